@@ -1,0 +1,49 @@
+#pragma once
+
+#include "configstate.h"
+
+#include <QString>
+#include <QStringList>
+
+// What finding and loading the configuration reports to the windows around
+// it: a warning message (by its language key), the progress of the load, and
+// a page to hide when a section's file is missing.
+class LocationObserver
+{
+public:
+    virtual ~LocationObserver() = default;
+    // `messageKey` is "Msg1" (no xvm.xc) or "Msg2" (no usable reference).
+    virtual void showWarning(const QString &messageKey) = 0;
+    // A section file is about to be loaded (splash label and progress).
+    virtual void fileLoading(const QString &fileName) = 0;
+    // The page of a section whose file is missing.
+    virtual void hideTab(const QString &tabSheetName) = 0;
+};
+
+// Where each section's reference is searched and which page it hides.
+struct SectionLocation
+{
+    SectionId id;
+    const char *sectionKey; // searched in the parent file, with its quotes
+    SectionId parent;       // Header means the main file
+    const char *hiddenTab;  // nullptr: hides nothing
+};
+
+// The 24 sections in load order.
+const QVector<SectionLocation> &sectionLocations();
+
+// Reads xvm.xc from state.XvmDir and fills XvmLines, ConfigSubDir (with "\"
+// separators) and MainConfigFile and ConfigDir. False when the start-up has to
+// be aborted (the observer has shown the message).
+bool activ_conf(ConfigState &state, LocationObserver &observer);
+
+// The file name that the reference of key `FindStr` in the lines names, or "-1".
+QString FindFilesXVM(const QString &FindStr, const QStringList &FileXVMAllStr);
+
+// Resolves the section's file through the parent lines and loads it when it
+// exists (true); otherwise hides `disableTab` (when given) and returns false.
+bool CheckForFile(ConfigSection &section, const QString &FileString, const QStringList &LookFile,
+                  const QString &configDir, const char *disableTab, LocationObserver &observer);
+
+// Releases every list of the state and marks every section as not loaded.
+void FreeStringLists(ConfigState &state);

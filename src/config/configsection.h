@@ -1,0 +1,29 @@
+#pragma once
+
+#include "sectionfile.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// The state of one configuration section: its file as lines, the file's name
+// relative to the configuration folder ("-1" when the parent holds no usable
+// reference), the line index of each bound key (slot 0 the section key, -1 when
+// not found) and one working string per key.
+struct ConfigSection
+{
+    QStringList Lines;
+    TextEncoding Encoding = TextEncoding::Utf8;
+    QString FileName;
+    QVector<int> KeyLines;
+    QStringList Scratch;
+    bool Loaded = false;
+
+    // Replaces Lines with the file ConfigDir + FileName.
+    bool load(const QString &configDir, QString *error = nullptr);
+    // Writes Lines whole to ConfigDir + FileName in the encoding it was read in.
+    bool save(const QString &configDir, QString *error = nullptr) const;
+
+    // Sizes the slots and scratch strings anew, every slot -1.
+    void resetSlots(int slots, int scratch);
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// How a configuration file's bytes became text, remembered so that a save
+// writes them back the same way.
+enum class TextEncoding {
+    Utf8Bom,     // EF BB BF, written back with the mark
+    Utf16LeBom,  // FF FE
+    Utf16BeBom,  // FE FF
+    Utf8,        // no mark, bytes are valid UTF-8
+    Windows1251, // no mark, anything else (every byte value round-trips)
+};
+
+// The text of a file cut into lines (at CR LF, lone CR, lone LF).
+struct LoadedLines
+{
+    QStringList lines;
+    TextEncoding encoding = TextEncoding::Utf8;
+};
+
+// Reading and writing whole configuration files. Paths are opened as given
+// after case-insensitive resolution (see pathcase.h); writes are atomic.
+namespace SectionFile {
+
+std::optional<LoadedLines> load(const QString &path, QString *error = nullptr);
+// Every line, the last included, ends with CR LF. False (with a message a
+// player can read in `error`) when the file could not be written; the old
+// file is then left as it was.
+bool save(const QString &path, const QStringList &lines, TextEncoding encoding,
+          QString *error = nullptr);
+
+QStringList decode(const QByteArray &bytes, TextEncoding *encoding);
+QByteArray encode(const QStringList &lines, TextEncoding encoding);
+
+} // namespace SectionFile

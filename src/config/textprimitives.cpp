@@ -1,0 +1,208 @@
+#include "textprimitives.h"
+
+#include <QLocale>
+
+#include <cmath>
+
+static bool isBlank(QChar c)
+{
+    return c.unicode() <= 32;
+}
+
+static QString trimLeft(const QString &s)
+{
+    int i = 0;
+    while (i < s.size() && isBlank(s.at(i)))
+        ++i;
+    return s.mid(i);
+}
+
+int Search_Line(int Line, const QString &Search, const QStringList &temp_list)
+{
+    if (Line < 0 || Search.isEmpty())
+        return -1;
+    for (int i = Line; i < temp_list.size(); ++i) {
+        const QString &line = temp_list.at(i);
+        const QString trimmed = trimLeft(line);
+        if (trimmed.isEmpty() || trimmed.startsWith(QLatin1String("//")))
+            continue;
+        if (line.contains(Search))
+            return i;
+    }
+    return -1;
+}
+
+QString new_change_str(const QString &sub_str, const QString &full_str)
+{
+    const int k = sub_str.isEmpty() ? -1 : full_str.indexOf(sub_str);
+    const int c = k < 0 ? -1 : full_str.indexOf(QLatin1Char(':'), k);
+    const QString rest = c >= 0 ? trimLeft(full_str.mid(c + 1)) : full_str;
+    if (rest.isEmpty())
+        return {};
+
+    const QChar first = rest.at(0);
+    if (first == QLatin1Char('$') || first == QLatin1Char('"')) {
+        const QChar closer = first == QLatin1Char('$') ? QLatin1Char('}') : QLatin1Char('"');
+        const int end = rest.size() > 1 ? rest.indexOf(closer, 1) : -1;
+        return end < 0 ? QString() : rest.left(end + 1);
+    }
+
+    for (int i = 1; i < rest.size(); ++i) {
+        const QChar ch = rest.at(i);
+        if (ch == QLatin1Char(',') || ch == QLatin1Char(' ') || ch == QLatin1Char('\t')
+            || ch == QLatin1Char('}'))
+            return rest.left(i);
+    }
+    return rest;
+}
+
+QString Smart_Replacing(const QString &PodStr1, const QString &FullStr, const QString &ChangeStr)
+{
+    const int k = PodStr1.isEmpty() ? -1 : FullStr.indexOf(PodStr1);
+    if (k < 0)
+        return FullStr;
+    const QString old = new_change_str(PodStr1, FullStr);
+    if (old.isEmpty())
+        return FullStr;
+    const int v = FullStr.indexOf(old, k + 1);
+    if (v < 0)
+        return FullStr;
+    QString result = FullStr;
+    result.replace(v, old.size(), ChangeStr);
+    return result;
+}
+
+QString GetWord(const QString &Str, QChar Smb, int WordNmbr)
+{
+    if (WordNmbr <= 0)
+        return {};
+    int start = 0;
+    for (int n = 1;; ++n) {
+        const int d = Str.indexOf(Smb, start);
+        if (d < 0)
+            return n == WordNmbr ? Str.mid(start) : QString();
+        if (n == WordNmbr)
+            return Str.mid(start, d - start);
+        start = d + 1;
+    }
+}
+
+QString DelStartEnd(const QString &InputStr)
+{
+    if (InputStr == QLatin1String("null"))
+        return InputStr;
+    if (InputStr.contains(QLatin1String("\"0x")))
+        return InputStr.size() > 4 ? InputStr.mid(3, InputStr.size() - 4) : QString();
+    return InputStr.size() > 2 ? InputStr.mid(1, InputStr.size() - 2) : QString();
+}
+
+QString RecStartEnd(const QString &RecStr)
+{
+    if (RecStr == QLatin1String("null"))
+        return RecStr;
+    if (RecStr.startsWith(QLatin1Char('#')))
+        return QLatin1String("\"0x") + RecStr.mid(1) + QLatin1Char('"');
+    return QLatin1Char('"') + RecStr + QLatin1Char('"');
+}
+
+static int hexPair(const QString &s, int at)
+{
+    bool ok = false;
+    const int v = s.mid(at, 2).toInt(&ok, 16);
+    // toInt accepts a sign or blanks; a colour pair is two hex digits only.
+    for (int i = at; i < at + 2; ++i)
+        if (!isxdigit(s.at(i).toLatin1()))
+            return -1;
+    return ok ? v : -1;
+}
+
+std::optional<TColor> HexToTColor(const QString &myColor)
+{
+    if (myColor.size() < 6)
+        return std::nullopt;
+    const QString s = myColor.startsWith(QLatin1Char('#')) ? myColor.mid(1) : myColor;
+    if (s.size() < 6)
+        return std::nullopt;
+    const int r = hexPair(s, 0);
+    const int g = hexPair(s, 2);
+    const int b = hexPair(s, 4);
+    if (r < 0 || g < 0 || b < 0)
+        return std::nullopt;
+    return TColor(r) | (TColor(g) << 8) | (TColor(b) << 16);
+}
+
+QString ColorToHex(TColor rgb)
+{
+    return QStringLiteral("#%1%2%3")
+        .arg(rgb & 0xFF, 2, 16, QLatin1Char('0'))
+        .arg((rgb >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
+        .arg((rgb >> 16) & 0xFF, 2, 16, QLatin1Char('0'))
+        .toUpper();
+}
+
+QString currect_float(const QString &str)
+{
+    QString s = str;
+    return s.replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+QString currect_float_for4(const QString &str)
+{
+    return currect_float(str);
+}
+
+std::optional<double> parseScreenNumber(const QString &str)
+{
+    const QString t = str.trimmed();
+    if (t.isEmpty() || t.contains(QLatin1Char('.')))
+        return std::nullopt;
+    QString c = t;
+    c.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double v = QLocale::c().toDouble(c, &ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+QString formatGeneralNumber(double value)
+{
+    if (value == 0.0)
+        return QStringLiteral("0");
+    const double mag = std::fabs(value);
+    QString text;
+    if (mag < 0.00001 || mag >= 1e15) {
+        // Exponent form: mantissa with up to 15 digits, "E", sign only when negative.
+        text = QString::number(value, 'E', 14);
+        const int e = text.indexOf(QLatin1Char('E'));
+        QString mant = text.left(e);
+        int exp = text.mid(e + 1).toInt();
+        if (mant.contains(QLatin1Char('.'))) {
+            while (mant.endsWith(QLatin1Char('0')))
+                mant.chop(1);
+            if (mant.endsWith(QLatin1Char('.')))
+                mant.chop(1);
+        }
+        text = mant + QLatin1Char('E') + QString::number(exp);
+    } else {
+        text = QString::number(value, 'g', 15);
+        if (text.contains(QLatin1Char('e'))) // 'g' chose the exponent; force fixed
+            text = QString::number(value, 'f', 15 - int(std::floor(std::log10(mag))) - 1);
+        if (text.contains(QLatin1Char('.'))) {
+            while (text.endsWith(QLatin1Char('0')))
+                text.chop(1);
+            if (text.endsWith(QLatin1Char('.')))
+                text.chop(1);
+        }
+    }
+    return text.replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+std::optional<QString> currect_float_back(const QString &str)
+{
+    const auto value = parseScreenNumber(str);
+    if (!value)
+        return std::nullopt;
+    QString text = formatGeneralNumber(*value);
+    return text.replace(QLatin1Char(','), QLatin1Char('.'));
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The line-level text operations every loader and saver works with. A
+// configuration file is never parsed: a value is found by its key on one line,
+// its token is cut out and another token is put in its place, so every other
+// character of the file stays as it was.
+//
+// Positions are 0-based here (QString), line indexes are 0-based, -1 means
+// "not found". None of these functions keeps state.
+
+// A colour as the program holds it: 0x00BBGGRR, red in the lowest byte.
+using TColor = quint32;
+
+// Index of the first line at or after `Line` that contains `Search`, skipping
+// lines whose text (after leading blanks) is empty or starts with "//".
+int Search_Line(int Line, const QString &Search, const QStringList &temp_list);
+
+// The value token after the key's colon: a reference "$...}", a quoted string
+// with its quotes, or a bare token up to ",", blank, tab or "}".
+QString new_change_str(const QString &sub_str, const QString &full_str);
+
+// `FullStr` with the value token after `PodStr1` replaced by `ChangeStr`. A
+// line whose token is empty, or whose key is missing, comes back unchanged.
+QString Smart_Replacing(const QString &PodStr1, const QString &FullStr, const QString &ChangeStr);
+
+// Field `WordNmbr` (counted from 1) of `Str` split at `Smb`; empty when absent.
+QString GetWord(const QString &Str, QChar Smb, int WordNmbr);
+
+// File literal to edit text: quotes (and a colour's "0x") dropped; null kept.
+QString DelStartEnd(const QString &InputStr);
+// Edit text to file literal: "#RRGGBB" becomes "0xRRGGBB" in quotes, null stays bare.
+QString RecStartEnd(const QString &RecStr);
+
+// "#RRGGBB" or "RRGGBB" (extra characters ignored) to a colour; no value when
+// the text is shorter than six characters or a pair is not hexadecimal.
+std::optional<TColor> HexToTColor(const QString &myColor);
+// "#" and RRGGBB in upper case.
+QString ColorToHex(TColor rgb);
+
+// File number ("." decimal point) to screen number ("," decimal separator).
+QString currect_float(const QString &str);
+QString currect_float_for4(const QString &str);
+// Screen number to file number in the shortest general form; no value when
+// the text is not a number.
+std::optional<QString> currect_float_back(const QString &str);
+
+// Reads a screen number ("," decimal separator). No value when unreadable.
+std::optional<double> parseScreenNumber(const QString &str);
+// A number in the general form with "," as decimal separator (15 significant
+// digits, no trailing zeros, exponent only for tiny or huge values).
+QString formatGeneralNumber(double value);

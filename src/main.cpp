@@ -1,0 +1,6 @@
+#include "shell/programmain.h"
+
+int main(int argc, char *argv[])
+{
+    return ProgramMainBlock(argc, argv);
+}

@@ -1,0 +1,7 @@
+#include "bindingservices.h"
+
+BindingServices &bindingServices()
+{
+    static BindingServices services;
+    return services;
+}

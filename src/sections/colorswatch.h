@@ -1,0 +1,26 @@
+#pragma once
+
+#include "config/textprimitives.h"
+
+#include <QFrame>
+
+// The small filled square beside a colour edit. Its Hint (ControlProps)
+// remembers the edit's last corrected text.
+class ColorSwatch final : public QFrame
+{
+    Q_OBJECT
+
+public:
+    explicit ColorSwatch(QWidget *parent = nullptr);
+
+    TColor brushColor() const { return m_color; }
+    void setBrushColor(TColor color);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    TColor m_color = 0xFFFFFF;
+};

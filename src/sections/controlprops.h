@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+class QLabel;
+class QObject;
+class QWidget;
+
+// The few per-control facts the binding routines and handlers share, kept as
+// properties so that any widget class can carry them:
+//  - Tag: a key's line index, or the pairing number of a spin edit and its
+//    track bar, or the Tag a colour edit shares with its swatch;
+//  - Hint: the section file's name of a help target (or a swatch's last
+//    corrected colour text);
+//  - the control's own Enabled flag, which unlike QWidget::isEnabled() does
+//    not count disabled parents;
+//  - the bound label that shows a control's caption beside it.
+namespace ControlProps {
+
+int tag(const QObject *control);
+void setTag(QObject *control, int tag);
+
+QString hint(const QObject *control);
+void setHint(QObject *control, const QString &hint);
+
+bool ownEnabled(const QWidget *control);
+
+QLabel *boundLabel(const QWidget *control);
+void setBoundLabel(QWidget *control, QLabel *label);
+
+} // namespace ControlProps

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QAbstractSpinBox>
+
+// A spin edit that holds a decimal value exactly as it was given (it does not
+// round to its decimal places the way QDoubleSpinBox does), shows it with
+// DecimalPlaces decimals and "," as the decimal separator, and limits values
+// the program sets: negative values become 0 (or MinValue when larger) unless
+// AllowNegative, then, when MinValue < MaxValue, the value is held in range.
+class DecimalSpinEdit final : public QAbstractSpinBox
+{
+    Q_OBJECT
+
+public:
+    explicit DecimalSpinEdit(QWidget *parent = nullptr);
+
+    double value() const { return m_value; }
+    void setValue(double value);
+
+    double minValue() const { return m_min; }
+    double maxValue() const { return m_max; }
+    void setMinValue(double v) { m_min = v; }
+    void setMaxValue(double v) { m_max = v; }
+    bool allowNegative() const { return m_allowNegative; }
+    void setAllowNegative(bool allow) { m_allowNegative = allow; }
+    double increment() const { return m_increment; }
+    void setIncrement(double step) { m_increment = step; }
+    int decimalPlaces() const { return m_decimals; }
+    void setDecimalPlaces(int places);
+    int maxLength() const;
+    void setMaxLength(int length);
+
+    void stepBy(int steps) override;
+
+signals:
+    // Every change of the value, by the user or by the program.
+    void valueChanged(double value);
+    // A character typed, before the edit applies it (Backspace is '\b').
+    void keyTyped(QChar key);
+
+protected:
+    StepEnabled stepEnabled() const override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    void updateText();
+    void takeTypedText();
+
+    double m_value = 0;
+    double m_min = 0;
+    double m_max = 0;
+    bool m_allowNegative = true;
+    double m_increment = 1;
+    int m_decimals = 2;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QSlider>
+
+// A horizontal bar paired with a spin edit: Min, Max (0..10 unless set),
+// Position and the end of its highlighted selection.
+class TrackBar final : public QSlider
+{
+    Q_OBJECT
+
+public:
+    explicit TrackBar(QWidget *parent = nullptr);
+
+    int position() const { return value(); }
+    void setPosition(int position) { setValue(position); }
+    int selEnd() const { return m_selEnd; }
+    void setSelEnd(int end);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    int m_selEnd = 0;
+};
