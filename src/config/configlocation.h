@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 // What finding and loading the configuration reports to the windows around
 // it: a warning message (by its language key), the progress of the load, and
@@ -14,7 +15,8 @@ public:
     virtual ~LocationObserver() = default;
     // `messageKey` is "Msg1" (no xvm.xc) or "Msg2" (no usable reference).
     virtual void showWarning(const QString &messageKey) = 0;
-    // A section file is about to be loaded (splash label and progress).
+    // A section file is about to be loaded (splash label and progress). The
+    // shell may let pending window events run here so that the splash repaints.
     virtual void fileLoading(const QString &fileName) = 0;
     // The page of a section whose file is missing.
     virtual void hideTab(const QString &tabSheetName) = 0;
@@ -25,8 +27,8 @@ struct SectionLocation
 {
     SectionId id;
     const char *sectionKey; // searched in the parent file, with its quotes
-    SectionId parent;       // Header means the main file
-    const char *hiddenTab;  // nullptr: hides nothing
+    SectionId parent; // Header means the main file
+    const char *hiddenTab; // nullptr: hides nothing
 };
 
 // The 24 sections in load order.
@@ -34,16 +36,26 @@ const QVector<SectionLocation> &sectionLocations();
 
 // Reads xvm.xc from state.XvmDir and fills XvmLines, ConfigSubDir (with "\"
 // separators) and MainConfigFile and ConfigDir. False when the start-up has to
-// be aborted (the observer has shown the message).
+// be aborted (the observer has been asked to show "Msg1" or "Msg2").
 bool activ_conf(ConfigState &state, LocationObserver &observer);
+
+// Loads ConfigDir + MainConfigFile into the header section (its FileName is the
+// main file's name). False with `error` when the main file is missing or
+// unreadable; the shell then asks whether to forget the XVM folder.
+bool loadMainConfig(ConfigState &state, QString *error = nullptr);
 
 // The file name that the reference of key `FindStr` in the lines names, or "-1".
 QString FindFilesXVM(const QString &FindStr, const QStringList &FileXVMAllStr);
 
 // Resolves the section's file through the parent lines and loads it when it
 // exists (true); otherwise hides `disableTab` (when given) and returns false.
+// Sets section.Loaded to the result. A file that exists but cannot be read
+// counts as missing.
 bool CheckForFile(ConfigSection &section, const QString &FileString, const QStringList &LookFile,
-                  const QString &configDir, const char *disableTab, LocationObserver &observer);
+    const QString &configDir, const char *disableTab, LocationObserver &observer);
+
+// CheckForFile for one row of sectionLocations(), through its parent's lines.
+bool checkSection(ConfigState &state, const SectionLocation &location, LocationObserver &observer);
 
 // Releases every list of the state and marks every section as not loaded.
 void FreeStringLists(ConfigState &state);

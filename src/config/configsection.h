@@ -19,11 +19,13 @@ struct ConfigSection
     QStringList Scratch;
     bool Loaded = false;
 
-    // Replaces Lines with the file ConfigDir + FileName.
+    // Replaces Lines with the file ConfigDir + FileName. On failure (no file
+    // name, unreadable file) Lines stay as they were and `error` says why.
     bool load(const QString &configDir, QString *error = nullptr);
-    // Writes Lines whole to ConfigDir + FileName in the encoding it was read in.
+    // Writes Lines whole to ConfigDir + FileName in the encoding it was read in,
+    // atomically. False (with `error`) when nothing could be written.
     bool save(const QString &configDir, QString *error = nullptr) const;
 
     // Sizes the slots and scratch strings anew, every slot -1.
-    void resetSlots(int slots, int scratch);
+    void resetSlots(int slotCount, int scratchCount);
 };

@@ -13,5 +13,7 @@ QString toNative(const QString &textPath);
 // path when nothing matches.
 QString resolve(const QString &textPath);
 bool exists(const QString &textPath);
+// True only for a file (not a folder), as the configuration's references name files.
+bool fileExists(const QString &textPath);
 
 } // namespace PathCase

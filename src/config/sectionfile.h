@@ -8,10 +8,10 @@
 // How a configuration file's bytes became text, remembered so that a save
 // writes them back the same way.
 enum class TextEncoding {
-    Utf8Bom,     // EF BB BF, written back with the mark
-    Utf16LeBom,  // FF FE
-    Utf16BeBom,  // FE FF
-    Utf8,        // no mark, bytes are valid UTF-8
+    Utf8Bom, // EF BB BF, written back with the mark
+    Utf16LeBom, // FF FE
+    Utf16BeBom, // FE FF
+    Utf8, // no mark, bytes are valid UTF-8
     Windows1251, // no mark, anything else (every byte value round-trips)
 };
 
@@ -30,9 +30,11 @@ std::optional<LoadedLines> load(const QString &path, QString *error = nullptr);
 // Every line, the last included, ends with CR LF. False (with a message a
 // player can read in `error`) when the file could not be written; the old
 // file is then left as it was.
-bool save(const QString &path, const QStringList &lines, TextEncoding encoding,
-          QString *error = nullptr);
+bool save(
+    const QString &path, const QStringList &lines, TextEncoding encoding, QString *error = nullptr);
 
+// In a file with a UTF-8 mark, a byte that belongs to no valid sequence is
+// held as the character U+DC00 + byte and written back as that byte.
 QStringList decode(const QByteArray &bytes, TextEncoding *encoding);
 QByteArray encode(const QStringList &lines, TextEncoding encoding);
 

@@ -59,14 +59,18 @@ QString new_change_str(const QString &sub_str, const QString &full_str)
 QString Smart_Replacing(const QString &PodStr1, const QString &FullStr, const QString &ChangeStr)
 {
     const int k = PodStr1.isEmpty() ? -1 : FullStr.indexOf(PodStr1);
-    if (k < 0)
+    const int c = k < 0 ? -1 : FullStr.indexOf(QLatin1Char(':'), k);
+    if (c < 0)
         return FullStr;
     const QString old = new_change_str(PodStr1, FullStr);
     if (old.isEmpty())
         return FullStr;
-    const int v = FullStr.indexOf(old, k + 1);
-    if (v < 0)
-        return FullStr;
+    // Replace the token exactly where new_change_str cut it: searching for its
+    // text after the key would hit a copy inside the key itself (`"x": x`).
+    int v = c + 1;
+    while (v < FullStr.size() && isBlank(FullStr.at(v)))
+        ++v;
+    Q_ASSERT(FullStr.mid(v, old.size()) == old);
     QString result = FullStr;
     result.replace(v, old.size(), ChangeStr);
     return result;

@@ -24,8 +24,9 @@ int Search_Line(int Line, const QString &Search, const QStringList &temp_list);
 // with its quotes, or a bare token up to ",", blank, tab or "}".
 QString new_change_str(const QString &sub_str, const QString &full_str);
 
-// `FullStr` with the value token after `PodStr1` replaced by `ChangeStr`. A
-// line whose token is empty, or whose key is missing, comes back unchanged.
+// `FullStr` with the value token after `PodStr1` replaced by `ChangeStr`, at the
+// very place new_change_str cut it. A line whose token is empty, or whose key
+// (or the colon after it) is missing, comes back unchanged.
 QString Smart_Replacing(const QString &PodStr1, const QString &FullStr, const QString &ChangeStr);
 
 // Field `WordNmbr` (counted from 1) of `Str` split at `Smb`; empty when absent.

@@ -28,38 +28,45 @@ void DisableControls(std::initializer_list<QWidget *> controls);
 void EnableControls(std::initializer_list<QWidget *> controls);
 
 void LoadCheckBox(QCheckBox *box, const QStringList &lines, QString scratch, const QString &key,
-                  int start, int &slot, const QString &fileName);
-void SaveCheckBox(QCheckBox *box, QStringList &lines, QString scratch, const QString &key,
-                  int slot);
+    int start, int &slot, const QString &fileName);
+void SaveCheckBox(
+    QCheckBox *box, QStringList &lines, QString scratch, const QString &key, int slot);
 
-// A plain edit (no swatch) shows a string's contents; a colour edit (with a
-// swatch) shows "#RRGGBB" or "null" and paints the swatch.
+// A plain edit (no swatch) shows a string's contents and writes its text in
+// double quotes ("null" stays bare); a colour edit (with a swatch) shows
+// "#RRGGBB" or "null", paints the swatch and writes the colour form. A
+// reference is shown as written. An edit whose text is still the one its load
+// showed writes the loaded token back unchanged.
 void LoadEdit(QLineEdit *edit, ColorSwatch *swatch, const QStringList &lines, QString scratch,
-              const QString &key, int start, int &slot, HelpImage *helpImage,
-              const QString &fileName);
+    const QString &key, int start, int &slot, HelpImage *helpImage, const QString &fileName);
 void SaveEdit(QLineEdit *edit, QStringList &lines, QString scratch, const QString &key, int slot);
 
+// Which handlers run during a load: the first successful load of a key with a
+// bar attaches the pair handlers, SpinEditChange and SpinEditKeyPress after it
+// has set the value and TrackBarChange after it has set the bar's position;
+// they stay attached, so a later load's changes run them and the first load's
+// do not. Other handlers on the spin edit's valueChanged always run.
 void LoadSpinEdit(DecimalSpinEdit *spin, TrackBar *bar, const QStringList &lines, QString scratch,
-                  const QString &key, int start, int &slot, QWidget *helpControl,
-                  const QString &fileName);
-void SaveSpinEdit(DecimalSpinEdit *spin, QStringList &lines, QString scratch, const QString &key,
-                  int slot);
+    const QString &key, int start, int &slot, QWidget *helpControl, const QString &fileName);
+void SaveSpinEdit(
+    DecimalSpinEdit *spin, QStringList &lines, QString scratch, const QString &key, int slot);
 
+// The first item containing the value (quotes removed) is selected; with none,
+// the combo box shows no selection and a save leaves the value as it is.
 void LoadComboBox(QComboBox *combo, const QStringList &lines, QString scratch, const QString &key,
-                  int start, int &slot, QWidget *helpControl, const QString &fileName);
-void SaveComboBox(QComboBox *combo, QStringList &lines, QString scratch, const QString &key,
-                  int slot);
+    int start, int &slot, QWidget *helpControl, const QString &fileName);
+void SaveComboBox(
+    QComboBox *combo, QStringList &lines, QString scratch, const QString &key, int slot);
 
 void LoadRadioPair(QRadioButton *onTrue, QRadioButton *onFalse, const QStringList &lines,
-                   QString scratch, const QString &key, int start, int &slot,
-                   const QString &fileName);
-void SaveRadioPair(QRadioButton *onTrue, QStringList &lines, QString scratch, const QString &key,
-                   int slot);
+    QString scratch, const QString &key, int start, int &slot, const QString &fileName);
+void SaveRadioPair(
+    QRadioButton *onTrue, QStringList &lines, QString scratch, const QString &key, int slot);
 
 // Header labels read the main file's lines; `value` receives the shown text.
 void LoadHeaderLabel(QLabel *label, const QStringList &mainLines, const QString &mainFile,
-                     const QString &key, QString scratch, int start, int &slot,
-                     HelpImage *helpImage, QString &value);
+    const QString &key, QString scratch, int start, int &slot, HelpImage *helpImage,
+    QString &value);
 
 // Makes a control a help target: Hint := file name, Tag := line index, mouse
 // entry shows the help balloon (bindingServices().showMemoHint).

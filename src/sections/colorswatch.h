@@ -5,7 +5,8 @@
 #include <QFrame>
 
 // The small filled square beside a colour edit. Its Hint (ControlProps)
-// remembers the edit's last corrected text.
+// remembers the edit's last corrected text, and its Tag is the one its edit
+// carries, by which the edit finds it among its siblings.
 class ColorSwatch final : public QFrame
 {
     Q_OBJECT

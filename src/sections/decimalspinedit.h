@@ -3,10 +3,12 @@
 #include <QAbstractSpinBox>
 
 // A spin edit that holds a decimal value exactly as it was given (it does not
-// round to its decimal places the way QDoubleSpinBox does), shows it with
-// DecimalPlaces decimals and "," as the decimal separator, and limits values
-// the program sets: negative values become 0 (or MinValue when larger) unless
-// AllowNegative, then, when MinValue < MaxValue, the value is held in range.
+// round to its decimal places the way QDoubleSpinBox does, because a save
+// writes the held value), shows it with DecimalPlaces decimals and "," as the
+// decimal separator, and limits values the program sets: negative values
+// become 0 (or MinValue when larger) unless AllowNegative, then, when
+// MinValue < MaxValue, the value is held in range. Typed text is read as the
+// user types it; the text is reformatted only when the edit is left.
 class DecimalSpinEdit final : public QAbstractSpinBox
 {
     Q_OBJECT
@@ -30,7 +32,18 @@ public:
     int maxLength() const;
     void setMaxLength(int length);
 
+    // The value as the edit shows it when not being typed into.
+    QString formattedValue() const;
+
+    // Typing support for the key handlers: whether the selection covers the
+    // whole text (an empty text included), and clearing the text before a
+    // typed key replaces it.
+    bool selectionCoversText() const;
+    void clearTextForTyping();
+
     void stepBy(int steps) override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 signals:
     // Every change of the value, by the user or by the program.
@@ -44,8 +57,10 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    double limited(double value) const;
+    void storeValue(double value);
     void updateText();
-    void takeTypedText();
+    void takeTypedText(const QString &text);
 
     double m_value = 0;
     double m_min = 0;

@@ -2,8 +2,8 @@
 
 #include <QLabel>
 
-// The 16 x 16 question-mark image beside an edit or group; it shows the help
-// balloon of the key it stands for (help cursor).
+// The 16 x 16 question-mark image beside an edit or group; pointing at it
+// shows the help balloon of the key it stands for (help cursor).
 class HelpImage final : public QLabel
 {
     Q_OBJECT

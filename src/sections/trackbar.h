@@ -3,7 +3,8 @@
 #include <QSlider>
 
 // A horizontal bar paired with a spin edit: Min, Max (0..10 unless set),
-// Position and the end of its highlighted selection.
+// Position and the end of its highlighted selection, which runs from the
+// bar's start to SelEnd and shows where the paired value stands.
 class TrackBar final : public QSlider
 {
     Q_OBJECT

@@ -1,0 +1,200 @@
+#include "configlocation.h"
+
+#include "pathcase.h"
+#include "textprimitives.h"
+
+#include <QRegularExpression>
+
+const QVector<SectionLocation> &sectionLocations()
+{
+    using S = SectionId;
+    // clang-format off
+    static const QVector<SectionLocation> table = {
+        {S::Battle,          "\"battle\"",          S::Header,  "TabSheet2"},
+        {S::BattleResults,   "\"battleResults\"",   S::Header,  "TabSheet6"},
+        {S::BattleLoading,   "\"battleLoading\"",   S::Header,  "TabSheet8"},
+        {S::CaptureBar,      "\"captureBar\"",      S::Header,  "TabSheet14"},
+        {S::FragCorrelation, "\"fragCorrelation\"", S::Header,  nullptr},
+        {S::ExpertPanel,     "\"expertPanel\"",     S::Header,  nullptr},
+        {S::Login,           "\"login\"",           S::Header,  "TabSheet3"},
+        {S::HitLog,          "\"hitLog\"",          S::Header,  "TabSheet13"},
+        {S::Minimap,         "\"minimap\"",         S::Header,  "TabSheet10"},
+        {S::Circles,         "\"circles\"",         S::Minimap, "TabSheet9_2_1"},
+        {S::Lines,           "\"lines\"",           S::Minimap, "TabSheet9_3"},
+        {S::MinimapAlt,      "\"minimapAlt\"",      S::Header,  "TabSheet9_1_2"},
+        {S::Hangar,          "\"hangar\"",          S::Header,  "TabSheet3_1"},
+        {S::Carousel,        "\"carousel\"",        S::Hangar,  "TabSheet3_4"},
+        {S::UserInfo,        "\"userInfo\"",        S::Header,  "TabSheet3_2"},
+        {S::Squad,           "\"squad\"",           S::Header,  "TabSheet3_3"},
+        {S::Iconset,         "\"iconset\"",         S::Header,  "TabSheet4_1"},
+        {S::Hotkeys,         "\"hotkeys\"",         S::Header,  "TabSheet4_2"},
+        {S::Texts,           "\"texts\"",           S::Header,  "TabSheet4_3"},
+        {S::StatisticForm,   "\"statisticForm\"",   S::Header,  "TabSheet9"},
+        {S::PlayersPanel,    "\"playersPanel\"",    S::Header,  "TabSheet7"},
+        {S::Colors,          "\"colors\"",          S::Header,  "TabSheet11"},
+        {S::Alpha,           "\"alpha\"",           S::Header,  "TabSheet12"},
+        {S::VehicleNames,    "\"vehicleNames\"",    S::Header,  "TabSheet15"},
+    };
+    // clang-format on
+    return table;
+}
+
+namespace {
+
+// The patterns of the boot file's reference search. "\s" of the original
+// engine is exactly these five characters (PCRE's would take more), "." also
+// matches line breaks and "*?" takes the shortest text.
+const QRegularExpression &blankReference()
+{
+    static const QRegularExpression re(QStringLiteral("[ \\t\\n\\r\\f]\\$\\{(.*?)\\}"),
+        QRegularExpression::DotMatchesEverythingOption);
+    return re;
+}
+
+const QRegularExpression &anyReference()
+{
+    static const QRegularExpression re(
+        QStringLiteral("\\$\\{(.*?)\\}"), QRegularExpression::DotMatchesEverythingOption);
+    return re;
+}
+
+// Tries every match's quoted name in order and stops at the first whose file
+// exists. Returns whether the pattern matched at all; `candidate` holds the
+// last name tried.
+bool searchReferences(
+    const QRegularExpression &re, const QString &text, const QString &xvmDir, QString &candidate)
+{
+    bool matched = false;
+    auto it = re.globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        matched = true;
+        candidate = GetWord(match.captured(1), QLatin1Char('"'), 2);
+        if (!candidate.isEmpty() && PathCase::fileExists(xvmDir + candidate))
+            break;
+    }
+    return matched;
+}
+
+// Blanks are the characters up to the space, as everywhere in the file texts.
+QString trimBlanks(const QString &text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text.at(begin).unicode() <= 32)
+        ++begin;
+    while (end > begin && text.at(end - 1).unicode() <= 32)
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+} // namespace
+
+bool activ_conf(ConfigState &state, LocationObserver &observer)
+{
+    state.ConfigSubDir.clear();
+    state.MainConfigFile.clear();
+    state.ConfigDir.clear();
+
+    const QString bootFile = state.XvmDir + QStringLiteral("xvm.xc");
+    const auto boot = PathCase::fileExists(bootFile) ? SectionFile::load(bootFile) : std::nullopt;
+    if (!boot) {
+        observer.showWarning(QStringLiteral("Msg1"));
+        return false;
+    }
+    state.XvmLines = boot->lines;
+
+    QString text;
+    for (const QString &line : std::as_const(state.XvmLines))
+        text += line + QLatin1String("\r\n");
+
+    QString candidate;
+    if (!searchReferences(blankReference(), text, state.XvmDir, candidate))
+        searchReferences(anyReference(), text, state.XvmDir, candidate);
+    if (candidate.isEmpty()) {
+        observer.showWarning(QStringLiteral("Msg2"));
+        return false;
+    }
+
+    const int slash = candidate.lastIndexOf(QLatin1Char('/'));
+    if (slash >= 0) {
+        state.MainConfigFile = candidate.mid(slash + 1);
+        state.ConfigSubDir = candidate.left(slash + 1);
+    } else {
+        state.MainConfigFile = candidate;
+        state.ConfigSubDir = QStringLiteral("/");
+    }
+    state.ConfigSubDir.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    state.ConfigDir = state.XvmDir + state.ConfigSubDir;
+    return true;
+}
+
+QString FindFilesXVM(const QString &FindStr, const QStringList &FileXVMAllStr)
+{
+    if (FindStr.isEmpty())
+        return QStringLiteral("-1");
+    for (const QString &line : FileXVMAllStr) {
+        const QString t = trimBlanks(line);
+        const int k = t.indexOf(FindStr);
+        if (t.isEmpty() || k < 0 || t.indexOf(QLatin1String("${"), k) < 0)
+            continue;
+        // The first "$" of the line, even one before the key, starts the reference.
+        const int d = t.indexOf(QLatin1Char('$'));
+        const int q1 = t.indexOf(QLatin1Char('"'), d);
+        const int q2 = t.indexOf(QLatin1Char('"'), q1 + 1);
+        const QString name = q2 < 0 ? QString() : trimBlanks(t.mid(q1 + 1, q2 - q1 - 1));
+        return name.isEmpty() ? QStringLiteral("-1") : name;
+    }
+    return QStringLiteral("-1");
+}
+
+bool CheckForFile(ConfigSection &section, const QString &FileString, const QStringList &LookFile,
+    const QString &configDir, const char *disableTab, LocationObserver &observer)
+{
+    section.Lines.clear();
+    section.Loaded = false;
+    section.FileName = FindFilesXVM(FileString, LookFile);
+    if (section.FileName != QLatin1String("-1")
+        && PathCase::fileExists(configDir + section.FileName)) {
+        observer.fileLoading(section.FileName);
+        section.Loaded = section.load(configDir);
+    }
+    if (!section.Loaded && disableTab)
+        observer.hideTab(QString::fromLatin1(disableTab));
+    return section.Loaded;
+}
+
+bool checkSection(ConfigState &state, const SectionLocation &location, LocationObserver &observer)
+{
+    return CheckForFile(state.section(location.id), QString::fromLatin1(location.sectionKey),
+        state.section(location.parent).Lines, state.ConfigDir, location.hiddenTab, observer);
+}
+
+bool loadMainConfig(ConfigState &state, QString *error)
+{
+    ConfigSection &header = state.section(SectionId::Header);
+    header.Lines.clear();
+    header.Loaded = false;
+    header.FileName = state.MainConfigFile;
+    if (state.MainConfigFile.isEmpty()
+        || !PathCase::fileExists(state.ConfigDir + state.MainConfigFile)) {
+        if (error)
+            *error = QStringLiteral("The main configuration file %1 does not exist.")
+                         .arg(state.ConfigDir + state.MainConfigFile);
+        return false;
+    }
+    header.Loaded = header.load(state.ConfigDir, error);
+    return header.Loaded;
+}
+
+void FreeStringLists(ConfigState &state)
+{
+    state.XvmLines.clear();
+    for (ConfigSection &section : state.sections) {
+        section.Lines.clear();
+        section.Loaded = false;
+    }
+    state.ColorSubstList.clear();
+    state.AlphaSubstList.clear();
+    state.LineSubstList.clear();
+}

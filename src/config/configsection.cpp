@@ -1,0 +1,46 @@
+#include "configsection.h"
+
+namespace {
+
+// "-1" is what the location gives a section without a usable reference; such a
+// section has no file to read or write.
+bool hasFileName(const QString &fileName)
+{
+    return !fileName.isEmpty() && fileName != QLatin1String("-1");
+}
+
+} // namespace
+
+bool ConfigSection::load(const QString &configDir, QString *error)
+{
+    if (!hasFileName(FileName)) {
+        if (error)
+            *error = QStringLiteral("No file is referenced for this section.");
+        return false;
+    }
+    // On failure the old lines stay, so a later save cannot empty the file.
+    auto loaded = SectionFile::load(configDir + FileName, error);
+    if (!loaded)
+        return false;
+    Lines = std::move(loaded->lines);
+    Encoding = loaded->encoding;
+    return true;
+}
+
+bool ConfigSection::save(const QString &configDir, QString *error) const
+{
+    if (!hasFileName(FileName)) {
+        if (error)
+            *error = QStringLiteral("No file is referenced for this section.");
+        return false;
+    }
+    return SectionFile::save(configDir + FileName, Lines, Encoding, error);
+}
+
+void ConfigSection::resetSlots(int slotCount, int scratchCount)
+{
+    KeyLines = QVector<int>(qMax(0, slotCount), -1);
+    Scratch = QStringList();
+    for (int i = 0; i < scratchCount; ++i)
+        Scratch.append(QString());
+}

@@ -1,0 +1,383 @@
+#include "binding.h"
+
+#include "bindingservices.h"
+#include "colorswatch.h"
+#include "controlprops.h"
+#include "decimalspinedit.h"
+#include "handlers.h"
+#include "helpimage.h"
+#include "trackbar.h"
+
+#include "config/textprimitives.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSet>
+
+static const TColor kWhite = 0xFFFFFF;
+
+// What an edit showed right after its load, and the token it was read from:
+// an edit whose text is still the one loaded writes that token back as it
+// stood, so an untouched save keeps references, bare tokens and odd colour
+// texts byte for byte.
+static const char kLoadedText[] = "plindorLoadedText";
+static const char kLoadedToken[] = "plindorLoadedToken";
+static const char kColorEdit[] = "plindorColorEdit";
+static const char kHelpHover[] = "plindorHelpHover";
+
+namespace {
+
+// Shows the help balloon of a help target when the mouse enters it.
+class HelpHoverFilter final : public QObject
+{
+public:
+    explicit HelpHoverFilter(QWidget *target)
+        : QObject(target)
+    { }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Enter) {
+            auto *target = qobject_cast<QWidget *>(watched);
+            if (target && bindingServices().showMemoHint)
+                bindingServices().showMemoHint(target);
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+static void setControlsEnabled(std::initializer_list<QWidget *> controls, bool enabled)
+{
+    for (QWidget *control : controls) {
+        if (!control)
+            continue;
+        control->setEnabled(enabled);
+        // A bound label is drawn as part of its control and greys with it.
+        if (QLabel *label = ControlProps::boundLabel(control))
+            label->setEnabled(enabled);
+    }
+}
+
+void DisableControls(std::initializer_list<QWidget *> controls)
+{
+    setControlsEnabled(controls, false);
+}
+
+void EnableControls(std::initializer_list<QWidget *> controls)
+{
+    setControlsEnabled(controls, true);
+}
+
+void attachHelpTarget(QWidget *target, const QString &fileName, int lineIndex)
+{
+    if (!target)
+        return;
+    ControlProps::setHint(target, fileName);
+    ControlProps::setTag(target, lineIndex);
+    if (!target->property(kHelpHover).toBool()) {
+        target->setProperty(kHelpHover, true);
+        target->installEventFilter(new HelpHoverFilter(target));
+    }
+}
+
+// "true"/"false" in any case, or a number (zero is false); nothing else.
+static std::optional<bool> readBoolean(const QString &token)
+{
+    if (token.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (token.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
+        return false;
+    if (const auto number = parseScreenNumber(token))
+        return *number != 0;
+    return std::nullopt;
+}
+
+static bool canSave(const QWidget *control, const QStringList &lines, int slot)
+{
+    return ControlProps::ownEnabled(control) && slot >= 0 && slot < lines.size();
+}
+
+static void writeToken(QStringList &lines, int slot, const QString &key, const QString &token)
+{
+    lines[slot] = Smart_Replacing(key, lines.at(slot), token);
+}
+
+static QString booleanToken(bool value)
+{
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+void LoadCheckBox(QCheckBox *box, const QStringList &lines, QString scratch, const QString &key,
+    int start, int &slot, const QString &fileName)
+{
+    slot = Search_Line(start, key, lines);
+    if (slot == -1) {
+        DisableControls({ box });
+        return;
+    }
+    EnableControls({ box });
+    scratch = new_change_str(key, lines.at(slot));
+    const auto checked = readBoolean(scratch);
+    if (!checked) {
+        DisableControls({ box });
+        return;
+    }
+    box->setChecked(*checked);
+    attachHelpTarget(box, fileName, slot);
+}
+
+void SaveCheckBox(QCheckBox *box, QStringList &lines, QString scratch, const QString &key, int slot)
+{
+    if (!canSave(box, lines, slot))
+        return;
+    scratch = booleanToken(box->isChecked());
+    writeToken(lines, slot, key, scratch);
+}
+
+// A plain edit shows a string's contents, and anything else (a reference, a
+// number, true, null) as written.
+static QString plainEditText(const QString &token)
+{
+    if (token.size() >= 2 && token.startsWith(QLatin1Char('"')) && token.endsWith(QLatin1Char('"')))
+        return token.mid(1, token.size() - 2);
+    return token;
+}
+
+// A colour edit shows "#RRGGBB" or "null" and paints its swatch; a reference
+// is shown as written with a white swatch.
+static QString colorEditText(const QString &token, ColorSwatch *swatch)
+{
+    if (token.startsWith(QLatin1Char('$'))) {
+        swatch->setBrushColor(kWhite);
+        return token;
+    }
+    const QString text = DelStartEnd(token);
+    if (text == QLatin1String("null")) {
+        swatch->setBrushColor(kWhite);
+        return text;
+    }
+    // An unreadable colour paints white; the text still shows what the file holds.
+    swatch->setBrushColor(HexToTColor(text).value_or(kWhite));
+    return QLatin1Char('#') + text;
+}
+
+void LoadEdit(QLineEdit *edit, ColorSwatch *swatch, const QStringList &lines, QString scratch,
+    const QString &key, int start, int &slot, HelpImage *helpImage, const QString &fileName)
+{
+    slot = Search_Line(start, key, lines);
+    if (slot == -1) {
+        DisableControls({ edit });
+        return;
+    }
+    EnableControls({ edit });
+    scratch = new_change_str(key, lines.at(slot));
+    QString text;
+    if (swatch) {
+        ControlProps::setTag(edit, slot);
+        ControlProps::setTag(swatch, slot);
+        attachCorrectEditColorText(edit);
+        text = colorEditText(scratch, swatch);
+        // An edit emptied and left before any correction goes back to this.
+        ControlProps::setHint(swatch, text);
+    } else {
+        text = plainEditText(scratch);
+    }
+    edit->setText(text);
+    // As shown, so that a text cut short by MaxLength still saves its whole token untouched.
+    edit->setProperty(kLoadedText, edit->text());
+    edit->setProperty(kLoadedToken, scratch);
+    edit->setProperty(kColorEdit, swatch != nullptr);
+    attachHelpTarget(edit, fileName, slot);
+    if (helpImage)
+        helpImage->setVisible(false);
+}
+
+void SaveEdit(QLineEdit *edit, QStringList &lines, QString scratch, const QString &key, int slot)
+{
+    if (!canSave(edit, lines, slot))
+        return;
+    const QString text = edit->text();
+    const QVariant loadedText = edit->property(kLoadedText);
+    if (loadedText.isValid() && loadedText.toString() == text)
+        scratch = edit->property(kLoadedToken).toString();
+    else if (edit->property(kColorEdit).toBool() || text == QLatin1String("null"))
+        scratch = RecStartEnd(text);
+    else
+        scratch = QLatin1Char('"') + text + QLatin1Char('"'); // "#" starts a text, not a colour
+    writeToken(lines, slot, key, scratch);
+}
+
+// A number from 0 to 999 that no other spin edit or bar of the parent carries.
+static int newPairingNumber(const DecimalSpinEdit *spin, const TrackBar *bar)
+{
+    QSet<int> taken;
+    if (const QWidget *parent = spin->parentWidget()) {
+        for (const QObject *child : parent->children()) {
+            if (child == spin || child == bar)
+                continue;
+            if (qobject_cast<const DecimalSpinEdit *>(child)
+                || qobject_cast<const TrackBar *>(child))
+                taken.insert(ControlProps::tag(child));
+        }
+    }
+    int number = 0;
+    do
+        number = int(QRandomGenerator::global()->bounded(1000));
+    while (taken.contains(number) && taken.size() < 1000);
+    return number;
+}
+
+// The layouts use the steps 0.01, 0.1, 1, 10 and 100; others keep their places.
+static void setDecimalPlacesFromStep(DecimalSpinEdit *spin)
+{
+    const double step = spin->increment();
+    if (step >= 1)
+        spin->setDecimalPlaces(0);
+    else if (step == 0.1)
+        spin->setDecimalPlaces(1);
+    else if (step == 0.01)
+        spin->setDecimalPlaces(2);
+}
+
+void LoadSpinEdit(DecimalSpinEdit *spin, TrackBar *bar, const QStringList &lines, QString scratch,
+    const QString &key, int start, int &slot, QWidget *helpControl, const QString &fileName)
+{
+    slot = Search_Line(start, key, lines);
+    if (slot == -1) {
+        DisableControls({ spin, bar });
+        return;
+    }
+    EnableControls({ spin });
+    scratch = new_change_str(key, lines.at(slot));
+    const auto number = parseScreenNumber(currect_float(scratch));
+    if (!number) {
+        DisableControls({ spin, bar });
+        return;
+    }
+    spin->setValue(*number);
+    setDecimalPlacesFromStep(spin);
+    if (bar) {
+        EnableControls({ bar });
+        const int pairing = newPairingNumber(spin, bar);
+        ControlProps::setTag(spin, pairing);
+        ControlProps::setTag(bar, pairing);
+        // Attached only now, so that the first load sets the value without them.
+        attachSpinEditHandlers(spin);
+        moveBarToValue(bar, spin);
+        attachTrackBarHandler(bar);
+    }
+    attachHelpTarget(helpControl ? helpControl : spin->parentWidget(), fileName, slot);
+}
+
+void SaveSpinEdit(
+    DecimalSpinEdit *spin, QStringList &lines, QString scratch, const QString &key, int slot)
+{
+    if (!canSave(spin, lines, slot))
+        return;
+    const auto number = currect_float_back(formatGeneralNumber(spin->value()));
+    if (!number)
+        return;
+    scratch = *number;
+    writeToken(lines, slot, key, scratch);
+}
+
+void LoadComboBox(QComboBox *combo, const QStringList &lines, QString scratch, const QString &key,
+    int start, int &slot, QWidget *helpControl, const QString &fileName)
+{
+    slot = Search_Line(start, key, lines);
+    if (slot == -1) {
+        DisableControls({ combo });
+        return;
+    }
+    EnableControls({ combo });
+    scratch = new_change_str(key, lines.at(slot)).remove(QLatin1Char('"'));
+    int index = -1;
+    for (int i = 0; !scratch.isEmpty() && i < combo->count(); ++i) {
+        if (combo->itemText(i).contains(scratch)) {
+            index = i;
+            break;
+        }
+    }
+    // No item for the value: no selection, and a save leaves the value as it is.
+    combo->setCurrentIndex(index);
+    attachHelpTarget(helpControl, fileName, slot);
+}
+
+static bool isWholeNumber(const QString &text)
+{
+    static const QRegularExpression wholeNumber(QStringLiteral("^-?[0-9]+$"));
+    return wholeNumber.match(text).hasMatch();
+}
+
+void SaveComboBox(
+    QComboBox *combo, QStringList &lines, QString scratch, const QString &key, int slot)
+{
+    if (!canSave(combo, lines, slot) || combo->currentIndex() < 0)
+        return;
+    scratch = combo->currentText();
+    if (!isWholeNumber(scratch))
+        scratch = RecStartEnd(scratch);
+    writeToken(lines, slot, key, scratch);
+}
+
+void LoadRadioPair(QRadioButton *onTrue, QRadioButton *onFalse, const QStringList &lines,
+    QString scratch, const QString &key, int start, int &slot, const QString &fileName)
+{
+    slot = Search_Line(start, key, lines);
+    if (slot == -1) {
+        DisableControls({ onTrue, onFalse });
+        return;
+    }
+    EnableControls({ onTrue, onFalse });
+    scratch = new_change_str(key, lines.at(slot));
+    const auto value = readBoolean(scratch);
+    if (!value) {
+        DisableControls({ onTrue, onFalse });
+        return;
+    }
+    // Check the chosen button first: an exclusive group ignores unchecking.
+    QRadioButton *chosen = *value ? onTrue : onFalse;
+    QRadioButton *other = *value ? onFalse : onTrue;
+    chosen->setChecked(true);
+    other->setChecked(false);
+    attachHelpTarget(onTrue->parentWidget(), fileName, slot);
+}
+
+void SaveRadioPair(
+    QRadioButton *onTrue, QStringList &lines, QString scratch, const QString &key, int slot)
+{
+    if (!canSave(onTrue, lines, slot))
+        return;
+    scratch = booleanToken(onTrue->isChecked());
+    writeToken(lines, slot, key, scratch);
+}
+
+void LoadHeaderLabel(QLabel *label, const QStringList &mainLines, const QString &mainFile,
+    const QString &key, QString scratch, int start, int &slot, HelpImage *helpImage, QString &value)
+{
+    slot = Search_Line(start, key, mainLines);
+    if (slot == -1) {
+        DisableControls({ label });
+        return;
+    }
+    EnableControls({ label });
+    scratch = DelStartEnd(new_change_str(key, mainLines.at(slot)));
+    label->setTextFormat(Qt::PlainText); // a value holding "<" is no markup
+    label->setText(scratch);
+    const QString prefix = bindingServices().languageText
+        ? bindingServices().languageText(QStringLiteral("info"), QStringLiteral("addres"))
+        : QString();
+    ControlProps::setHint(label, prefix + QLatin1String(" - ") + scratch);
+    value = scratch;
+    if (helpImage)
+        attachHelpTarget(helpImage, mainFile, slot);
+}

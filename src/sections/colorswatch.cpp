@@ -1,0 +1,38 @@
+#include "colorswatch.h"
+
+#include <QPainter>
+
+static QColor toQColor(TColor color)
+{
+    return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
+}
+
+ColorSwatch::ColorSwatch(QWidget *parent)
+    : QFrame(parent)
+{
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+void ColorSwatch::setBrushColor(TColor color)
+{
+    color &= 0xFFFFFF;
+    if (color == m_color)
+        return;
+    m_color = color;
+    update();
+}
+
+QSize ColorSwatch::sizeHint() const
+{
+    return QSize(22, 22);
+}
+
+void ColorSwatch::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QRect box = rect().adjusted(0, 0, -1, -1);
+    painter.fillRect(box, toQColor(m_color));
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Dark));
+    painter.drawRect(box);
+}

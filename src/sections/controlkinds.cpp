@@ -1,0 +1,333 @@
+#include "controlkinds.h"
+
+#include "binding.h"
+#include "colorswatch.h"
+#include "controlprops.h"
+#include "decimalspinedit.h"
+#include "handlers.h"
+#include "helpimage.h"
+#include "trackbar.h"
+
+#include "config/textprimitives.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QRadioButton>
+#include <QToolButton>
+
+static QString name(const char *text)
+{
+    return QString::fromLatin1(text);
+}
+
+template <typename W> static W *named(const char *objectName, QWidget *parent)
+{
+    auto *widget = new W(parent);
+    widget->setObjectName(name(objectName));
+    return widget;
+}
+
+// A label whose text the language file puts in (by the control's name).
+static QLabel *boundLabelFor(QWidget *control, QWidget *container)
+{
+    auto *label = new QLabel(container);
+    label->setObjectName(control->objectName() + QLatin1String("_Label"));
+    label->setBuddy(control);
+    ControlProps::setBoundLabel(control, label);
+    return label;
+}
+
+static HelpImage *helpImageFor(const KeyRow &row, QWidget *container)
+{
+    const bool hasImage = row.help.name
+        && (row.help.target == Help::Target::Image || row.help.target == Help::Target::Itself);
+    return hasImage ? named<HelpImage>(row.help.name, container) : nullptr;
+}
+
+// The colour buttons carry a small palette as glyph: they get no caption from
+// the language file.
+static QIcon colorButtonIcon()
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setPen(QColor(80, 80, 80));
+    const QColor colors[]
+        = { QColor(220, 50, 47), QColor(133, 153, 0), QColor(38, 139, 210), QColor(181, 137, 0) };
+    for (int i = 0; i < 4; ++i) {
+        painter.setBrush(colors[i]);
+        painter.drawRect(1 + (i % 2) * 7, 1 + (i / 2) * 7, 6, 6);
+    }
+    return QIcon(pixmap);
+}
+
+// --- create ---------------------------------------------------------------
+
+static RowWidgets createNothing(const KeyRow &, QWidget *)
+{
+    return {};
+}
+
+static RowWidgets createCheckBox(const KeyRow &row, QWidget *container)
+{
+    RowWidgets w;
+    w.first = named<QCheckBox>(row.controls.first, container);
+    return w;
+}
+
+static RowWidgets createEdit(const KeyRow &row, QWidget *container)
+{
+    RowWidgets w;
+    auto *edit = named<QLineEdit>(row.controls.first, container);
+    if (row.maxLength > 0)
+        edit->setMaxLength(row.maxLength);
+    w.first = edit;
+    w.label = boundLabelFor(edit, container);
+    w.helpImage = helpImageFor(row, container);
+    return w;
+}
+
+static RowWidgets createColorEdit(const KeyRow &row, QWidget *container)
+{
+    RowWidgets w = createEdit(row, container);
+    auto *edit = static_cast<QLineEdit *>(w.first);
+    edit->setMaximumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("#DDDDDD")) + 24);
+    auto *swatch = named<ColorSwatch>(row.controls.second, container);
+    w.second = swatch;
+    attachColorKeyPress(edit);
+    if (row.controls.button) {
+        auto *button = named<QToolButton>(row.controls.button, container);
+        button->setIcon(colorButtonIcon());
+        button->setAutoRaise(true);
+        button->setCursor(Qt::PointingHandCursor);
+        w.button = button; // the main window connects it to the colour picker
+    }
+    return w;
+}
+
+static DecimalSpinEdit *createSpin(const KeyRow &row, QWidget *container)
+{
+    auto *spin = named<DecimalSpinEdit>(row.controls.first, container);
+    spin->setMinValue(row.spin.min);
+    spin->setMaxValue(row.spin.max);
+    spin->setIncrement(row.spin.step);
+    spin->setAllowNegative(row.spin.allowNegative);
+    if (row.spin.maxLength > 0)
+        spin->setMaxLength(row.spin.maxLength);
+    // As wide as its longest value, whatever shares its column.
+    spin->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    return spin;
+}
+
+static RowWidgets createSpinEdit(const KeyRow &row, QWidget *container)
+{
+    RowWidgets w;
+    QWidget *parent = container;
+    if (row.help.target == Help::Target::Group) {
+        w.group = named<QGroupBox>(row.help.name, container);
+        parent = w.group;
+    }
+    w.first = createSpin(row, parent);
+    w.label = boundLabelFor(w.first, parent);
+    if (row.kind == Kind::SpinEditBar) {
+        auto *bar = named<TrackBar>(row.controls.second, parent);
+        bar->setMinimum(row.spin.barMin);
+        bar->setMaximum(row.spin.barMax);
+        w.second = bar;
+    }
+    if (row.help.target == Help::Target::Image)
+        w.helpImage = named<HelpImage>(row.help.name, parent);
+    return w;
+}
+
+static RowWidgets createComboBox(const KeyRow &row, QWidget *container)
+{
+    RowWidgets w;
+    auto *combo = named<QComboBox>(row.controls.first, container);
+    for (int i = 0; i < row.combo.count; ++i)
+        combo->addItem(QString::fromUtf8(row.combo.items[i]));
+    combo->setCurrentIndex(row.combo.selected);
+    w.first = combo;
+    w.label = boundLabelFor(combo, container);
+    if (row.help.target == Help::Target::Image)
+        w.helpImage = named<HelpImage>(row.help.name, container);
+    return w;
+}
+
+static RowWidgets createRadioPair(const KeyRow &row, QWidget *container)
+{
+    RowWidgets w;
+    w.group = named<QGroupBox>(row.help.name, container);
+    w.first = named<QRadioButton>(row.controls.first, w.group);
+    w.second = named<QRadioButton>(row.controls.second, w.group);
+    return w;
+}
+
+static RowWidgets createHeaderLabel(const KeyRow &row, QWidget *container)
+{
+    RowWidgets w;
+    auto *value = named<QLabel>(row.controls.first, container);
+    value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    w.first = value;
+    if (row.controls.second)
+        w.label = named<QLabel>(row.controls.second, container);
+    return w;
+}
+
+// --- load -----------------------------------------------------------------
+
+template <typename W> static W *as(QWidget *widget)
+{
+    return qobject_cast<W *>(widget);
+}
+
+static void loadCheckBox(const KeyRow &, const RowControls &c, const LoadArgs &a)
+{
+    LoadCheckBox(as<QCheckBox>(c.first), a.lines, a.scratch, a.key, a.start, a.slot, a.fileName);
+}
+
+static void loadEdit(const KeyRow &, const RowControls &c, const LoadArgs &a)
+{
+    LoadEdit(as<QLineEdit>(c.first), nullptr, a.lines, a.scratch, a.key, a.start, a.slot,
+        as<HelpImage>(c.help), a.fileName);
+}
+
+static void loadColorEdit(const KeyRow &, const RowControls &c, const LoadArgs &a)
+{
+    LoadEdit(as<QLineEdit>(c.first), as<ColorSwatch>(c.second), a.lines, a.scratch, a.key, a.start,
+        a.slot, as<HelpImage>(c.help), a.fileName);
+}
+
+static void loadSpinEdit(const KeyRow &, const RowControls &c, const LoadArgs &a)
+{
+    LoadSpinEdit(as<DecimalSpinEdit>(c.first), as<TrackBar>(c.second), a.lines, a.scratch, a.key,
+        a.start, a.slot, c.help, a.fileName);
+}
+
+static void loadComboBox(const KeyRow &, const RowControls &c, const LoadArgs &a)
+{
+    LoadComboBox(
+        as<QComboBox>(c.first), a.lines, a.scratch, a.key, a.start, a.slot, c.help, a.fileName);
+}
+
+static void loadRadioPair(const KeyRow &, const RowControls &c, const LoadArgs &a)
+{
+    LoadRadioPair(as<QRadioButton>(c.first), as<QRadioButton>(c.second), a.lines, a.scratch, a.key,
+        a.start, a.slot, a.fileName);
+}
+
+// The header keeps the shown value in its scratch string (the header editor
+// starts from it); a key that is not found leaves it empty. A value that is
+// not a quoted string (a number, a reference) is shown as it is written.
+static void loadHeaderLabel(const KeyRow &, const RowControls &c, const LoadArgs &a)
+{
+    auto *label = as<QLabel>(c.first);
+    QString value;
+    LoadHeaderLabel(label, a.lines, a.fileName, a.key, a.scratch, a.start, a.slot,
+        as<HelpImage>(c.help), value);
+    if (a.slot < 0) {
+        a.scratch.clear();
+        return;
+    }
+    const QString token = new_change_str(a.key, a.lines.at(a.slot));
+    if (!token.startsWith(QLatin1Char('"')) && token != QLatin1String("null")) {
+        const QString shownBefore = value;
+        value = token;
+        label->setText(value);
+        ControlProps::setHint(label, ControlProps::hint(label).replace(shownBefore, value));
+    }
+    a.scratch = value;
+}
+
+// --- save -----------------------------------------------------------------
+
+static void saveCheckBox(const KeyRow &, const RowControls &c, QStringList &lines,
+    const QString &scratch, const QString &key, int slot)
+{
+    SaveCheckBox(as<QCheckBox>(c.first), lines, scratch, key, slot);
+}
+
+static void saveEdit(const KeyRow &, const RowControls &c, QStringList &lines,
+    const QString &scratch, const QString &key, int slot)
+{
+    SaveEdit(as<QLineEdit>(c.first), lines, scratch, key, slot);
+}
+
+static void saveSpinEdit(const KeyRow &, const RowControls &c, QStringList &lines,
+    const QString &scratch, const QString &key, int slot)
+{
+    SaveSpinEdit(as<DecimalSpinEdit>(c.first), lines, scratch, key, slot);
+}
+
+static void saveComboBox(const KeyRow &, const RowControls &c, QStringList &lines,
+    const QString &scratch, const QString &key, int slot)
+{
+    SaveComboBox(as<QComboBox>(c.first), lines, scratch, key, slot);
+}
+
+static void saveRadioPair(const KeyRow &, const RowControls &c, QStringList &lines,
+    const QString &scratch, const QString &key, int slot)
+{
+    SaveRadioPair(as<QRadioButton>(c.first), lines, scratch, key, slot);
+}
+
+// --- registry -------------------------------------------------------------
+
+// Which handlers run while a page loads: the colour key filter is attached
+// when a colour edit is created (as the window layout would), so it never
+// sees a load; the load routines attach the spin/bar pairing and the colour
+// correction themselves, after they have set the first value, so the first
+// load runs none of them and every later load runs them all. Nothing is
+// blocked here: a paired bar must follow its spin edit on every reload.
+
+// clang-format off
+static const ControlKind kControlKinds[] = {
+    { Kind::Object,      createNothing,     nullptr,         nullptr      },
+    { Kind::CheckBox,    createCheckBox,    loadCheckBox,    saveCheckBox },
+    { Kind::Edit,        createEdit,        loadEdit,        saveEdit     },
+    { Kind::ColorEdit,   createColorEdit,   loadColorEdit,   saveEdit     },
+    { Kind::SpinEdit,    createSpinEdit,    loadSpinEdit,    saveSpinEdit },
+    { Kind::SpinEditBar, createSpinEdit,    loadSpinEdit,    saveSpinEdit },
+    { Kind::ComboBox,    createComboBox,    loadComboBox,    saveComboBox },
+    { Kind::RadioPair,   createRadioPair,   loadRadioPair,   saveRadioPair },
+    { Kind::HeaderLabel, createHeaderLabel, loadHeaderLabel, nullptr      },
+};
+// clang-format on
+
+const ControlKind &controlKind(Kind kind)
+{
+    for (const ControlKind &entry : kControlKinds) {
+        if (entry.kind == kind)
+            return entry;
+    }
+    Q_UNREACHABLE();
+    return kControlKinds[0];
+}
+
+QStringList requiredControlNames(const KeyRow &row)
+{
+    QStringList names;
+    if (row.controls.first)
+        names << name(row.controls.first);
+    switch (row.kind) {
+    case Kind::ColorEdit:
+    case Kind::SpinEditBar:
+    case Kind::RadioPair:
+        if (row.controls.second)
+            names << name(row.controls.second);
+        break;
+    default:
+        break;
+    }
+    const bool helpRequired
+        = row.kind == Kind::SpinEdit || row.kind == Kind::SpinEditBar || row.kind == Kind::ComboBox;
+    if (helpRequired && row.help.name && row.help.target != Help::Target::Itself)
+        names << name(row.help.name);
+    return names;
+}

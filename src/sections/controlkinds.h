@@ -1,0 +1,61 @@
+#pragma once
+
+#include "sectiontable.h"
+
+#include <QString>
+#include <QStringList>
+
+class QGroupBox;
+class QLabel;
+class QWidget;
+class HelpImage;
+
+// The widgets a row's kind creates. Everything is parented to the container
+// given; `group` is set when the kind built a group box of its own around its
+// controls (a spin edit and bar whose help target is a group, a radio pair).
+struct RowWidgets
+{
+    QWidget *first = nullptr;
+    QWidget *second = nullptr;
+    QWidget *button = nullptr;
+    QLabel *label = nullptr; // bound label (caption label of a header value)
+    HelpImage *helpImage = nullptr;
+    QGroupBox *group = nullptr;
+};
+
+// The controls of a row found again on a page by object name.
+struct RowControls
+{
+    QWidget *first = nullptr;
+    QWidget *second = nullptr;
+    QWidget *help = nullptr; // help image or help control; nullptr where the kind takes none
+};
+
+// What a load routine of a kind works with.
+struct LoadArgs
+{
+    const QStringList &lines;
+    const QString &fileName;
+    QString &scratch; // the row's scratch string; the header label hands its value back here
+    const QString &key;
+    int start;
+    int &slot;
+};
+
+// One entry per kind: create the controls, put a value in (load), take a
+// value out (save). Object rows are handled by the engine itself and have no
+// load or save; header labels have no save (the header editor saves them).
+struct ControlKind
+{
+    Kind kind;
+    RowWidgets (*create)(const KeyRow &row, QWidget *container);
+    void (*load)(const KeyRow &row, const RowControls &controls, const LoadArgs &args);
+    void (*save)(const KeyRow &row, const RowControls &controls, QStringList &lines,
+        const QString &scratch, const QString &key, int slot);
+};
+
+const ControlKind &controlKind(Kind kind);
+
+// The names of the controls the row's kind needs on the page (help targets
+// that the kind may go without are not listed).
+QStringList requiredControlNames(const KeyRow &row);

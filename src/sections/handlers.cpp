@@ -1,0 +1,323 @@
+#include "handlers.h"
+
+#include "bindingservices.h"
+#include "colorswatch.h"
+#include "controlprops.h"
+#include "decimalspinedit.h"
+#include "trackbar.h"
+
+#include "config/textprimitives.h"
+
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScopedValueRollback>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+bool SpinTyping = false;
+
+// Set while a bar is being moved by its own spin edit. The bar then must not
+// write its (truncated) position back into the spin edit: that would round a
+// loaded value such as 0.255 or one beyond the bar's range, and a later save
+// would write the rounded value although the user touched nothing.
+static bool s_barFollowsSpin = false;
+
+static const TColor kWhite = 0xFFFFFF;
+
+template <typename Partner> static Partner *partnerOf(const QWidget *sender)
+{
+    const QWidget *parent = sender ? sender->parentWidget() : nullptr;
+    if (!parent)
+        return nullptr;
+    const int tag = ControlProps::tag(sender);
+    for (QObject *child : parent->children()) {
+        auto *partner = qobject_cast<Partner *>(child);
+        if (partner && ControlProps::tag(partner) == tag)
+            return partner;
+    }
+    return nullptr;
+}
+
+std::optional<int> pairFactor(int decimalPlaces)
+{
+    switch (decimalPlaces) {
+    case 0:
+        return 1;
+    case 1:
+        return 10;
+    case 2:
+        return 100;
+    default:
+        return std::nullopt;
+    }
+}
+
+int barPositionFor(double value, int factor)
+{
+    double scaled = value * factor;
+    // 0.29 * 100 is 28.999999999999996 in binary; a value that is a whole
+    // step up to rounding noise counts as that step.
+    const double nearest = std::round(scaled);
+    if (std::fabs(scaled - nearest) <= 1e-9 * std::max(1.0, std::fabs(scaled)))
+        scaled = nearest;
+    const double limit = std::numeric_limits<int>::max();
+    return int(std::trunc(std::clamp(scaled, -limit, limit)));
+}
+
+void moveBarToValue(TrackBar *bar, const DecimalSpinEdit *spin)
+{
+    if (const auto factor = pairFactor(spin->decimalPlaces())) {
+        const QScopedValueRollback<bool> following(s_barFollowsSpin, true);
+        bar->setPosition(barPositionFor(spin->value(), *factor));
+    }
+    bar->setSelEnd(bar->position());
+}
+
+void SpinEditChange(DecimalSpinEdit *spin)
+{
+    if (TrackBar *bar = partnerOf<TrackBar>(spin))
+        moveBarToValue(bar, spin);
+}
+
+void TrackBarChange(TrackBar *bar)
+{
+    DecimalSpinEdit *spin = partnerOf<DecimalSpinEdit>(bar);
+    if (spin && !SpinTyping && !s_barFollowsSpin) {
+        if (const auto factor = pairFactor(spin->decimalPlaces()))
+            spin->setValue(double(bar->position()) / *factor);
+    }
+    SpinTyping = false;
+    bar->setSelEnd(bar->position());
+}
+
+void SpinEditKeyPress(DecimalSpinEdit *spin, QChar key)
+{
+    if (key.unicode() != 0)
+        SpinTyping = true;
+    if (key != QLatin1Char('\b') && spin->selectionCoversText())
+        spin->clearTextForTyping();
+}
+
+bool ColorKeyPress(const QLineEdit *edit, QChar key)
+{
+    const QChar hash = QLatin1Char('#');
+    if (edit->text().isEmpty())
+        return key == hash;
+    if (key == hash)
+        return false;
+    switch (key.unicode()) {
+    case 3: // copy
+    case 8: // Backspace
+    case 13: // Enter
+    case 22: // paste
+        return true;
+    default:
+        return QStringLiteral(".0123456789ABCDEFabcdef").contains(key);
+    }
+}
+
+static bool captureColorKeyPress(QLineEdit *edit, QChar key, const char *nullBoxName)
+{
+    const bool passes = ColorKeyPress(edit, key);
+    // toggled() is the box's click handler here: it runs on every change of state.
+    if (auto *nullBox = edit->window()->findChild<QCheckBox *>(QLatin1String(nullBoxName)))
+        nullBox->setChecked(false);
+    return passes;
+}
+
+bool Edit63KeyPress(QLineEdit *edit, QChar key)
+{
+    return captureColorKeyPress(edit, key, "CheckBox7");
+}
+
+bool Edit64KeyPress(QLineEdit *edit, QChar key)
+{
+    return captureColorKeyPress(edit, key, "CheckBox8");
+}
+
+// The colour of a substitution name: the value of the entry named so. An entry
+// is looked up by its whole name, not by the first place the name occurs in
+// the list's text, which may be inside another entry ("a.b=my.red") or a
+// longer name; a value that is itself a name paints white.
+static TColor substitutionColor(const QString &name)
+{
+    if (!bindingServices().colorSubstitutions)
+        return kWhite;
+    const QString prefix = name + QLatin1Char('=');
+    for (const QString &entry : bindingServices().colorSubstitutions()) {
+        if (entry.startsWith(prefix))
+            return HexToTColor(entry.mid(prefix.size())).value_or(kWhite);
+    }
+    return kWhite;
+}
+
+static TColor colorOfText(const QString &text)
+{
+    if (text.contains(QLatin1Char('.')))
+        return substitutionColor(text);
+    return HexToTColor(text).value_or(kWhite);
+}
+
+void Correct_EditColorText(QLineEdit *edit)
+{
+    ColorSwatch *swatch = partnerOf<ColorSwatch>(edit);
+    if (!swatch)
+        return;
+    const QString text = edit->text();
+    if (text == QLatin1String("null")) {
+        swatch->setBrushColor(kWhite);
+        return;
+    }
+    if (text.isEmpty()) {
+        edit->setText(ControlProps::hint(swatch));
+        swatch->setBrushColor(colorOfText(edit->text()));
+    } else if (text.contains(QLatin1Char('.'))) {
+        swatch->setBrushColor(substitutionColor(text));
+    } else {
+        if (!text.startsWith(QLatin1Char('#')))
+            edit->setText(QLatin1Char('#') + text);
+        swatch->setBrushColor(HexToTColor(edit->text()).value_or(kWhite));
+    }
+    ControlProps::setHint(swatch, edit->text());
+}
+
+// The key codes the key filters work with: the character a key types, with
+// control chords as their control characters (Ctrl+C is 3, Ctrl+V is 22).
+static std::optional<QChar> typedCharacter(const QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Backspace:
+        return QChar(8);
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return QChar(13);
+    case Qt::Key_Escape:
+        return QChar(27);
+    default:
+        break;
+    }
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    if ((mods & Qt::ControlModifier) && !(mods & Qt::AltModifier)) {
+        if (event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z)
+            return QChar(event->key() - Qt::Key_A + 1);
+        return std::nullopt;
+    }
+    const QString text = event->text();
+    if (text.size() == 1 && text.at(0).isPrint())
+        return text.at(0);
+    return std::nullopt;
+}
+
+namespace {
+
+// Runs a key handler on each character key pressed in a line edit; a key the
+// handler refuses is consumed before the edit sees it.
+class KeyPressFilter final : public QObject
+{
+public:
+    using Handler = bool (*)(QLineEdit *, QChar);
+
+    KeyPressFilter(Handler handler, QLineEdit *edit)
+        : QObject(edit)
+        , m_handler(handler)
+    { }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto *edit = qobject_cast<QLineEdit *>(watched);
+        const auto key = typedCharacter(static_cast<QKeyEvent *>(event));
+        return edit && key && !m_handler(edit, *key);
+    }
+
+private:
+    Handler m_handler;
+};
+
+// Corrects a colour edit when the user leaves it (not when the window merely
+// loses activation or a menu pops up).
+class ColorExitFilter final : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusOut) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            auto *edit = qobject_cast<QLineEdit *>(watched);
+            if (edit && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                Correct_EditColorText(edit);
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+// A control property per handler records that it is attached.
+static bool markAttached(QObject *control, const char *handler)
+{
+    if (!control || control->property(handler).toBool())
+        return false;
+    control->setProperty(handler, true);
+    return true;
+}
+
+void attachSpinEditHandlers(DecimalSpinEdit *spin)
+{
+    if (!markAttached(spin, "plindorSpinEditHandlers"))
+        return;
+    QObject::connect(
+        spin, &DecimalSpinEdit::valueChanged, spin, [spin](double) { SpinEditChange(spin); });
+    QObject::connect(
+        spin, &DecimalSpinEdit::keyTyped, spin, [spin](QChar key) { SpinEditKeyPress(spin, key); });
+}
+
+void attachTrackBarHandler(TrackBar *bar)
+{
+    if (!markAttached(bar, "plindorTrackBarHandler"))
+        return;
+    QObject::connect(bar, &TrackBar::valueChanged, bar, [bar](int) { TrackBarChange(bar); });
+}
+
+static bool colorKeyPressHandler(QLineEdit *edit, QChar key)
+{
+    return ColorKeyPress(edit, key);
+}
+
+// Each key handler has its own mark: Edit63's handler may join the plain
+// colour filter (both refuse the same keys), and each still attaches once.
+static void attachKeyPress(QLineEdit *edit, KeyPressFilter::Handler handler, const char *mark)
+{
+    if (markAttached(edit, mark))
+        edit->installEventFilter(new KeyPressFilter(handler, edit));
+}
+
+void attachColorKeyPress(QLineEdit *edit)
+{
+    attachKeyPress(edit, colorKeyPressHandler, "plindorColorKeyPress");
+}
+
+void attachEdit63KeyPress(QLineEdit *edit)
+{
+    attachKeyPress(edit, Edit63KeyPress, "plindorEdit63KeyPress");
+}
+
+void attachEdit64KeyPress(QLineEdit *edit)
+{
+    attachKeyPress(edit, Edit64KeyPress, "plindorEdit64KeyPress");
+}
+
+void attachCorrectEditColorText(QLineEdit *edit)
+{
+    if (markAttached(edit, "plindorColorExit"))
+        edit->installEventFilter(new ColorExitFilter(edit));
+}

@@ -1,0 +1,197 @@
+#include "pagebuilder.h"
+
+#include "controlkinds.h"
+#include "helpimage.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+// Grid columns of a container's key rows.
+enum Column { LabelColumn, ControlColumn, ExtraColumn, HelpColumn, ColumnCount };
+
+static QString nameOf(const char *name)
+{
+    return QString::fromLatin1(name);
+}
+
+PageBuilder::PageBuilder(QWidget *tabSheet)
+    : m_tabSheet(tabSheet)
+{
+    m_pageLayout = qobject_cast<QVBoxLayout *>(tabSheet->layout());
+    if (!m_pageLayout) {
+        m_pageLayout = new QVBoxLayout(tabSheet);
+        m_pageLayout->setContentsMargins(8, 8, 8, 8);
+    }
+}
+
+void PageBuilder::build(const PagePart &part)
+{
+    QWidget *host = hostFor(part);
+    const SectionTable &table = *part.table;
+    for (int i = 0; i < int(table.rowCount); ++i) {
+        const KeyRow &row = table.rows[i];
+        if (row.slot < part.firstSlot || row.slot >= part.endSlot)
+            continue;
+        QWidget *parent = containerOf(table, i, host);
+        if (row.kind == Kind::Object) {
+            if (buildsGroup(table, row, host)) {
+                auto *group = new QGroupBox(parent);
+                group->setObjectName(nameOf(row.controls.first));
+                addGroup(parent, group);
+            }
+            continue;
+        }
+        const RowWidgets widgets = controlKind(row.kind).create(row, parent);
+        addRow(parent, row, widgets);
+    }
+    if (part.afterBuild)
+        part.afterBuild(m_tabSheet);
+}
+
+void PageBuilder::finish()
+{
+    if (!m_scrolls)
+        m_pageLayout->addStretch(1);
+}
+
+// An object becomes a group box unless its control is already there (the
+// part's host, or a group an earlier part built) or is a key's own control.
+bool PageBuilder::buildsGroup(
+    const SectionTable &table, const KeyRow &object, const QWidget *host) const
+{
+    const QString name = nameOf(object.controls.first);
+    if (!object.controls.first || m_tabSheet->findChild<QWidget *>(name)
+        || (host && host->objectName() == name))
+        return false;
+    for (const KeyRow &row : table) {
+        if (row.kind != Kind::Object && row.controls.first
+            && qstrcmp(row.controls.first, object.controls.first) == 0)
+            return false;
+    }
+    return true;
+}
+
+QWidget *PageBuilder::hostFor(const PagePart &part)
+{
+    if (part.host == PagePart::Host::TabSheet)
+        return m_tabSheet;
+    const QString name = nameOf(part.hostName);
+    if (auto *existing = m_tabSheet->findChild<QWidget *>(name)) {
+        if (auto *area = qobject_cast<QScrollArea *>(existing))
+            return area->widget();
+        return existing;
+    }
+    if (part.host == PagePart::Host::GroupBox) {
+        auto *group = new QGroupBox(m_tabSheet);
+        group->setObjectName(name);
+        addGroup(m_tabSheet, group);
+        return group;
+    }
+    auto *area = new QScrollArea(m_tabSheet);
+    area->setObjectName(name);
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    auto *content = new QWidget(area);
+    content->setObjectName(name + QLatin1String("_Content"));
+    area->setWidget(content);
+    m_pageLayout->addWidget(area, 1);
+    m_scrolls = true;
+    return content;
+}
+
+// The group box of the innermost object around the row that this page holds,
+// else the part's host.
+QWidget *PageBuilder::containerOf(const SectionTable &table, int rowIndex, QWidget *host) const
+{
+    const From from = table.rows[rowIndex].from;
+    if (from.isLine0())
+        return host;
+    for (int k = rowIndex - 1; k >= 0; --k) {
+        const KeyRow &owner = table.rows[k];
+        if (owner.kind != Kind::Object || owner.slot != from.slot)
+            continue;
+        auto *group = m_tabSheet->findChild<QGroupBox *>(nameOf(owner.controls.first));
+        if (group)
+            return group;
+        return containerOf(table, k, host);
+    }
+    return host;
+}
+
+PageBuilder::Container &PageBuilder::container(QWidget *widget)
+{
+    auto found = m_containers.find(widget);
+    if (found != m_containers.end())
+        return found.value();
+    Container c;
+    auto *box
+        = widget == m_tabSheet ? static_cast<QBoxLayout *>(m_pageLayout) : new QVBoxLayout(widget);
+    c.fields = new QGridLayout;
+    c.fields->setColumnStretch(ExtraColumn, 1);
+    c.fields->setHorizontalSpacing(8);
+    c.groups = new QGridLayout;
+    box->addLayout(c.fields);
+    box->addLayout(c.groups);
+    // Inner groups of a group sit side by side; those of a page stack.
+    c.columns = qobject_cast<QGroupBox *>(widget) ? 2 : 1;
+    return m_containers.insert(widget, c).value();
+}
+
+void PageBuilder::addGroup(QWidget *parent, QGroupBox *group)
+{
+    Container &c = container(parent);
+    c.groups->addWidget(group, c.groupCount / c.columns, c.groupCount % c.columns, Qt::AlignTop);
+    ++c.groupCount;
+}
+
+// One key in one line of its container: bound label, control, what goes
+// with it (bar, or swatch and colour button), help image. A pair with a help
+// group of its own is laid out inside that group.
+void PageBuilder::addRow(QWidget *parent, const KeyRow &row, const RowWidgets &w)
+{
+    QWidget *lineParent = w.group ? static_cast<QWidget *>(w.group) : parent;
+    if (w.group)
+        addGroup(parent, w.group);
+    Container &c = container(lineParent);
+    const int line = c.lines;
+    c.lines += row.kind == Kind::RadioPair ? 2 : 1;
+
+    if (row.kind == Kind::CheckBox) {
+        c.fields->addWidget(w.first, line, LabelColumn, 1, HelpColumn);
+        return;
+    }
+    if (row.kind == Kind::RadioPair) {
+        c.fields->addWidget(w.first, line, LabelColumn, 1, 2);
+        c.fields->addWidget(w.second, line + 1, LabelColumn, 1, 2);
+        return;
+    }
+    if (w.label)
+        c.fields->addWidget(w.label, line, LabelColumn);
+    if (row.kind == Kind::Edit || row.kind == Kind::HeaderLabel) {
+        c.fields->addWidget(w.first, line, ControlColumn, 1, 2);
+        if (w.helpImage)
+            c.fields->addWidget(w.helpImage, line, HelpColumn);
+    } else {
+        // The control and what goes with it (bar, or swatch and colour button)
+        // side by side, the help image right after what it explains.
+        auto *controls = new QHBoxLayout;
+        controls->addWidget(w.first);
+        if (w.second)
+            controls->addWidget(w.second, row.kind == Kind::SpinEditBar ? 1 : 0);
+        if (w.button)
+            controls->addWidget(w.button);
+        if (w.helpImage)
+            controls->addWidget(w.helpImage);
+        if (row.kind != Kind::SpinEditBar)
+            controls->addStretch(1);
+        c.fields->addLayout(controls, line, ControlColumn, 1, 3);
+    }
+    if (auto *label = qobject_cast<QLabel *>(w.first))
+        label->setWordWrap(true);
+}

@@ -1,0 +1,25 @@
+#include "sectionroutines.h"
+
+#include "sectionengine.h"
+
+// The check box is the section's control and the key's control at once.
+// clang-format off
+static const KeyRow kRows[] = {
+    { 0, "fragCorrelation",    From::line0(), Kind::Object,   { "CheckBox23" }, {}, NotFound::stop() },
+    { 1, "hideTeamTextFields", From::row(0),  Kind::CheckBox, { "CheckBox23" } },
+};
+// clang-format on
+
+const SectionTable kFragCorrelationTable { SectionId::FragCorrelation, "TabSheet2", kRows,
+    rowCountOf(kRows), 2, 1, hasReference };
+
+void LoadSectionFragCorrelation(QWidget *window, ConfigState &state)
+{
+    SectionEngine::load(kFragCorrelationTable, sectionRoots(kFragCorrelationTable, window), state);
+}
+
+bool SaveSectionFragCorrelation(QWidget *window, ConfigState &state, QString *error)
+{
+    return SectionEngine::save(
+        kFragCorrelationTable, sectionRoots(kFragCorrelationTable, window), state, error);
+}

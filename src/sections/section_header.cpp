@@ -1,0 +1,128 @@
+#include "sectionroutines.h"
+
+#include "controlprops.h"
+#include "sectionengine.h"
+
+#include "config/configstate.h"
+#include "config/textprimitives.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QWidget>
+
+// Of the value labels only the url shows its hint ("address - url") as a
+// tooltip; clicking it opens the page.
+static void showUrlHint(QWidget *root)
+{
+    if (auto *url = root ? root->findChild<QLabel *>(QStringLiteral("sLabel20")) : nullptr)
+        url->setToolTip(ControlProps::hint(url));
+}
+
+// The header of the main file: three keys at the top, six inside
+// "definition". Each value label comes with its caption label; the help
+// images are the header editor's.
+// clang-format off
+static const KeyRow kRows[] = {
+    { 0, "configVersion", From::line0(), Kind::HeaderLabel, { "sLabel11", "Label1" },  Help::image("sImage1") },
+    { 1, "language",      From::line0(), Kind::HeaderLabel, { "sLabel14", "Label4" },  Help::image("sImage4") },
+    { 2, "region",        From::line0(), Kind::HeaderLabel, { "sLabel15", "Label5" },  Help::image("sImage5") },
+    { 3, "definition",    From::line0(), Kind::Object,      { "GroupBox1" },           {},                       NotFound::stop() },
+    { 4, "author",        From::row(3),  Kind::HeaderLabel, { "sLabel18", "Label8" },  Help::image("sImage8") },
+    { 5, "description",   From::row(3),  Kind::HeaderLabel, { "sLabel19", "Label9" },  Help::image("sImage9") },
+    { 6, "date",          From::row(3),  Kind::HeaderLabel, { "sLabel17", "Label7" },  Help::image("sImage7") },
+    { 7, "gameVersion",   From::row(3),  Kind::HeaderLabel, { "sLabel16", "Label6" },  Help::image("sImage6") },
+    { 8, "url",           From::row(3),  Kind::HeaderLabel, { "sLabel20", "Label10" }, Help::image("sImage10"), {}, {}, {}, 0, showUrlHint },
+    { 9, "modMinVersion", From::row(3),  Kind::HeaderLabel, { "sLabel13", "Label3" },  Help::image("sImage3") },
+};
+
+// The header editor's field for each scratch string (one per key row, in order).
+static const char *const kEditorFields[] = {
+    "Edit1", "Edit4", "Edit5", "Edit7", "Edit8", "sDateEdit1", "Edit6", "Edit9", "Edit3",
+};
+// clang-format on
+
+static_assert(sizeof(kEditorFields) / sizeof(kEditorFields[0]) == 9, "one field per header key");
+
+const SectionTable kHeaderTable { SectionId::Header, "TabSheet1", kRows, rowCountOf(kRows), 10, 9 };
+
+int headerFieldCount()
+{
+    return int(sizeof(kEditorFields) / sizeof(kEditorFields[0]));
+}
+
+const char *headerEditorField(int scratchIndex)
+{
+    return scratchIndex >= 0 && scratchIndex < headerFieldCount() ? kEditorFields[scratchIndex]
+                                                                  : nullptr;
+}
+
+void buildHeaderExtras(QWidget *tabSheet)
+{
+    auto *group = tabSheet->findChild<QGroupBox *>(QStringLiteral("GroupBox1"));
+    if (!group)
+        return;
+    auto *button = new QPushButton(group);
+    button->setObjectName(QStringLiteral("Image1"));
+    auto *row = new QHBoxLayout;
+    row->addWidget(button);
+    row->addStretch(1);
+    if (auto *box = qobject_cast<QVBoxLayout *>(group->layout()))
+        box->addLayout(row);
+    if (auto *url = group->findChild<QLabel *>(QStringLiteral("sLabel20"))) {
+        url->setCursor(Qt::PointingHandCursor);
+        url->setTextInteractionFlags(Qt::NoTextInteraction);
+    }
+}
+
+static QList<QWidget *> headerRoots(QWidget *window)
+{
+    QList<QWidget *> roots = sectionRoots(kHeaderTable, window);
+    if (window)
+        roots << window->findChild<QWidget *>(QStringLiteral("Edit_XVM"));
+    return roots;
+}
+
+void LoadSectionHeader(QWidget *window, ConfigState &state)
+{
+    state.section(SectionId::Header).FileName = state.MainConfigFile;
+    SectionEngine::load(kHeaderTable, headerRoots(window), state);
+}
+
+// A header value is text: "null" stays bare, anything else is quoted. (A
+// leading "#" is kept as typed; it is not a colour here.)
+static QString headerToken(const QString &text)
+{
+    return text == QLatin1String("null") ? text : QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+bool SaveSectionHeader(QWidget *editor, ConfigState &state, QString *error)
+{
+    ConfigSection &header = state.section(SectionId::Header);
+    header.FileName = state.MainConfigFile;
+    QString problem;
+    if (!header.load(state.ConfigDir, &problem)) {
+        if (error)
+            *error = problem;
+        return false;
+    }
+    header.KeyLines = SectionEngine::findSlots(kHeaderTable, header.Lines);
+    for (const KeyRow &row : kHeaderTable) {
+        if (row.kind == Kind::Object)
+            continue;
+        const int slot = header.KeyLines.value(row.slot, -1);
+        const char *fieldName = headerEditorField(SectionEngine::scratchIndex(kHeaderTable, row));
+        auto *field
+            = editor ? editor->findChild<QLineEdit *>(QString::fromLatin1(fieldName)) : nullptr;
+        // An untouched field leaves its line as it is, whatever form its value has.
+        if (slot < 0 || !field || !field->isModified())
+            continue;
+        const QString key = SectionEngine::keyText(row.key);
+        header.Lines[slot]
+            = Smart_Replacing(key, header.Lines.at(slot), headerToken(field->text()));
+    }
+    return header.save(state.ConfigDir, error);
+}

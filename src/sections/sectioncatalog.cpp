@@ -1,0 +1,87 @@
+#include "sectioncatalog.h"
+
+#include "pagebuilder.h"
+#include "sectionroutines.h"
+
+#include <QWidget>
+
+#include <optional>
+
+// clang-format off
+static const PagePart kPageParts[] = {
+    { "TabSheet1",   &kHeaderTable,          0, 1000, PagePart::Host::GroupBox,  "GroupBox1",    buildHeaderExtras },
+    { "TabSheet2",   &kBattleTable },
+    { "TabSheet2",   &kFragCorrelationTable, 0, 1000, PagePart::Host::GroupBox,  "GroupBox8" },
+    { "TabSheet2",   &kExpertPanelTable,     0, 1000, PagePart::Host::GroupBox,  "GroupBox8" },
+    { "TabSheet2_1", &kLoginTable,           0, 5 },
+    { "TabSheet2_2", &kLoginTable,           5, 1000, PagePart::Host::ScrollBox, "sScrollBox17", buildLoginFontControls },
+};
+
+struct SectionRoutines
+{
+    SectionId id;
+    void (*load)(QWidget *window, ConfigState &state);
+    bool (*save)(QWidget *window, ConfigState &state, QString *error);
+};
+
+// The header is saved from its editor, not from a page button.
+static bool saveNothing(QWidget *, ConfigState &, QString *)
+{
+    return true;
+}
+
+static const SectionRoutines kRoutines[] = {
+    { SectionId::Header,          LoadSectionHeader,          saveNothing },
+    { SectionId::Battle,          LoadSectionBattle,          SaveSectionBattle },
+    { SectionId::FragCorrelation, LoadSectionFragCorrelation, SaveSectionFragCorrelation },
+    { SectionId::ExpertPanel,     LoadSectionExpertPanel,     SaveSectionExpertPanel },
+    { SectionId::Login,           LoadSectionLogin,           SaveSectionLogin },
+};
+// clang-format on
+
+static const SectionRoutines *routinesOf(SectionId id)
+{
+    for (const SectionRoutines &entry : kRoutines) {
+        if (entry.id == id)
+            return &entry;
+    }
+    return nullptr;
+}
+
+namespace SectionCatalog {
+
+void buildPage(QWidget *tabSheet)
+{
+    if (!tabSheet)
+        return;
+    const QByteArray name = tabSheet->objectName().toLatin1();
+    std::optional<PageBuilder> builder;
+    for (const PagePart &part : kPageParts) {
+        if (name != part.tabSheet)
+            continue;
+        if (!builder)
+            builder.emplace(tabSheet);
+        builder->build(part);
+    }
+    if (builder)
+        builder->finish();
+}
+
+bool hasSection(SectionId id)
+{
+    return routinesOf(id) != nullptr;
+}
+
+void loadSection(SectionId id, QWidget *window, ConfigState &state)
+{
+    if (const SectionRoutines *routines = routinesOf(id))
+        routines->load(window, state);
+}
+
+bool saveSection(SectionId id, QWidget *window, ConfigState &state, QString *error)
+{
+    const SectionRoutines *routines = routinesOf(id);
+    return routines ? routines->save(window, state, error) : true;
+}
+
+} // namespace SectionCatalog

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "sectiontable.h"
+
+#include <QList>
+#include <QString>
+
+class QWidget;
+struct ConfigState;
+
+// The key tables of the sections this program edits through bound controls,
+// and their load and save routines. Each routine finds its page below
+// `window` (the main window, or any widget holding the page's controls) and
+// runs its table through the section engine. A save returns false with a
+// message naming the file when the file could not be read or written.
+
+extern const SectionTable kHeaderTable;
+extern const SectionTable kBattleTable;
+extern const SectionTable kFragCorrelationTable;
+extern const SectionTable kExpertPanelTable;
+extern const SectionTable kLoginTable;
+
+// The widgets whose subtrees hold a table's controls: its page below `window`
+// (or `window` itself when it holds no such page).
+QList<QWidget *> sectionRoots(const SectionTable &table, QWidget *window);
+
+// The header of the main file, shown on the first page; its help images live
+// in the header editor (object name "Edit_XVM", a child of the main window).
+void LoadSectionHeader(QWidget *window, ConfigState &state);
+// Writes the header editor's fields into the main file: a field the player
+// changed is written in its file form; an untouched one leaves its line as it is.
+bool SaveSectionHeader(QWidget *editor, ConfigState &state, QString *error = nullptr);
+// The first page's button "Image1" that opens the header editor, under the
+// header labels; the url label sLabel20 looks clickable.
+void buildHeaderExtras(QWidget *tabSheet);
+// The header editor's field for each of the header's scratch strings.
+int headerFieldCount();
+const char *headerEditorField(int scratchIndex);
+
+void LoadSectionBattle(QWidget *window, ConfigState &state);
+bool SaveSectionBattle(QWidget *window, ConfigState &state, QString *error = nullptr);
+
+// These two do nothing while the main file holds no reference to them.
+void LoadSectionFragCorrelation(QWidget *window, ConfigState &state);
+bool SaveSectionFragCorrelation(QWidget *window, ConfigState &state, QString *error = nullptr);
+void LoadSectionExpertPanel(QWidget *window, ConfigState &state);
+bool SaveSectionExpertPanel(QWidget *window, ConfigState &state, QString *error = nullptr);
+
+void LoadSectionLogin(QWidget *window, ConfigState &state);
+bool SaveSectionLogin(QWidget *window, ConfigState &state, QString *error = nullptr);
+
+// The login page's font controls: the font combo sComboBox4 beside the font
+// name, and the style previews of the bold and italic boxes.
+void buildLoginFontControls(QWidget *tabSheet);
+void sCheckBox23Click(QWidget *root);
+void sCheckBox24Click(QWidget *root);
+
+// Guard of the sections that share another section's page and hide nothing
+// when their reference is missing.
+bool hasReference(const ConfigSection &section);

@@ -1,0 +1,162 @@
+#pragma once
+
+#include "config/configstate.h"
+
+#include <cstddef>
+
+class QWidget;
+struct ConfigSection;
+
+// The declarative description of one section: which keys it binds, where each
+// key is searched from, which control shows it and how that control is built.
+// One const SectionTable per section, in a .cpp of its own; the engine
+// (sectionengine.h) loads and saves it and the page builder (pagebuilder.h)
+// builds its controls from the same rows. Rows are plain data: where a
+// section needs code, a row or table points at a named function.
+
+enum class Kind {
+    Object, // the section key or an enclosing object; its control is enabled when found
+    CheckBox,
+    Edit,
+    ColorEdit, // an edit and its swatch
+    SpinEdit, // a decimal spin edit alone
+    SpinEditBar, // a decimal spin edit and its track bar
+    ComboBox,
+    RadioPair, // the radio buttons for true and for false
+    HeaderLabel // a value label of the configuration's header (and its caption label)
+};
+
+// Where a row's search starts: line 0, or the line of an earlier row (by its
+// slot). A row whose start slot is -1 is not found.
+struct From
+{
+    int slot = -1; // -1: line 0
+
+    static constexpr From line0() { return From {}; }
+    static constexpr From row(int slot) { return From { slot }; }
+
+    constexpr bool isLine0() const { return slot < 0; }
+};
+
+// What the load does when an object row is not found.
+struct NotFound
+{
+    enum class Action {
+        SkipObject, // go on at the first later row that does not lie inside the object
+        Stop, // no later row is searched
+        GoOnAt // go on at the first row whose slot is `slot`
+    };
+    Action action = Action::SkipObject;
+    int slot = -1;
+
+    static constexpr NotFound skipObject() { return NotFound {}; }
+    static constexpr NotFound stop() { return NotFound { Action::Stop, -1 }; }
+    static constexpr NotFound goOnAt(int slot) { return NotFound { Action::GoOnAt, slot }; }
+};
+
+// The controls of a row, by object name: one control, or an edit and its
+// swatch (and the button that opens the colour picker on them), a spin edit
+// and its bar, the radio buttons for true and for false, a header value label
+// and its caption label.
+struct Controls
+{
+    const char *first = nullptr;
+    const char *second = nullptr;
+    const char *button = nullptr;
+};
+
+// The control whose mouse entry shows the key's help balloon.
+struct Help
+{
+    enum class Target {
+        Itself, // a check box, an edit or colour edit (whose help image is then hidden)
+        Image, // a help image beside the control
+        Group, // a group box around the control (or pair), built for it
+        Parent // the control's parent
+    };
+    Target target = Target::Itself;
+    const char *name = nullptr; // the image or group; for Itself, the image an edit hides
+
+    static constexpr Help itself(const char *hiddenImage = nullptr)
+    {
+        return Help { Target::Itself, hiddenImage };
+    }
+    static constexpr Help image(const char *name) { return Help { Target::Image, name }; }
+    static constexpr Help group(const char *name) { return Help { Target::Group, name }; }
+    static constexpr Help parent() { return Help { Target::Parent, nullptr }; }
+};
+
+// The design of a spin edit (and its bar): MinValue..MaxValue, Increment,
+// MaxLength in characters, AllowNegative, and the bar's Min..Max.
+struct SpinDesign
+{
+    double min = 0;
+    double max = 0;
+    double step = 1;
+    int maxLength = 0; // 0: no limit
+    bool allowNegative = true;
+    int barMin = 0;
+    int barMax = 10;
+
+    // A spin edit whose bar (when it has one) runs over the same range.
+    static constexpr SpinDesign range(double min, double max, double step, int maxLength)
+    {
+        return SpinDesign { min, max, step, maxLength, true, int(min), int(max) };
+    }
+    constexpr SpinDesign refusingNegative() const
+    {
+        SpinDesign design = *this;
+        design.allowNegative = false;
+        return design;
+    }
+};
+
+// A combo box's items at design time and the item selected before any load.
+struct ComboDesign
+{
+    const char *const *items = nullptr;
+    int count = 0;
+    int selected = -1;
+};
+
+// Named code a row or table points at when a table cannot say something.
+// `root` is the widget under which the section's controls are found.
+using RowHook = void (*)(QWidget *root);
+using SectionGuard = bool (*)(const ConfigSection &section);
+
+struct KeyRow
+{
+    int slot = 0;
+    const char *key = nullptr;
+    From from;
+    Kind kind = Kind::CheckBox;
+    Controls controls;
+    Help help;
+    NotFound notFound; // object rows
+    SpinDesign spin; // spin edits
+    ComboDesign combo; // combo boxes
+    int maxLength = 0; // edits; 0: no limit
+    RowHook afterLoad = nullptr; // runs right after the row is loaded, found or not
+};
+
+// The rows are in load order. The first row is normally the section key (an
+// object row searched from line 0, whose control is the section's control);
+// its text may differ from the key that references the section's file.
+struct SectionTable
+{
+    SectionId id = SectionId::Battle;
+    const char *page = nullptr; // tab sheet of the main window whose subtree holds the controls
+    const KeyRow *rows = nullptr;
+    std::size_t rowCount = 0;
+    int slotCount = 0;
+    int scratchCount = 0;
+    SectionGuard guard = nullptr; // load and save do nothing while it returns false
+
+    const KeyRow *begin() const { return rows; }
+    const KeyRow *end() const { return rows + rowCount; }
+};
+
+template <std::size_t N> constexpr std::size_t rowCountOf(const KeyRow (&)[N])
+{
+    return N;
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "sectionactions.h"
+
+// The section routines of the program, as the section catalog offers them.
+class CatalogSectionActions final : public SectionActions
+{
+public:
+    bool has(SectionId id) const override;
+    void load(SectionId id, QWidget *window, ConfigState &state) override;
+    bool save(SectionId id, QWidget *window, ConfigState &state, QString *error) override;
+};

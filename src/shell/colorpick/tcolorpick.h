@@ -1,0 +1,120 @@
+#pragma once
+
+#include "colorvalueedit.h"
+#include "config/strtorcolor.h"
+
+#include <QDialog>
+#include <QHash>
+
+class ColorPreview;
+class HexaColorPicker;
+class HueSaturationPicker;
+class LevelStripPicker;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSlider;
+class QTabWidget;
+class QToolButton;
+
+// The colour-picker window. One colour, the "new" preview's, is shown at
+// once on three picker pages and as RGB, HSL, HSB, CIE L*a*b*, CMYK and
+// hexadecimal numbers; any of them can be changed and the others follow.
+//
+// Each view has a flag that is set while it is the source of a change or is
+// being written, so that what the refresh writes into a view never comes
+// back as that view's input. The window carries its own Russian and English
+// texts instead of reading the language file.
+class TColorPick final : public QDialog
+{
+    Q_OBJECT
+
+public:
+    enum class EditGroup { Hsl, Hsb, Lab, Cmyk, Rgb, Hex };
+
+    // `language`: 0 Russian, 1 English.
+    explicit TColorPick(quint16 language, QWidget *parent = nullptr);
+
+    // Both previews take the colour, the result line the notation, and every
+    // view is refreshed.
+    void setStartColor(TColor color, TStrFormat format);
+    TColor newColor() const;
+    void setNewColor(TColor color);
+    // The notation the result combo shows; Hex for anything it cannot show.
+    TStrFormat resultFormat() const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void createControls();
+    QWidget *createValueEdits();
+    void connectSignals();
+    void layoutControls(QWidget *valueEdits);
+    void applyTexts();
+
+    void mbNewColorPreviewColorChange();
+    void refreshPickers(TColor color);
+    void refreshValueEdits(TColor color);
+    void setNewColorFrom(bool &flag, TColor color);
+
+    void HexaColorPickerChange();
+    void HSColorPickerChange();
+    void LColorPickerChange();
+    void HSVColorPickerChange();
+    void VColorPickerChange();
+    void tbChange();
+    void valueEditApplied(EditGroup group);
+    void cbColorResultSelect();
+    void bWebSafeClick();
+    void sbLighterClick();
+    void sbDarkerClick();
+    void sbInversClick();
+    void sbCopyClick();
+    void pipetteAt(const QPoint &globalPosition);
+    void endPipette();
+
+    int editNumber(const char *objectName) const;
+    void setEditNumber(const char *objectName, int number);
+
+    quint16 fLanguage;
+    bool fHSLBlockRefresh = false;
+    bool fHSBBlockRefresh = false;
+    bool fLabBlockRefresh = false;
+    bool fCMYKBlockRefresh = false;
+    bool fRGBEditBlockRefresh = false;
+    bool fRGBTrackBarBlockRefresh = false;
+    bool fHexBlockRefresh = false;
+    bool pHexaColorBlockRefresh = false;
+    bool pHSLColorBlockRefresh = false;
+    bool pHSBColorBlockRefresh = false;
+    bool fPipetkaMode = false;
+
+    // All widgets below are children of this window.
+    QTabWidget *m_pcScheme = nullptr;
+    HexaColorPicker *m_HexaColorPicker = nullptr;
+    HueSaturationPicker *m_HSColorPicker = nullptr;
+    LevelStripPicker *m_LColorPicker = nullptr;
+    HueSaturationPicker *m_HSVColorPicker = nullptr;
+    LevelStripPicker *m_VColorPicker = nullptr;
+    ColorPreview *m_mbNewColorPreview = nullptr;
+    ColorPreview *m_mbCurrentColorPreview = nullptr;
+    QLabel *m_lNewColor = nullptr;
+    QLabel *m_lCurrentColor = nullptr;
+    QPushButton *m_bOK = nullptr;
+    QPushButton *m_bCancel = nullptr;
+    QPushButton *m_bWebSafe = nullptr;
+    QToolButton *m_sbLighter = nullptr;
+    QToolButton *m_sbDarker = nullptr;
+    QToolButton *m_sbInvers = nullptr;
+    QToolButton *m_sbPipetka = nullptr;
+    QToolButton *m_sbCopy = nullptr;
+    QSlider *m_tbR = nullptr;
+    QSlider *m_tbG = nullptr;
+    QSlider *m_tbB = nullptr;
+    QLabel *m_lResultFormat = nullptr;
+    QComboBox *m_cbColorResult = nullptr;
+    QLineEdit *m_eColorResult = nullptr;
+    QHash<QString, ColorValueEdit *> m_valueEdits; // by object name
+};

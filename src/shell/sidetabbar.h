@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QTabBar>
+
+// A tab bar for tabs on the west side that keeps each caption horizontal, so
+// that long page names read like a sidebar instead of being turned on their
+// side. The active tab's caption is bold; its icon sits left of the caption
+// in a column kept free on every tab, so captions never move.
+class SideTabBar final : public QTabBar
+{
+    Q_OBJECT
+
+public:
+    explicit SideTabBar(QWidget *parent = nullptr);
+
+protected:
+    QSize tabSizeHint(int index) const override;
+    QSize minimumTabSizeHint(int index) const override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QFont boldFont() const;
+};

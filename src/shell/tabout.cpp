@@ -1,0 +1,123 @@
+#include "tabout.h"
+
+#include "lang_interface.h"
+
+#include <QDialogButtonBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+QString TAbout::discussionUrl()
+{
+    return QStringLiteral("https://github.com/plindor/plindor/discussions");
+}
+
+static QLabel *namedLabel(const char *name, const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+TAbout::TAbout(const IniFile *lang, const QString &selfVersion, QWidget *parent)
+    : QDialog(parent)
+{
+    auto *image = new QLabel(this);
+    image->setObjectName(QStringLiteral("Image1"));
+    image->setPixmap(QPixmap(QStringLiteral(":/icons/plindor.png")));
+    image->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+
+    auto *title = namedLabel("Label2", QStringLiteral("Plindor"), this);
+    QFont titleFont = title->font();
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.6);
+    titleFont.setBold(true);
+    title->setFont(titleFont);
+    auto *label3 = namedLabel("Label3", QStringLiteral("Plindor - ") + selfVersion, this);
+    auto *label1 = namedLabel("Label1", QString(), this);
+    auto *developers = namedLabel("Label5", QStringLiteral("The Plindor developers"), this);
+    auto *label4 = namedLabel("Label4", discussionUrl(), this);
+    label4->setCursor(Qt::PointingHandCursor);
+    label4->setToolTip(discussionUrl());
+    QFont linkFont = label4->font();
+    linkFont.setUnderline(true);
+    label4->setFont(linkFont);
+    QPalette linkPalette = label4->palette();
+    linkPalette.setColor(QPalette::WindowText, linkPalette.color(QPalette::Link));
+    label4->setPalette(linkPalette);
+    auto *label9 = namedLabel("Label9", QString(), this);
+    auto *pickerCredit
+        = namedLabel("Label10", QStringLiteral("The Plindor developers, with Qt"), this);
+    auto *label8 = namedLabel("Label8", QString(), this);
+    auto *memo1 = new QPlainTextEdit(this);
+    memo1->setObjectName(QStringLiteral("Memo1"));
+    memo1->setReadOnly(true);
+    memo1->setPlainText(QStringLiteral(
+        "Plindor is free software made by volunteers.\n"
+        "It asks for no donations: report problems and ideas on the discussion page."));
+    memo1->setFixedSize(380, 64);
+
+    auto *buttons = new QDialogButtonBox(this);
+    QPushButton *bitBtn1 = buttons->addButton(QDialogButtonBox::Ok);
+    bitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    bitBtn1->setDefault(true);
+    connect(bitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto *texts = new QVBoxLayout;
+    texts->addWidget(title);
+    texts->addWidget(label3);
+    texts->addSpacing(10);
+    texts->addWidget(label1);
+    texts->addWidget(developers);
+    texts->addSpacing(6);
+    texts->addWidget(label4);
+    texts->addSpacing(6);
+    texts->addWidget(label9);
+    texts->addWidget(pickerCredit);
+    texts->addSpacing(6);
+    texts->addWidget(label8);
+    texts->addWidget(memo1);
+    auto *body = new QHBoxLayout;
+    body->addWidget(image, 0, Qt::AlignTop);
+    body->addSpacing(12);
+    body->addLayout(texts, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(body);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    label4->installEventFilter(this);
+    setWindowTitle(QStringLiteral("Plindor"));
+    FormCreate(lang, selfVersion);
+}
+
+void TAbout::FormCreate(const IniFile *lang, const QString &selfVersion)
+{
+    if (lang)
+        LangInterface::ApplyLangToAbout(this, *lang, selfVersion, discussionUrl());
+}
+
+void TAbout::setLinkOpener(std::function<void(const QUrl &)> open)
+{
+    m_openLink = std::move(open);
+}
+
+void TAbout::Label4Click()
+{
+    if (m_openLink)
+        m_openLink(QUrl(discussionUrl()));
+}
+
+bool TAbout::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched->objectName() == QLatin1String("Label4")
+        && event->type() == QEvent::MouseButtonRelease) {
+        Label4Click();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}

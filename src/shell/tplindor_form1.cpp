@@ -1,0 +1,805 @@
+#include "tplindor_form1.h"
+
+#include "balloonhint.h"
+#include "catalogsectionactions.h"
+#include "colorpickbridge.h"
+#include "dialogprompts.h"
+#include "lang_interface.h"
+#include "pagebuttons.h"
+#include "pagehandlers.h"
+#include "pagetree.h"
+#include "sectionactions.h"
+#include "shellprompts.h"
+#include "tabout.h"
+#include "tedit_xvm.h"
+#include "tpreloadform.h"
+
+#include "config/configlocation.h"
+#include "config/pathcase.h"
+#include "sections/bindingservices.h"
+#include "sections/colorswatch.h"
+#include "sections/helpimage.h"
+
+#include "plindorversion.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QScrollArea>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+namespace {
+
+const QString kMain = QStringLiteral("Main");
+const QString kXvmDir = QStringLiteral("XVM_dir");
+const QString kUpdate = QStringLiteral("Update");
+
+// The colour buttons of the pages: each opens the colour picker on its edit
+// and swatch. Rows whose controls are not built yet are skipped.
+struct ColorButtonRow
+{
+    const char *button = nullptr;
+    const char *edit = nullptr;
+    const char *swatch = nullptr;
+};
+
+// clang-format off
+const ColorButtonRow kColorButtons[] = {
+    {"sBitBtn1", "sEdit8", "Shape15"},   {"sBitBtn2", "sEdit9", "Shape16"},
+    {"sBitBtn3", "sEdit10", "Shape17"},  {"sBitBtn4", "sEdit11", "Shape18"},
+    {"sBitBtn5", "sEdit12", "Shape19"},  {"btcolor1", "Edit5", "Shape1"},
+    {"btcolor2", "Edit6", "Shape2"},     {"btcolor3", "Edit7", "Shape3"},
+    {"btcolor4", "Edit8", "Shape4"},     {"btcolor5", "Edit9", "Shape5"},
+    {"btcolor6", "Edit52", "Shape6"},    {"btcolor7", "Edit62", "Shape9"},
+    {"btcolor8", "Edit53", "Shape7"},    {"btcolor9", "Edit54", "Shape8"},
+    {"btcolor10", "Edit63", "Shape10"},  {"btcolor11", "Edit64", "Shape11"},
+    {"btcolor12", "Edit65", "Shape12"},  {"btcolor13", "Edit66", "Shape13"},
+    {"btcolor14", "Edit67", "Shape14"},
+};
+
+// The font-name combos and the edit that each fills.
+struct FontComboRow
+{
+    const char *combo = nullptr;
+    const char *edit = nullptr;
+};
+
+const FontComboRow kFontCombos[] = {
+    {"sComboBox4", "sEdit7"},
+    {"ComboBox1",  "Edit4"},
+};
+
+// The capture bar's "null" switches and the colour each stands for.
+struct NullSwitchRow
+{
+    const char *checkBox = nullptr;
+    const char *edit = nullptr;
+    const char *swatch = nullptr;
+};
+
+const NullSwitchRow kNullSwitches[] = {
+    {"CheckBox7", "Edit63", "Shape10"},
+    {"CheckBox8", "Edit64", "Shape11"},
+};
+// clang-format on
+
+} // namespace
+
+// What finding and loading the configuration reports, shown on the splash
+// and the main window.
+class LoadObserver final : public LocationObserver
+{
+public:
+    LoadObserver(TPlindor_Form1 &window, TPreLoadForm &splash)
+        : m_window(window)
+        , m_splash(splash)
+    { }
+
+    void showWarning(const QString &messageKey) override
+    {
+        m_window.showLocationWarning(messageKey);
+    }
+    void fileLoading(const QString &fileName) override
+    {
+        m_splash.setText(m_window.langText("info", "preprogress") + QLatin1Char(' ') + fileName);
+        m_splash.step();
+    }
+    void hideTab(const QString &tabSheetName) override { m_window.hideTabSheet(tabSheetName); }
+
+private:
+    TPlindor_Form1 &m_window;
+    TPreLoadForm &m_splash;
+};
+
+ShellSetup ShellSetup::forProgram()
+{
+    ShellSetup setup;
+    setup.programDir = QCoreApplication::applicationDirPath();
+    setup.prompts = std::make_unique<DialogPrompts>();
+    setup.sections = std::make_unique<CatalogSectionActions>();
+    return setup;
+}
+
+TPlindor_Form1::TPlindor_Form1(ShellSetup setup, QWidget *parent)
+    : QMainWindow(parent)
+    , m_setup(std::move(setup))
+{
+    Q_INIT_RESOURCE(plindor);
+    if (!m_setup.prompts)
+        m_setup.prompts = std::make_unique<DialogPrompts>();
+    if (!m_setup.sections)
+        m_setup.sections = std::make_unique<CatalogSectionActions>();
+
+    m_sAlphaHints1 = new BalloonHint(this);
+    m_sAlphaHints1->setObjectName(QStringLiteral("sAlphaHints1"));
+    createMenu();
+    createPanel();
+    connectSignals();
+    wireBindingServices();
+
+    setWindowTitle(QStringLiteral("Plindor"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/plindor.png")));
+    setMinimumSize(950, 570);
+    resize(950, 570);
+
+    FormCreate();
+    createDialogs();
+}
+
+TPlindor_Form1::~TPlindor_Form1()
+{
+    FormDestroy();
+}
+
+QString TPlindor_Form1::GetSelfVersion()
+{
+    return QStringLiteral(PLINDOR_VERSION);
+}
+
+BalloonHint *TPlindor_Form1::sAlphaHints1() const
+{
+    return m_sAlphaHints1;
+}
+
+QString TPlindor_Form1::langText(const char *section, const char *key) const
+{
+    return m_langIni.readString(QLatin1String(section), QLatin1String(key));
+}
+
+// ---------------------------------------------------------------- building
+
+void TPlindor_Form1::createMenu()
+{
+    QMenuBar *mainMenu1 = menuBar();
+    mainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+
+    QMenu *menuItem8 = mainMenu1->addMenu(QStringLiteral("Настройки"));
+    menuItem8->setObjectName(QStringLiteral("MenuItem8"));
+    m_menuItem9 = menuItem8->addAction(QStringLiteral("Подсказки"));
+    m_menuItem9->setObjectName(QStringLiteral("MenuItem9"));
+    m_menuItem9->setCheckable(true);
+    m_menuItem9->setChecked(true);
+    QAction *menuItem7 = menuItem8->addAction(
+        QIcon(QStringLiteral(":/icons/folder.png")), QStringLiteral("Путь к конфигам"));
+    menuItem7->setObjectName(QStringLiteral("MenuItem7"));
+    QMenu *menuItem4 = menuItem8->addMenu(QStringLiteral("Язык"));
+    menuItem4->setObjectName(QStringLiteral("MenuItem4"));
+
+    QMenu *menuItem2 = mainMenu1->addMenu(QStringLiteral("Разное"));
+    menuItem2->setObjectName(QStringLiteral("MenuItem2"));
+    QAction *menuItem3 = menuItem2->addAction(QStringLiteral("Список изменений"));
+    menuItem3->setObjectName(QStringLiteral("MenuItem3"));
+    QAction *menuItem5 = menuItem2->addAction(QStringLiteral("Обновления"));
+    menuItem5->setObjectName(QStringLiteral("MenuItem5"));
+    menuItem5->setEnabled(false); // the update window enables it when it comes
+    QAction *menuItem6 = menuItem2->addAction(
+        QIcon(QStringLiteral(":/icons/plindor.png")), QStringLiteral("О программе..."));
+    menuItem6->setObjectName(QStringLiteral("MenuItem6"));
+
+    connect(m_menuItem9, &QAction::triggered, this, &TPlindor_Form1::applyHints);
+    connect(menuItem7, &QAction::triggered, this, &TPlindor_Form1::MenuItem7Click);
+    connect(menuItem3, &QAction::triggered, this, &TPlindor_Form1::MenuItem3Click);
+    connect(menuItem5, &QAction::triggered, this, &TPlindor_Form1::MenuItem5Click);
+    connect(menuItem6, &QAction::triggered, this, &TPlindor_Form1::MenuItem6Click);
+}
+
+void TPlindor_Form1::createPanel()
+{
+    auto *panel2 = new QWidget(this);
+    panel2->setObjectName(QStringLiteral("Panel2"));
+    m_pageControl0 = PageTree::build(panel2);
+    m_btExit = new QPushButton(
+        QIcon(QStringLiteral(":/icons/exit.png")), QStringLiteral("Выход"), panel2);
+    m_btExit->setObjectName(QStringLiteral("BtExit"));
+    m_btExit->setMinimumWidth(120);
+
+    auto *layout = new QVBoxLayout(panel2);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addWidget(m_pageControl0, 1);
+    setCentralWidget(panel2);
+
+    // The exit button sits at the foot of the page tabs' column, apart from
+    // the page buttons; it follows the column's size (FormResize).
+    m_btExit->raise();
+    m_pageControl0->installEventFilter(this);
+    m_pageControl0->tabBar()->installEventFilter(this);
+}
+
+void TPlindor_Form1::FormResize()
+{
+    const QTabBar *tabs = m_pageControl0->tabBar();
+    QRect column(0, 0, tabs->width(), 0);
+    for (int i = 0; i < tabs->count(); ++i) {
+        if (tabs->isTabVisible(i)) {
+            column = tabs->tabRect(i);
+            break;
+        }
+    }
+    const QPoint origin = m_pageControl0->mapTo(centralWidget(), tabs->pos());
+    const int height = m_btExit->sizeHint().height();
+    m_btExit->setGeometry(origin.x() + column.x(),
+        m_pageControl0->mapTo(centralWidget(), QPoint(0, 0)).y() + m_pageControl0->height()
+            - height,
+        qMax(column.width(), m_btExit->sizeHint().width()), height);
+}
+
+void TPlindor_Form1::createDialogs()
+{
+    const IniFile *lang = m_startAborted == -1 ? nullptr : &m_langIni;
+    m_about = new TAbout(lang, m_selfVersion, this);
+    m_about->setObjectName(QStringLiteral("About"));
+    m_about->setLinkOpener([this](const QUrl &url) { m_setup.prompts->openExternal(url); });
+    m_editXvm = new TEdit_XVM(m_state, this);
+    if (lang)
+        m_editXvm->FormCreate(*lang);
+}
+
+void TPlindor_Form1::connectSignals()
+{
+    connect(m_btExit, &QPushButton::clicked, this, &TPlindor_Form1::BtExitClick);
+    connect(m_pageControl0, &QTabWidget::currentChanged, this,
+        &TPlindor_Form1::PageControl0PageChanging);
+    const QVector<QString> hiding = PageTree::balloonHidingPageControls();
+    for (const QString &name : hiding) {
+        if (auto *pageControl = findChild<QTabWidget *>(name))
+            connect(
+                pageControl, &QTabWidget::currentChanged, this, &TPlindor_Form1::HideBaloonHint);
+    }
+    connectPageButtons();
+    connectPageHandlers();
+    connectColorButtons();
+    connectScrollBoxes();
+}
+
+void TPlindor_Form1::connectPageButtons()
+{
+    const QVector<int> numbers = PageTree::pageButtonNumbers();
+    for (int number : numbers) {
+        if (auto *refresh = pageWidget<QPushButton>(QStringLiteral("BtRefresh%1").arg(number)))
+            connect(
+                refresh, &QPushButton::clicked, this, [this, number] { BtRefreshClick(number); });
+        if (auto *save = pageWidget<QPushButton>(QStringLiteral("BtSave%1").arg(number)))
+            connect(save, &QPushButton::clicked, this, [this, number] { BtSaveClick(number); });
+    }
+}
+
+void TPlindor_Form1::connectPageHandlers()
+{
+    for (const FontComboRow &row : kFontCombos) {
+        auto *combo = pageWidget<QComboBox>(QLatin1String(row.combo));
+        auto *edit = pageWidget<QLineEdit>(QLatin1String(row.edit));
+        if (combo && edit)
+            connect(combo, &QComboBox::textActivated, edit, &QLineEdit::setText);
+    }
+    auto *squadMacros = pageWidget<QComboBox>(QStringLiteral("ComboBox4"));
+    auto *squadText = pageWidget<QLineEdit>(QStringLiteral("Edit11"));
+    if (squadMacros && squadText) {
+        connect(squadMacros, &QComboBox::activated, squadText,
+            [squadMacros, squadText] { PageHandlers::appendSquadMacro(squadMacros, squadText); });
+    }
+    connectClick("Image1", &TPlindor_Form1::Image1Click);
+    connectClick("Image2", &TPlindor_Form1::Image2Click);
+    connectClick("sLabel20", &TPlindor_Form1::sLabel20Click);
+    for (auto [box, edit, swatch] : kNullSwitches) {
+        auto *nullBox = pageWidget<QCheckBox>(QLatin1String(box));
+        auto *colorEdit = pageWidget<QLineEdit>(QLatin1String(edit));
+        auto *colorSwatch = pageWidget<ColorSwatch>(QLatin1String(swatch));
+        if (!nullBox || !colorEdit || !colorSwatch)
+            continue;
+        connect(nullBox, &QCheckBox::toggled, this, [this, nullBox, colorEdit, colorSwatch] {
+            PageHandlers::nullSwitchChanged(
+                nullBox, colorEdit, colorSwatch, [this](QLineEdit *e, ColorSwatch *s) {
+                    return ColorPickDialogExecute(e, s, m_langCode);
+                });
+        });
+    }
+}
+
+void TPlindor_Form1::connectClick(const char *name, void (TPlindor_Form1::*handler)())
+{
+    QWidget *widget = pageWidget<QWidget>(QLatin1String(name));
+    if (auto *button = qobject_cast<QAbstractButton *>(widget))
+        connect(button, &QAbstractButton::clicked, this, handler);
+    else if (auto *image = qobject_cast<HelpImage *>(widget))
+        connect(image, &HelpImage::clicked, this, handler);
+    else if (widget)
+        widget->installEventFilter(this); // labels have no click signal
+}
+
+void TPlindor_Form1::connectColorButtons()
+{
+    for (const ColorButtonRow &row : kColorButtons) {
+        auto *button = pageWidget<QAbstractButton>(QLatin1String(row.button));
+        auto *edit = pageWidget<QLineEdit>(QLatin1String(row.edit));
+        auto *swatch = pageWidget<ColorSwatch>(QLatin1String(row.swatch));
+        if (!button || !edit || !swatch)
+            continue;
+        connect(button, &QAbstractButton::clicked, edit, [edit, swatch] {
+            if (bindingServices().pickColor)
+                bindingServices().pickColor(edit, swatch);
+        });
+    }
+}
+
+void TPlindor_Form1::connectScrollBoxes()
+{
+    const QList<QScrollArea *> scrollBoxes = m_pageControl0->findChildren<QScrollArea *>();
+    for (QScrollArea *scrollBox : scrollBoxes) {
+        if (!scrollBox->objectName().contains(QLatin1String("ScrollBox")))
+            continue;
+        scrollBox->setFocusPolicy(Qt::ClickFocus);
+        scrollBox->viewport()->installEventFilter(this);
+    }
+}
+
+void TPlindor_Form1::wireBindingServices()
+{
+    BindingServices &services = bindingServices();
+    services.showMemoHint = [this](QWidget *target) {
+        LangInterface::ShowMemoHint(target, m_hintIni, m_state.ConfigSubDir, *m_sAlphaHints1);
+    };
+    services.languageText = [this](const QString &section, const QString &key) {
+        return m_langIni.readString(section, key);
+    };
+    services.colorSubstitutions = [this] { return m_state.ColorSubstList; };
+    services.pickColor = [this](QLineEdit *edit, ColorSwatch *swatch) {
+        ColorPickDialogExecute(edit, swatch, m_langCode);
+    };
+}
+
+// ---------------------------------------------------------------- life
+
+void TPlindor_Form1::FormCreate()
+{
+    m_cfgIni = IniFile(m_setup.programDir + QStringLiteral("/config.ini"));
+    m_selfVersion = GetSelfVersion();
+
+    m_state.XvmDir = withTrailingSeparator(m_cfgIni.readString(kMain, kXvmDir));
+    if (m_state.XvmDir.isEmpty()
+        || !PathCase::fileExists(m_state.XvmDir + QStringLiteral("xvm.xc"))) {
+        const auto choice
+            = m_setup.prompts->askFolder(this, m_cfgIni, m_setup.programDir, false, QString());
+        if (!choice || choice->folder.isEmpty()) {
+            m_startAborted = -1;
+            requestEnd();
+            return;
+        }
+        m_state.XvmDir = withTrailingSeparator(choice->folder);
+        const bool stored = m_cfgIni.writeString(kMain, kXvmDir, m_state.XvmDir)
+            && m_cfgIni.writeString(
+                QStringLiteral("Lang"), QStringLiteral("Set"), choice->langCode);
+        if (!stored)
+            warnNotStored();
+    }
+
+    m_langCode
+        = m_cfgIni.readString(QStringLiteral("Lang"), QStringLiteral("Set"), QStringLiteral("Ru"));
+    m_langFlag = m_langCode == QLatin1String("Ru") ? 0 : 1;
+    const QString locale = m_setup.programDir + QStringLiteral("/Locale/");
+    m_langIni = IniFile(locale + m_langCode + QStringLiteral(".lng"));
+    m_hintIni = IniFile(locale + QStringLiteral("Hint_") + m_langCode + QStringLiteral(".hlp"));
+}
+
+void TPlindor_Form1::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_shownOnce) {
+        m_shownOnce = true;
+        FormShow();
+    }
+}
+
+void TPlindor_Form1::FormShow()
+{
+    PreShowForm();
+}
+
+void TPlindor_Form1::PreShowForm()
+{
+    if (m_loading)
+        return;
+    TPreLoadForm splash(m_pageControl0->count());
+    if (m_startAborted == -1)
+        return;
+    m_loading = true;
+    splash.show();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto restore = qScopeGuard([this, &splash] {
+        QApplication::restoreOverrideCursor();
+        m_lastSplashPosition = splash.position();
+        m_lastSplashMaximum = splash.maximum();
+        m_loading = false;
+    });
+    loadSequence(splash);
+}
+
+void TPlindor_Form1::loadSequence(TPreLoadForm &splash)
+{
+    LoadObserver observer(*this, splash);
+    splash.setText(langText("info", "presearch"));
+    splash.step();
+    if (!activ_conf(m_state, observer)) {
+        m_startAborted = -1;
+        requestEnd();
+        return;
+    }
+    QCoreApplication::processEvents();
+
+    splash.setText(langText("info", "checkupdate"));
+    splash.step();
+    if (runStartupUpdateCheck())
+        return;
+
+    if (!loadMainConfig(m_state)) {
+        const QString text = langText("Info", "NotFolder1") + QStringLiteral("\n\n")
+            + langText("Info", "NotFolder2");
+        if (m_setup.prompts->question(
+                this, text, langText("Info", "Error2"), ShellPrompts::Icon::Error))
+            m_cfgIni.writeString(kMain, kXvmDir, QString());
+        requestEnd();
+        return;
+    }
+
+    resize(950, 570);
+    fillFontLists();
+    m_state.ColorSubstList.clear();
+    m_state.AlphaSubstList.clear();
+    m_state.LineSubstList.clear();
+
+    if (!m_reloadFlag) {
+        LangInterface::ApplyLangToMainForm(this, m_langIni, m_selfVersion,
+            m_setup.programDir + QStringLiteral("/Locale"), m_cfgIni);
+        m_pageControl0->setCurrentIndex(0);
+        PageControl0PageChanging(0);
+    }
+    const bool showHints = m_cfgIni.readBool(kMain, QStringLiteral("ShowHints"), true);
+    m_menuItem9->setChecked(showHints);
+    m_sAlphaHints1->setActive(showHints);
+    m_reloadFlag = false;
+
+    SectionActions &sections = *m_setup.sections;
+    if (sections.has(SectionId::Header))
+        sections.load(SectionId::Header, this, m_state);
+    for (const SectionLocation &location : sectionLocations()) {
+        if (checkSection(m_state, location, observer) && sections.has(location.id))
+            sections.load(location.id, this, m_state);
+    }
+}
+
+bool TPlindor_Form1::runStartupUpdateCheck()
+{
+    // The update check comes with the update window; until then no other
+    // version is ever found and the load goes on.
+    m_updateFlag = false;
+    return m_updateFlag;
+}
+
+void TPlindor_Form1::showLocationWarning(const QString &messageKey)
+{
+    m_setup.prompts->message(this, m_langIni.readString(QStringLiteral("Message"), messageKey),
+        langText("Info", "err_warning"), ShellPrompts::Icon::Warning);
+}
+
+void TPlindor_Form1::warnNotStored()
+{
+    // The run goes on with the chosen folder; only the next start forgets it.
+    m_setup.prompts->message(this,
+        QStringLiteral("The settings could not be written to %1. Plindor uses the chosen XVM "
+                       "folder now, but will ask for it again at the next start.")
+            .arg(QDir::toNativeSeparators(m_cfgIni.path())),
+        QStringLiteral("Plindor"), ShellPrompts::Icon::Warning);
+}
+
+void TPlindor_Form1::requestEnd()
+{
+    m_endRequested = true;
+    // Harmless before the event loop runs: the program's main block checks
+    // endRequested() before starting it.
+    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+void TPlindor_Form1::fillFontLists()
+{
+    auto *comboBox1 = pageWidget<QComboBox>(QStringLiteral("ComboBox1"));
+    auto *sComboBox4 = pageWidget<QComboBox>(QStringLiteral("sComboBox4"));
+    if (!comboBox1 && !sComboBox4)
+        return;
+    QStringList fonts = QFontDatabase::families();
+    fonts.sort(Qt::CaseInsensitive);
+    fonts.prepend(QStringLiteral("$TextFont"));
+    fonts.prepend(QStringLiteral("$FieldFont"));
+    for (QComboBox *combo : { comboBox1, sComboBox4 }) {
+        if (!combo)
+            continue;
+        // Filling a list is no choice of the user: the font edits keep their text.
+        const QSignalBlocker blocker(combo);
+        combo->clear();
+        combo->addItems(fonts);
+        combo->setCurrentIndex(-1);
+    }
+}
+
+void TPlindor_Form1::closeEvent(QCloseEvent *event)
+{
+    FormClose();
+    QMainWindow::closeEvent(event);
+}
+
+void TPlindor_Form1::FormClose()
+{
+    HideBaloonHint();
+    if (!m_cfgIni.readBool(kUpdate, QStringLiteral("HasUpdate"), false))
+        return;
+    const QString installer = m_setup.programDir + QStringLiteral("/Updates/")
+        + m_cfgIni.readString(kUpdate, QStringLiteral("FileName"));
+    const QFileInfo file(installer);
+    if (!file.isFile())
+        return;
+    const bool install = m_setup.prompts->question(this, langText("Update", "Install"),
+        langText("Update", "Upd"), ShellPrompts::Icon::Question);
+    m_cfgIni.writeString(
+        kUpdate, QStringLiteral("HasUpdate"), install ? QStringLiteral("0") : QStringLiteral("1"));
+    if (install)
+        m_setup.prompts->openExternal(QUrl::fromLocalFile(file.absoluteFilePath()));
+}
+
+void TPlindor_Form1::FormDestroy()
+{
+    // The binding layer must not reach a window that is gone.
+    bindingServices() = BindingServices();
+    FreeStringLists(m_state);
+}
+
+// ---------------------------------------------------------------- pages
+
+void TPlindor_Form1::hideTabSheet(const QString &tabSheetName)
+{
+    auto *sheet = pageWidget<QWidget>(tabSheetName);
+    for (QWidget *owner = sheet ? sheet->parentWidget() : nullptr; owner;
+         owner = owner->parentWidget()) {
+        if (auto *pageControl = qobject_cast<QTabWidget *>(owner)) {
+            const int index = pageControl->indexOf(sheet);
+            if (index >= 0)
+                pageControl->setTabVisible(index, false);
+            return;
+        }
+    }
+}
+
+void TPlindor_Form1::PageControl0PageChanging(int index)
+{
+    static const QIcon pageIcon(QStringLiteral(":/icons/page.png"));
+    if (m_iconTab >= 0 && m_iconTab < m_pageControl0->count())
+        m_pageControl0->setTabIcon(m_iconTab, QIcon());
+    if (index >= 0)
+        m_pageControl0->setTabIcon(index, pageIcon);
+    m_iconTab = index;
+}
+
+void TPlindor_Form1::BtRefreshClick(int page)
+{
+    SectionActions &sections = *m_setup.sections;
+    const QVector<SectionId> ids = PageButtons::sectionsFor(page, this);
+    for (SectionId id : ids) {
+        if (sections.has(id) && m_state.section(id).Loaded)
+            sections.load(id, this, m_state);
+    }
+}
+
+void TPlindor_Form1::BtSaveClick(int page)
+{
+    SectionActions &sections = *m_setup.sections;
+    QVector<SectionId> saved;
+    QStringList failures;
+    const QVector<SectionId> ids = PageButtons::sectionsFor(page, this);
+    for (SectionId id : ids) {
+        if (!sections.has(id) || !m_state.section(id).Loaded)
+            continue;
+        QString error;
+        if (sections.save(id, this, m_state, &error))
+            saved.append(id);
+        else
+            failures.append(error.isEmpty() ? m_state.section(id).FileName : error);
+    }
+    // A section that could not be written keeps the player's changes on screen.
+    for (SectionId id : std::as_const(saved))
+        sections.load(id, this, m_state);
+    if (!failures.isEmpty()) {
+        m_setup.prompts->message(this,
+            QStringLiteral("The changes could not be saved:\n\n") + failures.join(QLatin1Char('\n'))
+                + QStringLiteral("\n\nThe file was left as it was."),
+            QStringLiteral("Plindor"), ShellPrompts::Icon::Error);
+    }
+}
+
+void TPlindor_Form1::BtExitClick()
+{
+    HideBaloonHint();
+    close();
+}
+
+void TPlindor_Form1::HideBaloonHint()
+{
+    if (m_sAlphaHints1)
+        m_sAlphaHints1->HideBaloonHint();
+}
+
+void TPlindor_Form1::ScrollBoxClick(QWidget *scrollBox)
+{
+    scrollBox->setFocus(Qt::MouseFocusReason);
+}
+
+bool TPlindor_Form1::ScrollBoxMouseWheel(QWidget *scrollBox, int delta)
+{
+    PageHandlers::scrollByWheel(qobject_cast<QScrollArea *>(scrollBox), delta);
+    return true;
+}
+
+void TPlindor_Form1::Image1Click()
+{
+    HideBaloonHint();
+    m_editXvm->fillFromHeader();
+    m_editXvm->exec();
+}
+
+void TPlindor_Form1::Image2Click()
+{
+    if (auto *edit11 = pageWidget<QLineEdit>(QStringLiteral("Edit11")))
+        edit11->clear();
+}
+
+void TPlindor_Form1::sLabel20Click()
+{
+    auto *label = pageWidget<QLabel>(QStringLiteral("sLabel20"));
+    if (label && PageHandlers::isWebAddress(label->text()))
+        m_setup.prompts->openExternal(QUrl(label->text().trimmed()));
+}
+
+bool TPlindor_Form1::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool layoutEvent = event->type() == QEvent::Resize || event->type() == QEvent::Move;
+    if (layoutEvent && m_pageControl0 && m_btExit
+        && (watched == m_pageControl0 || watched == m_pageControl0->tabBar())) {
+        FormResize();
+        return false;
+    }
+    auto *scrollBox = qobject_cast<QScrollArea *>(watched->parent());
+    if (scrollBox && scrollBox->viewport() == watched) {
+        if (event->type() == QEvent::Wheel)
+            return ScrollBoxMouseWheel(
+                scrollBox, static_cast<QWheelEvent *>(event)->angleDelta().y());
+        if (event->type() == QEvent::MouseButtonPress)
+            ScrollBoxClick(scrollBox);
+        return false;
+    }
+    if (event->type() == QEvent::MouseButtonRelease) {
+        const QString name = watched->objectName();
+        if (name == QLatin1String("Image2"))
+            Image2Click();
+        else if (name == QLatin1String("sLabel20"))
+            sLabel20Click();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TPlindor_Form1::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+        HideBaloonHint();
+    QMainWindow::changeEvent(event);
+}
+
+void TPlindor_Form1::leaveEvent(QEvent *event)
+{
+    HideBaloonHint();
+    QMainWindow::leaveEvent(event);
+}
+
+// ---------------------------------------------------------------- menu
+
+void TPlindor_Form1::MenuItem3Click()
+{
+    m_setup.prompts->openExternal(
+        QUrl::fromLocalFile(m_setup.programDir + QStringLiteral("/ChangeLog.txt")));
+}
+
+void TPlindor_Form1::MenuItem5Click()
+{
+    // The update window comes with the update check; until then the menu
+    // item opens nothing. Like the folder change, it will do nothing while a
+    // load sequence runs.
+}
+
+void TPlindor_Form1::MenuItem6Click()
+{
+    HideBaloonHint();
+    m_about->exec();
+}
+
+void TPlindor_Form1::MenuItem7Click()
+{
+    // A folder change in the middle of a load would release records in use.
+    if (m_loading)
+        return;
+    const QString stored = m_cfgIni.readString(kMain, kXvmDir);
+    const auto choice
+        = m_setup.prompts->askFolder(this, m_cfgIni, m_setup.programDir, true, stored);
+    if (!choice || choice->folder.isEmpty())
+        return;
+    const QString folder = withTrailingSeparator(choice->folder);
+    if (sameFolder(folder, stored))
+        return;
+    FreeStringLists(m_state);
+    m_reloadFlag = true;
+    m_state.XvmDir = folder;
+    if (!m_cfgIni.writeString(kMain, kXvmDir, folder))
+        warnNotStored();
+    PreShowForm();
+}
+
+void TPlindor_Form1::MenuItem9Click()
+{
+    m_menuItem9->trigger();
+}
+
+void TPlindor_Form1::applyHints(bool active)
+{
+    m_sAlphaHints1->setActive(active);
+    if (!active)
+        HideBaloonHint();
+    m_cfgIni.writeString(
+        kMain, QStringLiteral("ShowHints"), active ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+// ---------------------------------------------------------------- folders
+
+QString TPlindor_Form1::withTrailingSeparator(const QString &folder)
+{
+    if (folder.isEmpty() || folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\')))
+        return folder;
+    return folder + QDir::separator();
+}
+
+bool TPlindor_Form1::sameFolder(const QString &a, const QString &b)
+{
+    auto normal = [](QString folder) {
+        folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
+        if (!folder.endsWith(QLatin1Char('/')))
+            folder.append(QLatin1Char('/'));
+        return folder;
+    };
+    return normal(a) == normal(b);
+}

@@ -1,0 +1,171 @@
+#pragma once
+
+#include "sectionactions.h"
+#include "shellprompts.h"
+
+#include "config/configstate.h"
+#include "config/inifile.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QTabWidget>
+
+#include <memory>
+
+class BalloonHint;
+class QAction;
+class QMenu;
+class QPushButton;
+class TAbout;
+class TEdit_XVM;
+class TPreLoadForm;
+
+// What the main window is started with: the program's folder (config.ini,
+// Locale/, Updates/, ChangeLog.txt), who answers its questions and who loads
+// and saves the sections. The program passes the real ones; tests pass a
+// scratch folder, scripted answers and a recorder.
+struct ShellSetup
+{
+    QString programDir;
+    std::unique_ptr<ShellPrompts> prompts;
+    std::unique_ptr<SectionActions> sections;
+
+    // The executable's folder, the real dialogs and the section catalog.
+    static ShellSetup forProgram();
+};
+
+// The main window: every page of the configuration on a tree of tabbed
+// pages, the refresh and save buttons of each page, the main menu, and the
+// life of the program around it (config.ini, the first-start prompt, the load
+// sequence behind the splash, the question about a downloaded installer when
+// it closes). It owns the configuration state and the three INI sources for
+// the whole run.
+class TPlindor_Form1 final : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit TPlindor_Form1(ShellSetup setup, QWidget *parent = nullptr);
+    ~TPlindor_Form1() override;
+
+    static QString GetSelfVersion();
+
+    // The load sequence: runs when the window is first shown and after the
+    // XVM folder was changed from the menu.
+    void PreShowForm();
+
+    // The page buttons BtRefreshN and BtSaveN.
+    void BtRefreshClick(int page);
+    void BtSaveClick(int page);
+    void BtExitClick();
+
+    void MenuItem3Click();
+    void MenuItem5Click();
+    void MenuItem6Click();
+    void MenuItem7Click();
+    void MenuItem9Click();
+
+    void HideBaloonHint();
+    void Image1Click();
+    void Image2Click();
+    void sLabel20Click();
+
+    // Hides a section's page (its tab goes from its page control) for the
+    // rest of the run.
+    void hideTabSheet(const QString &tabSheetName);
+
+    int StartAborted() const { return m_startAborted; }
+    bool UpdateFlag() const { return m_updateFlag; }
+    bool ReloadFlag() const { return m_reloadFlag; }
+    // The program is to end: the start-up was aborted or a load sequence
+    // stopped on a missing configuration.
+    bool endRequested() const { return m_endRequested; }
+    bool isLoading() const { return m_loading; }
+    QString LangCode() const { return m_langCode; }
+    quint16 LangFlag() const { return m_langFlag; }
+    QString SelfVersion() const { return m_selfVersion; }
+
+    ConfigState &state() { return m_state; }
+    IniFile &CfgIni() { return m_cfgIni; }
+    const IniFile &LangIni() const { return m_langIni; }
+    const IniFile &HintIni() const { return m_hintIni; }
+    BalloonHint *sAlphaHints1() const;
+    // Steps of the splash of the last load sequence, and its maximum.
+    int lastSplashPosition() const { return m_lastSplashPosition; }
+    int lastSplashMaximum() const { return m_lastSplashMaximum; }
+
+    // Folder texts name one folder when they differ only in the trailing
+    // separator or in "/" against "\".
+    static bool sameFolder(const QString &a, const QString &b);
+    static QString withTrailingSeparator(const QString &folder);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    friend class LoadObserver;
+
+    void FormCreate();
+    void FormShow();
+    void FormClose();
+    void FormDestroy();
+
+    void createMenu();
+    void createPanel();
+    void createDialogs();
+    void connectSignals();
+    void connectPageButtons();
+    void connectPageHandlers();
+    void connectColorButtons();
+    void connectScrollBoxes();
+    void connectClick(const char *name, void (TPlindor_Form1::*handler)());
+    void wireBindingServices();
+
+    void FormResize();
+    void PageControl0PageChanging(int index);
+    void ScrollBoxClick(QWidget *scrollBox);
+    bool ScrollBoxMouseWheel(QWidget *scrollBox, int delta);
+    void applyHints(bool active);
+    void fillFontLists();
+    bool runStartupUpdateCheck();
+    void loadSequence(TPreLoadForm &splash);
+    void showLocationWarning(const QString &messageKey);
+    void requestEnd();
+    void warnNotStored();
+    QString langText(const char *section, const char *key) const;
+    // A control of the pages by name (the dialogs reuse some names).
+    template <class T> T *pageWidget(const QString &name) const
+    {
+        return m_pageControl0->findChild<T *>(name);
+    }
+
+    ShellSetup m_setup;
+    IniFile m_cfgIni;
+    IniFile m_langIni;
+    IniFile m_hintIni;
+    ConfigState m_state;
+
+    QString m_selfVersion;
+    QString m_langCode = QStringLiteral("Ru");
+    quint16 m_langFlag = 0;
+    int m_startAborted = 0;
+    bool m_updateFlag = false;
+    bool m_reloadFlag = false;
+    bool m_endRequested = false;
+    bool m_loading = false;
+    bool m_shownOnce = false;
+    int m_iconTab = -1;
+    int m_lastSplashPosition = 0;
+    int m_lastSplashMaximum = 0;
+
+    QPointer<QTabWidget> m_pageControl0; // owned by Panel2
+    QPointer<QPushButton> m_btExit; // owned by Panel2
+    QPointer<QAction> m_menuItem9; // owned by MenuItem8
+    QPointer<BalloonHint> m_sAlphaHints1; // owned by this window
+    QPointer<TAbout> m_about; // owned by this window
+    QPointer<TEdit_XVM> m_editXvm; // owned by this window
+};

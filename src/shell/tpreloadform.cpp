@@ -1,0 +1,70 @@
+#include "tpreloadform.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QIcon>
+#include <QLabel>
+#include <QProgressBar>
+#include <QScreen>
+#include <QVBoxLayout>
+
+TPreLoadForm::TPreLoadForm(int mainPageCount, QWidget *parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+{
+    auto *frame = new QFrame(this);
+    frame->setFrameShape(QFrame::StyledPanel);
+    frame->setFrameShadow(QFrame::Raised);
+    m_label1 = new QLabel(frame);
+    m_label1->setObjectName(QStringLiteral("Label1"));
+    m_label1->setTextFormat(Qt::PlainText);
+    m_progressBar1 = new QProgressBar(frame);
+    m_progressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    m_progressBar1->setTextVisible(false);
+    m_progressBar1->setRange(0, mainPageCount + 11);
+    m_progressBar1->setValue(0);
+
+    auto *icon = new QLabel(frame);
+    icon->setPixmap(QIcon(QStringLiteral(":/icons/plindor.png")).pixmap(36, 36));
+
+    auto *texts = new QVBoxLayout;
+    texts->addWidget(m_label1);
+    texts->addWidget(m_progressBar1);
+    auto *inner = new QHBoxLayout(frame);
+    inner->setContentsMargins(12, 10, 12, 12);
+    inner->setSpacing(12);
+    inner->addWidget(icon);
+    inner->addLayout(texts, 1);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(frame);
+
+    setFixedSize(400, 66);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void TPreLoadForm::setText(const QString &text)
+{
+    m_label1->setText(text);
+}
+
+void TPreLoadForm::step()
+{
+    m_progressBar1->setValue(qMin(m_progressBar1->value() + 1, m_progressBar1->maximum()));
+    QCoreApplication::processEvents();
+}
+
+int TPreLoadForm::position() const
+{
+    return m_progressBar1->value();
+}
+
+int TPreLoadForm::maximum() const
+{
+    return m_progressBar1->maximum();
+}
+
+QString TPreLoadForm::text() const
+{
+    return m_label1->text();
+}

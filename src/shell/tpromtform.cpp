@@ -1,0 +1,126 @@
+#include "tpromtform.h"
+
+#include "config/inifile.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TPromtForm::TPromtForm(const IniFile &config, const QString &programDir, QWidget *parent)
+    : QDialog(parent)
+{
+    auto *label1
+        = new QLabel(QStringLiteral("Выберите главный конфигурационный файл xvm.xc: "), this);
+    label1->setObjectName(QStringLiteral("Label1"));
+    auto *label2 = new QLabel(QStringLiteral("Select the main configuration file xvm.xc:"), this);
+    label2->setObjectName(QStringLiteral("Label2"));
+    m_edit1 = new QLineEdit(this);
+    m_edit1->setObjectName(QStringLiteral("Edit1"));
+    m_edit1->setReadOnly(true);
+    m_edit1->setMinimumWidth(360);
+    auto *button1 = new QPushButton(QStringLiteral("..."), this);
+    button1->setObjectName(QStringLiteral("Button1"));
+    button1->setAutoDefault(false);
+    button1->setFixedWidth(button1->fontMetrics().horizontalAdvance(button1->text()) + 24);
+    auto *label3 = new QLabel(QStringLiteral("Выберите язык / Select Language: "), this);
+    label3->setObjectName(QStringLiteral("Label3"));
+    m_sComboBox1 = new QComboBox(this);
+    m_sComboBox1->setObjectName(QStringLiteral("sComboBox1"));
+    auto *buttons = new QDialogButtonBox(this);
+    QPushButton *btOk = buttons->addButton(QStringLiteral("Ok"), QDialogButtonBox::AcceptRole);
+    btOk->setObjectName(QStringLiteral("BtOk"));
+    btOk->setDefault(true);
+    QPushButton *btCancel
+        = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    btCancel->setObjectName(QStringLiteral("BtCancel"));
+
+    connect(button1, &QPushButton::clicked, this, &TPromtForm::Button1Click);
+    connect(btOk, &QPushButton::clicked, this, &TPromtForm::BtOkClick);
+    connect(btCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto *folderRow = new QHBoxLayout;
+    folderRow->addWidget(m_edit1, 1);
+    folderRow->addWidget(button1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(label1);
+    layout->addWidget(label2);
+    layout->addLayout(folderRow);
+    layout->addSpacing(8);
+    layout->addWidget(label3);
+    layout->addWidget(m_sComboBox1);
+    layout->addSpacing(8);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    setWindowTitle(QStringLiteral("Plindor"));
+    FormCreate(config, programDir);
+}
+
+void TPromtForm::FormCreate(const IniFile &config, const QString &programDir)
+{
+    const QString wanted = config.readString(QStringLiteral("Lang"), QStringLiteral("Set"));
+    const QDir locale(programDir + QStringLiteral("/Locale"));
+    const QStringList files
+        = locale.entryList({ QStringLiteral("*.lng") }, QDir::Files, QDir::Name);
+    int selected = -1;
+    for (const QString &file : files) {
+        const IniFile language(locale.filePath(file));
+        const QString code = language.readString(QStringLiteral("Main"), QStringLiteral("Short"));
+        m_sComboBox1->addItem(language.readString(QStringLiteral("Main"), QStringLiteral("Name")));
+        m_codes.append(code);
+        if (code == wanted)
+            selected = m_sComboBox1->count() - 1;
+    }
+    if (selected < 0)
+        selected = m_sComboBox1->findText(QStringLiteral("Русский"), Qt::MatchExactly);
+    m_sComboBox1->setCurrentIndex(selected);
+}
+
+void TPromtForm::setFromMenu(const QString &currentFolder)
+{
+    m_sComboBox1->setEnabled(false);
+    m_edit1->setText(currentFolder);
+}
+
+QString TPromtForm::folder() const
+{
+    return m_edit1->text();
+}
+
+QString TPromtForm::folderOfFile(const QString &filePath)
+{
+    const int separator
+        = qMax(filePath.lastIndexOf(QLatin1Char('/')), filePath.lastIndexOf(QLatin1Char('\\')));
+    return separator < 0 ? QString() : filePath.left(separator + 1);
+}
+
+void TPromtForm::chooseFile(const QString &filePath)
+{
+    m_edit1->setText(folderOfFile(QDir::toNativeSeparators(filePath)));
+}
+
+void TPromtForm::Button1Click()
+{
+    const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("xvm.xc"), QString(),
+        QStringLiteral("XVM boot and main configs files (xvm.xc)"));
+    if (!file.isEmpty())
+        chooseFile(file);
+}
+
+void TPromtForm::BtOkClick()
+{
+    const int chosen = m_sComboBox1->currentIndex();
+    // Without any language file the code stays "Ru", the default used elsewhere.
+    if (chosen >= 0 && chosen < m_codes.size())
+        m_langCode = m_codes.at(chosen);
+    if (m_edit1->text().isEmpty())
+        reject();
+    else
+        accept();
+}

@@ -1,0 +1,247 @@
+#include "config/sectionfile.h"
+
+#include "testsupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using TestSupport::fixturePath;
+using TestSupport::readBytes;
+using TestSupport::writeBytes;
+
+namespace {
+
+struct RoundTripCase
+{
+    const char *name;
+    const char *fixture;
+    const char *expected; // nullptr: the same bytes as the fixture
+    TextEncoding encoding;
+    int lineCount;
+};
+
+// clang-format off
+const RoundTripCase kRoundTripCases[] = {
+    {"utf8_with_mark",          "utf8-bom.xc",          nullptr,                      TextEncoding::Utf8Bom,     7},
+    {"utf8_with_mark_lf_only",  "utf8-bom-lf.xc",       "utf8-bom-lf.expected",       TextEncoding::Utf8Bom,     7},
+    {"utf8_without_mark_lf",    "utf8-lf.xc",           "utf8-lf.expected",           TextEncoding::Utf8,        7},
+    {"utf16_little_endian",     "utf16le-bom.xc",       nullptr,                      TextEncoding::Utf16LeBom,  7},
+    {"utf16_big_endian",        "utf16be-bom.xc",       nullptr,                      TextEncoding::Utf16BeBom,  7},
+    {"windows1251_every_byte",  "cp1251.xc",            nullptr,                      TextEncoding::Windows1251, 8},
+    {"windows1251_no_last_break","cp1251-lf-nobreak.xc","cp1251-lf-nobreak.expected", TextEncoding::Windows1251, 2},
+    {"mixed_ends_no_last_break","mixed-ends.xc",        "mixed-ends.expected",        TextEncoding::Utf8,        7},
+};
+// clang-format on
+
+QString encodingFixture(const char *name)
+{
+    return fixturePath(QStringLiteral("config/encodings/") + QString::fromLatin1(name));
+}
+
+} // namespace
+
+TEST(SectionFile, WritesBackTheEncodingItReadWithCrLfLineEnds)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const RoundTripCase &c : kRoundTripCases) {
+        SCOPED_TRACE(c.name);
+        const QString target = dir.filePath(QString::fromLatin1(c.fixture));
+        ASSERT_TRUE(writeBytes(target, readBytes(encodingFixture(c.fixture))));
+
+        QString error;
+        const auto loaded = SectionFile::load(target, &error);
+        ASSERT_TRUE(loaded.has_value()) << error.toStdString();
+        EXPECT_EQ(loaded->encoding, c.encoding);
+        EXPECT_EQ(loaded->lines.size(), c.lineCount);
+
+        ASSERT_TRUE(SectionFile::save(target, loaded->lines, loaded->encoding, &error))
+            << error.toStdString();
+        EXPECT_EQ(
+            readBytes(target), readBytes(encodingFixture(c.expected ? c.expected : c.fixture)));
+    }
+}
+
+TEST(SectionFile, DecodesCyrillicTheSameInEveryEncoding)
+{
+    const QString expected
+        = QStringLiteral("    \"clanIconPath\": \"res_mods/ясень/{{clan}}.png\"");
+    for (const char *fixture :
+        { "utf8-bom.xc", "utf8-lf.xc", "utf16le-bom.xc", "utf16be-bom.xc", "cp1251.xc" }) {
+        SCOPED_TRACE(fixture);
+        const auto loaded = SectionFile::load(encodingFixture(fixture));
+        ASSERT_TRUE(loaded.has_value());
+        EXPECT_EQ(loaded->lines.value(4), expected);
+        EXPECT_EQ(loaded->lines.value(0), QStringLiteral("// Секция боя / battle section"));
+    }
+}
+
+TEST(SectionFile, EveryWindows1251ByteRoundTrips)
+{
+    QByteArray bytes;
+    for (int b = 0x80; b <= 0xFF; ++b)
+        bytes.append(char(b));
+    TextEncoding encoding = TextEncoding::Utf8;
+    const QStringList lines = SectionFile::decode(bytes, &encoding);
+    ASSERT_EQ(encoding, TextEncoding::Windows1251);
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(lines.first().at(0x98 - 0x80), QChar(0x98)); // undefined in the code page
+    EXPECT_EQ(lines.first().at(0xC0 - 0x80), QChar(0x0410));
+    EXPECT_EQ(SectionFile::encode(lines, encoding), bytes + "\r\n");
+}
+
+namespace {
+
+struct SplitCase
+{
+    const char *name;
+    QByteArray bytes;
+    QStringList lines;
+};
+
+const SplitCase kSplitCases[] = {
+    { "empty_file", QByteArray(), {} },
+    { "single_break_is_one_empty_line", QByteArray("\r\n"), { QString() } },
+    { "final_break_adds_no_line", QByteArray("a\n"), { QStringLiteral("a") } },
+    { "last_line_without_break", QByteArray("a\r\nb"),
+        { QStringLiteral("a"), QStringLiteral("b") } },
+    { "lone_cr_ends_a_line", QByteArray("a\rb\r"), { QStringLiteral("a"), QStringLiteral("b") } },
+    { "cr_cr_lf_is_two_breaks", QByteArray("a\r\r\nb"),
+        { QStringLiteral("a"), QString(), QStringLiteral("b") } },
+    { "lf_cr_is_two_breaks", QByteArray("a\n\rb"),
+        { QStringLiteral("a"), QString(), QStringLiteral("b") } },
+    { "blank_lines_kept", QByteArray("\n\n"), { QString(), QString() } },
+    { "nul_byte_kept", QByteArray("a\0b", 3), { QString::fromLatin1("a\0b", 3) } },
+    { "mark_only", QByteArray("\xEF\xBB\xBF"), {} },
+    { "second_mark_kept_as_text", QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFx"),
+        { QString(QChar(0xFEFF)) + QLatin1Char('x') } },
+};
+
+} // namespace
+
+TEST(SectionFile, CutsLinesAtCrLfLoneCrAndLoneLf)
+{
+    for (const SplitCase &c : kSplitCases) {
+        SCOPED_TRACE(c.name);
+        TextEncoding encoding;
+        EXPECT_EQ(SectionFile::decode(c.bytes, &encoding), c.lines);
+    }
+}
+
+namespace {
+
+struct DetectCase
+{
+    const char *name;
+    QByteArray bytes;
+    TextEncoding encoding;
+    QByteArray lineEnd; // as an unchanged save writes it
+};
+
+const QByteArray kCrLf("\r\n");
+const QByteArray kCrLf16Le("\r\0\n\0", 4);
+const QByteArray kCrLf16Be("\0\r\0\n", 4);
+
+const DetectCase kDetectCases[] = {
+    { "ascii_is_utf8", QByteArray("{ }"), TextEncoding::Utf8, kCrLf },
+    { "valid_utf8_without_mark", QByteArray("\xD0\xB1"), TextEncoding::Utf8, kCrLf },
+    { "truncated_utf8_is_1251", QByteArray("\xD0"), TextEncoding::Windows1251, kCrLf },
+    { "overlong_utf8_is_1251", QByteArray("\xC0\xAF"), TextEncoding::Windows1251, kCrLf },
+    { "encoded_surrogate_is_1251", QByteArray("\xED\xA0\x80"), TextEncoding::Windows1251, kCrLf },
+    { "utf8_mark", QByteArray("\xEF\xBB\xBFx"), TextEncoding::Utf8Bom, kCrLf },
+    { "utf16le_mark", QByteArray("\xFF\xFEx\0", 4), TextEncoding::Utf16LeBom, kCrLf16Le },
+    { "utf16be_mark", QByteArray("\xFE\xFF\0x", 4), TextEncoding::Utf16BeBom, kCrLf16Be },
+};
+
+} // namespace
+
+TEST(SectionFile, ChoosesTheEncodingByMarkThenByUtf8Validity)
+{
+    for (const DetectCase &c : kDetectCases) {
+        SCOPED_TRACE(c.name);
+        TextEncoding encoding = TextEncoding::Utf8;
+        const QStringList lines = SectionFile::decode(c.bytes, &encoding);
+        EXPECT_EQ(encoding, c.encoding);
+        // Whatever was read, an unchanged save gives the same bytes (plus the CR LF).
+        const QByteArray again = SectionFile::encode(lines, encoding);
+        EXPECT_EQ(again, c.bytes + c.lineEnd);
+    }
+}
+
+TEST(SectionFile, KeepsStrayBytesOfAFileWithUtf8Mark)
+{
+    const QByteArray bytes(
+        "\xEF\xBB\xBF\xD0\xB1\xEF\xBB\xBF\xFF \xC3\r\n\xE2\x82\xAC\xE2\x82\n\xF0\x9F\x98\x80");
+    TextEncoding encoding;
+    const QStringList lines = SectionFile::decode(bytes, &encoding);
+    ASSERT_EQ(encoding, TextEncoding::Utf8Bom);
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(lines.at(0).startsWith(QStringLiteral("б\uFEFF")));
+    EXPECT_TRUE(lines.at(1).startsWith(QStringLiteral("€")));
+    EXPECT_EQ(lines.at(2), QString::fromUtf8("\xF0\x9F\x98\x80"));
+    EXPECT_EQ(SectionFile::encode(lines, encoding),
+        QByteArray("\xEF\xBB\xBF\xD0\xB1\xEF\xBB\xBF\xFF "
+                   "\xC3\r\n\xE2\x82\xAC\xE2\x82\r\n\xF0\x9F\x98\x80\r\n"));
+    // A value typed into such a line is written as UTF-8 beside the kept bytes.
+    QStringList edited = lines;
+    edited[0] = edited.at(0) + QStringLiteral("ж");
+    EXPECT_TRUE(SectionFile::encode(edited, encoding)
+                    .startsWith("\xEF\xBB\xBF\xD0\xB1\xEF\xBB\xBF\xFF \xC3\xD0\xB6\r\n"));
+}
+
+TEST(SectionFile, WritesNewTextInTheFilesEncoding)
+{
+    const QStringList lines = { QStringLiteral("\"name\": \"Ёлка\"") };
+    EXPECT_EQ(SectionFile::encode(lines, TextEncoding::Windows1251),
+        QByteArray("\"name\": \"\xA8\xEB\xEA\xE0\"\r\n"));
+    EXPECT_EQ(SectionFile::encode(lines, TextEncoding::Utf16BeBom).left(4),
+        QByteArray("\xFE\xFF\0\"", 4));
+    // A character the code page lacks is written as "?", as Windows does.
+    EXPECT_EQ(SectionFile::encode({ QStringLiteral("漢") }, TextEncoding::Windows1251),
+        QByteArray("?\r\n"));
+}
+
+TEST(SectionFile, FindsAFileRegardlessOfLetterCase)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(writeBytes(dir.filePath(QStringLiteral("Sub/Battle.xc")), "x\r\n"));
+    const auto loaded = SectionFile::load(dir.path() + QStringLiteral("\\sub\\BATTLE.xc"));
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_EQ(loaded->lines, QStringList { QStringLiteral("x") });
+    ASSERT_TRUE(SectionFile::save(dir.path() + QStringLiteral("\\SUB\\battle.XC"),
+        { QStringLiteral("y") }, TextEncoding::Utf8));
+    EXPECT_EQ(readBytes(dir.filePath(QStringLiteral("Sub/Battle.xc"))), QByteArray("y\r\n"));
+    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("Sub"))).entryList(QDir::Files).size(), 1);
+}
+
+TEST(SectionFile, ReportsAFailedReadOrWriteWithAMessage)
+{
+    QTemporaryDir dir;
+    QString error;
+    EXPECT_FALSE(SectionFile::load(dir.filePath(QStringLiteral("missing.xc")), &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("missing.xc")));
+
+    // A plain file where a folder should be: nothing can be written below it.
+    ASSERT_TRUE(writeBytes(dir.filePath(QStringLiteral("file")), "keep"));
+    error.clear();
+    EXPECT_FALSE(SectionFile::save(dir.filePath(QStringLiteral("file/section.xc")),
+        { QStringLiteral("x") }, TextEncoding::Utf8, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(readBytes(dir.filePath(QStringLiteral("file"))), QByteArray("keep"));
+}
+
+TEST(SectionFile, FailedSaveLeavesTheOldFileAndNoTemporaryFile)
+{
+    QTemporaryDir dir;
+    // A folder in the target's place cannot be replaced by a file.
+    const QString target = dir.filePath(QStringLiteral("section.xc"));
+    ASSERT_TRUE(QDir().mkpath(target));
+    QString error;
+    EXPECT_FALSE(SectionFile::save(target, { QStringLiteral("x") }, TextEncoding::Utf8, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_TRUE(QFileInfo(target).isDir());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 0);
+}

@@ -1,0 +1,370 @@
+#include "config/textprimitives.h"
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TokenCase
+{
+    const char *name;
+    const char *key;
+    const char *line;
+    const char *token;
+};
+
+// clang-format off
+const TokenCase kTokenCases[] = {
+    {"bare_boolean_before_comma",   "\"enabled\"", "  \"enabled\": true,",                    "true"},
+    {"bare_number_before_brace",    "\"alpha\"",   "\"alpha\": 75 }",                         "75"},
+    {"negative_number",             "\"x\"",       "\"x\": -10,",                             "-10"},
+    {"quoted_colour_with_comment",  "\"color\"",   "\"color\": \"0xFFFFFF\", // white",       "\"0xFFFFFF\""},
+    {"quoted_text_with_braces",     "\"format\"",  "\"format\": \"<b>{{name}} {{vehicle}}</b>\",",
+                                                                                              "\"<b>{{name}} {{vehicle}}</b>\""},
+    {"reference_up_to_first_brace", "\"battle\"",  "\"battle\": ${\"battle.xc\":\"battle\"},",
+                                                                                              "${\"battle.xc\":\"battle\"}"},
+    {"null_at_line_end",            "\"color\"",   "\"color\": null",                         "null"},
+    {"quoted_without_blank",        "\"a\"",       "\"a\":\"b\"",                             "\"b\""},
+    {"unclosed_quote_is_empty",     "\"format\"",  "\"format\": \"open text",                 ""},
+    {"nothing_after_colon",         "\"shadow\"",  "\"shadow\":",                             ""},
+    {"value_on_next_line",          "\"shadow\"",  "\"shadow\":   ",                          ""},
+    {"unclosed_reference_is_empty", "\"battle\"",  "\"battle\": ${\"battle.xc\"",             ""},
+    {"lone_dollar_is_empty",        "\"k\"",       "\"k\": $",                                ""},
+    {"lone_quote_is_empty",         "\"k\"",       "\"k\": \"",                               ""},
+    {"single_character_token",      "\"k\"",       "\"k\": 1",                                "1"},
+    {"first_char_never_a_stop",     "\"k\"",       "\"k\": ,5",                               ",5"},
+    {"tab_ends_bare_token",         "\"k\"",       "\"k\": 12\t// twelve",                    "12"},
+    {"backslash_has_no_meaning",    "\"k\"",       "\"k\": \"a\\\"b\"",                       "\"a\\\""},
+    {"bare_key_in_list_entry",      "y",           "{ x: 5, y: 6 }",                          "6"},
+    {"missing_key_takes_whole_line","z",           "x: 5, y: 6",                              "x:"},
+    {"empty_key_takes_whole_line",  "",            "x: 5",                                    "x:"},
+    {"empty_line",                  "\"k\"",       "",                                        ""},
+    {"colon_before_key_not_used",   "\"b\"",       "\"a\": 1, \"b\": 2",                      "2"},
+};
+// clang-format on
+
+} // namespace
+
+TEST(NewChangeStr, CutsTheValueTokenAfterTheKey)
+{
+    for (const TokenCase &c : kTokenCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(new_change_str(QString::fromUtf8(c.key), QString::fromUtf8(c.line)),
+            QString::fromUtf8(c.token));
+    }
+}
+
+namespace {
+
+struct SearchCase
+{
+    const char *name;
+    int start;
+    const char *key;
+    int expected;
+};
+
+const QStringList kSearchLines = {
+    QStringLiteral("{"), // 0
+    QStringLiteral("  // \"hidden\": true,"), // 1
+    QStringLiteral("\t//\"hidden\": false,"), // 2
+    QStringLiteral("  \"enabled\": true, // \"trailing\""), // 3
+    QStringLiteral("  /* \"block\": 1 */"), // 4
+    QStringLiteral("   "), // 5
+    QStringLiteral("  \"enabled\": false,"), // 6
+    QStringLiteral("  \"Enabled\": false"), // 7
+    QStringLiteral("}"), // 8
+};
+
+// clang-format off
+const SearchCase kSearchCases[] = {
+    {"first_match_from_start",          0, "\"enabled\"",  3},
+    {"first_match_at_or_after_start",   4, "\"enabled\"",  6},
+    {"start_on_the_matching_line",      6, "\"enabled\"",  6},
+    {"whole_line_comments_skipped",     0, "\"hidden\"",  -1},
+    {"trailing_comment_is_searched",    0, "\"trailing\"", 3},
+    {"block_comment_is_searched",       0, "\"block\"",    4},
+    {"case_sensitive",                  0, "\"Enabled\"",  7},
+    {"start_equal_to_count",            9, "}",           -1},
+    {"start_beyond_count",             20, "}",           -1},
+    {"negative_start",                 -1, "{",           -1},
+    {"empty_key_never_matches",         0, "",            -1},
+    {"missing_key",                     0, "\"absent\"",  -1},
+};
+// clang-format on
+
+} // namespace
+
+TEST(SearchLine, FindsTheFirstNonCommentLineHoldingTheKey)
+{
+    for (const SearchCase &c : kSearchCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Search_Line(c.start, QString::fromUtf8(c.key), kSearchLines), c.expected);
+    }
+}
+
+TEST(SearchLine, EmptyListFindsNothing)
+{
+    EXPECT_EQ(Search_Line(0, QStringLiteral("x"), QStringList()), -1);
+}
+
+namespace {
+
+struct ReplaceCase
+{
+    const char *name;
+    const char *key;
+    const char *line;
+    const char *token;
+    const char *expected;
+};
+
+// clang-format off
+const ReplaceCase kReplaceCases[] = {
+    {"same_value_before_key_untouched", "\"b\"",       "\"a\": 5, \"b\": 5",              "7",
+                                                       "\"a\": 5, \"b\": 7"},
+    {"keeps_indent_and_comment",        "\"enabled\"", "    \"enabled\": true, // on",   "false",
+                                                       "    \"enabled\": false, // on"},
+    {"quoted_to_quoted",                "\"color\"",   "\"color\": \"0xFFFFFF\",",       "\"0x00FF00\"",
+                                                       "\"color\": \"0x00FF00\","},
+    {"null_to_colour",                  "\"color\"",   "\"color\": null }",              "\"0x123456\"",
+                                                       "\"color\": \"0x123456\" }"},
+    {"longer_number",                   "\"x\"",       "\"x\":1,\"y\":1",                "100",
+                                                       "\"x\":100,\"y\":1"},
+    {"value_equal_to_key_text",         "\"a\"",       "\"a\": \"a\"",                   "\"b\"",
+                                                       "\"a\": \"b\""},
+    {"token_text_inside_key_untouched", "\"x\"",       "\"x\": x",                       "5",
+                                                       "\"x\": 5"},
+    {"token_text_between_key_and_colon","\"w\"",       "\"w\" 7: 7",                     "8",
+                                                       "\"w\" 7: 8"},
+    {"no_colon_after_key_unchanged",    "\"key\"",     "ab \"key\" ab",                  "cd",
+                                                       "ab \"key\" ab"},
+    {"missing_key_unchanged",           "\"z\"",       "\"a\": 1",                       "2",
+                                                       "\"a\": 1"},
+    {"empty_token_unchanged",           "\"format\"",  "\"format\": \"open",             "\"x\"",
+                                                       "\"format\": \"open"},
+    {"nothing_after_colon_unchanged",   "\"shadow\"",  "\"shadow\":",                    "null",
+                                                       "\"shadow\":"},
+    {"empty_key_unchanged",             "",            "x: 5",                           "6",
+                                                       "x: 5"},
+    {"bare_key_in_entry",               "alpha",       "{ \"alpha\": 40, \"color\": null }", "60",
+                                                       "{ \"alpha\": 60, \"color\": null }"},
+    {"empty_replacement_allowed",       "\"k\"",       "\"k\": 5,",                      "",
+                                                       "\"k\": ,"},
+};
+// clang-format on
+
+} // namespace
+
+TEST(SmartReplacing, ReplacesOnlyTheValueTokenAfterTheKey)
+{
+    for (const ReplaceCase &c : kReplaceCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Smart_Replacing(QString::fromUtf8(c.key), QString::fromUtf8(c.line),
+                      QString::fromUtf8(c.token)),
+            QString::fromUtf8(c.expected));
+    }
+}
+
+namespace {
+
+struct WordCase
+{
+    const char *name;
+    const char *text;
+    char delimiter;
+    int number;
+    const char *expected;
+};
+
+// clang-format off
+const WordCase kWordCases[] = {
+    {"first_field",              "a,b,c",  ',', 1, "a"},
+    {"middle_field",             "a,b,c",  ',', 2, "b"},
+    {"last_field",               "a,b,c",  ',', 3, "c"},
+    {"beyond_last_field",        "a,b,c",  ',', 4, ""},
+    {"field_zero",               "a,b,c",  ',', 0, ""},
+    {"negative_field",           "a,b,c",  ',', -1, ""},
+    {"empty_middle_field",       "a,,b",   ',', 2, ""},
+    {"field_after_empty_one",    "a,,b",   ',', 3, "b"},
+    {"no_delimiter",             "abc",    ',', 1, "abc"},
+    {"no_delimiter_second",      "abc",    ',', 2, ""},
+    {"leading_delimiter",        ",a",     ',', 1, ""},
+    {"trailing_delimiter",       "a,",     ',', 2, ""},
+    {"quoted_name_of_reference", "\"default/@xvm.xc\"", '"', 2, "default/@xvm.xc"},
+    {"reference_without_quotes", "default/@xvm.xc",     '"', 2, ""},
+    {"empty_text",               "",       ',', 1, ""},
+};
+// clang-format on
+
+} // namespace
+
+TEST(GetWord, ReturnsTheNumberedField)
+{
+    for (const WordCase &c : kWordCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(GetWord(QString::fromUtf8(c.text), QLatin1Char(c.delimiter), c.number),
+            QString::fromUtf8(c.expected));
+    }
+}
+
+TEST(GetWord, SplitsLongTextAtAFarDelimiter)
+{
+    const QString text = QString(279, QLatin1Char('x')) + QLatin1Char(';') + QStringLiteral("tail");
+    EXPECT_EQ(GetWord(text, QLatin1Char(';'), 1), QString(279, QLatin1Char('x')));
+    EXPECT_EQ(GetWord(text, QLatin1Char(';'), 2), QStringLiteral("tail"));
+}
+
+namespace {
+
+struct FormCase
+{
+    const char *name;
+    const char *input;
+    const char *expected;
+};
+
+// clang-format off
+const FormCase kDelStartEndCases[] = {
+    {"quoted_colour_gives_digits", "\"0xFF8000\"", "FF8000"},
+    {"quoted_text",                "\"text\"",     "text"},
+    {"null_stays",                 "null",         "null"},
+    {"quoted_empty",               "\"\"",         ""},
+    {"empty",                      "",             ""},
+    {"one_character",              "x",            ""},
+    {"bare_number_loses_ends",     "123",          "2"},
+};
+
+const FormCase kRecStartEndCases[] = {
+    {"colour_to_quoted_0x",        "#FF8000",      "\"0xFF8000\""},
+    {"short_colour_not_checked",   "#12",          "\"0x12\""},
+    {"text_quoted",                "abc",          "\"abc\""},
+    {"empty_gives_two_quotes",     "",             "\"\""},
+    {"null_stays_bare",            "null",         "null"},
+    {"inner_quote_not_escaped",    "a\"b\\",       "\"a\"b\\\""},
+};
+// clang-format on
+
+} // namespace
+
+TEST(DelStartEnd, TurnsAFileLiteralIntoEditText)
+{
+    for (const FormCase &c : kDelStartEndCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(DelStartEnd(QString::fromUtf8(c.input)), QString::fromUtf8(c.expected));
+    }
+}
+
+TEST(RecStartEnd, TurnsEditTextIntoAFileLiteral)
+{
+    for (const FormCase &c : kRecStartEndCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(RecStartEnd(QString::fromUtf8(c.input)), QString::fromUtf8(c.expected));
+    }
+}
+
+TEST(RecStartEnd, RoundTripsThroughDelStartEnd)
+{
+    for (const char *text : { "#A0B1C2", "plain text", "", "null" }) {
+        SCOPED_TRACE(text);
+        const QString edit = QString::fromUtf8(text);
+        const QString back = DelStartEnd(RecStartEnd(edit));
+        EXPECT_EQ(edit.startsWith(QLatin1Char('#')) ? QLatin1Char('#') + back : back, edit);
+    }
+}
+
+namespace {
+
+struct ColorCase
+{
+    const char *name;
+    const char *text;
+    std::optional<TColor> expected;
+};
+
+const ColorCase kColorCases[] = {
+    { "with_hash", "#FF8000", TColor(33023) },
+    { "without_hash", "FF8000", TColor(33023) },
+    { "extra_characters_ignored", "FF8000AA", TColor(33023) },
+    { "lower_case", "#ff8000", TColor(33023) },
+    { "blue_in_high_byte", "#0000FF", TColor(0xFF0000) },
+    { "not_hexadecimal", "#GG0000", std::nullopt },
+    { "sign_is_not_a_digit", "#+F0000", std::nullopt },
+    { "too_short", "#FF80", std::nullopt },
+    { "hash_and_five_digits", "#FF800", std::nullopt },
+    { "empty", "", std::nullopt },
+};
+
+} // namespace
+
+TEST(HexToTColor, ReadsRedGreenBlueIntoBgrNumber)
+{
+    for (const ColorCase &c : kColorCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(HexToTColor(QString::fromUtf8(c.text)), c.expected);
+    }
+}
+
+TEST(ColorToHex, WritesHashAndUpperCaseRrGgBb)
+{
+    EXPECT_EQ(ColorToHex(TColor(33023)), QStringLiteral("#FF8000"));
+    EXPECT_EQ(ColorToHex(TColor(0)), QStringLiteral("#000000"));
+    EXPECT_EQ(ColorToHex(TColor(0xABCDEF)), QStringLiteral("#EFCDAB"));
+    EXPECT_EQ(HexToTColor(ColorToHex(TColor(0x102030))), TColor(0x102030));
+}
+
+namespace {
+
+// clang-format off
+const FormCase kToScreenCases[] = {
+    {"decimal_point",      "0.5",    "0,5"},
+    {"every_point",        "1.2.3",  "1,2,3"},
+    {"whole_number",       "10",     "10"},
+    {"negative",           "-3.25",  "-3,25"},
+    {"empty",              "",       ""},
+};
+
+const FormCase kToFileCases[] = {
+    {"trailing_zero_dropped", "1,50",       "1.5"},
+    {"whole_value_no_point",  "2,0",        "2"},
+    {"leading_zero_kept",     "0,10",       "0.1"},
+    {"integer",               "100",        "100"},
+    {"negative",              "-3,25",      "-3.25"},
+    {"zero",                  "0",          "0"},
+    {"negative_zero",         "-0,0",       "0"},
+    {"millionth_exponent",    "0,000001",   "1E-6"},
+    {"smallest_fixed",        "0,00001",    "0.00001"},
+    {"fifteen_digits",        "123456789012345", "123456789012345"},
+    {"sixteen_digits",        "1234567890123456", "1.23456789012346E15"},
+    {"rounded_to_15_digits",  "0,1234567890123456", "0.123456789012346"},
+    {"blanks_trimmed",        " 5 ",        "5"},
+};
+// clang-format on
+
+} // namespace
+
+TEST(CurrectFloat, TurnsFilePointsIntoScreenCommas)
+{
+    for (const FormCase &c : kToScreenCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(currect_float(QString::fromUtf8(c.input)), QString::fromUtf8(c.expected));
+        EXPECT_EQ(currect_float_for4(QString::fromUtf8(c.input)), QString::fromUtf8(c.expected));
+    }
+}
+
+TEST(CurrectFloatBack, WritesTheShortestGeneralForm)
+{
+    for (const FormCase &c : kToFileCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(currect_float_back(QString::fromUtf8(c.input)), QString::fromUtf8(c.expected));
+    }
+}
+
+TEST(CurrectFloatBack, RejectsTextThatIsNoNumber)
+{
+    for (const char *text : { "abc", "", "1.5", "1,2,3", "--1", "inf", "nan" }) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(currect_float_back(QString::fromUtf8(text)).has_value());
+    }
+}

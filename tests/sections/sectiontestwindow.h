@@ -1,0 +1,96 @@
+#pragma once
+
+#include "testsupport.h"
+
+#include "config/configstate.h"
+#include "sections/sectioncatalog.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <memory>
+
+// A stand-in for the main window: the tab sheets the section pages live on,
+// built by the section catalog, and a scratch copy of a configuration folder
+// whose sections point at its files.
+class SectionTestWindow
+{
+public:
+    SectionTestWindow()
+    {
+        window->setObjectName(QStringLiteral("TPlindor_Form1"));
+        addSheet(window.get(), "TabSheet1");
+        addSheet(window.get(), "TabSheet2");
+        QWidget *login = addSheet(window.get(), "TabSheet3");
+        addSheet(login, "TabSheet2_1");
+        addSheet(login, "TabSheet2_2");
+    }
+
+    // Copies the sample configuration (or a fixture folder) and names the
+    // files of the sections this program edits here.
+    bool useFolder(const QString &folder)
+    {
+        if (!TestSupport::copyTree(folder, dir.path()))
+            return false;
+        state.ConfigDir = dir.path() + QLatin1Char('/');
+        state.MainConfigFile = QStringLiteral("@xvm.xc");
+        state.section(SectionId::Battle).FileName = QStringLiteral("battle.xc");
+        state.section(SectionId::FragCorrelation).FileName = QStringLiteral("battle.xc");
+        state.section(SectionId::ExpertPanel).FileName = QStringLiteral("battle.xc");
+        state.section(SectionId::Login).FileName = QStringLiteral("login.xc");
+        return true;
+    }
+    bool useSample() { return useFolder(TestSupport::sampleXvmDir() + QStringLiteral("/default")); }
+
+    // Puts a fixture file in place of one of the copied files.
+    bool replaceFile(const QString &fileName, const QString &fixture)
+    {
+        return TestSupport::writeBytes(
+            path(fileName), TestSupport::readBytes(TestSupport::fixturePath(fixture)));
+    }
+
+    QString path(const QString &fileName) const { return dir.path() + QLatin1Char('/') + fileName; }
+    QByteArray bytes(const QString &fileName) const
+    {
+        return TestSupport::readBytes(path(fileName));
+    }
+    QList<QByteArray> lines(const QString &fileName) const { return bytes(fileName).split('\n'); }
+
+    template <typename W> W *control(const char *name) const
+    {
+        return window->findChild<W *>(QLatin1String(name));
+    }
+
+    std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
+    QTemporaryDir dir;
+    ConfigState state;
+
+private:
+    static QWidget *addSheet(QWidget *parent, const char *name)
+    {
+        auto *sheet = new QWidget(parent);
+        sheet->setObjectName(QLatin1String(name));
+        SectionCatalog::buildPage(sheet);
+        return sheet;
+    }
+};
+
+// A file's bytes as a save writes them back: every line ends with CR LF.
+inline QByteArray withCrLf(QByteArray bytes)
+{
+    return bytes.replace("\r\n", "\n").replace('\n', "\r\n");
+}
+
+// The lines of two byte strings that differ, by index (line ends aside).
+inline QList<int> changedLines(const QByteArray &before, const QByteArray &after)
+{
+    const QList<QByteArray> a = withCrLf(before).split('\n');
+    const QList<QByteArray> b = withCrLf(after).split('\n');
+    QList<int> changed;
+    for (int i = 0; i < qMax(a.size(), b.size()); ++i) {
+        if (a.value(i) != b.value(i))
+            changed << i;
+    }
+    return changed;
+}

@@ -1,0 +1,56 @@
+#include "sectiontestwindow.h"
+
+#include "sections/controlprops.h"
+#include "sections/decimalspinedit.h"
+#include "sections/helpimage.h"
+#include "sections/sectionroutines.h"
+
+#include <gtest/gtest.h>
+
+TEST(SectionExpertPanel, LoadShowsTheValuesAndGivesTheHelpImagesTheirLines)
+{
+    SectionTestWindow w;
+    ASSERT_TRUE(w.useSample());
+    LoadSectionExpertPanel(w.window.get(), w.state);
+    EXPECT_EQ(w.control<DecimalSpinEdit>("SpinEdit1")->value(), 15);
+    EXPECT_EQ(w.control<DecimalSpinEdit>("SpinEdit2")->value(), 150);
+    EXPECT_EQ(w.control<DecimalSpinEdit>("SpinEdit1")->decimalPlaces(), 0);
+    EXPECT_EQ(ControlProps::tag(w.control<HelpImage>("Image5")), 40);
+    EXPECT_EQ(ControlProps::tag(w.control<HelpImage>("Image6")), 43);
+}
+
+TEST(SectionExpertPanel, NegativeDelayIsRefusedAndSavedAsZero)
+{
+    SectionTestWindow w;
+    ASSERT_TRUE(w.useSample());
+    QByteArray text = w.bytes(QStringLiteral("battle.xc"));
+    TestSupport::writeBytes(
+        w.path(QStringLiteral("battle.xc")), text.replace("\"delay\": 15", "\"delay\": -5"));
+    LoadSectionExpertPanel(w.window.get(), w.state);
+    EXPECT_EQ(w.control<DecimalSpinEdit>("SpinEdit1")->value(), 0);
+    ASSERT_TRUE(SaveSectionExpertPanel(w.window.get(), w.state));
+    EXPECT_EQ(w.lines(QStringLiteral("battle.xc")).value(40), QByteArray("    \"delay\": 0,\r"));
+}
+
+TEST(SectionExpertPanel, ReloadFindsTheKeysAfterLinesWereAddedAboveTheSection)
+{
+    SectionTestWindow w;
+    ASSERT_TRUE(w.useSample());
+    LoadSectionExpertPanel(w.window.get(), w.state);
+    const QByteArray text = w.bytes(QStringLiteral("battle.xc"));
+    TestSupport::writeBytes(w.path(QStringLiteral("battle.xc")),
+        QByteArray("// added\r\n// by another program\r\n") + text);
+    LoadSectionExpertPanel(w.window.get(), w.state);
+    EXPECT_EQ(w.state.section(SectionId::ExpertPanel).KeyLines, (QVector<int> { 39, 42, 45 }));
+}
+
+TEST(SectionExpertPanel, WithoutAReferenceLoadAndSaveDoNothing)
+{
+    SectionTestWindow w;
+    ASSERT_TRUE(w.useSample());
+    w.state.section(SectionId::ExpertPanel).FileName = QStringLiteral("-1");
+    LoadSectionExpertPanel(w.window.get(), w.state);
+    EXPECT_EQ(w.control<DecimalSpinEdit>("SpinEdit2")->value(), 0);
+    EXPECT_TRUE(w.state.section(SectionId::ExpertPanel).KeyLines.isEmpty());
+    EXPECT_TRUE(SaveSectionExpertPanel(w.window.get(), w.state));
+}

@@ -1,0 +1,135 @@
+#include "sectiontestwindow.h"
+
+#include "sections/controlprops.h"
+#include "sections/sectionroutines.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kMain = QStringLiteral("@xvm.xc");
+
+struct Header : SectionTestWindow
+{
+    explicit Header(const char *fixture = nullptr)
+    {
+        useSample();
+        if (fixture)
+            replaceFile(kMain, QLatin1String(fixture));
+        LoadSectionHeader(window.get(), state);
+    }
+    QString label(const char *name) const { return control<QLabel>(name)->text(); }
+    const QStringList &scratch() const { return state.section(SectionId::Header).Scratch; }
+};
+
+// A stand-in for the header editor: one field per header value.
+struct Editor
+{
+    explicit Editor(const QStringList &values)
+    {
+        for (int i = 0; i < headerFieldCount(); ++i) {
+            auto *field = new QLineEdit(values.value(i), &widget);
+            field->setObjectName(QLatin1String(headerEditorField(i)));
+        }
+    }
+    void type(const char *name, const QString &text)
+    {
+        auto *field = widget.findChild<QLineEdit *>(QLatin1String(name));
+        field->setText(text);
+        field->setModified(true);
+    }
+    QWidget widget;
+};
+
+} // namespace
+
+TEST(SectionHeader, LoadShowsTheValuesAndKeepsThemForTheEditor)
+{
+    Header w;
+    struct Case
+    {
+        const char *label;
+        const char *value;
+    };
+    const Case cases[] = {
+        { "sLabel11", "6.1.0" },
+        { "sLabel14", "auto" },
+        { "sLabel15", "auto" },
+        { "sLabel18", "Plindor sample" },
+        { "sLabel17", "13.12.2026" },
+        { "sLabel16", "1.24.0" },
+        { "sLabel20", "https://example.org/plindor/sample" },
+        { "sLabel13", "10.5.0" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(w.label(c.label), QString::fromUtf8(c.value));
+    }
+    EXPECT_TRUE(w.control<QLabel>("sLabel20")->toolTip().endsWith(
+        QLatin1String(" - https://example.org/plindor/sample")));
+    EXPECT_EQ(w.scratch().value(0), QStringLiteral("6.1.0"));
+    EXPECT_EQ(w.scratch().value(5), QStringLiteral("13.12.2026"));
+    EXPECT_EQ(w.scratch().value(8), QStringLiteral("10.5.0"));
+    EXPECT_EQ(w.state.section(SectionId::Header).KeyLines,
+        (QVector<int> { 7, 9, 11, 13, 14, 15, 16, 17, 18, 19 }));
+}
+
+TEST(SectionHeader, WithoutADateTheDateLabelIsDisabledAndTheEditorStartsEmpty)
+{
+    Header w("sections/header_no_date.xc");
+    EXPECT_FALSE(ControlProps::ownEnabled(w.control<QLabel>("sLabel17")));
+    EXPECT_EQ(w.scratch().value(5), QString());
+    EXPECT_EQ(w.state.section(SectionId::Header).KeyLines.value(6), -1);
+
+    Editor editor(w.scratch());
+    editor.type("sDateEdit1", QStringLiteral("01.01.2027"));
+    const QByteArray before = w.bytes(kMain);
+    ASSERT_TRUE(SaveSectionHeader(&editor.widget, w.state));
+    EXPECT_EQ(w.bytes(kMain), before);
+}
+
+TEST(SectionHeader, WithoutDefinitionTheGroupIsDisabledAndItsValuesStay)
+{
+    Header w;
+    w.replaceFile(kMain, QStringLiteral("sections/header_no_definition.xc"));
+    LoadSectionHeader(w.window.get(), w.state);
+    EXPECT_FALSE(ControlProps::ownEnabled(w.control<QGroupBox>("GroupBox1")));
+    EXPECT_EQ(w.label("sLabel18"), QStringLiteral("Plindor sample"));
+    EXPECT_EQ(w.scratch().value(3), QStringLiteral("Plindor sample"));
+    EXPECT_EQ(w.scratch().value(0), QStringLiteral("6.1.0"));
+}
+
+TEST(SectionHeader, ValuesThatAreNotStringsAreShownAsWrittenAndKeptUnlessChanged)
+{
+    Header w("sections/header_bare_values.xc");
+    EXPECT_EQ(w.label("sLabel11"), QStringLiteral("6.1"));
+    EXPECT_EQ(w.label("sLabel15"), QStringLiteral("${\"region.xc\":\"region\"}"));
+    EXPECT_EQ(w.label("sLabel17"), QStringLiteral("2026-12-13"));
+
+    Editor editor(w.scratch());
+    const QByteArray before = w.bytes(kMain);
+    ASSERT_TRUE(SaveSectionHeader(&editor.widget, w.state));
+    EXPECT_EQ(w.bytes(kMain), before);
+
+    editor.type("Edit1", QStringLiteral("6.2"));
+    ASSERT_TRUE(SaveSectionHeader(&editor.widget, w.state));
+    EXPECT_EQ(changedLines(before, w.bytes(kMain)), QList<int> { 7 });
+    EXPECT_EQ(w.lines(kMain).value(7), QByteArray("  \"configVersion\": \"6.2\",\r"));
+}
+
+TEST(SectionHeader, ChangedFieldsAreWrittenInTheirFileForm)
+{
+    Header w;
+    Editor editor(w.scratch());
+    editor.type("Edit7", QStringLiteral("#1 player"));
+    editor.type("Edit9", QStringLiteral("null"));
+    const QByteArray before = w.bytes(kMain);
+    ASSERT_TRUE(SaveSectionHeader(&editor.widget, w.state));
+    EXPECT_EQ(changedLines(before, w.bytes(kMain)), (QList<int> { 14, 18 }));
+    EXPECT_EQ(w.lines(kMain).value(14), QByteArray("    \"author\": \"#1 player\",\r"));
+    EXPECT_EQ(w.lines(kMain).value(18), QByteArray("    \"url\": null,\r"));
+}

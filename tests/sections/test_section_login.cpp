@@ -1,0 +1,192 @@
+#include "sectiontestwindow.h"
+
+#include "sections/colorswatch.h"
+#include "sections/controlprops.h"
+#include "sections/decimalspinedit.h"
+#include "sections/sectionroutines.h"
+#include "sections/trackbar.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Login : SectionTestWindow
+{
+    explicit Login(const char *fixture = nullptr)
+    {
+        useSample();
+        if (fixture)
+            replaceFile(QStringLiteral("login.xc"), QLatin1String(fixture));
+        control<QComboBox>("sComboBox4")
+            ->addItems({ QStringLiteral("$FieldFont"), QStringLiteral("$TextFont"),
+                QStringLiteral("Arial") });
+        LoadSectionLogin(window.get(), state);
+    }
+    bool enabled(const char *name) const
+    {
+        return ControlProps::ownEnabled(control<QWidget>(name));
+    }
+    QByteArray line(int index) const { return lines(QStringLiteral("login.xc")).value(index); }
+};
+
+// What a control shows, in one text for every kind.
+QString shown(const SectionTestWindow &w, const char *name)
+{
+    QWidget *control = w.control<QWidget>(name);
+    if (auto *box = qobject_cast<QCheckBox *>(control))
+        return box->isChecked() ? QStringLiteral("true") : QStringLiteral("false");
+    if (auto *spin = qobject_cast<DecimalSpinEdit *>(control))
+        return QString::number(spin->value());
+    if (auto *bar = qobject_cast<TrackBar *>(control))
+        return QString::number(bar->position());
+    if (auto *edit = qobject_cast<QLineEdit *>(control))
+        return edit->text();
+    if (auto *swatch = qobject_cast<ColorSwatch *>(control))
+        return QString::number(swatch->brushColor(), 16);
+    return QStringLiteral("?");
+}
+
+} // namespace
+
+TEST(SectionLogin, LoadShowsEveryKeyOfTheSample)
+{
+    Login w;
+    struct Case
+    {
+        const char *control;
+        const char *value;
+    };
+    const Case cases[] = {
+        { "CheckBox24", "true" },
+        { "CheckBox25", "false" },
+        { "CheckBox26", "false" },
+        { "CheckBox27", "false" },
+        { "sCheckBox26", "true" },
+        { "sDecimalSpinEdit22", "10000" },
+        { "sTrackBar26", "10000" },
+        { "sDecimalSpinEdit24", "3" },
+        { "sDecimalSpinEdit23", "2" },
+        { "sDecimalSpinEdit25", "80" },
+        { "sTrackBar27", "80" },
+        { "sEdit6", ": " },
+        { "sDecimalSpinEdit26", "2" },
+        { "sDecimalSpinEdit27", "3" },
+        { "sDecimalSpinEdit37", "0" },
+        { "sEdit7", "$FieldFont" },
+        { "sDecimalSpinEdit31", "12" },
+        { "sCheckBox23", "false" },
+        { "sCheckBox24", "false" },
+        { "sEdit8", "#FFCC66" },
+        { "Shape15", "66ccff" },
+        { "sEdit9", "#E5E4E1" },
+        { "sEdit10", "#96948F" },
+        { "sEdit11", "#D64D4D" },
+        { "sDecimalSpinEdit28", "35" },
+        { "sDecimalSpinEdit29", "60" },
+        { "sDecimalSpinEdit30", "100" },
+        { "sCheckBox25", "true" },
+        { "sEdit12", "#000000" },
+        { "sDecimalSpinEdit32", "0" },
+        { "sDecimalSpinEdit33", "0" },
+        { "sDecimalSpinEdit34", "70" },
+        { "sDecimalSpinEdit35", "4" },
+        { "sDecimalSpinEdit36", "2" },
+        { "sTrackBar38", "2" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.control);
+        EXPECT_EQ(shown(w, c.control), QLatin1String(c.value));
+        EXPECT_TRUE(w.enabled(c.control));
+    }
+    EXPECT_EQ(w.control<QComboBox>("sComboBox4")->currentIndex(), 0);
+}
+
+TEST(SectionLogin, EditedValuesAreWrittenIntoTheirOwnLines)
+{
+    Login w;
+    const QByteArray before = w.bytes(QStringLiteral("login.xc"));
+    w.control<QLineEdit>("sEdit8")->setText(QStringLiteral("#00ff00"));
+    w.control<DecimalSpinEdit>("sDecimalSpinEdit36")->setValue(500);
+    w.control<QCheckBox>("CheckBox27")->setChecked(true);
+    ASSERT_TRUE(SaveSectionLogin(w.window.get(), w.state));
+    EXPECT_EQ(
+        changedLines(before, w.bytes(QStringLiteral("login.xc"))), (QList<int> { 17, 49, 73 }));
+    EXPECT_EQ(w.line(17), QByteArray("    \"confirmOldReplays\": true,\r"));
+    EXPECT_EQ(w.line(49), QByteArray("          \"great\": \"0x00ff00\",\r"));
+    EXPECT_EQ(w.line(73), QByteArray("        \"strength\": 500\r"));
+}
+
+TEST(SectionLogin, FontNotInTheListSelectsNothingAndIsSavedUnchanged)
+{
+    Login w;
+    QByteArray text = w.bytes(QStringLiteral("login.xc"));
+    TestSupport::writeBytes(
+        w.path(QStringLiteral("login.xc")), text.replace("$FieldFont", "No Such Font"));
+    LoadSectionLogin(w.window.get(), w.state);
+    EXPECT_EQ(w.control<QLineEdit>("sEdit7")->text(), QStringLiteral("No Such Font"));
+    EXPECT_EQ(w.control<QComboBox>("sComboBox4")->currentIndex(), -1);
+    ASSERT_TRUE(SaveSectionLogin(w.window.get(), w.state));
+    EXPECT_EQ(w.line(43), QByteArray("        \"name\": \"No Such Font\",\r"));
+}
+
+TEST(SectionLogin, StyleBoxesShowTheirStyleAfterALoad)
+{
+    Login w;
+    QByteArray text = w.bytes(QStringLiteral("login.xc"));
+    TestSupport::writeBytes(
+        w.path(QStringLiteral("login.xc")), text.replace("\"bold\": false", "\"bold\": true"));
+    LoadSectionLogin(w.window.get(), w.state);
+    EXPECT_TRUE(w.control<QCheckBox>("sCheckBox23")->font().bold());
+    EXPECT_FALSE(w.control<QCheckBox>("sCheckBox24")->font().italic());
+}
+
+TEST(SectionLogin, WithoutFontStyleTheColoursAreSkippedAndTheRestLoads)
+{
+    Login w;
+    w.control<QLineEdit>("sEdit8")->setText(QStringLiteral("#111111"));
+    w.replaceFile(QStringLiteral("login.xc"), QStringLiteral("sections/login_no_fontstyle.xc"));
+    LoadSectionLogin(w.window.get(), w.state);
+    EXPECT_FALSE(w.enabled("sGroupBox19"));
+    // "color" is not searched: its group and edits keep their state.
+    EXPECT_TRUE(w.enabled("sGroupBox20"));
+    EXPECT_EQ(w.control<QLineEdit>("sEdit8")->text(), QStringLiteral("#111111"));
+    EXPECT_TRUE(w.enabled("sGroupBox18"));
+    EXPECT_TRUE(w.enabled("sGroupBox21"));
+    EXPECT_EQ(shown(w, "sDecimalSpinEdit30"), QStringLiteral("100"));
+    EXPECT_EQ(shown(w, "sDecimalSpinEdit34"), QStringLiteral("70"));
+    const QVector<int> &lines = w.state.section(SectionId::Login).KeyLines;
+    for (int slot = 15; slot <= 24; ++slot)
+        EXPECT_EQ(lines.value(slot), -1) << slot;
+}
+
+TEST(SectionLogin, WithoutTheSectionKeyPingServersIsDisabledToo)
+{
+    Login w("sections/login_no_login_key.xc");
+    EXPECT_FALSE(w.enabled("GroupBox15"));
+    EXPECT_FALSE(w.enabled("sGroupBox14"));
+    EXPECT_EQ(w.state.section(SectionId::Login).KeyLines, QVector<int>(37, -1));
+    const QByteArray before = w.bytes(QStringLiteral("login.xc"));
+    ASSERT_TRUE(SaveSectionLogin(w.window.get(), w.state));
+    EXPECT_EQ(changedLines(before, w.bytes(QStringLiteral("login.xc"))), QList<int>());
+}
+
+// pingServers lacks "alpha": the search from its line finds the shadow's.
+TEST(SectionLogin, KeyMissingFromItsObjectIsBoundToTheLaterObjectsLine)
+{
+    Login w("sections/login_alpha_missing.xc");
+    EXPECT_EQ(w.state.section(SectionId::Login).KeyLines.value(10), 69);
+    EXPECT_EQ(shown(w, "sDecimalSpinEdit25"), QStringLiteral("70"));
+    w.control<DecimalSpinEdit>("sDecimalSpinEdit25")->setValue(55);
+    w.control<DecimalSpinEdit>("sDecimalSpinEdit34")->setValue(70);
+    ASSERT_TRUE(SaveSectionLogin(w.window.get(), w.state));
+    // Both keys write the same line; the later row (the shadow's) wins.
+    EXPECT_EQ(w.line(69), QByteArray("        \"alpha\": 70,\r"));
+    w.control<DecimalSpinEdit>("sDecimalSpinEdit34")->setEnabled(false);
+    ASSERT_TRUE(SaveSectionLogin(w.window.get(), w.state));
+    EXPECT_EQ(w.line(69), QByteArray("        \"alpha\": 55,\r"));
+}

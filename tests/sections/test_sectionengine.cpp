@@ -1,0 +1,366 @@
+#include "sectiontestwindow.h"
+
+#include "sections/colorswatch.h"
+#include "sections/controlprops.h"
+#include "sections/decimalspinedit.h"
+#include "sections/pagebuilder.h"
+#include "sections/sectionengine.h"
+#include "sections/sectionroutines.h"
+#include "sections/trackbar.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QList<const SectionTable *> kAllTables
+    = { &kHeaderTable, &kBattleTable, &kFragCorrelationTable, &kExpertPanelTable, &kLoginTable };
+const QList<const SectionTable *> kSavedTables
+    = { &kBattleTable, &kFragCorrelationTable, &kExpertPanelTable, &kLoginTable };
+
+QString fileOf(const SectionTable &table)
+{
+    return table.id == SectionId::Login ? QStringLiteral("login.xc") : QStringLiteral("battle.xc");
+}
+
+QWidget *first(const SectionTestWindow &w, const KeyRow &row)
+{
+    return w.control<QWidget>(row.controls.first);
+}
+
+// Changes a control the way a player would, to a value that differs from
+// the loaded one.
+void edit(const SectionTestWindow &w, const KeyRow &row)
+{
+    QWidget *control = first(w, row);
+    if (auto *box = qobject_cast<QCheckBox *>(control)) {
+        box->setChecked(!box->isChecked());
+    } else if (auto *spin = qobject_cast<DecimalSpinEdit *>(control)) {
+        spin->setValue(spin->value() == row.spin.min ? row.spin.min + row.spin.step : row.spin.min);
+    } else if (auto *line = qobject_cast<QLineEdit *>(control)) {
+        const QString text = row.kind == Kind::ColorEdit ? QStringLiteral("#123456")
+                                                         : line->text() + QLatin1Char('x');
+        line->setText(text);
+        line->setModified(true);
+        emit line->textEdited(text);
+    }
+}
+
+} // namespace
+
+TEST(SectionEngine, ObjectNamesAreUniqueOverEveryTable)
+{
+    EXPECT_EQ(SectionEngine::duplicateNames(kAllTables), QStringList());
+}
+
+TEST(SectionEngine, EveryTableSizesItsSlotsAndScratchStringsToItsRows)
+{
+    for (const SectionTable *table : kAllTables) {
+        SCOPED_TRACE(table->page);
+        int keyRows = 0;
+        for (const KeyRow &row : *table) {
+            EXPECT_LT(row.slot, table->slotCount) << row.key;
+            EXPECT_TRUE(row.from.isLine0() || row.from.slot < row.slot) << row.key;
+            keyRows += row.kind == Kind::Object ? 0 : 1;
+        }
+        EXPECT_EQ(keyRows, table->scratchCount);
+    }
+}
+
+TEST(SectionEngine, ReportsANameTwoKeyRowsShare)
+{
+    static const KeyRow rows[] = {
+        { 0, "root", From::line0(), Kind::Object, { "Root" } },
+        { 1, "a", From::row(0), Kind::CheckBox, { "Same" } },
+        { 2, "b", From::row(0), Kind::CheckBox, { "Same" } },
+    };
+    const SectionTable table { SectionId::Hangar, "TabSheet4", rows, rowCountOf(rows), 3, 2 };
+    EXPECT_EQ(SectionEngine::duplicateNames({ &table }), QStringList { QStringLiteral("Same") });
+}
+
+TEST(SectionEngine, EveryRowFindsItsControlOnTheBuiltPages)
+{
+    SectionTestWindow w;
+    for (const SectionTable *table : kAllTables) {
+        SCOPED_TRACE(table->page);
+        EXPECT_EQ(SectionEngine::missingControls(*table, sectionRoots(*table, w.window.get())),
+            QStringList());
+    }
+}
+
+TEST(SectionEngine, EveryRowBuildsAControlOfItsKind)
+{
+    SectionTestWindow w;
+    for (const SectionTable *table : kAllTables) {
+        for (const KeyRow &row : *table) {
+            SCOPED_TRACE(row.controls.first);
+            QWidget *control = first(w, row);
+            switch (row.kind) {
+            case Kind::Object:
+                EXPECT_TRUE(control);
+                break;
+            case Kind::CheckBox:
+                EXPECT_TRUE(qobject_cast<QCheckBox *>(control));
+                break;
+            case Kind::Edit:
+                EXPECT_TRUE(qobject_cast<QLineEdit *>(control));
+                EXPECT_TRUE(w.control<QLabel>(row.controls.first) == nullptr);
+                break;
+            case Kind::ColorEdit:
+                ASSERT_TRUE(qobject_cast<QLineEdit *>(control));
+                EXPECT_EQ(qobject_cast<QLineEdit *>(control)->maxLength(), row.maxLength);
+                EXPECT_TRUE(w.control<ColorSwatch>(row.controls.second));
+                EXPECT_TRUE(w.control<QWidget>(row.controls.button));
+                break;
+            case Kind::SpinEdit:
+            case Kind::SpinEditBar: {
+                auto *spin = qobject_cast<DecimalSpinEdit *>(control);
+                ASSERT_TRUE(spin);
+                EXPECT_EQ(spin->minValue(), row.spin.min);
+                EXPECT_EQ(spin->maxValue(), row.spin.max);
+                EXPECT_EQ(spin->increment(), row.spin.step);
+                EXPECT_EQ(spin->maxLength(), row.spin.maxLength);
+                EXPECT_EQ(spin->allowNegative(), row.spin.allowNegative);
+                if (row.kind == Kind::SpinEditBar) {
+                    auto *bar = w.control<TrackBar>(row.controls.second);
+                    ASSERT_TRUE(bar);
+                    EXPECT_EQ(bar->minimum(), row.spin.barMin);
+                    EXPECT_EQ(bar->maximum(), row.spin.barMax);
+                    EXPECT_EQ(bar->parentWidget(), spin->parentWidget());
+                }
+                if (row.help.target == Help::Target::Group)
+                    EXPECT_EQ(spin->parentWidget()->objectName(), QLatin1String(row.help.name));
+                break;
+            }
+            case Kind::ComboBox:
+                EXPECT_TRUE(qobject_cast<QComboBox *>(control));
+                break;
+            case Kind::RadioPair:
+                EXPECT_TRUE(qobject_cast<QRadioButton *>(control));
+                break;
+            case Kind::HeaderLabel:
+                EXPECT_TRUE(qobject_cast<QLabel *>(control));
+                EXPECT_TRUE(w.control<QLabel>(row.controls.second));
+                break;
+            }
+            const bool labelled = row.kind == Kind::Edit || row.kind == Kind::ColorEdit
+                || row.kind == Kind::SpinEdit || row.kind == Kind::SpinEditBar
+                || row.kind == Kind::ComboBox;
+            if (labelled)
+                EXPECT_TRUE(ControlProps::boundLabel(control));
+        }
+    }
+}
+
+// (A file with LF line ends comes back with CR LF, as every saved file does.)
+TEST(SectionEngine, LoadThenSaveOfAnUntouchedFileIsByteIdentical)
+{
+    for (const SectionTable *table : kSavedTables) {
+        SCOPED_TRACE(table->page);
+        SectionTestWindow w;
+        ASSERT_TRUE(w.useSample());
+        const QByteArray before = w.bytes(fileOf(*table));
+        SectionCatalog::loadSection(table->id, w.window.get(), w.state);
+        QString error;
+        ASSERT_TRUE(SectionCatalog::saveSection(table->id, w.window.get(), w.state, &error))
+            << error.toStdString();
+        EXPECT_EQ(w.bytes(fileOf(*table)), withCrLf(before));
+    }
+}
+
+TEST(SectionEngine, OneEditChangesExactlyTheKeysLine)
+{
+    for (const SectionTable *table : kSavedTables) {
+        for (const KeyRow &row : *table) {
+            if (row.kind == Kind::Object)
+                continue;
+            SCOPED_TRACE(row.controls.first);
+            SectionTestWindow w;
+            ASSERT_TRUE(w.useSample());
+            const QByteArray before = w.bytes(fileOf(*table));
+            SectionCatalog::loadSection(table->id, w.window.get(), w.state);
+            const int line = w.state.section(table->id).KeyLines.value(row.slot);
+            ASSERT_GE(line, 0);
+            edit(w, row);
+            ASSERT_TRUE(SectionCatalog::saveSection(table->id, w.window.get(), w.state, nullptr));
+            EXPECT_EQ(changedLines(before, w.bytes(fileOf(*table))), QList<int> { line });
+        }
+    }
+}
+
+// --- the frame itself, on a table of its own --------------------------------
+
+namespace {
+
+// clang-format off
+const KeyRow kFrameRows[] = {
+    { 0, "root",   From::line0(), Kind::Object,   { "Root" },   {}, NotFound::stop() },
+    { 1, "a",      From::row(0),  Kind::CheckBox, { "A" } },
+    { 2, "inner",  From::row(0),  Kind::Object,   { "Inner" } },
+    { 3, "b",      From::row(2),  Kind::CheckBox, { "B" } },
+    { 4, "deeper", From::row(2),  Kind::Object,   { "Deeper" } },
+    { 5, "c",      From::row(4),  Kind::CheckBox, { "C" } },
+    { 6, "d",      From::row(0),  Kind::CheckBox, { "D" } },
+    { 7, "jump",   From::row(0),  Kind::Object,   { "Jump" },   {}, NotFound::goOnAt(9) },
+    { 8, "e",      From::row(7),  Kind::CheckBox, { "E" } },
+    { 9, "f",      From::row(0),  Kind::CheckBox, { "F" } },
+};
+// clang-format on
+const SectionTable kFrameTable { SectionId::Hangar, "FramePage", kFrameRows, rowCountOf(kFrameRows),
+    10, 7 };
+
+struct FrameCase
+{
+    const char *name;
+    const char *text; // lines joined by "|"
+    QVector<int> keyLines; // after the load
+    const char *disabled; // controls disabled by the load, joined by "|"
+};
+
+const FrameCase kFrameCases[] = {
+    { "AllFound",
+        "{|\"root\": {|\"a\": true,|\"inner\": {|\"b\": true,|\"deeper\": {|\"c\": "
+        "true|}|},|\"d\": true,|\"jump\": {|\"e\": true|},|\"f\": true|}|}",
+        { 1, 2, 3, 4, 5, 6, 9, 10, 11, 13 }, "" },
+    { "MissingSectionKeyStops", "{|\"other\": {|\"a\": true|}|}",
+        { -1, -1, -1, -1, -1, -1, -1, -1, -1, -1 }, "Root" },
+    { "MissingObjectSkipsItsRowsAndGoesOn",
+        "{|\"root\": {|\"a\": true,|\"d\": true,|\"jump\": {|\"e\": true|},|\"f\": true|}|}",
+        { 1, 2, -1, -1, -1, -1, 3, 4, 5, 7 }, "Inner" },
+    { "MissingObjectGoesOnAtTheRowItNames",
+        "{|\"root\": {|\"a\": true,|\"inner\": {|\"b\": true,|\"deeper\": {|\"c\": "
+        "true|}|},|\"d\": true,|\"f\": true|}|}",
+        { 1, 2, 3, 4, 5, 6, 9, -1, -1, 10 }, "Jump" },
+    { "KeyMissingFromItsObjectTakesALaterLine",
+        "{|\"root\": {|\"inner\": {|\"b\": true,|\"deeper\": {|\"c\": true|}|},|\"d\": "
+        "true,|\"jump\": {|\"e\": true|},|\"a\": false,|\"f\": true|}|}",
+        { 1, 12, 2, 3, 4, 5, 8, 9, 10, 13 }, "" },
+    { "CommentedKeyIsNotFound",
+        "{|\"root\": {|// \"a\": true,|\"inner\": {|\"b\": true,|\"deeper\": {|\"c\": "
+        "true|}|},|\"d\": true,|\"jump\": {|\"e\": true|},|\"f\": true|}|}",
+        { 1, -1, 3, 4, 5, 6, 9, 10, 11, 13 }, "A" },
+};
+
+struct FramePage
+{
+    FramePage()
+    {
+        page.setObjectName(QStringLiteral("FramePage"));
+        PageBuilder builder(&page);
+        builder.build(PagePart { "FramePage", &kFrameTable });
+        builder.finish();
+        state.ConfigDir = dir.path() + QLatin1Char('/');
+        state.section(SectionId::Hangar).FileName = QStringLiteral("frame.xc");
+    }
+    void write(const QString &text)
+    {
+        TestSupport::writeBytes(dir.path() + QStringLiteral("/frame.xc"),
+            text.split(QLatin1Char('|')).join(QLatin1String("\r\n")).toUtf8() + "\r\n");
+    }
+    QByteArray bytes() const
+    {
+        return TestSupport::readBytes(dir.path() + QStringLiteral("/frame.xc"));
+    }
+    QWidget *control(const QString &name) const { return page.findChild<QWidget *>(name); }
+
+    QWidget page;
+    QTemporaryDir dir;
+    ConfigState state;
+};
+
+} // namespace
+
+TEST(SectionEngine, LoadFrameFindsRowsInOrderAndDisablesWhatIsMissing)
+{
+    for (const FrameCase &c : kFrameCases) {
+        SCOPED_TRACE(c.name);
+        FramePage p;
+        p.write(QString::fromLatin1(c.text));
+        SectionEngine::load(kFrameTable, { &p.page }, p.state);
+        EXPECT_EQ(p.state.section(SectionId::Hangar).KeyLines, c.keyLines);
+        EXPECT_EQ(SectionEngine::findSlots(kFrameTable, p.state.section(SectionId::Hangar).Lines),
+            c.keyLines);
+        const QStringList disabled
+            = QString::fromLatin1(c.disabled).split(QLatin1Char('|'), Qt::SkipEmptyParts);
+        for (const KeyRow &row : kFrameTable) {
+            const QString name = QLatin1String(row.controls.first);
+            EXPECT_EQ(ControlProps::ownEnabled(p.control(name)), !disabled.contains(name))
+                << name.toStdString();
+        }
+    }
+}
+
+TEST(SectionEngine, KeyMissingFromItsObjectIsSavedIntoTheLaterLine)
+{
+    FramePage p;
+    p.write(QString::fromLatin1(kFrameCases[4].text));
+    SectionEngine::load(kFrameTable, { &p.page }, p.state);
+    qobject_cast<QCheckBox *>(p.control(QStringLiteral("A")))->setChecked(true);
+    const QByteArray before = p.bytes();
+    ASSERT_TRUE(SectionEngine::save(kFrameTable, { &p.page }, p.state));
+    EXPECT_EQ(changedLines(before, p.bytes()), QList<int> { 12 });
+    EXPECT_EQ(p.bytes().split('\n').value(12), QByteArray("\"a\": true,\r"));
+}
+
+TEST(SectionEngine, ReloadAfterTheSectionKeyWasRemovedSavesNothing)
+{
+    FramePage p;
+    p.write(QString::fromLatin1(kFrameCases[0].text));
+    SectionEngine::load(kFrameTable, { &p.page }, p.state);
+    p.write(QString::fromLatin1(kFrameCases[0].text)
+                .replace(QLatin1String("root"), QLatin1String("gone")));
+    SectionEngine::load(kFrameTable, { &p.page }, p.state);
+    EXPECT_EQ(p.state.section(SectionId::Hangar).KeyLines, QVector<int>(10, -1));
+    auto *a = qobject_cast<QCheckBox *>(p.control(QStringLiteral("A")));
+    ASSERT_TRUE(ControlProps::ownEnabled(a));
+    a->setChecked(false);
+    const QByteArray before = p.bytes();
+    ASSERT_TRUE(SectionEngine::save(kFrameTable, { &p.page }, p.state));
+    EXPECT_EQ(p.bytes(), before);
+}
+
+TEST(SectionEngine, SaveFindsKeysAgainInAFileChangedSinceTheLoad)
+{
+    FramePage p;
+    p.write(QString::fromLatin1(kFrameCases[0].text));
+    SectionEngine::load(kFrameTable, { &p.page }, p.state);
+    // Another program adds two lines above everything.
+    p.write(QStringLiteral("// one|// two|") + QString::fromLatin1(kFrameCases[0].text));
+    qobject_cast<QCheckBox *>(p.control(QStringLiteral("F")))->setChecked(false);
+    const QByteArray before = p.bytes();
+    ASSERT_TRUE(SectionEngine::save(kFrameTable, { &p.page }, p.state));
+    EXPECT_EQ(changedLines(before, p.bytes()), QList<int> { 15 });
+}
+
+TEST(SectionEngine, SaveOfAFileThatCannotBeReadWritesNothingAndNamesTheFile)
+{
+    FramePage p;
+    p.write(QString::fromLatin1(kFrameCases[0].text));
+    SectionEngine::load(kFrameTable, { &p.page }, p.state);
+    p.state.section(SectionId::Hangar).FileName = QStringLiteral("vanished.xc");
+    QString error;
+    EXPECT_FALSE(SectionEngine::save(kFrameTable, { &p.page }, p.state, &error));
+    EXPECT_TRUE(error.contains(QLatin1String("vanished.xc"))) << error.toStdString();
+    EXPECT_FALSE(QFile::exists(p.dir.path() + QStringLiteral("/vanished.xc")));
+}
+
+TEST(SectionEngineDeathTest, RowWithoutItsControlAsserts)
+{
+    static const KeyRow rows[] = {
+        { 0, "root", From::line0(), Kind::Object, { "Root" } },
+        { 1, "a", From::row(0), Kind::CheckBox, { "NoSuchBox" } },
+    };
+    const SectionTable table { SectionId::Hangar, "FramePage", rows, rowCountOf(rows), 2, 1 };
+    FramePage p;
+    p.write(QStringLiteral("{|\"root\": {|\"a\": true|}|}"));
+    EXPECT_EQ(SectionEngine::missingControls(table, { &p.page }),
+        QStringList { QStringLiteral("NoSuchBox") });
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEBUG_DEATH(SectionEngine::load(table, { &p.page }, p.state), "NoSuchBox");
+}

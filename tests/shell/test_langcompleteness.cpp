@@ -1,0 +1,318 @@
+// The language and hint files that ship with the program must hold every
+// text the windows read, in every language: a missing key shows up as an
+// empty caption. The main window is built and loaded on the sample
+// configuration with the real files; every text the language routines read is
+// recorded, every help target is found by pointing at it, and each is looked
+// up in every file of the Locale folder.
+
+#include "config/inifile.h"
+#include "sections/bindingservices.h"
+#include "shell/lang_interface.h"
+#include "shell/sectionactions.h"
+#include "shell/shellprompts.h"
+#include "shell/tplindor_form1.h"
+#include "testsupport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QMenu>
+#include <QSet>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+namespace {
+
+const QString kLocaleDir = QStringLiteral(PLINDOR_LOCALE_DIR);
+
+// Answers nothing and opens nothing: the sample configuration needs no prompt.
+class SilentPrompts final : public ShellPrompts
+{
+public:
+    std::optional<FolderChoice> askFolder(
+        QWidget *, const IniFile &, const QString &, bool, const QString &) override
+    {
+        return std::nullopt;
+    }
+    void message(QWidget *, const QString &, const QString &, Icon) override { }
+    bool question(QWidget *, const QString &, const QString &, Icon) override { return false; }
+    void openExternal(const QUrl &) override { }
+};
+
+using TextKey = std::pair<QString, QString>; // section, key
+
+struct Lookups
+{
+    std::set<TextKey> texts;
+    std::set<QString> helpTargets;
+    QStringList languageItems; // captions of the language menu
+    QString failure;
+};
+
+// Builds the main window in a scratch program folder holding the shipped
+// Locale folder and the sample XVM folder, runs its load sequence and records
+// what it reads.
+Lookups recordLookups()
+{
+    Lookups lookups;
+    QTemporaryDir programDir;
+    const QString xvmDir = programDir.filePath(QStringLiteral("xvm"));
+    if (!TestSupport::copyTree(kLocaleDir, programDir.filePath(QStringLiteral("Locale")))
+        || !TestSupport::copyTree(TestSupport::sampleXvmDir(), xvmDir)) {
+        lookups.failure = QStringLiteral("could not copy the Locale or sample XVM folder");
+        return lookups;
+    }
+    IniFile config(programDir.filePath(QStringLiteral("config.ini")));
+    config.writeString(
+        QStringLiteral("Main"), QStringLiteral("XVM_dir"), xvmDir + QLatin1Char('/'));
+    config.writeString(QStringLiteral("Main"), QStringLiteral("ShowHints"), QStringLiteral("1"));
+    config.writeString(QStringLiteral("Lang"), QStringLiteral("Set"), QStringLiteral("Ru"));
+
+    LangInterface::setTextLookupObserver([&lookups](const QString &section, const QString &key) {
+        lookups.texts.insert({ section, key });
+    });
+    ShellSetup setup;
+    setup.programDir = programDir.path();
+    setup.prompts = std::make_unique<SilentPrompts>();
+    TPlindor_Form1 window(std::move(setup));
+    window.PreShowForm();
+    LangInterface::setTextLookupObserver({});
+    if (window.endRequested()) {
+        lookups.failure = QStringLiteral("the load sequence stopped on the sample configuration");
+        return lookups;
+    }
+
+    for (QMenu *menu : window.findChildren<QMenu *>(QStringLiteral("MenuItem4"))) {
+        for (const QAction *item : menu->actions())
+            lookups.languageItems.append(item->text());
+    }
+
+    // Every control that a binding made a help target shows its balloon on
+    // mouse entry; point at every widget and note which ask for one.
+    BindingServices &services = bindingServices();
+    const auto showMemoHint = services.showMemoHint;
+    services.showMemoHint
+        = [&lookups](QWidget *target) { lookups.helpTargets.insert(target->objectName()); };
+    const QList<QWidget *> widgets = window.findChildren<QWidget *>();
+    for (QWidget *widget : widgets) {
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(widget, &enter);
+    }
+    services.showMemoHint = showMemoHint;
+    return lookups;
+}
+
+const Lookups &lookups()
+{
+    static const Lookups recorded = recordLookups();
+    return recorded;
+}
+
+QStringList localeFiles(const QString &pattern)
+{
+    return QDir(kLocaleDir).entryList({ pattern }, QDir::Files, QDir::Name);
+}
+
+// Fails once per file, naming every section and key it lacks. A control
+// without a name cannot have a text at all.
+void expectTexts(const QString &fileName, const std::set<TextKey> &keys)
+{
+    const IniFile file(QDir(kLocaleDir).filePath(fileName));
+    QStringList missing;
+    for (const TextKey &key : keys) {
+        if (key.second.isEmpty())
+            missing.append(QStringLiteral("[%1] (a control without a name)").arg(key.first));
+        else if (file.readString(key.first, key.second).isEmpty())
+            missing.append(QStringLiteral("[%1] %2").arg(key.first, key.second));
+    }
+    EXPECT_TRUE(missing.isEmpty()) << qPrintable(fileName) << " lacks or leaves empty:\n  "
+                                   << qPrintable(missing.join(QStringLiteral("\n  ")));
+}
+
+// The texts the shell reads by fixed section and key, beside those of the
+// language routines: messages, splash, dialogs, list editors.
+// clang-format off
+const char *const kFixedTexts[][2] = {
+    {"Main", "Name"}, {"Main", "Short"},
+    {"info", "ver"}, {"info", "about"}, {"info", "Developers"}, {"info", "site"},
+    {"info", "addres"}, {"info", "Donate"}, {"info", "ColorPickDialog"}, {"info", "presearch"},
+    {"info", "checkupdate"}, {"info", "preprogress"},
+    {"Info", "NotFolder1"}, {"Info", "NotFolder2"}, {"Info", "Error2"}, {"Info", "err_warning"},
+    {"Info", "Editing"},
+    {"Message", "Msg1"}, {"Message", "Msg2"}, {"Message", "LangSelect"},
+    {"Message", "LangNotSaved"},
+    {"Update", "UserVersion"}, {"Update", "ActualVersion"}, {"Update", "CheckButton"},
+    {"Update", "DownloadButton"}, {"Update", "FormCaption"}, {"Update", "LastVersion"},
+    {"Update", "NotConnect"}, {"Update", "Repeat"}, {"Update", "File"}, {"Update", "NotFound"},
+    {"Update", "Install"}, {"Update", "Upd"},
+    {"pl_d_panel1", "BtExit"},
+    {"BtRef_or_Save", "BtRef"}, {"BtRef_or_Save", "BtSave"}, {"BtRef_or_Save", "BtCancel"},
+    {"BtRef_or_Save", "hintRef"}, {"BtRef_or_Save", "hintSave"}, {"BtRef_or_Save", "hintCancel"},
+    {"Circles", "Circle"}, {"Circles", "Enable"}, {"Circles", "Distance"},
+    {"Circles", "DistanceValues"}, {"Circles", "Select"}, {"Circles", "Thick"},
+    {"Circles", "Scale"}, {"Circles", "Alpha"}, {"Circles", "Color"}, {"Circles", "ColorHint"},
+    {"Lines", "GlobalOn"}, {"Lines", "On"}, {"Lines", "InMeters"}, {"Lines", "InMetersOn"},
+    {"Lines", "InMetersOff"}, {"Lines", "Color"}, {"Lines", "ColorHint"},
+    {"Lines", "ValueForSubst"}, {"Lines", "Select"}, {"Lines", "lines_path"},
+    {"Lines", "lines_subst"}, {"Lines", "lines_from"}, {"Lines", "lines_to"},
+    {"Lines", "lines_thick"}, {"Lines", "lines_alpha"}, {"Lines", "vehicle"},
+    {"Lines", "camera"}, {"Lines", "dot"}, {"Lines", "traverseAngle"},
+    {"Lines", "lines_vehicle"}, {"Lines", "lines_camera"}, {"Lines", "lines_traverseAngle"},
+    {"colors", "Color"}, {"colors", "SelectColor"},
+    {"alpha", "Select"}, {"alpha", "Value"}, {"alpha", "Transparent"}, {"alpha", "Subst"},
+    {"alpha", "ValueForSubst"},
+};
+// clang-format on
+
+// Sections read as lists: only their order matters, not their key names.
+const char *const kListSections[] = { "SquadMacro", "VehicleGrid" };
+
+// One section of a file as written: its name and its keys in file order.
+struct RawSection
+{
+    QString name;
+    QStringList keys;
+    QStringList values;
+};
+
+QVector<RawSection> rawSections(const QString &text)
+{
+    QVector<RawSection> sections;
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString line : lines) {
+        line = line.trimmed();
+        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
+            sections.append({ line.mid(1, line.size() - 2).trimmed(), {}, {} });
+        } else if (!sections.isEmpty() && line.contains(QLatin1Char('='))) {
+            const int eq = line.indexOf(QLatin1Char('='));
+            sections.last().keys.append(line.left(eq).trimmed());
+            sections.last().values.append(line.mid(eq + 1).trimmed());
+        }
+    }
+    return sections;
+}
+
+QStringList duplicates(const QStringList &names)
+{
+    QStringList seen;
+    QStringList twice;
+    for (const QString &name : names) {
+        if (seen.contains(name, Qt::CaseInsensitive))
+            twice.append(name);
+        else
+            seen.append(name);
+    }
+    return twice;
+}
+
+} // namespace
+
+TEST(LangCompleteness, ShipsALanguageAndAHintFileForEachLanguage)
+{
+    const QStringList languages = localeFiles(QStringLiteral("*.lng"));
+    EXPECT_TRUE(languages.contains(QStringLiteral("Ru.lng")));
+    EXPECT_TRUE(languages.contains(QStringLiteral("En.lng")));
+    for (const QString &language : languages) {
+        SCOPED_TRACE(language.toStdString());
+        const IniFile file(QDir(kLocaleDir).filePath(language));
+        const QString code = QFileInfo(language).completeBaseName();
+        EXPECT_EQ(file.readString(QStringLiteral("Main"), QStringLiteral("Short")), code);
+        EXPECT_FALSE(file.readString(QStringLiteral("Main"), QStringLiteral("Name")).isEmpty());
+        EXPECT_TRUE(QFileInfo::exists(
+            QDir(kLocaleDir).filePath(QStringLiteral("Hint_") + code + QStringLiteral(".hlp"))));
+    }
+}
+
+TEST(LangCompleteness, LanguageMenuOffersEveryShippedLanguage)
+{
+    const Lookups &recorded = lookups();
+    ASSERT_TRUE(recorded.failure.isEmpty()) << qPrintable(recorded.failure);
+    QStringList names;
+    for (const QString &language : localeFiles(QStringLiteral("*.lng")))
+        names.append(IniFile(QDir(kLocaleDir).filePath(language))
+                         .readString(QStringLiteral("Main"), QStringLiteral("Name")));
+    EXPECT_EQ(recorded.languageItems, names);
+}
+
+TEST(LangCompleteness, FilesAreUtf8WithoutBomEachSectionAndKeyOnceAndValuesShort)
+{
+    const QStringList files
+        = localeFiles(QStringLiteral("*.lng")) + localeFiles(QStringLiteral("*.hlp"));
+    ASSERT_FALSE(files.isEmpty());
+    for (const QString &fileName : files) {
+        SCOPED_TRACE(fileName.toStdString());
+        const QByteArray bytes = TestSupport::readBytes(QDir(kLocaleDir).filePath(fileName));
+        EXPECT_FALSE(bytes.startsWith("\xEF\xBB\xBF")) << "starts with a byte-order mark";
+        QStringDecoder decoder(QStringDecoder::Utf8);
+        const QString text = decoder.decode(bytes);
+        EXPECT_FALSE(decoder.hasError()) << "is not valid UTF-8";
+
+        const QVector<RawSection> sections = rawSections(text);
+        QStringList names;
+        for (const RawSection &section : sections) {
+            names.append(section.name);
+            EXPECT_TRUE(duplicates(section.keys).isEmpty())
+                << "[" << qPrintable(section.name) << "] repeats "
+                << qPrintable(duplicates(section.keys).join(QStringLiteral(", ")));
+            for (int i = 0; i < section.values.size(); ++i) {
+                EXPECT_LT(section.values[i].size(), 2048)
+                    << "[" << qPrintable(section.name) << "] " << qPrintable(section.keys[i]);
+            }
+        }
+        EXPECT_TRUE(duplicates(names).isEmpty())
+            << "repeats the sections " << qPrintable(duplicates(names).join(QStringLiteral(", ")));
+    }
+}
+
+TEST(LangCompleteness, EveryFixedTextIsInEveryLanguageFile)
+{
+    std::set<TextKey> keys;
+    for (const auto &fixed : kFixedTexts)
+        keys.insert({ QLatin1String(fixed[0]), QLatin1String(fixed[1]) });
+    for (const QString &fileName : localeFiles(QStringLiteral("*.lng"))) {
+        expectTexts(fileName, keys);
+        const IniFile file(QDir(kLocaleDir).filePath(fileName));
+        for (const char *list : kListSections) {
+            EXPECT_GE(file.sectionKeys(QLatin1String(list)).size(), 1)
+                << qPrintable(fileName) << " lacks the list [" << list << "]";
+        }
+    }
+}
+
+TEST(LangCompleteness, NotFoundHelpTextHoldsNoPlaceholder)
+{
+    // It is shown as it stands, so a placeholder would reach the player.
+    for (const QString &fileName : localeFiles(QStringLiteral("Hint_*.hlp"))) {
+        SCOPED_TRACE(fileName.toStdString());
+        const QString text = IniFile(QDir(kLocaleDir).filePath(fileName))
+                                 .readString(QStringLiteral("Hint"), QStringLiteral("notfound"));
+        EXPECT_FALSE(text.contains(QLatin1Char('#'))) << qPrintable(text);
+    }
+}
+
+TEST(LangCompleteness, EveryTextTheWindowsReadIsInEveryLanguageFile)
+{
+    const Lookups &recorded = lookups();
+    ASSERT_TRUE(recorded.failure.isEmpty()) << qPrintable(recorded.failure);
+    ASSERT_FALSE(recorded.texts.empty());
+    for (const QString &fileName : localeFiles(QStringLiteral("*.lng")))
+        expectTexts(fileName, recorded.texts);
+}
+
+TEST(LangCompleteness, EveryHelpTargetHasAHelpTextInEveryHintFile)
+{
+    const Lookups &recorded = lookups();
+    ASSERT_TRUE(recorded.failure.isEmpty()) << qPrintable(recorded.failure);
+    std::set<TextKey> keys = { { QStringLiteral("Hint"), QStringLiteral("base") },
+        { QStringLiteral("Hint"), QStringLiteral("notfound") } };
+    for (const QString &target : recorded.helpTargets)
+        keys.insert({ QStringLiteral("Hint"), target });
+    for (const QString &fileName : localeFiles(QStringLiteral("Hint_*.hlp")))
+        expectTexts(fileName, keys);
+}

@@ -1,0 +1,45 @@
+#include "shell/tabout.h"
+
+#include "config/inifile.h"
+
+#include "testsupport.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+TEST(TAbout, TakesItsTextsFromTheLanguageFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/En.lng";
+    TestSupport::writeBytes(
+        path, "[info]\r\nabout=About Plindor\r\nver=Version\r\nsite=Discuss\r\n");
+    const IniFile lang(path);
+    TAbout about(&lang, QStringLiteral("1.2.3.4"));
+    EXPECT_EQ(about.windowTitle(), QStringLiteral("About Plindor"));
+    EXPECT_EQ(about.findChild<QLabel *>("Label3")->text(), QStringLiteral("Version - 1.2.3.4"));
+    EXPECT_EQ(about.findChild<QLabel *>("Label4")->text(), QStringLiteral("Discuss"));
+}
+
+TEST(TAbout, WithoutLanguageFileKeepsItsOwnTexts)
+{
+    TAbout about(nullptr, QStringLiteral("1.2.3.4"));
+    EXPECT_EQ(about.windowTitle(), QStringLiteral("Plindor"));
+    EXPECT_TRUE(about.findChild<QLabel *>("Label3")->text().contains("1.2.3.4"));
+}
+
+TEST(TAbout, LinkOpensTheDiscussionPage)
+{
+    TAbout about(nullptr, QString());
+    QList<QUrl> opened;
+    about.setLinkOpener([&opened](const QUrl &url) { opened.append(url); });
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton,
+        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(about.findChild<QLabel *>("Label4"), &release);
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened.first(), QUrl(TAbout::discussionUrl()));
+    EXPECT_EQ(opened.first().scheme(), QStringLiteral("https"));
+}

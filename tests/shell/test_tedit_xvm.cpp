@@ -1,0 +1,116 @@
+#include "testsupport.h"
+
+#include "config/configstate.h"
+#include "sections/controlprops.h"
+#include "sections/helpimage.h"
+#include "sections/sectioncatalog.h"
+#include "sections/sectionroutines.h"
+#include "shell/tedit_xvm.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QValidator>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kMain = QStringLiteral("@xvm.xc");
+
+// The main window's first page, the editor as its child, and a scratch copy
+// of the sample configuration.
+struct HeaderWindow
+{
+    HeaderWindow()
+    {
+        TestSupport::copyTree(TestSupport::sampleXvmDir() + QStringLiteral("/default"), dir.path());
+        state.ConfigDir = dir.path() + QLatin1Char('/');
+        state.MainConfigFile = kMain;
+        auto *sheet = new QWidget(&window);
+        sheet->setObjectName(QStringLiteral("TabSheet1"));
+        SectionCatalog::buildPage(sheet);
+        editor = new TEdit_XVM(state, &window);
+        LoadSectionHeader(&window, state);
+        editor->fillFromHeader();
+    }
+    QLineEdit *field(const char *name) const
+    {
+        return editor->findChild<QLineEdit *>(QLatin1String(name));
+    }
+    QByteArray bytes() const
+    {
+        return TestSupport::readBytes(dir.path() + QLatin1Char('/') + kMain);
+    }
+
+    QWidget window;
+    QTemporaryDir dir;
+    ConfigState state;
+    TEdit_XVM *editor = nullptr; // owned by window
+};
+
+} // namespace
+
+TEST(TEdit_XVM, HasItsNamedFieldsHelpImagesAndButtonsAsDirectChildren)
+{
+    HeaderWindow w;
+    for (const char *name :
+        { "Edit1", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8", "Edit9", "sDateEdit1" }) {
+        SCOPED_TRACE(name);
+        QLineEdit *field = w.field(name);
+        ASSERT_TRUE(field);
+        EXPECT_EQ(field->parentWidget(), w.editor);
+        EXPECT_TRUE(ControlProps::boundLabel(field));
+    }
+    for (const char *name : { "sImage1", "sImage3", "sImage4", "sImage5", "sImage6", "sImage7",
+             "sImage8", "sImage9", "sImage10" })
+        EXPECT_TRUE(w.editor->findChild<HelpImage *>(QLatin1String(name))) << name;
+    EXPECT_TRUE(w.editor->findChild<QPushButton *>(QStringLiteral("BtSave")));
+    EXPECT_TRUE(w.editor->findChild<QPushButton *>(QStringLiteral("BtCancel")));
+    EXPECT_EQ(w.editor->objectName(), QStringLiteral("Edit_XVM"));
+}
+
+TEST(TEdit_XVM, StartsFromTheLoadedHeaderWithTheHelpImagesOnTheirLines)
+{
+    HeaderWindow w;
+    EXPECT_EQ(w.field("Edit1")->text(), QStringLiteral("6.1.0"));
+    EXPECT_EQ(w.field("Edit7")->text(), QStringLiteral("Plindor sample"));
+    EXPECT_EQ(w.field("sDateEdit1")->text(), QStringLiteral("13.12.2026"));
+    EXPECT_EQ(w.field("sDateEdit1")->inputMask(), QStringLiteral("99\\.99\\.9999"));
+    EXPECT_EQ(ControlProps::tag(w.editor->findChild<HelpImage *>(QStringLiteral("sImage1"))), 7);
+    EXPECT_EQ(
+        ControlProps::hint(w.editor->findChild<HelpImage *>(QStringLiteral("sImage7"))), kMain);
+}
+
+TEST(TEdit_XVM, SaveWithoutChangesLeavesTheMainFileAsItWas)
+{
+    HeaderWindow w;
+    const QByteArray before = w.bytes();
+    w.editor->BtSaveClick();
+    EXPECT_EQ(w.bytes(), before);
+}
+
+TEST(TEdit_XVM, SaveWritesTheChangedFieldsAndRefreshesTheHeader)
+{
+    HeaderWindow w;
+    w.field("Edit6")->setText(QStringLiteral("1.25.0"));
+    w.field("Edit6")->setModified(true);
+    w.field("sDateEdit1")->setText(QStringLiteral("01022027"));
+    w.field("sDateEdit1")->setModified(true);
+    w.editor->BtSaveClick();
+    const QList<QByteArray> lines = w.bytes().split('\n');
+    EXPECT_EQ(lines.value(16), QByteArray("    \"date\": \"01.02.2027\",\r"));
+    EXPECT_EQ(lines.value(17), QByteArray("    \"gameVersion\": \"1.25.0\",\r"));
+    EXPECT_EQ(
+        w.window.findChild<QLabel *>(QStringLiteral("sLabel16"))->text(), QStringLiteral("1.25.0"));
+    EXPECT_EQ(w.state.section(SectionId::Header).Scratch.value(6), QStringLiteral("1.25.0"));
+}
+
+TEST(TEdit_XVM, FieldsRefuseDoubleQuotes)
+{
+    HeaderWindow w;
+    int position = 0;
+    QString text = QStringLiteral("say \"hi\"");
+    EXPECT_EQ(w.field("Edit8")->validator()->validate(text, position), QValidator::Invalid);
+}

@@ -1,0 +1,664 @@
+#include "shellfakes.h"
+
+#include "shell/balloonhint.h"
+
+#include "config/configlocation.h"
+#include "sections/bindingservices.h"
+#include "sections/colorswatch.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+using S = SectionId;
+
+namespace {
+
+QStringList loadsInOrder(std::initializer_list<SectionId> ids)
+{
+    QStringList calls;
+    for (SectionId id : ids)
+        calls.append(call("load", id));
+    return calls;
+}
+
+QStringList allSectionLoads()
+{
+    QStringList calls { call("load", S::Header) };
+    for (const SectionLocation &location : sectionLocations())
+        calls.append(call("load", location.id));
+    return calls;
+}
+
+bool tabShown(TPlindor_Form1 &window, const char *sheetName)
+{
+    auto *sheet = window.findChild<QWidget *>(QLatin1String(sheetName));
+    auto *pageControl = qobject_cast<QTabWidget *>(sheet->parentWidget()->parentWidget());
+    return pageControl->isTabVisible(pageControl->indexOf(sheet));
+}
+
+void showInnerPage(TPlindor_Form1 &window, const char *pageControl, const char *sheet)
+{
+    auto *control = window.findChild<QTabWidget *>(QLatin1String(pageControl));
+    control->setCurrentWidget(window.findChild<QWidget *>(QLatin1String(sheet)));
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- start-up
+
+TEST(TPlindor_Form1StartUp, WithoutConfigIniAsksForTheFolderAndStoresTheAnswer)
+{
+    ShellFixture fixture;
+    fixture.folderAnswers.push_back(
+        ShellPrompts::FolderChoice { fixture.xvmDir, QStringLiteral("En") });
+    TPlindor_Form1 &window = fixture.start();
+
+    EXPECT_EQ(fixture.prompts->folderPrompts, 1);
+    EXPECT_FALSE(fixture.prompts->lastPromptFromMenu);
+    EXPECT_EQ(window.StartAborted(), 0);
+    EXPECT_EQ(fixture.configValue("Main", "XVM_dir"), fixture.xvmDir);
+    EXPECT_EQ(fixture.configValue("Lang", "Set"), "En");
+    EXPECT_EQ(window.LangCode(), "En");
+    EXPECT_EQ(window.LangFlag(), 1);
+    EXPECT_TRUE(window.LangIni().path().endsWith("/Locale/En.lng"));
+    EXPECT_TRUE(window.HintIni().path().endsWith("/Locale/Hint_En.hlp"));
+
+    window.PreShowForm();
+    EXPECT_EQ(fixture.sections->calls, allSectionLoads());
+}
+
+TEST(TPlindor_Form1StartUp, StoredFolderWithoutBootFileShowsThePrompt)
+{
+    ShellFixture fixture;
+    fixture.writeConfig("[Main]\r\nXVM_dir=" + fixture.programDir.toUtf8() + "/\r\n");
+    fixture.start();
+    EXPECT_EQ(fixture.prompts->folderPrompts, 1);
+}
+
+TEST(TPlindor_Form1StartUp, CancelledPromptAbortsWithoutOpeningLanguageFiles)
+{
+    ShellFixture fixture; // no answer scripted: the prompt is cancelled
+    TPlindor_Form1 &window = fixture.start();
+
+    EXPECT_EQ(window.StartAborted(), -1);
+    EXPECT_TRUE(window.endRequested());
+    EXPECT_TRUE(window.LangIni().path().isEmpty());
+    EXPECT_FALSE(QFile::exists(fixture.configPath()));
+
+    window.PreShowForm();
+    EXPECT_TRUE(fixture.sections->calls.isEmpty());
+}
+
+TEST(TPlindor_Form1StartUp, StoredFolderWithBootFileGoesStraightToThePages)
+{
+    ShellFixture fixture;
+    fixture.writeStandardConfig();
+    TPlindor_Form1 &window = fixture.start();
+    EXPECT_EQ(fixture.prompts->folderPrompts, 0);
+    EXPECT_FALSE(window.endRequested());
+}
+
+TEST(TPlindor_Form1StartUp, LanguageFlagIsZeroOnlyForExactlyRu)
+{
+    struct Case
+    {
+        const char *name;
+        QByteArray config;
+        const char *code;
+        int flag;
+    };
+    const Case cases[] = {
+        { "absent", "", "Ru", 0 },
+        { "Ru", "[Lang]\r\nSet=Ru\r\n", "Ru", 0 },
+        { "lower_ru", "[Lang]\r\nSet=ru\r\n", "ru", 1 },
+        { "En", "[Lang]\r\nSet=En\r\n", "En", 1 },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ShellFixture fixture;
+        fixture.writeConfig("[Main]\r\nXVM_dir=" + fixture.xvmDir.toUtf8() + "\r\n" + c.config);
+        TPlindor_Form1 &window = fixture.start();
+        EXPECT_EQ(window.LangCode(), QLatin1String(c.code));
+        EXPECT_EQ(window.LangFlag(), c.flag);
+        EXPECT_TRUE(window.LangIni().path().endsWith(QStringLiteral("/Locale/") + c.code + ".lng"));
+    }
+}
+
+TEST(TPlindor_Form1StartUp, MissingMainFileAsksAndForgetsTheFolderOnlyOnYes)
+{
+    for (bool yes : { true, false }) {
+        SCOPED_TRACE(yes ? "Yes" : "No");
+        ShellFixture fixture;
+        fixture.writeStandardConfig();
+        fixture.removeSectionFile(QStringLiteral("@main.xc"));
+        TPlindor_Form1 &window = fixture.start();
+        fixture.prompts->questionAnswer = yes;
+        window.PreShowForm();
+
+        EXPECT_EQ(fixture.prompts->questions.size(), 1);
+        EXPECT_TRUE(window.endRequested());
+        EXPECT_TRUE(fixture.sections->calls.isEmpty());
+        EXPECT_EQ(fixture.configValue("Main", "XVM_dir"), yes ? QString() : fixture.xvmDir);
+    }
+}
+
+TEST(TPlindor_Form1StartUp, MissingBootFileWarnsAndEnds)
+{
+    ShellFixture fixture;
+    fixture.writeStandardConfig();
+    TPlindor_Form1 &window = fixture.start();
+    QFile::remove(fixture.xvmDir + "xvm.xc");
+    window.PreShowForm();
+
+    EXPECT_EQ(fixture.prompts->messages.size(), 1);
+    EXPECT_EQ(window.StartAborted(), -1);
+    EXPECT_TRUE(window.endRequested());
+    EXPECT_TRUE(fixture.sections->calls.isEmpty());
+}
+
+// ---------------------------------------------------------------- load sequence
+
+TEST(TPlindor_Form1LoadSequence, LoadsHeaderThenEverySectionInTableOrder)
+{
+    ShellFixture fixture;
+    fixture.writeStandardConfig();
+    TPlindor_Form1 &window = fixture.startAndLoad();
+
+    EXPECT_EQ(fixture.sections->calls, allSectionLoads());
+    for (const SectionLocation &location : sectionLocations())
+        EXPECT_TRUE(window.state().section(location.id).Loaded) << location.sectionKey;
+    EXPECT_FALSE(window.isLoading());
+}
+
+TEST(TPlindor_Form1LoadSequence, SplashRunsToPagesPlusElevenWhenEveryFileExists)
+{
+    ShellFixture fixture;
+    fixture.writeStandardConfig();
+    TPlindor_Form1 &window = fixture.startAndLoad();
+    EXPECT_EQ(window.lastSplashMaximum(), 15 + 11);
+    EXPECT_EQ(window.lastSplashPosition(), 26);
+}
+
+TEST(TPlindor_Form1LoadSequence, MissingFilesHideTheirPagesAndSkipTheirLoads)
+{
+    ShellFixture fixture;
+    fixture.writeStandardConfig();
+    fixture.removeSectionFile(QStringLiteral("circles.xc"));
+    fixture.removeSectionFile(QStringLiteral("fragCorrelation.xc"));
+    fixture.removeSectionFile(QStringLiteral("battleResults.xc"));
+    TPlindor_Form1 &window = fixture.startAndLoad();
+
+    EXPECT_FALSE(fixture.sections->calls.contains(call("load", S::Circles)));
+    EXPECT_FALSE(fixture.sections->calls.contains(call("load", S::FragCorrelation)));
+    EXPECT_FALSE(tabShown(window, "TabSheet9_2_1"));
+    EXPECT_TRUE(tabShown(window, "TabSheet9_2"));
+    EXPECT_FALSE(tabShown(window, "TabSheet6"));
+    EXPECT_TRUE(tabShown(window, "TabSheet2")); // fragCorrelation hides nothing
+    EXPECT_EQ(window.lastSplashPosition(), 26 - 3);
+}
+
+TEST(TPlindor_Form1LoadSequence, ShowHintsSettingSwitchesMenuItemAndBalloon)
+{
+    struct Case
+    {
+        const char *name;
+        QByteArray line;
+        bool on;
+    };
+    const Case cases[] = {
+        { "absent", "", true },
+        { "one", "ShowHints=1\r\n", true },
+        { "zero", "ShowHints=0\r\n", false },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ShellFixture fixture;
+        fixture.writeStandardConfig(c.line);
+        TPlindor_Form1 &window = fixture.startAndLoad();
+        EXPECT_EQ(window.findChild<QAction *>("MenuItem9")->isChecked(), c.on);
+        EXPECT_EQ(window.sAlphaHints1()->isActive(), c.on);
+    }
+}
+
+TEST(TPlindor_Form1LoadSequence, FirstLoadGivesTheFirstPageThePageIcon)
+{
+    ShellFixture fixture;
+    fixture.writeStandardConfig();
+    TPlindor_Form1 &window = fixture.startAndLoad();
+    auto *pages = window.findChild<QTabWidget *>("PageControl0");
+    EXPECT_EQ(pages->currentIndex(), 0);
+    EXPECT_FALSE(pages->tabIcon(0).isNull());
+
+    pages->setCurrentIndex(2);
+    EXPECT_TRUE(pages->tabIcon(0).isNull());
+    EXPECT_FALSE(pages->tabIcon(2).isNull());
+}
+
+// ---------------------------------------------------------------- page buttons
+
+TEST(TPlindor_Form1PageButtons, BattleSaveWritesAllThreeBeforeLoadingAny)
+{
+    ShellFixture fixture;
+    fixture.writeStandardConfig();
+    TPlindor_Form1 &window = fixture.startAndLoad();
+    fixture.sections->calls.clear();
+    window.BtSaveClick(2);
+    EXPECT_EQ(fixture.sections->calls,
+        QStringList({ call("save", S::Battle), call("save", S::FragCorrelation),
+            call("save", S::ExpertPanel), call("load", S::Battle), call("load", S::FragCorrelation),
+            call("load", S::ExpertPanel) }));
+}
+
+TEST(TPlindor_Form1PageButtons, SkipSectionsWhoseFileWasNotLoaded)
+{
+    ShellFixture fixture;
+    fixture.writeStandardConfig();
+    fixture.removeSectionFile(QStringLiteral("fragCorrelation.xc"));
+    TPlindor_Form1 &window = fixture.startAndLoad();
+    fixture.sections->calls.clear();
+
+    window.BtSaveClick(2);
+    EXPECT_EQ(fixture.sections->calls,
+        QStringList({ call("save", S::Battle), call("save", S::ExpertPanel),
+            call("load", S::Battle), call("load", S::ExpertPanel) }));
+
+    fixture.sections->calls.clear();
+    window.state().section(S::Login).Loaded = false; // as after the records were released
+    window.BtSaveClick(3);
+    window.BtRefreshClick(3);
+    EXPECT_TRUE(fixture.sections->calls.isEmpty());
+}
+
+TEST(TPlindor_Form1PageButtons, InnerPageDecidesTheSection)
+{
+    struct Case
+    {
+        const char *name;
+        int page;
+        const char *pageControl;
+        const char *sheet;
+        SectionId section;
+    };
+    const Case cases[] = {
+        { "carousel", 4, "PageControl3", "TabSheet3_4", S::Carousel },
+        { "squad", 4, "PageControl3", "TabSheet3_3", S::Squad },
+        { "hangar", 4, "PageControl3", "TabSheet3_1", S::Hangar },
+        { "hotkeys", 7, "PageControl4", "TabSheet4_2", S::Hotkeys },
+        { "minimapAlt", 15, "PageControl9", "TabSheet9_1_2", S::MinimapAlt },
+        { "lines", 15, "PageControl9", "TabSheet9_3", S::Lines },
+    };
+    ShellFixture fixture;
+    fixture.writeStandardConfig();
+    TPlindor_Form1 &window = fixture.startAndLoad();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        showInnerPage(window, c.pageControl, c.sheet);
+        fixture.sections->calls.clear();
+        window.BtSaveClick(c.page);
+        EXPECT_EQ(fixture.sections->calls,
+            QStringList({ call("save", c.section), call("load", c.section) }));
+        fixture.sections->calls.clear();
+        window.BtRefreshClick(c.page);
+        EXPECT_EQ(fixture.sections->calls, QStringList({ call("load", c.section) }));
+    }
+}
+
+TEST(TPlindor_Form1PageButtons, CirclesPageWithoutCirclesFileDoesNothing)
+{
+    ShellFixture fixture;
+    fixture.writeStandardConfig();
+    fixture.removeSectionFile(QStringLiteral("circles.xc"));
+    TPlindor_Form1 &window = fixture.startAndLoad();
+    showInnerPage(window, "PageControl9", "TabSheet9_2");
+    fixture.sections->calls.clear();
+    window.BtSaveClick(15);
+    window.BtRefreshClick(15);
+    EXPECT_TRUE(fixture.sections->calls.isEmpty());
+}
+
+TEST(TPlindor_Form1PageButtons, FailedSaveNamesTheFileAndKeepsTheControls)
+{
+    ShellFixture fixture;
+    fixture.writeStandardConfig();
+    TPlindor_Form1 &window = fixture.startAndLoad();
+    fixture.sections->failingSaves = { S::FragCorrelation };
+    fixture.sections->calls.clear();
+    window.BtSaveClick(2);
+
+    EXPECT_FALSE(fixture.sections->calls.contains(call("load", S::FragCorrelation)));
+    EXPECT_TRUE(fixture.sections->calls.contains(call("load", S::Battle)));
+    ASSERT_EQ(fixture.prompts->messages.size(), 1);
+    EXPECT_TRUE(fixture.prompts->messages.first().contains("fragCorrelation.xc"));
+}
+
+TEST(TPlindor_Form1PageButtons, EveryPageButtonExistsOnItsPage)
+{
+    struct Case
+    {
+        int number;
+        const char *sheet;
+    };
+    const Case cases[] = { { 2, "TabSheet2" }, { 3, "TabSheet3" }, { 4, "TabSheet4" },
+        { 7, "TabSheet5" }, { 11, "TabSheet6" }, { 12, "TabSheet7" }, { 13, "TabSheet8" },
+        { 14, "TabSheet9" }, { 15, "TabSheet10" }, { 19, "TabSheet11" }, { 20, "TabSheet12" },
+        { 16, "TabSheet13" }, { 17, "TabSheet14" }, { 18, "TabSheet15" } };
+    ShellFixture fixture;
+    fixture.writeStandardConfig();
+    TPlindor_Form1 &window = fixture.start();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.number);
+        auto *sheet = window.findChild<QWidget *>(QLatin1String(c.sheet));
+        ASSERT_TRUE(sheet);
+        for (const char *prefix : { "BtRefresh", "BtSave" }) {
+            auto *button = sheet->findChild<QWidget *>(prefix + QString::number(c.number));
+            ASSERT_TRUE(button) << prefix;
+            EXPECT_EQ(button->parentWidget(), sheet);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- menu
+
+TEST(TPlindor_Form1FolderChange, SameFolderReloadsNothing)
+{
+    ShellFixture fixture;
+    fixture.writeStandardConfig();
+    TPlindor_Form1 &window = fixture.startAndLoad();
+    QString withoutSeparator = fixture.xvmDir;
+    withoutSeparator.chop(1);
+    for (const QString &answer : { fixture.xvmDir, withoutSeparator }) {
+        SCOPED_TRACE(answer.toStdString());
+        fixture.sections->calls.clear();
+        fixture.prompts->folderAnswers.push_back(ShellPrompts::FolderChoice { answer, "En" });
+        window.MenuItem7Click();
+        EXPECT_TRUE(fixture.prompts->lastPromptFromMenu);
+        EXPECT_EQ(fixture.prompts->lastPromptFolder, fixture.xvmDir);
+        EXPECT_TRUE(fixture.sections->calls.isEmpty());
+        EXPECT_TRUE(window.state().section(S::Battle).Loaded);
+    }
+}
+
+TEST(TPlindor_Form1FolderChange, CancelChangesNothing)
+{
+    ShellFixture fixture;
+    fixture.writeStandardConfig();
+    TPlindor_Form1 &window = fixture.startAndLoad();
+    fixture.sections->calls.clear();
+    window.MenuItem7Click(); // no answer scripted: cancelled
+    EXPECT_TRUE(fixture.sections->calls.isEmpty());
+    EXPECT_EQ(window.StartAborted(), 0);
+    EXPECT_FALSE(window.endRequested());
+    EXPECT_EQ(fixture.configValue("Main", "XVM_dir"), fixture.xvmDir);
+}
+
+TEST(TPlindor_Form1FolderChange, AnotherFolderReloadsEverythingWithoutReapplyingTexts)
+{
+    ShellFixture fixture;
+    fixture.writeStandardConfig();
+    TPlindor_Form1 &window = fixture.startAndLoad();
+    const QString otherDir = fixture.programDir + QStringLiteral("/other");
+    TestSupport::copyTree(fixture.xvmDir, otherDir);
+    auto *languageMenu = window.findChild<QMenu *>("MenuItem4");
+    const qsizetype languageItems = languageMenu->actions().size();
+    window.setWindowTitle(QStringLiteral("texts applied once"));
+    auto *pages = window.findChild<QTabWidget *>("PageControl0");
+    pages->setCurrentIndex(3);
+
+    fixture.sections->calls.clear();
+    fixture.prompts->folderAnswers.push_back(ShellPrompts::FolderChoice { otherDir, "En" });
+    window.MenuItem7Click();
+
+    EXPECT_EQ(fixture.sections->calls, allSectionLoads());
+    EXPECT_EQ(fixture.configValue("Main", "XVM_dir"), otherDir + QDir::separator());
+    EXPECT_EQ(window.state().XvmDir, otherDir + QDir::separator());
+    EXPECT_EQ(window.windowTitle(), "texts applied once");
+    EXPECT_EQ(languageMenu->actions().size(), languageItems);
+    EXPECT_EQ(pages->currentIndex(), 3);
+    EXPECT_FALSE(window.ReloadFlag());
+}
+
+TEST(TPlindor_Form1FolderChange, FoldersCompareWithTrailingSeparatorAndEitherSlash)
+{
+    struct Case
+    {
+        const char *name;
+        const char *a;
+        const char *b;
+        bool same;
+    };
+    const Case cases[] = {
+        { "identical", "/x/xvm/", "/x/xvm/", true },
+        { "missing_trailing", "/x/xvm", "/x/xvm/", true },
+        { "backslashes", "C:\\Games\\xvm\\", "C:/Games/xvm/", true },
+        { "backslash_missing_trailing", "C:\\Games\\xvm", "C:\\Games\\xvm\\", true },
+        { "other_case", "/x/XVM/", "/x/xvm/", false },
+        { "other_folder", "/x/xvm2/", "/x/xvm/", false },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(TPlindor_Form1::sameFolder(c.a, c.b), c.same);
+    }
+}
+
+TEST(TPlindor_Form1Menu, HintsToggleSwitchesBalloonAndStoresTheSetting)
+{
+    ShellFixture fixture;
+    fixture.writeStandardConfig("ShowHints=1\r\n");
+    TPlindor_Form1 &window = fixture.startAndLoad();
+    BalloonHint *balloon = window.sAlphaHints1();
+    balloon->showAt(QPoint(10, 10), QStringLiteral("help"));
+
+    window.MenuItem9Click();
+    EXPECT_FALSE(window.findChild<QAction *>("MenuItem9")->isChecked());
+    EXPECT_FALSE(balloon->isActive());
+    EXPECT_FALSE(balloon->isVisible());
+    EXPECT_EQ(fixture.configValue("Main", "ShowHints"), "0");
+
+    window.MenuItem9Click();
+    EXPECT_TRUE(balloon->isActive());
+    EXPECT_EQ(fixture.configValue("Main", "ShowHints"), "1");
+}
+
+TEST(TPlindor_Form1Menu, ChangeLogOpensAsALocalFile)
+{
+    ShellFixture fixture;
+    fixture.writeStandardConfig();
+    TPlindor_Form1 &window = fixture.start();
+    window.MenuItem3Click();
+    ASSERT_EQ(fixture.prompts->opened.size(), 1);
+    EXPECT_TRUE(fixture.prompts->opened.first().isLocalFile());
+    EXPECT_EQ(fixture.prompts->opened.first().toLocalFile(),
+        fixture.programDir + QStringLiteral("/ChangeLog.txt"));
+}
+
+TEST(TPlindor_Form1Menu, MenuItemsCarryTheirNames)
+{
+    ShellFixture fixture;
+    fixture.writeStandardConfig();
+    TPlindor_Form1 &window = fixture.start();
+    for (const char *menu : { "MenuItem8", "MenuItem4", "MenuItem2" })
+        EXPECT_TRUE(window.findChild<QMenu *>(QLatin1String(menu))) << menu;
+    for (const char *item : { "MenuItem9", "MenuItem7", "MenuItem3", "MenuItem5", "MenuItem6" })
+        EXPECT_TRUE(window.findChild<QAction *>(QLatin1String(item))) << item;
+}
+
+// ---------------------------------------------------------------- close
+
+TEST(TPlindor_Form1Close, PendingInstallerIsOfferedAgainUntilAccepted)
+{
+    ShellFixture fixture;
+    fixture.writeStandardConfig();
+    QDir().mkpath(fixture.programDir + "/Updates");
+    TestSupport::writeBytes(fixture.programDir + "/Updates/Plindor_9.exe", "installer");
+    IniFile(fixture.configPath()).writeString("Update", "HasUpdate", "1");
+    IniFile(fixture.configPath()).writeString("Update", "FileName", "Plindor_9.exe");
+    TPlindor_Form1 &window = fixture.start();
+
+    fixture.prompts->questionAnswer = false;
+    window.close();
+    EXPECT_EQ(fixture.prompts->questions.size(), 1);
+    EXPECT_EQ(fixture.configValue("Update", "HasUpdate"), "1");
+    EXPECT_TRUE(fixture.prompts->opened.isEmpty());
+
+    fixture.prompts->questionAnswer = true;
+    window.close();
+    EXPECT_EQ(fixture.prompts->questions.size(), 2);
+    EXPECT_EQ(fixture.configValue("Update", "HasUpdate"), "0");
+    ASSERT_EQ(fixture.prompts->opened.size(), 1);
+    EXPECT_TRUE(fixture.prompts->opened.first().toLocalFile().endsWith("/Updates/Plindor_9.exe"));
+}
+
+TEST(TPlindor_Form1Close, RecordedInstallerThatIsGoneAsksNothing)
+{
+    ShellFixture fixture;
+    fixture.writeStandardConfig("");
+    IniFile(fixture.configPath()).writeString("Update", "HasUpdate", "1");
+    IniFile(fixture.configPath()).writeString("Update", "FileName", "Plindor_9.exe");
+    TPlindor_Form1 &window = fixture.start();
+    window.close();
+    EXPECT_TRUE(fixture.prompts->questions.isEmpty());
+}
+
+// ---------------------------------------------------------------- during a load
+
+TEST(TPlindor_Form1DuringLoad, FolderChangeIsIgnoredWhileLoading)
+{
+    ShellFixture fixture;
+    fixture.writeStandardConfig();
+    TPlindor_Form1 &window = fixture.start();
+    fixture.prompts->folderAnswers.push_back(ShellPrompts::FolderChoice { "/elsewhere/", "En" });
+    fixture.sections->onLoad = [&window](SectionId id) {
+        if (id == S::Battle) {
+            EXPECT_TRUE(window.isLoading());
+            window.MenuItem7Click();
+        }
+    };
+    window.PreShowForm();
+    EXPECT_EQ(fixture.prompts->folderPrompts, 0);
+    EXPECT_EQ(fixture.sections->calls, allSectionLoads());
+}
+
+TEST(TPlindor_Form1DuringLoad, PageButtonsActOnlyOnSectionsLoadedSoFar)
+{
+    ShellFixture fixture;
+    fixture.writeStandardConfig();
+    TPlindor_Form1 &window = fixture.startAndLoad();
+    const QString otherDir = fixture.programDir + QStringLiteral("/other/");
+    TestSupport::copyTree(fixture.xvmDir, otherDir);
+
+    QStringList duringReload;
+    bool clicked = false; // the click's own reload of battle must not click again
+    fixture.sections->onLoad = [&](SectionId id) {
+        if (id != S::Battle || clicked)
+            return;
+        clicked = true;
+        const qsizetype before = fixture.sections->calls.size();
+        window.BtSaveClick(3); // login: not reloaded yet
+        window.BtSaveClick(2); // battle: reloaded; fragCorrelation, expertPanel: not yet
+        duringReload = fixture.sections->calls.mid(before);
+    };
+    fixture.prompts->folderAnswers.push_back(ShellPrompts::FolderChoice { otherDir, "En" });
+    window.MenuItem7Click();
+    EXPECT_EQ(duringReload, QStringList({ call("save", S::Battle), call("load", S::Battle) }));
+}
+
+// ---------------------------------------------------------------- page handlers
+
+TEST(TPlindor_Form1Pages, WheelOverAScrollBoxMovesItTwentyFivePixels)
+{
+    ShellFixture fixture;
+    fixture.writeStandardConfig();
+    TPlindor_Form1 &window = fixture.start();
+    window.show(); // runs the load sequence
+    auto *scrollBox = window.findChild<QScrollArea *>("ScrollBox1");
+    ASSERT_TRUE(scrollBox);
+    window.findChild<QTabWidget *>("PageControl0")
+        ->setCurrentWidget(window.findChild<QWidget *>("TabSheet11"));
+    scrollBox->widget()->setMinimumHeight(3000);
+    QCoreApplication::processEvents();
+    QScrollBar *bar = scrollBox->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 100);
+
+    for (int delta : { -120, -30 }) {
+        const int before = bar->value();
+        QWheelEvent wheel(QPointF(10, 10), scrollBox->viewport()->mapToGlobal(QPointF(10, 10)),
+            QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(scrollBox->viewport(), &wheel);
+        EXPECT_EQ(bar->value(), before + 25) << delta;
+    }
+}
+
+TEST(TPlindor_Form1Pages, PageChangeHidesTheBalloon)
+{
+    ShellFixture fixture;
+    fixture.writeStandardConfig();
+    TPlindor_Form1 &window = fixture.startAndLoad();
+    struct Case
+    {
+        const char *pageControl;
+        bool hides;
+    };
+    const Case cases[] = { { "PageControl0", true }, { "PageControl9", true },
+        { "PageControl11_1", true }, { "PageControl10_3", false } };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.pageControl);
+        window.sAlphaHints1()->showAt(QPoint(10, 10), QStringLiteral("help"));
+        ASSERT_TRUE(window.sAlphaHints1()->isVisible());
+        auto *pages = window.findChild<QTabWidget *>(QLatin1String(c.pageControl));
+        pages->setCurrentIndex(pages->currentIndex() == 1 ? 0 : 1);
+        EXPECT_EQ(window.sAlphaHints1()->isVisible(), !c.hides);
+        window.HideBaloonHint();
+    }
+}
+
+TEST(TPlindor_Form1Pages, HeaderUrlOpensOnlyWhenItIsAWebAddress)
+{
+    struct Case
+    {
+        const char *name;
+        const char *url;
+        bool opens;
+    };
+    const Case cases[] = { { "https", "https://example.org/config", true },
+        { "local_program", "C:\\Windows\\System32\\calc.exe", false },
+        { "file_url", "file:///etc/passwd", false } };
+    ShellFixture fixture;
+    fixture.writeStandardConfig();
+    TPlindor_Form1 &window = fixture.start();
+    auto *label = window.findChild<QLabel *>("sLabel20");
+    ASSERT_TRUE(label);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        fixture.prompts->opened.clear();
+        label->setText(QLatin1String(c.url));
+        window.sLabel20Click();
+        EXPECT_EQ(fixture.prompts->opened.size(), c.opens ? 1 : 0);
+    }
+}
+
+TEST(TPlindor_Form1Pages, ColourButtonOpensThePickerOnItsEditAndSwatch)
+{
+    ShellFixture fixture;
+    fixture.writeStandardConfig();
+    TPlindor_Form1 &window = fixture.start();
+    QStringList picked;
+    bindingServices().pickColor = [&picked](QLineEdit *edit, ColorSwatch *swatch) {
+        picked.append(edit->objectName() + QLatin1Char('/') + swatch->objectName());
+    };
+    for (const char *button : { "sBitBtn1", "sBitBtn5" }) {
+        auto *colorButton = window.findChild<QAbstractButton *>(QLatin1String(button));
+        ASSERT_TRUE(colorButton) << button;
+        colorButton->click();
+    }
+    EXPECT_EQ(picked, QStringList({ "sEdit8/Shape15", "sEdit12/Shape19" }));
+}

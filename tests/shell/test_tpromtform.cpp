@@ -1,0 +1,131 @@
+#include "shell/tpromtform.h"
+
+#include "config/inifile.h"
+
+#include "testsupport.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A program folder with the given language files ([Main] Name and Short).
+struct ProgramFolder
+{
+    explicit ProgramFolder(std::initializer_list<std::pair<const char *, const char *>> languages)
+    {
+        QDir().mkpath(dir.path() + "/Locale");
+        int index = 0;
+        for (const auto &[name, code] : languages) {
+            const QString file
+                = dir.path() + QStringLiteral("/Locale/%1_%2.lng").arg(index++).arg(code);
+            TestSupport::writeBytes(
+                file, QByteArray("[Main]\r\nName=") + name + "\r\nShort=" + code + "\r\n");
+        }
+    }
+    IniFile config(const QByteArray &text) const
+    {
+        TestSupport::writeBytes(dir.path() + "/config.ini", text);
+        return IniFile(dir.path() + "/config.ini");
+    }
+
+    QTemporaryDir dir;
+};
+
+QString selectedName(const TPromtForm &prompt)
+{
+    return prompt.findChild<QComboBox *>("sComboBox1")->currentText();
+}
+
+} // namespace
+
+TEST(TPromtForm, SelectsTheStoredLanguageOrRussian)
+{
+    struct Case
+    {
+        const char *name;
+        QByteArray config;
+        const char *selected;
+    };
+    const Case cases[] = {
+        { "third_listed", "[Lang]\r\nSet=De\r\n", "Deutsch" },
+        { "gone_falls_back_to_russian", "[Lang]\r\nSet=Fr\r\n", "Русский" },
+        { "absent_falls_back_to_russian", "", "Русский" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramFolder folder({ { "English", "En" }, { "Русский", "Ru" }, { "Deutsch", "De" } });
+        TPromtForm prompt(folder.config(c.config), folder.dir.path());
+        auto *combo = prompt.findChild<QComboBox *>("sComboBox1");
+        EXPECT_EQ(combo->count(), 3);
+        EXPECT_EQ(selectedName(prompt), QString::fromUtf8(c.selected));
+    }
+}
+
+TEST(TPromtForm, WithoutRussianOrStoredLanguageNothingIsSelected)
+{
+    ProgramFolder folder({ { "English", "En" } });
+    TPromtForm prompt(folder.config("[Lang]\r\nSet=Fr\r\n"), folder.dir.path());
+    EXPECT_EQ(prompt.findChild<QComboBox *>("sComboBox1")->currentIndex(), -1);
+}
+
+TEST(TPromtForm, ChosenFileGivesItsFolderWithTrailingSeparator)
+{
+    struct Case
+    {
+        const char *name;
+        const char *file;
+        const char *folder;
+    };
+    const Case cases[] = {
+        { "windows", "D:\\XVM\\xvm.xc", "D:\\XVM\\" },
+        { "unix", "/home/player/xvm/xvm.xc", "/home/player/xvm/" },
+        { "no_folder", "xvm.xc", "" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(TPromtForm::folderOfFile(QLatin1String(c.file)), QLatin1String(c.folder));
+    }
+}
+
+TEST(TPromtForm, OkNeedsAFolderAndGivesTheChosenCode)
+{
+    ProgramFolder folder({ { "English", "En" }, { "Русский", "Ru" } });
+    {
+        TPromtForm prompt(folder.config("[Lang]\r\nSet=En\r\n"), folder.dir.path());
+        prompt.findChild<QPushButton *>("BtOk")->click();
+        EXPECT_EQ(prompt.result(), QDialog::Rejected);
+    }
+    {
+        TPromtForm prompt(folder.config("[Lang]\r\nSet=En\r\n"), folder.dir.path());
+        prompt.chooseFile(folder.dir.path() + "/xvm.xc");
+        prompt.findChild<QPushButton *>("BtOk")->click();
+        EXPECT_EQ(prompt.result(), QDialog::Accepted);
+        EXPECT_EQ(prompt.LangCode(), "En");
+        EXPECT_EQ(prompt.folder(), QDir::toNativeSeparators(folder.dir.path()) + QDir::separator());
+    }
+}
+
+TEST(TPromtForm, WithoutLanguageFilesTheCodeStaysRu)
+{
+    ProgramFolder folder({});
+    TPromtForm prompt(folder.config(""), folder.dir.path());
+    prompt.chooseFile("/games/xvm/xvm.xc");
+    prompt.findChild<QPushButton *>("BtOk")->click();
+    EXPECT_EQ(prompt.result(), QDialog::Accepted);
+    EXPECT_EQ(prompt.LangCode(), "Ru");
+}
+
+TEST(TPromtForm, FromTheMenuTheLanguageIsFixedAndTheFolderShown)
+{
+    ProgramFolder folder({ { "English", "En" } });
+    TPromtForm prompt(folder.config(""), folder.dir.path());
+    prompt.setFromMenu("/games/xvm/");
+    EXPECT_FALSE(prompt.findChild<QComboBox *>("sComboBox1")->isEnabled());
+    EXPECT_EQ(prompt.findChild<QLineEdit *>("Edit1")->text(), "/games/xvm/");
+}

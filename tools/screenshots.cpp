@@ -1,0 +1,90 @@
+// Opens the main window the way the program does (config.ini and Locale/ beside
+// the executable), lets the load sequence run, then shows every page and inner
+// page in turn and saves a picture of the window for each.
+
+#include "shell/plindorapplication.h"
+#include "shell/tplindor_form1.h"
+
+#include <QDir>
+#include <QPixmap>
+#include <QTabWidget>
+#include <QTextStream>
+#include <QThread>
+
+static void settle()
+{
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(20);
+    }
+}
+
+// The nearest tab widget above `w` (a page sits in a stack inside its tab widget).
+static QTabWidget *enclosingTabWidget(QWidget *w)
+{
+    for (QWidget *p = w->parentWidget(); p; p = p->parentWidget())
+        if (auto *tabs = qobject_cast<QTabWidget *>(p))
+            return tabs;
+    return nullptr;
+}
+
+static void shootTabs(QWidget *window, QTabWidget *tabs, const QString &prefix,
+                      const QString &outDir, int &count)
+{
+    for (int i = 0; i < tabs->count(); ++i) {
+        if (!tabs->isTabVisible(i))
+            continue;
+        tabs->setCurrentIndex(i);
+        QWidget *page = tabs->widget(i);
+        const QString name = prefix.isEmpty() ? page->objectName()
+                                              : prefix + QLatin1Char('-') + page->objectName();
+        const auto inner = page->findChildren<QTabWidget *>();
+        QList<QTabWidget *> direct;
+        for (QTabWidget *t : inner)
+            if (enclosingTabWidget(t) == tabs)
+                direct << t;
+        if (direct.isEmpty()) {
+            settle();
+            window->grab().save(outDir + QLatin1Char('/') + name + QStringLiteral(".png"));
+            ++count;
+        }
+        for (QTabWidget *t : direct)
+            shootTabs(window, t, name, outDir, count);
+    }
+}
+
+int main(int argc, char *argv[])
+{
+    PlindorApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Plindor"));
+    QTextStream err(stderr);
+    if (argc < 2) {
+        err << "usage: plindor-screenshots OUTDIR\n";
+        return 2;
+    }
+    const QString outDir = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(outDir);
+
+    TPlindor_Form1 form(ShellSetup::forProgram());
+    if (form.endRequested()) {
+        err << "the program ended before showing its window (see config.ini)\n";
+        return 1;
+    }
+    form.resize(1100, 700);
+    form.show();
+    settle();
+    if (form.endRequested() || !form.isVisible()) {
+        err << "the load sequence stopped; nothing to take pictures of\n";
+        return 1;
+    }
+
+    auto *pages = form.findChild<QTabWidget *>(QStringLiteral("PageControl0"));
+    if (!pages) {
+        err << "no PageControl0 in the main window\n";
+        return 1;
+    }
+    int count = 0;
+    shootTabs(&form, pages, QString(), outDir, count);
+    err << "wrote " << count << " pictures to " << outDir << "\n";
+    return 0;
+}
