@@ -370,7 +370,12 @@ void LoadHeaderLabel(QLabel *label, const QStringList &mainLines, const QString 
         return;
     }
     EnableControls({ label });
-    scratch = DelStartEnd(new_change_str(key, mainLines.at(slot)));
+    // A value that is not a quoted string (a number, a reference) is shown as
+    // written: cutting its first and last character would show (and let the
+    // header editor write back) another value.
+    scratch = new_change_str(key, mainLines.at(slot));
+    if (scratch.startsWith(QLatin1Char('"')) || scratch == QLatin1String("null"))
+        scratch = DelStartEnd(scratch);
     label->setTextFormat(Qt::PlainText); // a value holding "<" is no markup
     label->setText(scratch);
     const QString prefix = bindingServices().languageText

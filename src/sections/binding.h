@@ -63,7 +63,8 @@ void LoadRadioPair(QRadioButton *onTrue, QRadioButton *onFalse, const QStringLis
 void SaveRadioPair(
     QRadioButton *onTrue, QStringList &lines, QString scratch, const QString &key, int slot);
 
-// Header labels read the main file's lines; `value` receives the shown text.
+// Header labels read the main file's lines; `value` receives the shown text:
+// a quoted string's contents, or any other token as it is written.
 void LoadHeaderLabel(QLabel *label, const QStringList &mainLines, const QString &mainFile,
     const QString &key, QString scratch, int start, int &slot, HelpImage *helpImage,
     QString &value);

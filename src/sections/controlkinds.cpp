@@ -8,8 +8,6 @@
 #include "helpimage.h"
 #include "trackbar.h"
 
-#include "config/textprimitives.h"
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -223,26 +221,13 @@ static void loadRadioPair(const KeyRow &, const RowControls &c, const LoadArgs &
 }
 
 // The header keeps the shown value in its scratch string (the header editor
-// starts from it); a key that is not found leaves it empty. A value that is
-// not a quoted string (a number, a reference) is shown as it is written.
+// starts from it); a key that is not found leaves it empty.
 static void loadHeaderLabel(const KeyRow &, const RowControls &c, const LoadArgs &a)
 {
-    auto *label = as<QLabel>(c.first);
     QString value;
-    LoadHeaderLabel(label, a.lines, a.fileName, a.key, a.scratch, a.start, a.slot,
+    LoadHeaderLabel(as<QLabel>(c.first), a.lines, a.fileName, a.key, a.scratch, a.start, a.slot,
         as<HelpImage>(c.help), value);
-    if (a.slot < 0) {
-        a.scratch.clear();
-        return;
-    }
-    const QString token = new_change_str(a.key, a.lines.at(a.slot));
-    if (!token.startsWith(QLatin1Char('"')) && token != QLatin1String("null")) {
-        const QString shownBefore = value;
-        value = token;
-        label->setText(value);
-        ControlProps::setHint(label, ControlProps::hint(label).replace(shownBefore, value));
-    }
-    a.scratch = value;
+    a.scratch = a.slot < 0 ? QString() : value;
 }
 
 // --- save -----------------------------------------------------------------

@@ -33,15 +33,11 @@ void DecimalSpinEdit::setDecimalPlaces(int places)
     updateText();
 }
 
-int DecimalSpinEdit::maxLength() const
-{
-    return lineEdit()->maxLength();
-}
-
 void DecimalSpinEdit::setMaxLength(int length)
 {
-    // 0 means "no limit", as the layouts give it.
-    lineEdit()->setMaxLength(length > 0 ? length : 32767);
+    // 0 means "no limit", as the layouts give it. Not the line edit's own
+    // limit: that one would also cut the text of a value the program sets.
+    m_maxLength = length > 0 ? length : 32767;
 }
 
 QString DecimalSpinEdit::formattedValue() const
@@ -107,6 +103,13 @@ QAbstractSpinBox::StepEnabled DecimalSpinEdit::stepEnabled() const
         enabled &= ~StepDownEnabled;
     }
     return enabled;
+}
+
+// The line edit asks this for every change the user makes (typing, pasting)
+// and undoes one that is refused; text the program sets is not asked about.
+QValidator::State DecimalSpinEdit::validate(QString &input, int &) const
+{
+    return input.size() > m_maxLength ? QValidator::Invalid : QValidator::Acceptable;
 }
 
 static bool isNumberCharacter(QChar c)

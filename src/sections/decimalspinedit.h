@@ -29,7 +29,9 @@ public:
     void setIncrement(double step) { m_increment = step; }
     int decimalPlaces() const { return m_decimals; }
     void setDecimalPlaces(int places);
-    int maxLength() const;
+    // Limits what the user types, never a value the program sets: a value
+    // such as -10 in a two-character field is shown whole.
+    int maxLength() const { return m_maxLength; }
     void setMaxLength(int length);
 
     // The value as the edit shows it when not being typed into.
@@ -53,6 +55,7 @@ signals:
 
 protected:
     StepEnabled stepEnabled() const override;
+    QValidator::State validate(QString &input, int &pos) const override;
     void keyPressEvent(QKeyEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 
@@ -68,4 +71,5 @@ private:
     bool m_allowNegative = true;
     double m_increment = 1;
     int m_decimals = 2;
+    int m_maxLength = 32767;
 };

@@ -13,6 +13,7 @@
 #include "tabout.h"
 #include "tedit_xvm.h"
 #include "tpreloadform.h"
+#include "wheelguard.h"
 
 #include "config/configlocation.h"
 #include "config/pathcase.h"
@@ -363,6 +364,12 @@ void TPlindor_Form1::connectScrollBoxes()
         scrollBox->setFocusPolicy(Qt::ClickFocus);
         scrollBox->viewport()->installEventFilter(this);
     }
+    // Value controls of the list editors are created later, so the guard
+    // watches the whole application.
+    qApp->installEventFilter(new WheelGuard(
+        this,
+        [this](QScrollArea *scrollBox, int delta) { return ScrollBoxMouseWheel(scrollBox, delta); },
+        this));
 }
 
 void TPlindor_Form1::wireBindingServices()

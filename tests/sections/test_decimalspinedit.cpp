@@ -200,4 +200,18 @@ TEST(DecimalSpinEdit, MaxLengthLimitsTyping)
     EXPECT_EQ(spin.value(), 123.0);
 }
 
+TEST(DecimalSpinEdit, MaxLengthNeverCutsAValueTheProgramSets)
+{
+    DecimalSpinEdit spin;
+    spin.setMinValue(-10);
+    spin.setMaxValue(30);
+    spin.setMaxLength(2);
+    spin.setDecimalPlaces(0);
+    spin.setValue(-10);
+    EXPECT_EQ(spin.text(), QStringLiteral("-10"));
+    EXPECT_EQ(spin.value(), -10.0);
+    spin.setDecimalPlaces(2);
+    EXPECT_EQ(spin.text(), QStringLiteral("-10,00"));
+}
+
 } // namespace

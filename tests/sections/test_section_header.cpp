@@ -1,5 +1,6 @@
 #include "sectiontestwindow.h"
 
+#include "sections/bindingservices.h"
 #include "sections/controlprops.h"
 #include "sections/sectionroutines.h"
 
@@ -119,6 +120,24 @@ TEST(SectionHeader, ValuesThatAreNotStringsAreShownAsWrittenAndKeptUnlessChanged
     ASSERT_TRUE(SaveSectionHeader(&editor.widget, w.state));
     EXPECT_EQ(changedLines(before, w.bytes(kMain)), QList<int> { 7 });
     EXPECT_EQ(w.lines(kMain).value(7), QByteArray("  \"configVersion\": \"6.2\",\r"));
+}
+
+TEST(SectionHeader, AValueShownAsWrittenIsWholeInItsLabelsHint)
+{
+    bindingServices().languageText = [](const QString &, const QString &key) {
+        return key == QLatin1String("addres") ? QStringLiteral("Addr.") : QString();
+    };
+    Header w("sections/header_bare_values.xc");
+    QByteArray bytes = w.bytes(kMain);
+    bytes.replace("\"url\": \"https://example.org/plindor/sample\"", "\"url\": 7");
+    ASSERT_TRUE(TestSupport::writeBytes(w.path(kMain), bytes));
+    LoadSectionHeader(w.window.get(), w.state);
+    bindingServices() = BindingServices();
+
+    EXPECT_EQ(w.label("sLabel20"), QStringLiteral("7"));
+    EXPECT_EQ(w.control<QLabel>("sLabel20")->toolTip(), QStringLiteral("Addr. - 7"));
+    EXPECT_EQ(ControlProps::hint(w.control<QLabel>("sLabel11")), QStringLiteral("Addr. - 6.1"));
+    EXPECT_EQ(w.scratch().value(7), QStringLiteral("7"));
 }
 
 TEST(SectionHeader, ChangedFieldsAreWrittenInTheirFileForm)

@@ -15,6 +15,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
@@ -595,6 +597,40 @@ TEST(TPlindor_Form1Pages, WheelOverAScrollBoxMovesItTwentyFivePixels)
             QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(scrollBox->viewport(), &wheel);
         EXPECT_EQ(bar->value(), before + 25) << delta;
+    }
+}
+
+TEST(TPlindor_Form1Pages, WheelOverAnUnfocusedValueControlScrollsThePageAndKeepsTheValue)
+{
+    ShellFixture fixture;
+    fixture.writeStandardConfig();
+    TPlindor_Form1 &window = fixture.start();
+    window.show();
+    auto *scrollBox = window.findChild<QScrollArea *>("sScrollBox17");
+    ASSERT_TRUE(scrollBox);
+    window.findChild<QTabWidget *>("PageControl0")
+        ->setCurrentWidget(window.findChild<QWidget *>("TabSheet3"));
+    window.findChild<QTabWidget *>("PageControl2")
+        ->setCurrentWidget(window.findChild<QWidget *>("TabSheet2_2"));
+    scrollBox->widget()->setMinimumHeight(3000);
+    QCoreApplication::processEvents();
+    QScrollBar *bar = scrollBox->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 100);
+
+    for (const char *name : { "sDecimalSpinEdit22", "sComboBox4" }) {
+        SCOPED_TRACE(name);
+        auto *control = scrollBox->findChild<QWidget *>(QLatin1String(name));
+        ASSERT_TRUE(control);
+        ASSERT_FALSE(control->hasFocus());
+        auto *spin = qobject_cast<QAbstractSpinBox *>(control);
+        auto *combo = qobject_cast<QComboBox *>(control);
+        const QString textBefore = spin ? spin->text() : combo->currentText();
+        const int before = bar->value();
+        QWheelEvent wheel(QPointF(5, 5), control->mapToGlobal(QPointF(5, 5)), QPoint(),
+            QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(control, &wheel);
+        EXPECT_EQ(bar->value(), before + 25);
+        EXPECT_EQ(spin ? spin->text() : combo->currentText(), textBefore);
     }
 }
 
