@@ -109,15 +109,24 @@ QString RecStartEnd(const QString &RecStr)
     return QLatin1Char('"') + RecStr + QLatin1Char('"');
 }
 
+static int hexDigit(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9')
+        return u - u'0';
+    if (u >= u'a' && u <= u'f')
+        return u - u'a' + 10;
+    if (u >= u'A' && u <= u'F')
+        return u - u'A' + 10;
+    return -1;
+}
+
+// Two hexadecimal digits and nothing else (no sign, no blank, no "0x").
 static int hexPair(const QString &s, int at)
 {
-    bool ok = false;
-    const int v = s.mid(at, 2).toInt(&ok, 16);
-    // toInt accepts a sign or blanks; a colour pair is two hex digits only.
-    for (int i = at; i < at + 2; ++i)
-        if (!isxdigit(s.at(i).toLatin1()))
-            return -1;
-    return ok ? v : -1;
+    const int high = hexDigit(s.at(at));
+    const int low = hexDigit(s.at(at + 1));
+    return high < 0 || low < 0 ? -1 : high * 16 + low;
 }
 
 std::optional<TColor> HexToTColor(const QString &myColor)

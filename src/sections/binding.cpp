@@ -184,6 +184,7 @@ void LoadEdit(QLineEdit *edit, ColorSwatch *swatch, const QStringList &lines, QS
     if (swatch) {
         ControlProps::setTag(edit, slot);
         ControlProps::setTag(swatch, slot);
+        linkColorSwatch(edit, swatch);
         attachCorrectEditColorText(edit);
         text = colorEditText(scratch, swatch);
         // An edit emptied and left before any correction goes back to this.

@@ -162,9 +162,31 @@ static TColor colorOfText(const QString &text)
     return HexToTColor(text).value_or(kWhite);
 }
 
+// Held as a number and only compared with live siblings, so a swatch that is
+// gone is never touched.
+static const char kLinkedSwatch[] = "plindorLinkedSwatch";
+
+void linkColorSwatch(QLineEdit *edit, ColorSwatch *swatch)
+{
+    if (edit)
+        edit->setProperty(kLinkedSwatch, QVariant::fromValue(quintptr(swatch)));
+}
+
+static ColorSwatch *swatchOf(const QLineEdit *edit)
+{
+    const auto linked = edit ? edit->property(kLinkedSwatch).value<quintptr>() : 0;
+    if (linked && edit->parentWidget()) {
+        for (QObject *child : edit->parentWidget()->children()) {
+            if (quintptr(child) == linked)
+                return qobject_cast<ColorSwatch *>(child);
+        }
+    }
+    return partnerOf<ColorSwatch>(edit);
+}
+
 void Correct_EditColorText(QLineEdit *edit)
 {
-    ColorSwatch *swatch = partnerOf<ColorSwatch>(edit);
+    ColorSwatch *swatch = swatchOf(edit);
     if (!swatch)
         return;
     const QString text = edit->text();
@@ -175,6 +197,10 @@ void Correct_EditColorText(QLineEdit *edit)
     if (text.isEmpty()) {
         edit->setText(ControlProps::hint(swatch));
         swatch->setBrushColor(colorOfText(edit->text()));
+    } else if (text.startsWith(QLatin1Char('$'))) {
+        // A reference, shown as the file holds it: a "#" in front would turn
+        // it into a colour text that a save writes over the reference.
+        swatch->setBrushColor(kWhite);
     } else if (text.contains(QLatin1Char('.'))) {
         swatch->setBrushColor(substitutionColor(text));
     } else {

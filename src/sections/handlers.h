@@ -5,6 +5,7 @@
 #include <optional>
 
 class QLineEdit;
+class ColorSwatch;
 class DecimalSpinEdit;
 class TrackBar;
 
@@ -48,6 +49,7 @@ bool Edit63KeyPress(QLineEdit *edit, QChar key);
 bool Edit64KeyPress(QLineEdit *edit, QChar key);
 // A colour edit was left: completes "#", paints the swatch, restores an
 // emptied edit from the swatch's Hint and remembers the corrected text there.
+// A reference ("${...}") is left as it is, with a white swatch.
 void Correct_EditColorText(QLineEdit *edit);
 
 // Attaching the handlers; each attaches once per control however often it is
@@ -58,3 +60,8 @@ void attachColorKeyPress(QLineEdit *edit);
 void attachEdit63KeyPress(QLineEdit *edit);
 void attachEdit64KeyPress(QLineEdit *edit);
 void attachCorrectEditColorText(QLineEdit *edit); // on leaving the edit
+
+// Ties a bound colour edit to its swatch. Its Tag is its key's line index,
+// which two colours written on one line share; the Tag search alone would
+// give both edits the first swatch.
+void linkColorSwatch(QLineEdit *edit, ColorSwatch *swatch);

@@ -291,6 +291,8 @@ const ColorCase kColorCases[] = {
     { "blue_in_high_byte", "#0000FF", TColor(0xFF0000) },
     { "not_hexadecimal", "#GG0000", std::nullopt },
     { "sign_is_not_a_digit", "#+F0000", std::nullopt },
+    { "latin1_letter_is_not_a_digit", "#\xC3\xA9F0000", std::nullopt },
+    { "other_script_digit_is_not_a_digit", "#\xD9\xA3\xD9\xA30000", std::nullopt },
     { "too_short", "#FF80", std::nullopt },
     { "hash_and_five_digits", "#FF800", std::nullopt },
     { "empty", "", std::nullopt },

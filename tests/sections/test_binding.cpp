@@ -224,6 +224,42 @@ TEST_F(BindingTest, EmptiedColorEditGoesBackToItsLoadedText)
     EXPECT_EQ(lines, linesWith(QStringLiteral("\"0x00FF00\"")));
 }
 
+// Two colours written on one line share a line index, and so a Tag: each edit
+// still corrects, paints and restores only its own swatch.
+TEST_F(BindingTest, ColorEditsOnOneLineKeepToTheirOwnSwatches)
+{
+    auto *great = new QLineEdit(&page);
+    auto *greatSwatch = new ColorSwatch(&page);
+    auto *good = new QLineEdit(&page);
+    auto *goodSwatch = new ColorSwatch(&page);
+    QStringList lines = { QStringLiteral("{ \"great\": \"0x00FF00\", \"good\": \"0x0000FF\" }") };
+    const QStringList before = lines;
+    int greatSlot = -1;
+    int goodSlot = -1;
+    LoadEdit(great, greatSwatch, lines, QString(), QStringLiteral("\"great\""), 0, greatSlot,
+        new HelpImage(&page), kFile);
+    LoadEdit(good, goodSwatch, lines, QString(), QStringLiteral("\"good\""), 0, goodSlot,
+        new HelpImage(&page), kFile);
+    ASSERT_EQ(greatSlot, goodSlot);
+
+    good->clear();
+    QFocusEvent left(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(good, &left);
+    EXPECT_EQ(good->text(), QStringLiteral("#0000FF"));
+    EXPECT_EQ(goodSwatch->brushColor(), 0xFF0000u);
+    EXPECT_EQ(greatSwatch->brushColor(), 0x00FF00u);
+
+    good->setText(QStringLiteral("FF0000"));
+    QApplication::sendEvent(good, &left);
+    EXPECT_EQ(goodSwatch->brushColor(), 0x0000FFu);
+    EXPECT_EQ(greatSwatch->brushColor(), 0x00FF00u);
+
+    good->setText(QStringLiteral("#0000FF"));
+    SaveEdit(great, lines, QString(), QStringLiteral("\"great\""), greatSlot);
+    SaveEdit(good, lines, QString(), QStringLiteral("\"good\""), goodSlot);
+    EXPECT_EQ(lines, before);
+}
+
 TEST_F(BindingTest, EditCutShortByMaxLengthKeepsItsWholeValue)
 {
     auto *edit = new QLineEdit(&page);

@@ -298,6 +298,7 @@ const CorrectCase kCorrectCases[] = {
     {"NameOfANameWhite",            "alias.x", "",         "alias.x",  0xFFFFFF, "alias.x"},
     {"TooFewDigitsWhite",           "#12",     "",         "#12",      0xFFFFFF, "#12"},
     {"PastedJunkWhite",             "#zz!x00", "",         "#zz!x00",  0xFFFFFF, "#zz!x00"},
+    {"ReferenceKeptWhite",          "${\"mine\"}", "",      "${\"mine\"}", 0xFFFFFF, "${\"mine\"}"},
 };
 // clang-format on
 

@@ -166,11 +166,14 @@ TEST(SectionEngine, LoadThenSaveOfAnUntouchedFileIsByteIdentical)
         SectionTestWindow w;
         ASSERT_TRUE(w.useSample());
         const QByteArray before = w.bytes(fileOf(*table));
-        SectionCatalog::loadSection(table->id, w.window.get(), w.state);
-        QString error;
-        ASSERT_TRUE(SectionCatalog::saveSection(table->id, w.window.get(), w.state, &error))
-            << error.toStdString();
-        EXPECT_EQ(w.bytes(fileOf(*table)), withCrLf(before));
+        // Twice: the save button reloads the page, and a reload runs the pair handlers.
+        for (int round = 0; round < 2; ++round) {
+            SectionCatalog::loadSection(table->id, w.window.get(), w.state);
+            QString error;
+            ASSERT_TRUE(SectionCatalog::saveSection(table->id, w.window.get(), w.state, &error))
+                << error.toStdString();
+            EXPECT_EQ(w.bytes(fileOf(*table)), withCrLf(before));
+        }
     }
 }
 
