@@ -76,18 +76,6 @@ bool searchReferences(
     return matched;
 }
 
-// Blanks are the characters up to the space, as everywhere in the file texts.
-QString trimBlanks(const QString &text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text.at(begin).unicode() <= 32)
-        ++begin;
-    while (end > begin && text.at(end - 1).unicode() <= 32)
-        --end;
-    return text.mid(begin, end - begin);
-}
-
 } // namespace
 
 bool activ_conf(ConfigState &state, LocationObserver &observer)

@@ -4,20 +4,21 @@ namespace {
 
 // "-1" is what the location gives a section without a usable reference; such a
 // section has no file to read or write.
-bool hasFileName(const QString &fileName)
+bool hasFileName(const QString &fileName, QString *error)
 {
-    return !fileName.isEmpty() && fileName != QLatin1String("-1");
+    if (!fileName.isEmpty() && fileName != QLatin1String("-1"))
+        return true;
+    if (error)
+        *error = QStringLiteral("No file is referenced for this section.");
+    return false;
 }
 
 } // namespace
 
 bool ConfigSection::load(const QString &configDir, QString *error)
 {
-    if (!hasFileName(FileName)) {
-        if (error)
-            *error = QStringLiteral("No file is referenced for this section.");
+    if (!hasFileName(FileName, error))
         return false;
-    }
     // On failure the old lines stay, so a later save cannot empty the file.
     auto loaded = SectionFile::load(configDir + FileName, error);
     if (!loaded)
@@ -29,18 +30,13 @@ bool ConfigSection::load(const QString &configDir, QString *error)
 
 bool ConfigSection::save(const QString &configDir, QString *error) const
 {
-    if (!hasFileName(FileName)) {
-        if (error)
-            *error = QStringLiteral("No file is referenced for this section.");
+    if (!hasFileName(FileName, error))
         return false;
-    }
     return SectionFile::save(configDir + FileName, Lines, Encoding, error);
 }
 
 void ConfigSection::resetSlots(int slotCount, int scratchCount)
 {
     KeyLines = QVector<int>(qMax(0, slotCount), -1);
-    Scratch = QStringList();
-    for (int i = 0; i < scratchCount; ++i)
-        Scratch.append(QString());
+    Scratch = QStringList(qMax(0, scratchCount), QString());
 }

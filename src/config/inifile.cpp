@@ -1,9 +1,9 @@
 #include "inifile.h"
 
 #include "pathcase.h"
+#include "sectionfile.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -202,9 +202,7 @@ bool IniFile::writeString(const QString &section, const QString &key, const QStr
     QByteArray bytes = m_bom;
     for (const RawLine &line : m_lines)
         bytes += line.text + line.end;
-    QSaveFile file(PathCase::resolve(m_path));
-    const bool ok
-        = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    const bool ok = SectionFile::writeAtomically(m_path, bytes);
     parse();
     if (!ok)
         reload();

@@ -307,13 +307,9 @@ QByteArray encode(const QStringList &lines, TextEncoding encoding)
 std::optional<LoadedLines> load(const QString &path, QString *error)
 {
     QFile file(PathCase::resolve(path));
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = QStringLiteral("Cannot read %1: %2").arg(path, file.errorString());
-        return std::nullopt;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
+    const bool opened = file.open(QIODevice::ReadOnly);
+    const QByteArray bytes = opened ? file.readAll() : QByteArray();
+    if (!opened || file.error() != QFileDevice::NoError) {
         if (error)
             *error = QStringLiteral("Cannot read %1: %2").arg(path, file.errorString());
         return std::nullopt;
@@ -325,7 +321,11 @@ std::optional<LoadedLines> load(const QString &path, QString *error)
 
 bool save(const QString &path, const QStringList &lines, TextEncoding encoding, QString *error)
 {
-    const QByteArray bytes = encode(lines, encoding);
+    return writeAtomically(path, encode(lines, encoding), error);
+}
+
+bool writeAtomically(const QString &path, const QByteArray &bytes, QString *error)
+{
     QSaveFile file(PathCase::resolve(path));
     const bool ok
         = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();

@@ -32,6 +32,9 @@ std::optional<LoadedLines> load(const QString &path, QString *error = nullptr);
 // file is then left as it was.
 bool save(
     const QString &path, const QStringList &lines, TextEncoding encoding, QString *error = nullptr);
+// Replaces the file's bytes through a temporary file, so that a failed write
+// never leaves it half-written. False with `error` as for save().
+bool writeAtomically(const QString &path, const QByteArray &bytes, QString *error = nullptr);
 
 // In a file with a UTF-8 mark, a byte that belongs to no valid sequence is
 // held as the character U+DC00 + byte and written back as that byte.

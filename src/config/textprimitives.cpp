@@ -17,6 +17,17 @@ static QString trimLeft(const QString &s)
     return s.mid(i);
 }
 
+QString trimBlanks(const QString &text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && isBlank(text.at(begin)))
+        ++begin;
+    while (end > begin && isBlank(text.at(end - 1)))
+        --end;
+    return text.mid(begin, end - begin);
+}
+
 int Search_Line(int Line, const QString &Search, const QStringList &temp_list)
 {
     if (Line < 0 || Search.isEmpty())
@@ -178,6 +189,18 @@ std::optional<double> parseScreenNumber(const QString &str)
     return v;
 }
 
+// "1.500" to "1.5" and "2.000" to "2"; a whole number keeps its zeros.
+static QString withoutTrailingZeros(QString number)
+{
+    if (!number.contains(QLatin1Char('.')))
+        return number;
+    while (number.endsWith(QLatin1Char('0')))
+        number.chop(1);
+    if (number.endsWith(QLatin1Char('.')))
+        number.chop(1);
+    return number;
+}
+
 QString formatGeneralNumber(double value)
 {
     if (value == 0.0)
@@ -188,25 +211,13 @@ QString formatGeneralNumber(double value)
         // Exponent form: mantissa with up to 15 digits, "E", sign only when negative.
         text = QString::number(value, 'E', 14);
         const int e = text.indexOf(QLatin1Char('E'));
-        QString mant = text.left(e);
-        int exp = text.mid(e + 1).toInt();
-        if (mant.contains(QLatin1Char('.'))) {
-            while (mant.endsWith(QLatin1Char('0')))
-                mant.chop(1);
-            if (mant.endsWith(QLatin1Char('.')))
-                mant.chop(1);
-        }
-        text = mant + QLatin1Char('E') + QString::number(exp);
+        const QString mantissa = withoutTrailingZeros(text.left(e));
+        text = mantissa + QLatin1Char('E') + QString::number(text.mid(e + 1).toInt());
     } else {
         text = QString::number(value, 'g', 15);
         if (text.contains(QLatin1Char('e'))) // 'g' chose the exponent; force fixed
             text = QString::number(value, 'f', 15 - int(std::floor(std::log10(mag))) - 1);
-        if (text.contains(QLatin1Char('.'))) {
-            while (text.endsWith(QLatin1Char('0')))
-                text.chop(1);
-            if (text.endsWith(QLatin1Char('.')))
-                text.chop(1);
-        }
+        text = withoutTrailingZeros(text);
     }
     return text.replace(QLatin1Char('.'), QLatin1Char(','));
 }

@@ -16,6 +16,10 @@
 // A colour as the program holds it: 0x00BBGGRR, red in the lowest byte.
 using TColor = quint32;
 
+// `text` without the blanks (every character up to the space) at either end,
+// which is what the file texts count as blank.
+QString trimBlanks(const QString &text);
+
 // Index of the first line at or after `Line` that contains `Search`, skipping
 // lines whose text (after leading blanks) is empty or starts with "//".
 int Search_Line(int Line, const QString &Search, const QStringList &temp_list);

@@ -20,8 +20,6 @@
 #include <QRegularExpression>
 #include <QSet>
 
-static const TColor kWhite = 0xFFFFFF;
-
 // What an edit showed right after its load, and the token it was read from:
 // an edit whose text is still the one loaded writes that token back as it
 // stood, so an untouched save keeps references, bare tokens and odd colour
@@ -83,10 +81,8 @@ void attachHelpTarget(QWidget *target, const QString &fileName, int lineIndex)
         return;
     ControlProps::setHint(target, fileName);
     ControlProps::setTag(target, lineIndex);
-    if (!target->property(kHelpHover).toBool()) {
-        target->setProperty(kHelpHover, true);
+    if (ControlProps::markAttached(target, kHelpHover))
         target->installEventFilter(new HelpHoverFilter(target));
-    }
 }
 
 // "true"/"false" in any case, or a number (zero is false); nothing else.
@@ -99,6 +95,21 @@ static std::optional<bool> readBoolean(const QString &token)
     if (const auto number = parseScreenNumber(token))
         return *number != 0;
     return std::nullopt;
+}
+
+// What every load routine does first: finds the key from `start` into `slot`
+// and enables the controls, or disables them when the key is missing. The
+// value token after the key, or no value when it is missing.
+static std::optional<QString> findToken(std::initializer_list<QWidget *> controls,
+    const QStringList &lines, const QString &key, int start, int &slot)
+{
+    slot = Search_Line(start, key, lines);
+    if (slot == -1) {
+        DisableControls(controls);
+        return std::nullopt;
+    }
+    EnableControls(controls);
+    return new_change_str(key, lines.at(slot));
 }
 
 static bool canSave(const QWidget *control, const QStringList &lines, int slot)
@@ -119,13 +130,10 @@ static QString booleanToken(bool value)
 void LoadCheckBox(QCheckBox *box, const QStringList &lines, QString scratch, const QString &key,
     int start, int &slot, const QString &fileName)
 {
-    slot = Search_Line(start, key, lines);
-    if (slot == -1) {
-        DisableControls({ box });
+    const auto token = findToken({ box }, lines, key, start, slot);
+    if (!token)
         return;
-    }
-    EnableControls({ box });
-    scratch = new_change_str(key, lines.at(slot));
+    scratch = *token;
     const auto checked = readBoolean(scratch);
     if (!checked) {
         DisableControls({ box });
@@ -157,29 +165,26 @@ static QString plainEditText(const QString &token)
 static QString colorEditText(const QString &token, ColorSwatch *swatch)
 {
     if (token.startsWith(QLatin1Char('$'))) {
-        swatch->setBrushColor(kWhite);
+        swatch->setBrushColor(ColorSwatch::kBlankColor);
         return token;
     }
     const QString text = DelStartEnd(token);
     if (text == QLatin1String("null")) {
-        swatch->setBrushColor(kWhite);
+        swatch->setBrushColor(ColorSwatch::kBlankColor);
         return text;
     }
     // An unreadable colour paints white; the text still shows what the file holds.
-    swatch->setBrushColor(HexToTColor(text).value_or(kWhite));
+    swatch->setBrushColor(HexToTColor(text).value_or(ColorSwatch::kBlankColor));
     return QLatin1Char('#') + text;
 }
 
 void LoadEdit(QLineEdit *edit, ColorSwatch *swatch, const QStringList &lines, QString scratch,
     const QString &key, int start, int &slot, HelpImage *helpImage, const QString &fileName)
 {
-    slot = Search_Line(start, key, lines);
-    if (slot == -1) {
-        DisableControls({ edit });
+    const auto token = findToken({ edit }, lines, key, start, slot);
+    if (!token)
         return;
-    }
-    EnableControls({ edit });
-    scratch = new_change_str(key, lines.at(slot));
+    scratch = *token;
     QString text;
     if (swatch) {
         ControlProps::setTag(edit, slot);
@@ -252,13 +257,10 @@ static void setDecimalPlacesFromStep(DecimalSpinEdit *spin)
 void LoadSpinEdit(DecimalSpinEdit *spin, TrackBar *bar, const QStringList &lines, QString scratch,
     const QString &key, int start, int &slot, QWidget *helpControl, const QString &fileName)
 {
-    slot = Search_Line(start, key, lines);
-    if (slot == -1) {
-        DisableControls({ spin, bar });
+    const auto token = findToken({ spin, bar }, lines, key, start, slot);
+    if (!token)
         return;
-    }
-    EnableControls({ spin });
-    scratch = new_change_str(key, lines.at(slot));
+    scratch = *token;
     const auto number = parseScreenNumber(currect_float(scratch));
     if (!number) {
         DisableControls({ spin, bar });
@@ -267,7 +269,6 @@ void LoadSpinEdit(DecimalSpinEdit *spin, TrackBar *bar, const QStringList &lines
     spin->setValue(*number);
     setDecimalPlacesFromStep(spin);
     if (bar) {
-        EnableControls({ bar });
         const int pairing = newPairingNumber(spin, bar);
         ControlProps::setTag(spin, pairing);
         ControlProps::setTag(bar, pairing);
@@ -294,13 +295,10 @@ void SaveSpinEdit(
 void LoadComboBox(QComboBox *combo, const QStringList &lines, QString scratch, const QString &key,
     int start, int &slot, QWidget *helpControl, const QString &fileName)
 {
-    slot = Search_Line(start, key, lines);
-    if (slot == -1) {
-        DisableControls({ combo });
+    const auto token = findToken({ combo }, lines, key, start, slot);
+    if (!token)
         return;
-    }
-    EnableControls({ combo });
-    scratch = new_change_str(key, lines.at(slot)).remove(QLatin1Char('"'));
+    scratch = QString(*token).remove(QLatin1Char('"'));
     int index = -1;
     for (int i = 0; !scratch.isEmpty() && i < combo->count(); ++i) {
         if (combo->itemText(i).contains(scratch)) {
@@ -333,13 +331,10 @@ void SaveComboBox(
 void LoadRadioPair(QRadioButton *onTrue, QRadioButton *onFalse, const QStringList &lines,
     QString scratch, const QString &key, int start, int &slot, const QString &fileName)
 {
-    slot = Search_Line(start, key, lines);
-    if (slot == -1) {
-        DisableControls({ onTrue, onFalse });
+    const auto token = findToken({ onTrue, onFalse }, lines, key, start, slot);
+    if (!token)
         return;
-    }
-    EnableControls({ onTrue, onFalse });
-    scratch = new_change_str(key, lines.at(slot));
+    scratch = *token;
     const auto value = readBoolean(scratch);
     if (!value) {
         DisableControls({ onTrue, onFalse });
@@ -365,16 +360,13 @@ void SaveRadioPair(
 void LoadHeaderLabel(QLabel *label, const QStringList &mainLines, const QString &mainFile,
     const QString &key, QString scratch, int start, int &slot, HelpImage *helpImage, QString &value)
 {
-    slot = Search_Line(start, key, mainLines);
-    if (slot == -1) {
-        DisableControls({ label });
+    const auto token = findToken({ label }, mainLines, key, start, slot);
+    if (!token)
         return;
-    }
-    EnableControls({ label });
     // A value that is not a quoted string (a number, a reference) is shown as
     // written: cutting its first and last character would show (and let the
     // header editor write back) another value.
-    scratch = new_change_str(key, mainLines.at(slot));
+    scratch = *token;
     if (scratch.startsWith(QLatin1Char('"')) || scratch == QLatin1String("null"))
         scratch = DelStartEnd(scratch);
     label->setTextFormat(Qt::PlainText); // a value holding "<" is no markup

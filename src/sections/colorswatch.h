@@ -12,6 +12,10 @@ class ColorSwatch final : public QFrame
     Q_OBJECT
 
 public:
+    // What a swatch shows for a text that names no colour: null, a
+    // reference, or a colour text that cannot be read.
+    static constexpr TColor kBlankColor = 0xFFFFFF;
+
     explicit ColorSwatch(QWidget *parent = nullptr);
 
     TColor brushColor() const { return m_color; }
@@ -23,5 +27,5 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    TColor m_color = 0xFFFFFF;
+    TColor m_color = kBlankColor;
 };

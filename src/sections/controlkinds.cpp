@@ -19,15 +19,10 @@
 #include <QRadioButton>
 #include <QToolButton>
 
-static QString name(const char *text)
-{
-    return QString::fromLatin1(text);
-}
-
 template <typename W> static W *named(const char *objectName, QWidget *parent)
 {
     auto *widget = new W(parent);
-    widget->setObjectName(name(objectName));
+    widget->setObjectName(controlName(objectName));
     return widget;
 }
 
@@ -232,35 +227,19 @@ static void loadHeaderLabel(const KeyRow &, const RowControls &c, const LoadArgs
 
 // --- save -----------------------------------------------------------------
 
-static void saveCheckBox(const KeyRow &, const RowControls &c, QStringList &lines,
+// Every save routine writes from the row's first control alone.
+template <typename W, void (*Save)(W *, QStringList &, QString, const QString &, int)>
+static void saveFirst(const KeyRow &, const RowControls &c, QStringList &lines,
     const QString &scratch, const QString &key, int slot)
 {
-    SaveCheckBox(as<QCheckBox>(c.first), lines, scratch, key, slot);
+    Save(as<W>(c.first), lines, scratch, key, slot);
 }
 
-static void saveEdit(const KeyRow &, const RowControls &c, QStringList &lines,
-    const QString &scratch, const QString &key, int slot)
-{
-    SaveEdit(as<QLineEdit>(c.first), lines, scratch, key, slot);
-}
-
-static void saveSpinEdit(const KeyRow &, const RowControls &c, QStringList &lines,
-    const QString &scratch, const QString &key, int slot)
-{
-    SaveSpinEdit(as<DecimalSpinEdit>(c.first), lines, scratch, key, slot);
-}
-
-static void saveComboBox(const KeyRow &, const RowControls &c, QStringList &lines,
-    const QString &scratch, const QString &key, int slot)
-{
-    SaveComboBox(as<QComboBox>(c.first), lines, scratch, key, slot);
-}
-
-static void saveRadioPair(const KeyRow &, const RowControls &c, QStringList &lines,
-    const QString &scratch, const QString &key, int slot)
-{
-    SaveRadioPair(as<QRadioButton>(c.first), lines, scratch, key, slot);
-}
+static constexpr auto saveCheckBox = saveFirst<QCheckBox, SaveCheckBox>;
+static constexpr auto saveEdit = saveFirst<QLineEdit, SaveEdit>;
+static constexpr auto saveSpinEdit = saveFirst<DecimalSpinEdit, SaveSpinEdit>;
+static constexpr auto saveComboBox = saveFirst<QComboBox, SaveComboBox>;
+static constexpr auto saveRadioPair = saveFirst<QRadioButton, SaveRadioPair>;
 
 // --- registry -------------------------------------------------------------
 
@@ -299,13 +278,13 @@ QStringList requiredControlNames(const KeyRow &row)
 {
     QStringList names;
     if (row.controls.first)
-        names << name(row.controls.first);
+        names << controlName(row.controls.first);
     switch (row.kind) {
     case Kind::ColorEdit:
     case Kind::SpinEditBar:
     case Kind::RadioPair:
         if (row.controls.second)
-            names << name(row.controls.second);
+            names << controlName(row.controls.second);
         break;
     default:
         break;
@@ -313,6 +292,6 @@ QStringList requiredControlNames(const KeyRow &row)
     const bool helpRequired
         = row.kind == Kind::SpinEdit || row.kind == Kind::SpinEditBar || row.kind == Kind::ComboBox;
     if (helpRequired && row.help.name && row.help.target != Help::Target::Itself)
-        names << name(row.help.name);
+        names << controlName(row.help.name);
     return names;
 }

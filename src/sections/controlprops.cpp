@@ -1,7 +1,6 @@
 #include "controlprops.h"
 
 #include <QLabel>
-#include <QPointer>
 #include <QVariant>
 #include <QWidget>
 
@@ -51,6 +50,14 @@ void setBoundLabel(QWidget *control, QLabel *label)
 {
     if (control)
         control->setProperty(kBoundLabel, QVariant::fromValue<QObject *>(label));
+}
+
+bool markAttached(QObject *control, const char *mark)
+{
+    if (!control || control->property(mark).toBool())
+        return false;
+    control->setProperty(mark, true);
+    return true;
 }
 
 } // namespace ControlProps

@@ -14,7 +14,8 @@ class QWidget;
 //    corrected colour text);
 //  - the control's own Enabled flag, which unlike QWidget::isEnabled() does
 //    not count disabled parents;
-//  - the bound label that shows a control's caption beside it.
+//  - the bound label that shows a control's caption beside it;
+//  - which handlers are already attached to it.
 namespace ControlProps {
 
 int tag(const QObject *control);
@@ -27,5 +28,9 @@ bool ownEnabled(const QWidget *control);
 
 QLabel *boundLabel(const QWidget *control);
 void setBoundLabel(QWidget *control, QLabel *label);
+
+// True the first time it is asked for this control and mark, false after:
+// handlers attach once however often a page is loaded again.
+bool markAttached(QObject *control, const char *mark);
 
 } // namespace ControlProps

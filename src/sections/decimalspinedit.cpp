@@ -35,9 +35,9 @@ void DecimalSpinEdit::setDecimalPlaces(int places)
 
 void DecimalSpinEdit::setMaxLength(int length)
 {
-    // 0 means "no limit", as the layouts give it. Not the line edit's own
-    // limit: that one would also cut the text of a value the program sets.
-    m_maxLength = length > 0 ? length : 32767;
+    // Not the line edit's own limit: that one would also cut the text of a
+    // value the program sets.
+    m_maxLength = length > 0 ? length : kNoLengthLimit;
 }
 
 QString DecimalSpinEdit::formattedValue() const
@@ -72,7 +72,7 @@ QSize DecimalSpinEdit::sizeHint() const
     const QFontMetrics fm(fontMetrics());
     QString widest = formattedValue();
     for (const double bound : { m_min, m_max }) {
-        QString text = QString::number(bound, 'f', m_decimals);
+        const QString text = QString::number(bound, 'f', m_decimals);
         if (text.size() > widest.size())
             widest = text;
     }

@@ -60,6 +60,9 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    // What the layouts' MaxLength of 0 ("no limit") stands for.
+    static constexpr int kNoLengthLimit = 32767;
+
     double limited(double value) const;
     void storeValue(double value);
     void updateText();
@@ -71,5 +74,5 @@ private:
     bool m_allowNegative = true;
     double m_increment = 1;
     int m_decimals = 2;
-    int m_maxLength = 32767;
+    int m_maxLength = kNoLengthLimit;
 };

@@ -26,8 +26,6 @@ bool SpinTyping = false;
 // would write the rounded value although the user touched nothing.
 static bool s_barFollowsSpin = false;
 
-static const TColor kWhite = 0xFFFFFF;
-
 template <typename Partner> static Partner *partnerOf(const QWidget *sender)
 {
     const QWidget *parent = sender ? sender->parentWidget() : nullptr;
@@ -146,20 +144,20 @@ bool Edit64KeyPress(QLineEdit *edit, QChar key)
 static TColor substitutionColor(const QString &name)
 {
     if (!bindingServices().colorSubstitutions)
-        return kWhite;
+        return ColorSwatch::kBlankColor;
     const QString prefix = name + QLatin1Char('=');
     for (const QString &entry : bindingServices().colorSubstitutions()) {
         if (entry.startsWith(prefix))
-            return HexToTColor(entry.mid(prefix.size())).value_or(kWhite);
+            return HexToTColor(entry.mid(prefix.size())).value_or(ColorSwatch::kBlankColor);
     }
-    return kWhite;
+    return ColorSwatch::kBlankColor;
 }
 
 static TColor colorOfText(const QString &text)
 {
     if (text.contains(QLatin1Char('.')))
         return substitutionColor(text);
-    return HexToTColor(text).value_or(kWhite);
+    return HexToTColor(text).value_or(ColorSwatch::kBlankColor);
 }
 
 // Held as a number and only compared with live siblings, so a swatch that is
@@ -191,7 +189,7 @@ void Correct_EditColorText(QLineEdit *edit)
         return;
     const QString text = edit->text();
     if (text == QLatin1String("null")) {
-        swatch->setBrushColor(kWhite);
+        swatch->setBrushColor(ColorSwatch::kBlankColor);
         return;
     }
     if (text.isEmpty()) {
@@ -200,13 +198,13 @@ void Correct_EditColorText(QLineEdit *edit)
     } else if (text.startsWith(QLatin1Char('$'))) {
         // A reference, shown as the file holds it: a "#" in front would turn
         // it into a colour text that a save writes over the reference.
-        swatch->setBrushColor(kWhite);
+        swatch->setBrushColor(ColorSwatch::kBlankColor);
     } else if (text.contains(QLatin1Char('.'))) {
         swatch->setBrushColor(substitutionColor(text));
     } else {
         if (!text.startsWith(QLatin1Char('#')))
             edit->setText(QLatin1Char('#') + text);
-        swatch->setBrushColor(HexToTColor(edit->text()).value_or(kWhite));
+        swatch->setBrushColor(HexToTColor(edit->text()).value_or(ColorSwatch::kBlankColor));
     }
     ControlProps::setHint(swatch, edit->text());
 }
@@ -288,18 +286,9 @@ protected:
 
 } // namespace
 
-// A control property per handler records that it is attached.
-static bool markAttached(QObject *control, const char *handler)
-{
-    if (!control || control->property(handler).toBool())
-        return false;
-    control->setProperty(handler, true);
-    return true;
-}
-
 void attachSpinEditHandlers(DecimalSpinEdit *spin)
 {
-    if (!markAttached(spin, "plindorSpinEditHandlers"))
+    if (!ControlProps::markAttached(spin, "plindorSpinEditHandlers"))
         return;
     QObject::connect(
         spin, &DecimalSpinEdit::valueChanged, spin, [spin](double) { SpinEditChange(spin); });
@@ -309,7 +298,7 @@ void attachSpinEditHandlers(DecimalSpinEdit *spin)
 
 void attachTrackBarHandler(TrackBar *bar)
 {
-    if (!markAttached(bar, "plindorTrackBarHandler"))
+    if (!ControlProps::markAttached(bar, "plindorTrackBarHandler"))
         return;
     QObject::connect(bar, &TrackBar::valueChanged, bar, [bar](int) { TrackBarChange(bar); });
 }
@@ -323,7 +312,7 @@ static bool colorKeyPressHandler(QLineEdit *edit, QChar key)
 // colour filter (both refuse the same keys), and each still attaches once.
 static void attachKeyPress(QLineEdit *edit, KeyPressFilter::Handler handler, const char *mark)
 {
-    if (markAttached(edit, mark))
+    if (ControlProps::markAttached(edit, mark))
         edit->installEventFilter(new KeyPressFilter(handler, edit));
 }
 
@@ -344,6 +333,6 @@ void attachEdit64KeyPress(QLineEdit *edit)
 
 void attachCorrectEditColorText(QLineEdit *edit)
 {
-    if (markAttached(edit, "plindorColorExit"))
+    if (ControlProps::markAttached(edit, "plindorColorExit"))
         edit->installEventFilter(new ColorExitFilter(edit));
 }

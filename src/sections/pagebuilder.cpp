@@ -2,6 +2,7 @@
 
 #include "controlkinds.h"
 #include "helpimage.h"
+#include "sectionengine.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -13,12 +14,7 @@
 #include <QVBoxLayout>
 
 // Grid columns of a container's key rows.
-enum Column { LabelColumn, ControlColumn, ExtraColumn, HelpColumn, ColumnCount };
-
-static QString nameOf(const char *name)
-{
-    return QString::fromLatin1(name);
-}
+enum Column { LabelColumn, ControlColumn, ExtraColumn, HelpColumn };
 
 PageBuilder::PageBuilder(QWidget *tabSheet)
     : m_tabSheet(tabSheet)
@@ -42,7 +38,7 @@ void PageBuilder::build(const PagePart &part)
         if (row.kind == Kind::Object) {
             if (buildsGroup(table, row, host)) {
                 auto *group = new QGroupBox(parent);
-                group->setObjectName(nameOf(row.controls.first));
+                group->setObjectName(controlName(row.controls.first));
                 addGroup(parent, group);
             }
             continue;
@@ -65,7 +61,7 @@ void PageBuilder::finish()
 bool PageBuilder::buildsGroup(
     const SectionTable &table, const KeyRow &object, const QWidget *host) const
 {
-    const QString name = nameOf(object.controls.first);
+    const QString name = controlName(object.controls.first);
     if (!object.controls.first || m_tabSheet->findChild<QWidget *>(name)
         || (host && host->objectName() == name))
         return false;
@@ -81,7 +77,7 @@ QWidget *PageBuilder::hostFor(const PagePart &part)
 {
     if (part.host == PagePart::Host::TabSheet)
         return m_tabSheet;
-    const QString name = nameOf(part.hostName);
+    const QString name = controlName(part.hostName);
     if (auto *existing = m_tabSheet->findChild<QWidget *>(name)) {
         if (auto *area = qobject_cast<QScrollArea *>(existing))
             return area->widget();
@@ -109,17 +105,11 @@ QWidget *PageBuilder::hostFor(const PagePart &part)
 // else the part's host.
 QWidget *PageBuilder::containerOf(const SectionTable &table, int rowIndex, QWidget *host) const
 {
-    const From from = table.rows[rowIndex].from;
-    if (from.isLine0())
-        return host;
-    for (int k = rowIndex - 1; k >= 0; --k) {
-        const KeyRow &owner = table.rows[k];
-        if (owner.kind != Kind::Object || owner.slot != from.slot)
-            continue;
-        auto *group = m_tabSheet->findChild<QGroupBox *>(nameOf(owner.controls.first));
-        if (group)
+    for (int owner = SectionEngine::ownerRow(table, rowIndex); owner >= 0;
+         owner = SectionEngine::ownerRow(table, owner)) {
+        const QString name = controlName(table.rows[owner].controls.first);
+        if (auto *group = m_tabSheet->findChild<QGroupBox *>(name))
             return group;
-        return containerOf(table, k, host);
     }
     return host;
 }
@@ -130,8 +120,7 @@ PageBuilder::Container &PageBuilder::container(QWidget *widget)
     if (found != m_containers.end())
         return found.value();
     Container c;
-    auto *box
-        = widget == m_tabSheet ? static_cast<QBoxLayout *>(m_pageLayout) : new QVBoxLayout(widget);
+    QBoxLayout *box = widget == m_tabSheet ? m_pageLayout.data() : new QVBoxLayout(widget);
     c.fields = new QGridLayout;
     c.fields->setColumnStretch(ExtraColumn, 1);
     c.fields->setHorizontalSpacing(8);

@@ -3,6 +3,7 @@
 #include "sectiontable.h"
 
 #include <QHash>
+#include <QPointer>
 
 class QGridLayout;
 class QGroupBox;
@@ -44,6 +45,7 @@ public:
     void finish();
 
 private:
+    // The two grids of a container widget, owned by its box layout.
     struct Container
     {
         QGridLayout *fields = nullptr;
@@ -60,8 +62,8 @@ private:
     void addGroup(QWidget *parent, QGroupBox *group);
     void addRow(QWidget *parent, const KeyRow &row, const RowWidgets &widgets);
 
-    QWidget *m_tabSheet;
-    QVBoxLayout *m_pageLayout;
+    QPointer<QWidget> m_tabSheet; // owned by the main window
+    QPointer<QVBoxLayout> m_pageLayout; // owned by m_tabSheet
     QHash<QWidget *, Container> m_containers;
     bool m_scrolls = false;
 };

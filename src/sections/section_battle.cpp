@@ -1,7 +1,5 @@
 #include "sectionroutines.h"
 
-#include "sectionengine.h"
-
 // clang-format off
 static const KeyRow kRows[] = {
     { 0, "battle",                            From::line0(), Kind::Object,   { "GroupBox8" },  {},                         NotFound::stop() },
@@ -19,10 +17,10 @@ const SectionTable kBattleTable { SectionId::Battle, "TabSheet2", kRows, rowCoun
 
 void LoadSectionBattle(QWidget *window, ConfigState &state)
 {
-    SectionEngine::load(kBattleTable, sectionRoots(kBattleTable, window), state);
+    loadTable(kBattleTable, window, state);
 }
 
 bool SaveSectionBattle(QWidget *window, ConfigState &state, QString *error)
 {
-    return SectionEngine::save(kBattleTable, sectionRoots(kBattleTable, window), state, error);
+    return saveTable(kBattleTable, window, state, error);
 }

@@ -1,7 +1,5 @@
 #include "sectionroutines.h"
 
-#include "sectionengine.h"
-
 // clang-format off
 static const KeyRow kRows[] = {
     { 0, "expertPanel", From::line0(), Kind::Object,   { "GroupBox14" }, {},                     NotFound::stop() },
@@ -15,11 +13,10 @@ const SectionTable kExpertPanelTable { SectionId::ExpertPanel, "TabSheet2", kRow
 
 void LoadSectionExpertPanel(QWidget *window, ConfigState &state)
 {
-    SectionEngine::load(kExpertPanelTable, sectionRoots(kExpertPanelTable, window), state);
+    loadTable(kExpertPanelTable, window, state);
 }
 
 bool SaveSectionExpertPanel(QWidget *window, ConfigState &state, QString *error)
 {
-    return SectionEngine::save(
-        kExpertPanelTable, sectionRoots(kExpertPanelTable, window), state, error);
+    return saveTable(kExpertPanelTable, window, state, error);
 }

@@ -1,7 +1,5 @@
 #include "sectionroutines.h"
 
-#include "sectionengine.h"
-
 // The check box is the section's control and the key's control at once.
 // clang-format off
 static const KeyRow kRows[] = {
@@ -15,11 +13,10 @@ const SectionTable kFragCorrelationTable { SectionId::FragCorrelation, "TabSheet
 
 void LoadSectionFragCorrelation(QWidget *window, ConfigState &state)
 {
-    SectionEngine::load(kFragCorrelationTable, sectionRoots(kFragCorrelationTable, window), state);
+    loadTable(kFragCorrelationTable, window, state);
 }
 
 bool SaveSectionFragCorrelation(QWidget *window, ConfigState &state, QString *error)
 {
-    return SectionEngine::save(
-        kFragCorrelationTable, sectionRoots(kFragCorrelationTable, window), state, error);
+    return saveTable(kFragCorrelationTable, window, state, error);
 }

@@ -14,6 +14,8 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <iterator>
+
 // Of the value labels only the url shows its hint ("address - url") as a
 // tooltip; clicking it opens the page.
 static void showUrlHint(QWidget *root)
@@ -45,13 +47,13 @@ static const char *const kEditorFields[] = {
 };
 // clang-format on
 
-static_assert(sizeof(kEditorFields) / sizeof(kEditorFields[0]) == 9, "one field per header key");
+static_assert(std::size(kEditorFields) == 9, "one field per header key");
 
 const SectionTable kHeaderTable { SectionId::Header, "TabSheet1", kRows, rowCountOf(kRows), 10, 9 };
 
 int headerFieldCount()
 {
-    return int(sizeof(kEditorFields) / sizeof(kEditorFields[0]));
+    return int(std::size(kEditorFields));
 }
 
 const char *headerEditorField(int scratchIndex)
@@ -103,20 +105,15 @@ bool SaveSectionHeader(QWidget *editor, ConfigState &state, QString *error)
 {
     ConfigSection &header = state.section(SectionId::Header);
     header.FileName = state.MainConfigFile;
-    QString problem;
-    if (!header.load(state.ConfigDir, &problem)) {
-        if (error)
-            *error = problem;
+    if (!header.load(state.ConfigDir, error))
         return false;
-    }
     header.KeyLines = SectionEngine::findSlots(kHeaderTable, header.Lines);
     for (const KeyRow &row : kHeaderTable) {
         if (row.kind == Kind::Object)
             continue;
         const int slot = header.KeyLines.value(row.slot, -1);
         const char *fieldName = headerEditorField(SectionEngine::scratchIndex(kHeaderTable, row));
-        auto *field
-            = editor ? editor->findChild<QLineEdit *>(QString::fromLatin1(fieldName)) : nullptr;
+        auto *field = editor ? editor->findChild<QLineEdit *>(controlName(fieldName)) : nullptr;
         // An untouched field leaves its line as it is, whatever form its value has.
         if (slot < 0 || !field || !field->isModified())
             continue;

@@ -1,7 +1,5 @@
 #include "sectionroutines.h"
 
-#include "sectionengine.h"
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -9,7 +7,7 @@
 
 static QWidget *control(QWidget *root, const char *name)
 {
-    return root ? root->findChild<QWidget *>(QString::fromLatin1(name)) : nullptr;
+    return root ? root->findChild<QWidget *>(controlName(name)) : nullptr;
 }
 
 // The font combo beside the "name" edit selects the font the file names, or
@@ -95,12 +93,12 @@ const SectionTable kLoginTable { SectionId::Login, "TabSheet3", kRows, rowCountO
 
 void LoadSectionLogin(QWidget *window, ConfigState &state)
 {
-    SectionEngine::load(kLoginTable, sectionRoots(kLoginTable, window), state);
+    loadTable(kLoginTable, window, state);
 }
 
 bool SaveSectionLogin(QWidget *window, ConfigState &state, QString *error)
 {
-    return SectionEngine::save(kLoginTable, sectionRoots(kLoginTable, window), state, error);
+    return saveTable(kLoginTable, window, state, error);
 }
 
 // The font combo shares the "name" row of the font group. It is bound to no

@@ -31,7 +31,7 @@ QWidget *findControl(const QList<QWidget *> &roots, const QString &name)
 
 static QWidget *findControl(const QList<QWidget *> &roots, const char *name)
 {
-    return name ? findControl(roots, QString::fromLatin1(name)) : nullptr;
+    return name ? findControl(roots, controlName(name)) : nullptr;
 }
 
 int scratchIndex(const SectionTable &table, const KeyRow &row)
@@ -46,9 +46,7 @@ int scratchIndex(const SectionTable &table, const KeyRow &row)
     return -1;
 }
 
-// The object row whose line a row starts from (the last object row before it
-// with that slot), or -1 when the row starts from line 0.
-static int ownerRow(const SectionTable &table, int rowIndex)
+int ownerRow(const SectionTable &table, int rowIndex)
 {
     const From from = table.rows[rowIndex].from;
     if (from.isLine0())
@@ -202,18 +200,10 @@ static QString fileError(
     return error.isEmpty() ? path : path + QLatin1String(": ") + error;
 }
 
-bool save(
-    const SectionTable &table, const QList<QWidget *> &roots, ConfigState &state, QString *error)
+// Finds the keys in the section's lines and writes each bound control's value.
+static void writeRows(
+    const SectionTable &table, const QList<QWidget *> &roots, ConfigSection &section)
 {
-    ConfigSection &section = state.section(table.id);
-    if (table.guard && !table.guard(section))
-        return true;
-    QString problem;
-    if (!section.load(state.ConfigDir, &problem)) {
-        if (error)
-            *error = fileError(section, state.ConfigDir, problem);
-        return false;
-    }
     section.KeyLines = findSlots(table, section.Lines);
     for (const KeyRow &row : table) {
         const ControlKind &kind = controlKind(row.kind);
@@ -226,12 +216,23 @@ bool save(
         kind.save(row, controls, section.Lines, scratch, keyText(row.key),
             section.KeyLines.value(row.slot, -1));
     }
-    if (!section.save(state.ConfigDir, &problem)) {
-        if (error)
-            *error = fileError(section, state.ConfigDir, problem);
-        return false;
+}
+
+bool save(
+    const SectionTable &table, const QList<QWidget *> &roots, ConfigState &state, QString *error)
+{
+    ConfigSection &section = state.section(table.id);
+    if (table.guard && !table.guard(section))
+        return true;
+    QString problem;
+    if (section.load(state.ConfigDir, &problem)) {
+        writeRows(table, roots, section);
+        if (section.save(state.ConfigDir, &problem))
+            return true;
     }
-    return true;
+    if (error)
+        *error = fileError(section, state.ConfigDir, problem);
+    return false;
 }
 
 QStringList missingControls(const SectionTable &table, const QList<QWidget *> &roots)
@@ -240,7 +241,7 @@ QStringList missingControls(const SectionTable &table, const QList<QWidget *> &r
     for (const KeyRow &row : table) {
         QStringList names = requiredControlNames(row);
         if (row.kind == Kind::Object && row.controls.first)
-            names = { QString::fromLatin1(row.controls.first) };
+            names = { controlName(row.controls.first) };
         for (const QString &name : names) {
             if (!findControl(roots, name) && !missing.contains(name))
                 missing << name;
@@ -263,7 +264,7 @@ QStringList duplicateNames(const QList<const SectionTable *> &tables)
             for (const char *name : names) {
                 if (!name)
                     continue;
-                const QString text = QString::fromLatin1(name);
+                const QString text = controlName(name);
                 if (seen.contains(text) && !duplicates.contains(text))
                     duplicates << text;
                 seen.insert(text);

@@ -32,6 +32,10 @@ bool save(const SectionTable &table, const QList<QWidget *> &roots, ConfigState 
 // The slots the load frame would find in `lines`, without touching a control.
 QVector<int> findSlots(const SectionTable &table, const QStringList &lines);
 
+// The object row whose line row `rowIndex` starts from (the last object row
+// before it with that slot), or -1 when the row starts from line 0.
+int ownerRow(const SectionTable &table, int rowIndex);
+
 // The scratch string each row is handed: one per key row, in table order.
 int scratchIndex(const SectionTable &table, const KeyRow &row);
 

@@ -1,5 +1,7 @@
 #include "sectionroutines.h"
 
+#include "sectionengine.h"
+
 #include "config/configsection.h"
 
 #include <QWidget>
@@ -8,11 +10,21 @@ QList<QWidget *> sectionRoots(const SectionTable &table, QWidget *window)
 {
     if (!window)
         return {};
-    const QString page = QString::fromLatin1(table.page);
+    const QString page = controlName(table.page);
     if (window->objectName() == page)
         return { window };
     QWidget *found = window->findChild<QWidget *>(page);
     return { found ? found : window };
+}
+
+void loadTable(const SectionTable &table, QWidget *window, ConfigState &state)
+{
+    SectionEngine::load(table, sectionRoots(table, window), state);
+}
+
+bool saveTable(const SectionTable &table, QWidget *window, ConfigState &state, QString *error)
+{
+    return SectionEngine::save(table, sectionRoots(table, window), state, error);
 }
 
 bool hasReference(const ConfigSection &section)

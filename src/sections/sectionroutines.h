@@ -24,6 +24,10 @@ extern const SectionTable kLoginTable;
 // (or `window` itself when it holds no such page).
 QList<QWidget *> sectionRoots(const SectionTable &table, QWidget *window);
 
+// The load and save routine of a section that is its table alone.
+void loadTable(const SectionTable &table, QWidget *window, ConfigState &state);
+bool saveTable(const SectionTable &table, QWidget *window, ConfigState &state, QString *error);
+
 // The header of the main file, shown on the first page; its help images live
 // in the header editor (object name "Edit_XVM", a child of the main window).
 void LoadSectionHeader(QWidget *window, ConfigState &state);

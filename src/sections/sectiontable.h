@@ -2,6 +2,8 @@
 
 #include "config/configstate.h"
 
+#include <QString>
+
 #include <cstddef>
 
 class QWidget;
@@ -155,6 +157,12 @@ struct SectionTable
     const KeyRow *begin() const { return rows; }
     const KeyRow *end() const { return rows + rowCount; }
 };
+
+// The object names in the tables are Latin-1 text.
+inline QString controlName(const char *name)
+{
+    return QString::fromLatin1(name);
+}
 
 template <std::size_t N> constexpr std::size_t rowCountOf(const KeyRow (&)[N])
 {

@@ -1,6 +1,5 @@
 #include "trackbar.h"
 
-#include <QPainter>
 #include <QStyleOptionSlider>
 #include <QStylePainter>
 
@@ -37,14 +36,13 @@ void TrackBar::paintEvent(QPaintEvent *)
     const int span = groove.width() - handle.width();
     const int end = qBound(minimum(), m_selEnd, maximum());
     if (span > 0 && end > minimum()) {
-        const int x = groove.left() + handle.width() / 2
-            + QStyle::sliderPositionFromValue(minimum(), maximum(), end, span, opt.upsideDown);
         const int left = groove.left() + handle.width() / 2;
+        const int x = left
+            + QStyle::sliderPositionFromValue(minimum(), maximum(), end, span, opt.upsideDown);
         const QRect band(QPoint(left, groove.center().y() - 2), QPoint(x, groove.center().y() + 1));
-        QColor color = palette().color(
-            isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Highlight);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(color);
+        painter.setBrush(palette().color(
+            isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Highlight));
         painter.drawRoundedRect(band, 1.5, 1.5);
     }
 

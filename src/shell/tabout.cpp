@@ -2,6 +2,8 @@
 
 #include "lang_interface.h"
 
+#include "config/inifile.h"
+
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -59,7 +61,7 @@ TAbout::TAbout(const IniFile *lang, const QString &selfVersion, QWidget *parent)
     memo1->setPlainText(QStringLiteral(
         "Plindor is free software made by volunteers.\n"
         "It asks for no donations: report problems and ideas on the discussion page."));
-    memo1->setFixedSize(380, 64);
+    memo1->setFixedSize(380, 84); // room for the note in either language
 
     auto *buttons = new QDialogButtonBox(this);
     QPushButton *bitBtn1 = buttons->addButton(QDialogButtonBox::Ok);
@@ -97,8 +99,17 @@ TAbout::TAbout(const IniFile *lang, const QString &selfVersion, QWidget *parent)
 
 void TAbout::FormCreate(const IniFile *lang, const QString &selfVersion)
 {
-    if (lang)
-        LangInterface::ApplyLangToAbout(this, *lang, selfVersion, discussionUrl());
+    if (!lang)
+        return;
+    LangInterface::ApplyLangToAbout(this, *lang, selfVersion, discussionUrl());
+    // The credits and the note below them read in the player's language too.
+    const QString info = QStringLiteral("info");
+    findChild<QLabel *>(QStringLiteral("Label5"))
+        ->setText(lang->readString(info, QStringLiteral("Credits")));
+    findChild<QLabel *>(QStringLiteral("Label10"))
+        ->setText(lang->readString(info, QStringLiteral("ColorPickDialogCredits")));
+    findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))
+        ->setPlainText(lang->readString(info, QStringLiteral("DonateText")));
 }
 
 void TAbout::setLinkOpener(std::function<void(const QUrl &)> open)

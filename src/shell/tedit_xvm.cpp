@@ -84,6 +84,8 @@ void TEdit_XVM::connectSignals()
 void TEdit_XVM::FormCreate(const IniFile &lang)
 {
     setWindowTitle(lang.readString(QStringLiteral("Info"), QStringLiteral("Editing")));
+    m_notSaved = lang.readString(QStringLiteral("Message"), QStringLiteral("NotSaved"));
+    m_notSavedKept = lang.readString(QStringLiteral("Message"), QStringLiteral("NotSavedKept"));
     LangInterface::ApplyLangToHeaderEditorLabels(this, lang);
     LangInterface::ApplyLangToHeaderEditorButtons(this, lang);
 }
@@ -97,6 +99,8 @@ void TEdit_XVM::fillFromHeader()
             setDateText(scratch.value(i));
         else
             field->setText(scratch.value(i));
+        // A long description reads from its start, not from its last word.
+        field->setCursorPosition(0);
     }
 }
 
@@ -130,7 +134,8 @@ void TEdit_XVM::BtSaveClick()
     QString error;
     if (!SaveSectionHeader(this, m_state, &error)) {
         // The editor stays open with the player's changes; the file is as it was.
-        QMessageBox::warning(this, windowTitle(), error);
+        QMessageBox::warning(this, windowTitle(),
+            m_notSaved + QStringLiteral("\n\n") + error + QStringLiteral("\n\n") + m_notSavedKept);
         return;
     }
     LoadSectionHeader(parentWidget(), m_state);

@@ -35,4 +35,7 @@ private:
     void setDateText(const QString &date);
 
     ConfigState &m_state;
+    // What a failed save says around the file's own error.
+    QString m_notSaved;
+    QString m_notSavedKept;
 };

@@ -32,15 +32,20 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTranslator>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+
+#include <optional>
 
 namespace {
 
@@ -394,6 +399,8 @@ void TPlindor_Form1::FormCreate()
     m_cfgIni = IniFile(m_setup.programDir + QStringLiteral("/config.ini"));
     m_selfVersion = GetSelfVersion();
 
+    bool stored = true;
+    std::optional<QString> chosenLangCode;
     m_state.XvmDir = withTrailingSeparator(m_cfgIni.readString(kMain, kXvmDir));
     if (m_state.XvmDir.isEmpty()
         || !PathCase::fileExists(m_state.XvmDir + QStringLiteral("xvm.xc"))) {
@@ -405,19 +412,43 @@ void TPlindor_Form1::FormCreate()
             return;
         }
         m_state.XvmDir = withTrailingSeparator(choice->folder);
-        const bool stored = m_cfgIni.writeString(kMain, kXvmDir, m_state.XvmDir)
+        stored = m_cfgIni.writeString(kMain, kXvmDir, m_state.XvmDir)
             && m_cfgIni.writeString(
                 QStringLiteral("Lang"), QStringLiteral("Set"), choice->langCode);
+        // The run goes on in the chosen language even when it was not stored.
         if (!stored)
-            warnNotStored();
+            chosenLangCode = choice->langCode;
     }
 
-    m_langCode
-        = m_cfgIni.readString(QStringLiteral("Lang"), QStringLiteral("Set"), QStringLiteral("Ru"));
+    m_langCode = chosenLangCode
+        ? *chosenLangCode
+        : m_cfgIni.readString(QStringLiteral("Lang"), QStringLiteral("Set"), QStringLiteral("Ru"));
     m_langFlag = m_langCode == QLatin1String("Ru") ? 0 : 1;
     const QString locale = m_setup.programDir + QStringLiteral("/Locale/");
     m_langIni = IniFile(locale + m_langCode + QStringLiteral(".lng"));
     m_hintIni = IniFile(locale + QStringLiteral("Hint_") + m_langCode + QStringLiteral(".hlp"));
+    installToolkitTranslation();
+    // Told once the language file is open, so that the player can read it.
+    if (!stored)
+        warnNotStored();
+}
+
+// The toolkit's own texts (the Yes, No, OK and Cancel of the message boxes)
+// follow the program's language, taken from beside the program or from the
+// toolkit's installation; without them they stay in English.
+void TPlindor_Form1::installToolkitTranslation()
+{
+    auto *translator = new QTranslator(this);
+    const QLocale language(m_langCode.toLower());
+    const QString dirs[] = { m_setup.programDir + QStringLiteral("/translations"),
+        QLibraryInfo::path(QLibraryInfo::TranslationsPath) };
+    for (const QString &dir : dirs) {
+        if (translator->load(language, QStringLiteral("qtbase"), QStringLiteral("_"), dir)) {
+            QCoreApplication::installTranslator(translator);
+            return;
+        }
+    }
+    delete translator;
 }
 
 void TPlindor_Form1::showEvent(QShowEvent *event)
@@ -524,10 +555,10 @@ void TPlindor_Form1::warnNotStored()
 {
     // The run goes on with the chosen folder; only the next start forgets it.
     m_setup.prompts->message(this,
-        QStringLiteral("The settings could not be written to %1. Plindor uses the chosen XVM "
-                       "folder now, but will ask for it again at the next start.")
-            .arg(QDir::toNativeSeparators(m_cfgIni.path())),
-        QStringLiteral("Plindor"), ShellPrompts::Icon::Warning);
+        langText("Message", "SettingsNotStored") + QStringLiteral("\n")
+            + QDir::toNativeSeparators(m_cfgIni.path()) + QStringLiteral("\n\n")
+            + langText("Message", "SettingsNotStored2"),
+        langText("Info", "err_warning"), ShellPrompts::Icon::Warning);
 }
 
 void TPlindor_Form1::requestEnd()
@@ -646,9 +677,10 @@ void TPlindor_Form1::BtSaveClick(int page)
         sections.load(id, this, m_state);
     if (!failures.isEmpty()) {
         m_setup.prompts->message(this,
-            QStringLiteral("The changes could not be saved:\n\n") + failures.join(QLatin1Char('\n'))
-                + QStringLiteral("\n\nThe file was left as it was."),
-            QStringLiteral("Plindor"), ShellPrompts::Icon::Error);
+            langText("Message", "NotSaved") + QStringLiteral("\n\n")
+                + failures.join(QLatin1Char('\n')) + QStringLiteral("\n\n")
+                + langText("Message", "NotSavedKept"),
+            langText("Info", "Error2"), ShellPrompts::Icon::Error);
     }
 }
 

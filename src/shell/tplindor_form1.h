@@ -113,6 +113,7 @@ private:
     void FormShow();
     void FormClose();
     void FormDestroy();
+    void installToolkitTranslation();
 
     void createMenu();
     void createPanel();

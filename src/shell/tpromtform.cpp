@@ -7,9 +7,11 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 TPromtForm::TPromtForm(const IniFile &config, const QString &programDir, QWidget *parent)
@@ -60,6 +62,16 @@ TPromtForm::TPromtForm(const IniFile &config, const QString &programDir, QWidget
 
     setWindowTitle(QStringLiteral("Plindor"));
     FormCreate(config, programDir);
+    centreOnScreen();
+}
+
+// At first start the window that owns the prompt is not shown yet; centring
+// over it would put the prompt wherever that hidden window happens to be.
+void TPromtForm::centreOnScreen()
+{
+    adjustSize();
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
 }
 
 void TPromtForm::FormCreate(const IniFile &config, const QString &programDir)

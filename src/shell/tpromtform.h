@@ -31,6 +31,7 @@ public:
 
 private:
     void FormCreate(const IniFile &config, const QString &programDir);
+    void centreOnScreen();
     void Button1Click();
     void BtOkClick();
 

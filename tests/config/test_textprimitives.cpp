@@ -291,8 +291,8 @@ const ColorCase kColorCases[] = {
     { "blue_in_high_byte", "#0000FF", TColor(0xFF0000) },
     { "not_hexadecimal", "#GG0000", std::nullopt },
     { "sign_is_not_a_digit", "#+F0000", std::nullopt },
-    { "latin1_letter_is_not_a_digit", "#\xC3\xA9F0000", std::nullopt },
-    { "other_script_digit_is_not_a_digit", "#\xD9\xA3\xD9\xA30000", std::nullopt },
+    { "latin1_letter_is_not_a_digit", "#éF0000", std::nullopt },
+    { "other_script_digit_is_not_a_digit", "#٣٣0000", std::nullopt },
     { "too_short", "#FF80", std::nullopt },
     { "hash_and_five_digits", "#FF800", std::nullopt },
     { "empty", "", std::nullopt },
@@ -368,5 +368,28 @@ TEST(CurrectFloatBack, RejectsTextThatIsNoNumber)
     for (const char *text : { "abc", "", "1.5", "1,2,3", "--1", "inf", "nan" }) {
         SCOPED_TRACE(text);
         EXPECT_FALSE(currect_float_back(QString::fromUtf8(text)).has_value());
+    }
+}
+
+TEST(TrimBlanks, DropsControlCharactersAndSpacesAtBothEnds)
+{
+    struct Case
+    {
+        const char *name;
+        QString text;
+        QString expected;
+    };
+    const Case cases[] = {
+        { "spaces_and_tabs", QStringLiteral(" \t\"key\": 1 \t"), QStringLiteral("\"key\": 1") },
+        { "control_characters", QStringLiteral("\v\fa b\x02"), QStringLiteral("a b") },
+        { "inner_blanks_kept", QStringLiteral("a \t b"), QStringLiteral("a \t b") },
+        { "non_breaking_space_kept", QStringLiteral("\u00A0a\u00A0"),
+            QStringLiteral("\u00A0a\u00A0") },
+        { "only_blanks", QStringLiteral(" \r\n"), QString() },
+        { "empty", QString(), QString() },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(trimBlanks(c.text), c.expected);
     }
 }

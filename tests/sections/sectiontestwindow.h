@@ -11,6 +11,18 @@
 
 #include <memory>
 
+// Points the state at a copied configuration folder and names the files of
+// the sections this program edits there.
+inline void useConfigFolder(ConfigState &state, const QString &folder)
+{
+    state.ConfigDir = folder + QLatin1Char('/');
+    state.MainConfigFile = QStringLiteral("@xvm.xc");
+    state.section(SectionId::Battle).FileName = QStringLiteral("battle.xc");
+    state.section(SectionId::FragCorrelation).FileName = QStringLiteral("battle.xc");
+    state.section(SectionId::ExpertPanel).FileName = QStringLiteral("battle.xc");
+    state.section(SectionId::Login).FileName = QStringLiteral("login.xc");
+}
+
 // A stand-in for the main window: the tab sheets the section pages live on,
 // built by the section catalog, and a scratch copy of a configuration folder
 // whose sections point at its files.
@@ -33,12 +45,7 @@ public:
     {
         if (!TestSupport::copyTree(folder, dir.path()))
             return false;
-        state.ConfigDir = dir.path() + QLatin1Char('/');
-        state.MainConfigFile = QStringLiteral("@xvm.xc");
-        state.section(SectionId::Battle).FileName = QStringLiteral("battle.xc");
-        state.section(SectionId::FragCorrelation).FileName = QStringLiteral("battle.xc");
-        state.section(SectionId::ExpertPanel).FileName = QStringLiteral("battle.xc");
-        state.section(SectionId::Login).FileName = QStringLiteral("login.xc");
+        useConfigFolder(state, dir.path());
         return true;
     }
     bool useSample() { return useFolder(TestSupport::sampleXvmDir() + QStringLiteral("/default")); }
@@ -48,6 +55,13 @@ public:
     {
         return TestSupport::writeBytes(
             path(fileName), TestSupport::readBytes(TestSupport::fixturePath(fixture)));
+    }
+
+    // Changes the copied file's text, as another program would.
+    bool editFile(const QString &fileName, const QByteArray &before, const QByteArray &after)
+    {
+        QByteArray text = bytes(fileName);
+        return TestSupport::writeBytes(path(fileName), text.replace(before, after));
     }
 
     QString path(const QString &fileName) const { return dir.path() + QLatin1Char('/') + fileName; }

@@ -62,12 +62,7 @@ struct ShownPages
         // The sample configuration's values.
         if (TestSupport::copyTree(
                 TestSupport::sampleXvmDir() + QStringLiteral("/default"), dir.path())) {
-            state.ConfigDir = dir.path() + QLatin1Char('/');
-            state.MainConfigFile = QStringLiteral("@xvm.xc");
-            state.section(SectionId::Battle).FileName = QStringLiteral("battle.xc");
-            state.section(SectionId::FragCorrelation).FileName = QStringLiteral("battle.xc");
-            state.section(SectionId::ExpertPanel).FileName = QStringLiteral("battle.xc");
-            state.section(SectionId::Login).FileName = QStringLiteral("login.xc");
+            useConfigFolder(state, dir.path());
             for (SectionId id : { SectionId::Header, SectionId::Battle, SectionId::FragCorrelation,
                      SectionId::ExpertPanel, SectionId::Login })
                 SectionCatalog::loadSection(id, &window, state);

@@ -94,9 +94,7 @@ TEST(SectionBattle, FileWithoutTheSectionKeyDisablesTheGroupAndSavesNoLine)
 {
     SectionTestWindow w;
     ASSERT_TRUE(w.useSample());
-    QByteArray text = w.bytes(QStringLiteral("battle.xc"));
-    TestSupport::writeBytes(
-        w.path(QStringLiteral("battle.xc")), text.replace("\"battle\": {", "\"fight\": {"));
+    ASSERT_TRUE(w.editFile(QStringLiteral("battle.xc"), "\"battle\": {", "\"fight\": {"));
     LoadSectionBattle(w.window.get(), w.state);
     EXPECT_FALSE(ControlProps::ownEnabled(w.control<QGroupBox>("GroupBox8")));
     EXPECT_EQ(w.state.section(SectionId::Battle).KeyLines, QVector<int>(8, -1));

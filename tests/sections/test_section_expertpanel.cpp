@@ -23,9 +23,7 @@ TEST(SectionExpertPanel, NegativeDelayIsRefusedAndSavedAsZero)
 {
     SectionTestWindow w;
     ASSERT_TRUE(w.useSample());
-    QByteArray text = w.bytes(QStringLiteral("battle.xc"));
-    TestSupport::writeBytes(
-        w.path(QStringLiteral("battle.xc")), text.replace("\"delay\": 15", "\"delay\": -5"));
+    ASSERT_TRUE(w.editFile(QStringLiteral("battle.xc"), "\"delay\": 15", "\"delay\": -5"));
     LoadSectionExpertPanel(w.window.get(), w.state);
     EXPECT_EQ(w.control<DecimalSpinEdit>("SpinEdit1")->value(), 0);
     ASSERT_TRUE(SaveSectionExpertPanel(w.window.get(), w.state));

@@ -17,9 +17,7 @@ TEST(SectionFragCorrelation, CheckBoxIsTheSectionsControlAndItsKeys)
     EXPECT_TRUE(ControlProps::ownEnabled(box));
     EXPECT_EQ(w.state.section(SectionId::FragCorrelation).KeyLines, (QVector<int> { 30, 33 }));
 
-    QByteArray text = w.bytes(QStringLiteral("battle.xc"));
-    TestSupport::writeBytes(
-        w.path(QStringLiteral("battle.xc")), text.replace("\"fragCorrelation\"", "\"frags\""));
+    ASSERT_TRUE(w.editFile(QStringLiteral("battle.xc"), "\"fragCorrelation\"", "\"frags\""));
     LoadSectionFragCorrelation(w.window.get(), w.state);
     EXPECT_FALSE(ControlProps::ownEnabled(box));
 }

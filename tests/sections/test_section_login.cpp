@@ -124,9 +124,7 @@ TEST(SectionLogin, EditedValuesAreWrittenIntoTheirOwnLines)
 TEST(SectionLogin, FontNotInTheListSelectsNothingAndIsSavedUnchanged)
 {
     Login w;
-    QByteArray text = w.bytes(QStringLiteral("login.xc"));
-    TestSupport::writeBytes(
-        w.path(QStringLiteral("login.xc")), text.replace("$FieldFont", "No Such Font"));
+    ASSERT_TRUE(w.editFile(QStringLiteral("login.xc"), "$FieldFont", "No Such Font"));
     LoadSectionLogin(w.window.get(), w.state);
     EXPECT_EQ(w.control<QLineEdit>("sEdit7")->text(), QStringLiteral("No Such Font"));
     EXPECT_EQ(w.control<QComboBox>("sComboBox4")->currentIndex(), -1);
@@ -137,9 +135,7 @@ TEST(SectionLogin, FontNotInTheListSelectsNothingAndIsSavedUnchanged)
 TEST(SectionLogin, StyleBoxesShowTheirStyleAfterALoad)
 {
     Login w;
-    QByteArray text = w.bytes(QStringLiteral("login.xc"));
-    TestSupport::writeBytes(
-        w.path(QStringLiteral("login.xc")), text.replace("\"bold\": false", "\"bold\": true"));
+    ASSERT_TRUE(w.editFile(QStringLiteral("login.xc"), "\"bold\": false", "\"bold\": true"));
     LoadSectionLogin(w.window.get(), w.state);
     EXPECT_TRUE(w.control<QCheckBox>("sCheckBox23")->font().bold());
     EXPECT_FALSE(w.control<QCheckBox>("sCheckBox24")->font().italic());

@@ -279,6 +279,17 @@ struct FramePage
 
 } // namespace
 
+TEST(SectionEngine, OwnerRowIsTheObjectARowStartsFrom)
+{
+    // Row index to the index of its object row; the section key starts from line 0.
+    const int expected[] = { -1, 0, 0, 2, 2, 4, 0, 0, 7, 0 };
+    ASSERT_EQ(std::size(expected), kFrameTable.rowCount);
+    for (int i = 0; i < int(kFrameTable.rowCount); ++i) {
+        SCOPED_TRACE(kFrameRows[i].key);
+        EXPECT_EQ(SectionEngine::ownerRow(kFrameTable, i), expected[i]);
+    }
+}
+
 TEST(SectionEngine, LoadFrameFindsRowsInOrderAndDisablesWhatIsMissing)
 {
     for (const FrameCase &c : kFrameCases) {

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QSlider>
+#include <QTabBar>
 
 #include <gtest/gtest.h>
 
@@ -250,6 +251,85 @@ TEST(TColorPick, SpeaksTheChosenLanguage)
         EXPECT_EQ(child(window, "sbPipetka")->toolTip(), QString::fromUtf8(c.pipetteHint));
         // The number hints are the layout's in both languages.
         EXPECT_EQ(child(window, "elK")->toolTip(), QStringLiteral("BlacK, %"));
+    }
+}
+
+struct LeaveCase
+{
+    const char *name;
+    void (*leave)(QWidget *edit);
+};
+
+// A quick Enter or Tab can come before the release of the last digit; the
+// colour is still the one the edit shows.
+TEST(TColorPick, TypedValueCountsBeforeTheLastKeyIsReleased)
+{
+    const LeaveCase cases[] = {
+        { "Enter",
+            [](QWidget *edit) {
+                QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+                QApplication::sendEvent(edit, &enter);
+            } },
+        { "FocusLeaves",
+            [](QWidget *edit) {
+                QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+                QApplication::sendEvent(edit, &out);
+            } },
+    };
+    for (const LeaveCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        TColorPick window(1);
+        window.setStartColor(rgbColor(255, 0, 0), TStrFormat::sfHex);
+        window.show();
+        auto *green = window.findChild<QLineEdit *>(QStringLiteral("eG"));
+        green->selectAll();
+        typeText(green, QStringLiteral("12"));
+        QKeyEvent eight(QEvent::KeyPress, Qt::Key_8, Qt::NoModifier, QStringLiteral("8"));
+        QApplication::sendEvent(green, &eight);
+        c.leave(green);
+        EXPECT_EQ(window.newColor(), rgbColor(255, 128, 0));
+        EXPECT_EQ(textOf(window, "elHex"), QStringLiteral("FF8000"));
+    }
+}
+
+TEST(TColorPick, ClosingWithAnUnfinishedEditInFocusIsSafe)
+{
+    auto *window = new TColorPick(1);
+    window->setStartColor(rgbColor(255, 0, 0), TStrFormat::sfHex);
+    window->show();
+    window->activateWindow();
+    auto *green = window->findChild<QLineEdit *>(QStringLiteral("eG"));
+    green->setFocus();
+    QApplication::processEvents();
+    green->selectAll();
+    QKeyEvent seven(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"));
+    QApplication::sendEvent(green, &seven);
+    // Its hiding takes the focus from the edit, which applies "7".
+    delete window;
+    SUCCEED();
+}
+
+// Tab goes from the pickers through the numbers as they are read, the
+// track bars beside their channels, then the tools and last OK and Cancel.
+TEST(TColorPick, TabFollowsTheReadingOrder)
+{
+    TColorPick window(1);
+    window.show();
+    // clang-format off
+    const char *const order[] = {
+        "elH", "elS", "elL", "elH_", "elS_", "elB_", "elCIEL", "elCIEa", "elCIEb",
+        "elC", "elM", "elY", "elK", "eR", "tbR", "eG", "tbG", "eB", "tbB", "elHex", "bWebSafe",
+        "sbLighter", "sbDarker", "sbInvers", "sbPipetka", "eColorResult", "sbCopy", "bOK", "bCancel",
+    };
+    // clang-format on
+    QWidget *current = child(window, "pcScheme")->findChild<QTabBar *>();
+    ASSERT_TRUE(current);
+    for (const char *name : order) {
+        do
+            current = current->nextInFocusChain();
+        while (!(current->focusPolicy() & Qt::TabFocus) || !current->isVisible()
+            || !current->isEnabled());
+        EXPECT_EQ(current->objectName().toStdString(), name);
     }
 }
 

@@ -2,7 +2,11 @@
 #include "shell/colorpick/colorvalueedit.h"
 
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QMenu>
+#include <QMouseEvent>
 
 #include <gtest/gtest.h>
 
@@ -170,6 +174,107 @@ TEST(ColorValueEdit, CtrlVReplacesSelectionWithFilteredTextAndApplies)
     pressKey(&edit, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
     EXPECT_EQ(edit.text(), QStringLiteral("99"));
     EXPECT_GE(applied, 1);
+}
+
+QMenu *openContextMenu(ColorValueEdit *edit)
+{
+    QContextMenuEvent event(
+        QContextMenuEvent::Mouse, QPoint(2, 2), edit->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(edit, &event);
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (auto *menu = qobject_cast<QMenu *>(top); menu && menu->isVisible())
+            return menu;
+    }
+    return nullptr;
+}
+
+QAction *pasteAction(QMenu *menu)
+{
+    for (QAction *action : menu->actions()) {
+        if (action->text().section(QLatin1Char('\t'), 0, 0) == QLineEdit::tr("&Paste"))
+            return action;
+    }
+    return nullptr;
+}
+
+TEST(ColorValueEdit, ContextMenuPasteIsFilteredAndApplied)
+{
+    const PasteCase cases[] = {
+        { "NoDigitsGiveZero", Filter::Digits, "abc", "0" },
+        { "HexFromFirstSix", Filter::Hex, "#ff8000", "FF800" },
+    };
+    for (const PasteCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        QGuiApplication::clipboard()->setText(QString::fromLatin1(c.clipboard));
+        ColorValueEdit edit(c.filter, 0, c.filter == Filter::Hex ? 0xFFFFFF : 255);
+        edit.setText(QStringLiteral("12"));
+        edit.selectAll();
+        int applied = 0;
+        QObject::connect(&edit, &ColorValueEdit::applied, &edit, [&applied] { ++applied; });
+        QMenu *menu = openContextMenu(&edit);
+        ASSERT_TRUE(menu);
+        QAction *paste = pasteAction(menu);
+        ASSERT_TRUE(paste);
+        paste->trigger();
+        menu->close();
+        EXPECT_EQ(edit.text(), QString::fromLatin1(c.inserted));
+        EXPECT_EQ(applied, 1);
+    }
+}
+
+TEST(ColorValueEdit, SelectionPasteIsFilteredAndApplied)
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (!clipboard->supportsSelection())
+        GTEST_SKIP() << "no mouse selection on this platform";
+    clipboard->setText(QStringLiteral("#ff8000"), QClipboard::Selection);
+    ColorValueEdit edit(Filter::Hex, 0, 0xFFFFFF);
+    int applied = 0;
+    QObject::connect(&edit, &ColorValueEdit::applied, &edit, [&applied] { ++applied; });
+    const QPoint at(2, 2);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, edit.mapToGlobal(at), Qt::MiddleButton,
+        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&edit, &release);
+    EXPECT_EQ(edit.text(), QStringLiteral("FF800"));
+    EXPECT_EQ(applied, 1);
+}
+
+struct InputMethodCase
+{
+    const char *name;
+    Filter filter;
+    const char *committed;
+    const char *shown;
+};
+
+// Text from an input method, or a key that carries more than one character,
+// meets the same filter as a typed key; a commit is applied at once.
+// clang-format off
+const InputMethodCase kInputMethodCases[] = {
+    { "DigitsDropLetters",    Filter::Digits,         "zz9",                "9" },
+    { "DigitsDropWideDigits", Filter::Digits,         "\xEF\xBC\x91" "2", "2" },
+    { "MinusKeepsMinus",      Filter::DigitsAndMinus, "-x5",                "-5" },
+    { "HexUpperCase",         Filter::Hex,            "a#b",                "AB" },
+};
+// clang-format on
+
+TEST(ColorValueEdit, InputMethodTextMeetsTheKeyFilter)
+{
+    for (const InputMethodCase &c : kInputMethodCases) {
+        SCOPED_TRACE(c.name);
+        ColorValueEdit edit(c.filter, -128, 0xFFFFFF);
+        int applied = 0;
+        QObject::connect(&edit, &ColorValueEdit::applied, &edit, [&applied] { ++applied; });
+        QInputMethodEvent commit;
+        commit.setCommitString(QString::fromUtf8(c.committed));
+        QApplication::sendEvent(&edit, &commit);
+        EXPECT_EQ(edit.text(), QString::fromLatin1(c.shown));
+        EXPECT_EQ(applied, 1);
+
+        ColorValueEdit keyed(c.filter, -128, 0xFFFFFF);
+        pressKey(&keyed, Qt::Key_unknown, QString::fromUtf8(c.committed));
+        EXPECT_EQ(keyed.text(), QString::fromLatin1(c.shown));
+    }
 }
 
 } // namespace

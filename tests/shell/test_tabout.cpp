@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -42,4 +43,30 @@ TEST(TAbout, LinkOpensTheDiscussionPage)
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened.first(), QUrl(TAbout::discussionUrl()));
     EXPECT_EQ(opened.first().scheme(), QStringLiteral("https"));
+}
+
+TEST(TAbout, CreditsReadInTheChosenLanguage)
+{
+    for (const char *file : { "Ru.lng", "En.lng" }) {
+        SCOPED_TRACE(file);
+        const IniFile lang(QStringLiteral(PLINDOR_LOCALE_DIR "/") + QLatin1String(file));
+        TAbout about(&lang, QStringLiteral("1.2.3.4"));
+        struct Case
+        {
+            const char *control;
+            const char *key;
+        };
+        const Case cases[] = { { "Label5", "Credits" }, { "Label10", "ColorPickDialogCredits" },
+            { "Memo1", "DonateText" } };
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.control);
+            const QString expected = lang.readString("info", QLatin1String(c.key));
+            ASSERT_FALSE(expected.isEmpty());
+            QWidget *control = about.findChild<QWidget *>(QLatin1String(c.control));
+            ASSERT_TRUE(control);
+            const auto *label = qobject_cast<QLabel *>(control);
+            const auto *memo = qobject_cast<QPlainTextEdit *>(control);
+            EXPECT_EQ(label ? label->text() : memo->toPlainText(), expected);
+        }
+    }
 }

@@ -1,14 +1,19 @@
 #include "testsupport.h"
 
 #include "config/configstate.h"
+#include "config/inifile.h"
 #include "sections/controlprops.h"
 #include "sections/helpimage.h"
 #include "sections/sectioncatalog.h"
 #include "sections/sectionroutines.h"
 #include "shell/tedit_xvm.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QValidator>
@@ -113,4 +118,46 @@ TEST(TEdit_XVM, FieldsRefuseDoubleQuotes)
     int position = 0;
     QString text = QStringLiteral("say \"hi\"");
     EXPECT_EQ(w.field("Edit8")->validator()->validate(text, position), QValidator::Invalid);
+}
+
+TEST(TEdit_XVM, LongValuesShowFromTheirBeginning)
+{
+    HeaderWindow w;
+    const QList<QLineEdit *> fields = w.editor->findChildren<QLineEdit *>();
+    ASSERT_FALSE(fields.isEmpty());
+    for (const QLineEdit *field : fields) {
+        SCOPED_TRACE(field->objectName().toStdString());
+        EXPECT_EQ(field->cursorPosition(), 0);
+    }
+}
+
+TEST(TEdit_XVM, FailedSaveIsReportedInThePlayersLanguageAndKeepsTheEditorOpen)
+{
+    HeaderWindow w;
+    const IniFile lang(QStringLiteral(PLINDOR_LOCALE_DIR "/Ru.lng"));
+    w.editor->FormCreate(lang);
+    w.editor->show();
+    // A folder where the main file should be: it can be neither read nor written.
+    QFile::remove(w.dir.path() + QLatin1Char('/') + kMain);
+    QDir().mkpath(w.dir.path() + QLatin1Char('/') + kMain);
+
+    QString shown;
+    QMetaObject::invokeMethod(
+        qApp,
+        [&shown] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                shown = box->text();
+                box->close();
+            }
+        },
+        Qt::QueuedConnection);
+    w.editor->BtSaveClick();
+
+    for (const char *key : { "NotSaved", "NotSavedKept" }) {
+        SCOPED_TRACE(key);
+        const QString text = lang.readString("Message", QLatin1String(key));
+        ASSERT_FALSE(text.isEmpty());
+        EXPECT_TRUE(shown.contains(text));
+    }
+    EXPECT_TRUE(w.editor->isVisible());
 }

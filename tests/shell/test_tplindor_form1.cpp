@@ -7,16 +7,18 @@
 #include "sections/colorswatch.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
-#include <QAbstractSpinBox>
-#include <QComboBox>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
@@ -134,6 +136,27 @@ TEST(TPlindor_Form1StartUp, LanguageFlagIsZeroOnlyForExactlyRu)
         EXPECT_EQ(window.LangFlag(), c.flag);
         EXPECT_TRUE(window.LangIni().path().endsWith(QStringLiteral("/Locale/") + c.code + ".lng"));
     }
+}
+
+// The toolkit's own button texts (Yes, No, OK, Cancel) read in the chosen
+// language like the question above them, where the toolkit ships that language.
+TEST(TPlindor_Form1StartUp, StandardButtonsReadInTheChosenLanguage)
+{
+    const QString qtTranslations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!QFile::exists(qtTranslations + QStringLiteral("/qtbase_ru.qm")))
+        GTEST_SKIP() << "the toolkit's Russian texts are not installed";
+    ShellFixture fixture;
+    fixture.writeConfig(
+        "[Main]\r\nXVM_dir=" + fixture.xvmDir.toUtf8() + "\r\n[Lang]\r\nSet=Ru\r\n");
+    fixture.start();
+    {
+        QMessageBox box(
+            QMessageBox::Question, QString(), QString(), QMessageBox::Yes | QMessageBox::No);
+        EXPECT_EQ(box.button(QMessageBox::Yes)->text().remove(QLatin1Char('&')), "Да");
+    }
+    fixture.window.reset();
+    QMessageBox box(QMessageBox::Question, QString(), QString(), QMessageBox::Yes);
+    EXPECT_EQ(box.button(QMessageBox::Yes)->text().remove(QLatin1Char('&')), "Yes");
 }
 
 TEST(TPlindor_Form1StartUp, MissingMainFileAsksAndForgetsTheFolderOnlyOnYes)
@@ -341,6 +364,42 @@ TEST(TPlindor_Form1PageButtons, FailedSaveNamesTheFileAndKeepsTheControls)
     EXPECT_TRUE(fixture.sections->calls.contains(call("load", S::Battle)));
     ASSERT_EQ(fixture.prompts->messages.size(), 1);
     EXPECT_TRUE(fixture.prompts->messages.first().contains("fragCorrelation.xc"));
+}
+
+// The messages of failed writes read in the player's language, like every
+// other message of the window.
+TEST(TPlindor_Form1PageButtons, FailedSaveIsReportedInThePlayersLanguage)
+{
+    ShellFixture fixture;
+    fixture.writeStandardConfig();
+    TPlindor_Form1 &window = fixture.startAndLoad();
+    fixture.sections->failingSaves = { S::Battle };
+    window.BtSaveClick(2);
+
+    ASSERT_EQ(fixture.prompts->messages.size(), 1);
+    const QString message = fixture.prompts->messages.first();
+    for (const char *key : { "NotSaved", "NotSavedKept" }) {
+        SCOPED_TRACE(key);
+        const QString text = window.LangIni().readString("Message", QLatin1String(key));
+        ASSERT_FALSE(text.isEmpty());
+        EXPECT_TRUE(message.contains(text));
+    }
+}
+
+TEST(TPlindor_Form1StartUp, UnwritableSettingsAreReportedInTheChosenLanguage)
+{
+    ShellFixture fixture;
+    QDir().mkpath(fixture.configPath()); // a folder where the file should be
+    fixture.folderAnswers.push_back(
+        ShellPrompts::FolderChoice { fixture.xvmDir, QStringLiteral("En") });
+    TPlindor_Form1 &window = fixture.start();
+
+    EXPECT_EQ(window.LangCode(), "En");
+    EXPECT_FALSE(window.endRequested());
+    ASSERT_EQ(fixture.prompts->messages.size(), 1);
+    const QString text = window.LangIni().readString("Message", "SettingsNotStored");
+    ASSERT_FALSE(text.isEmpty());
+    EXPECT_TRUE(fixture.prompts->messages.first().contains(text));
 }
 
 TEST(TPlindor_Form1PageButtons, EveryPageButtonExistsOnItsPage)

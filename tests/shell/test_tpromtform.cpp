@@ -5,9 +5,12 @@
 #include "testsupport.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -128,4 +131,21 @@ TEST(TPromtForm, FromTheMenuTheLanguageIsFixedAndTheFolderShown)
     prompt.setFromMenu("/games/xvm/");
     EXPECT_FALSE(prompt.findChild<QComboBox *>("sComboBox1")->isEnabled());
     EXPECT_EQ(prompt.findChild<QLineEdit *>("Edit1")->text(), "/games/xvm/");
+}
+
+// At first start the main window that owns the prompt is not shown yet, so
+// the prompt places itself in the middle of the screen.
+TEST(TPromtForm, OpensInTheMiddleOfTheScreen)
+{
+    ProgramFolder program({ { "English", "En" } });
+    const IniFile config = program.config("");
+    QWidget hiddenOwner;
+    hiddenOwner.setGeometry(0, 0, 100, 100);
+    TPromtForm prompt(config, program.dir.path(), &hiddenOwner);
+    prompt.show();
+    QCoreApplication::processEvents();
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    ASSERT_TRUE(screen);
+    const QPoint offset = prompt.frameGeometry().center() - screen->availableGeometry().center();
+    EXPECT_LE(offset.manhattanLength(), 4);
 }

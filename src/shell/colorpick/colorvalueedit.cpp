@@ -6,8 +6,10 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
 
 ColorValueEdit::ColorValueEdit(Filter filter, int minimum, int maximum, QWidget *parent)
     : QLineEdit(parent)
@@ -54,6 +56,18 @@ bool ColorValueEdit::allows(QChar c) const
     return false;
 }
 
+QString ColorValueEdit::typable(const QString &typed) const
+{
+    QString kept;
+    for (const QChar c : typed) {
+        if (allows(c))
+            kept.append(m_filter == Filter::Hex ? c.toUpper() : c);
+        else if (c == QLatin1Char('.') && m_filter != Filter::Hex)
+            kept.append(c); // typed keys let a point through, a paste does not
+    }
+    return kept;
+}
+
 QString ColorValueEdit::filteredPaste(const QString &clipboardText) const
 {
     QString kept;
@@ -73,6 +87,13 @@ void ColorValueEdit::pasteFiltered()
     apply();
 }
 
+void ColorValueEdit::pasteSelectionFiltered()
+{
+    deselect();
+    insert(filteredPaste(QGuiApplication::clipboard()->text(QClipboard::Selection)));
+    apply();
+}
+
 void ColorValueEdit::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
@@ -84,6 +105,10 @@ void ColorValueEdit::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
+    // A quick Enter can come before the release of the last digit; the dialog
+    // closes on it, so the text is applied first.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && isModified())
+        apply();
     if (event->matches(QKeySequence::Paste)) {
         pasteFiltered();
         event->accept();
@@ -93,14 +118,10 @@ void ColorValueEdit::keyPressEvent(QKeyEvent *event)
     // Control characters (Backspace, Enter, the clipboard keys) pass; of the
     // printable ones only those the number can hold.
     if (!typed.isEmpty() && typed.at(0).unicode() >= 32 && typed.at(0).unicode() != 127) {
-        const QChar c = typed.at(0);
-        const bool pointForTyping = c == QLatin1Char('.') && m_filter != Filter::Hex;
-        if (!allows(c) && !pointForTyping) {
-            event->accept();
-            return;
-        }
-        if (m_filter == Filter::Hex && c.isLower()) {
-            insert(c.toUpper());
+        const QString kept = typable(typed);
+        if (kept != typed) {
+            if (!kept.isEmpty())
+                insert(kept);
             event->accept();
             return;
         }
@@ -118,13 +139,60 @@ void ColorValueEdit::keyReleaseEvent(QKeyEvent *event)
         apply();
 }
 
+void ColorValueEdit::focusOutEvent(QFocusEvent *event)
+{
+    QLineEdit::focusOutEvent(event);
+    // The release of the last key then goes to another control.
+    if (isModified())
+        apply();
+}
+
+void ColorValueEdit::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+        pasteSelectionFiltered();
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+// Committed text of an input method is filtered like typed keys and, as no
+// key release may follow it, applied at once.
+void ColorValueEdit::inputMethodEvent(QInputMethodEvent *event)
+{
+    const QString committed = event->commitString();
+    const QString kept = typable(committed);
+    if (kept == committed) {
+        QLineEdit::inputMethodEvent(event);
+    } else {
+        QInputMethodEvent filtered(event->preeditString(), event->attributes());
+        filtered.setCommitString(kept, event->replacementStart(), event->replacementLength());
+        QLineEdit::inputMethodEvent(&filtered);
+        event->accept();
+    }
+    if (!committed.isEmpty() && isModified())
+        apply();
+}
+
+// Only newer Qt versions name the menu's actions, so the paste action is
+// also recognised by the text QLineEdit gives it.
+static bool isPasteAction(const QAction *action)
+{
+    return action->objectName() == QLatin1String("edit-paste")
+        || action->text().section(QLatin1Char('\t'), 0, 0) == QLineEdit::tr("&Paste");
+}
+
 void ColorValueEdit::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu *menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    if (QAction *paste = menu->findChild<QAction *>(QStringLiteral("edit-paste"))) {
-        disconnect(paste, &QAction::triggered, nullptr, nullptr);
-        connect(paste, &QAction::triggered, this, &ColorValueEdit::pasteFiltered);
+    const QList<QAction *> actions = menu->actions();
+    for (QAction *action : actions) {
+        if (!isPasteAction(action))
+            continue;
+        disconnect(action, &QAction::triggered, nullptr, nullptr);
+        connect(action, &QAction::triggered, this, &ColorValueEdit::pasteFiltered);
     }
     menu->popup(event->globalPos());
 }

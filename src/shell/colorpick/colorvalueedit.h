@@ -8,7 +8,8 @@
 // characters its number can hold, steps with the Up and Down arrows within
 // its limits, filters pasted text the same way, and reports applied() when a
 // key is released after the text changed (with the text corrected to its
-// limits), or at once after an arrow step or a paste.
+// limits), or at once after an arrow step or a paste, or when an Enter or a
+// change of focus comes before that release.
 //
 // A hexadecimal edit holds up to six digits RRGGBB in upper case; its arrows
 // step the colour value, whose lowest byte is red.
@@ -37,10 +38,18 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
+    // pasteFiltered() with the text of the mouse selection (a middle click on X11).
+    void pasteSelectionFiltered();
     bool allows(QChar c) const;
+    // The characters of typed text that may be typed here; hexadecimal
+    // digits in upper case.
+    QString typable(const QString &typed) const;
     void step(int delta);
     void stepHex(int delta);
     void apply();

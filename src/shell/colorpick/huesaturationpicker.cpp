@@ -5,6 +5,10 @@
 
 #include <algorithm>
 
+static const int kMarkerRadius = 6;
+// Room around the field, so the marker stays whole at the field's edges.
+static const int kFieldMargin = kMarkerRadius + 2;
+
 HueSaturationPicker::HueSaturationPicker(ColorModel model, QWidget *parent)
     : QWidget(parent)
     , m_model(model)
@@ -43,7 +47,7 @@ QSize HueSaturationPicker::sizeHint() const
 
 QRect HueSaturationPicker::fieldRect() const
 {
-    return rect().adjusted(1, 1, -1, -1);
+    return rect().adjusted(kFieldMargin, kFieldMargin, -kFieldMargin, -kFieldMargin);
 }
 
 void HueSaturationPicker::resizeEvent(QResizeEvent *event)
@@ -68,7 +72,7 @@ void HueSaturationPicker::paintEvent(QPaintEvent *)
     QPainter painter(this);
     const QRect field = fieldRect();
     painter.setPen(palette().color(QPalette::Mid));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.drawRect(field.adjusted(-1, -1, 0, 0));
     painter.drawImage(field.topLeft(), m_field);
 
     const QPointF marker(field.left() + m_value.hue / 360.0 * (field.width() - 1),
@@ -76,9 +80,9 @@ void HueSaturationPicker::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(Qt::black, 3));
-    painter.drawEllipse(marker, 6, 6);
+    painter.drawEllipse(marker, kMarkerRadius, kMarkerRadius);
     painter.setPen(QPen(Qt::white, 1.5));
-    painter.drawEllipse(marker, 6, 6);
+    painter.drawEllipse(marker, kMarkerRadius, kMarkerRadius);
 }
 
 void HueSaturationPicker::mousePressEvent(QMouseEvent *event)

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 static const int kArrowWidth = 6; // room for the level arrows on both sides
+static const int kEndMargin = 8; // room for an arrow at either end, level with the square
 
 LevelStripPicker::LevelStripPicker(ColorModel model, QWidget *parent)
     : QWidget(parent)
@@ -40,7 +41,7 @@ QSize LevelStripPicker::sizeHint() const
 
 QRect LevelStripPicker::stripRect() const
 {
-    return rect().adjusted(kArrowWidth, 6, -kArrowWidth, -6);
+    return rect().adjusted(kArrowWidth, kEndMargin, -kArrowWidth, -kEndMargin);
 }
 
 void LevelStripPicker::paintEvent(QPaintEvent *)

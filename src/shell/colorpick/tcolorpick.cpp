@@ -133,8 +133,18 @@ TColorPick::TColorPick(quint16 language, QWidget *parent)
     QWidget *valueEdits = createValueEdits();
     connectSignals();
     layoutControls(valueEdits);
+    orderTabStops();
     applyTexts();
     setStartColor(0, TStrFormat::sfC);
+}
+
+// Hiding a window that is still shown, as QDialog's destructor does, takes
+// the focus from an edit, which then applies an unfinished text; by then
+// this window's members are gone.
+TColorPick::~TColorPick()
+{
+    for (ColorValueEdit *edit : std::as_const(m_valueEdits))
+        disconnect(edit, nullptr, this, nullptr);
 }
 
 void TColorPick::createControls()
@@ -377,6 +387,24 @@ void TColorPick::layoutControls(QWidget *valueEdits)
     window->setSizeConstraint(QLayout::SetFixedSize);
     window->addLayout(body);
     window->addLayout(result);
+}
+
+// Tab follows the window as it is read: the numbers row by row with each
+// track bar after its channel, then the tools, the result and the buttons.
+void TColorPick::orderTabStops()
+{
+    QList<QWidget *> stops { m_pcScheme };
+    QSlider *const bars[] = { m_tbR, m_tbG, m_tbB };
+    int bar = 0;
+    for (const ValueEditRow &row : kValueEdits) {
+        stops.append(m_valueEdits.value(QLatin1String(row.objectName)));
+        if (row.group == Group::Rgb)
+            stops.append(bars[bar++]);
+    }
+    stops << m_bWebSafe << m_sbLighter << m_sbDarker << m_sbInvers << m_sbPipetka << m_eColorResult
+          << m_sbCopy << m_bOK << m_bCancel;
+    for (int i = 1; i < stops.size(); ++i)
+        setTabOrder(stops.at(i - 1), stops.at(i));
 }
 
 void TColorPick::applyTexts()

@@ -35,6 +35,7 @@ public:
 
     // `language`: 0 Russian, 1 English.
     explicit TColorPick(quint16 language, QWidget *parent = nullptr);
+    ~TColorPick() override;
 
     // Both previews take the colour, the result line the notation, and every
     // view is refreshed.
@@ -52,6 +53,7 @@ private:
     QWidget *createValueEdits();
     void connectSignals();
     void layoutControls(QWidget *valueEdits);
+    void orderTabStops();
     void applyTexts();
 
     void mbNewColorPreviewColorChange();
