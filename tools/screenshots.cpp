@@ -11,6 +11,8 @@
 #include <QTextStream>
 #include <QThread>
 
+#include <algorithm>
+
 static void settle()
 {
     for (int i = 0; i < 5; ++i) {
@@ -28,8 +30,8 @@ static QTabWidget *enclosingTabWidget(QWidget *w)
     return nullptr;
 }
 
-static void shootTabs(QWidget *window, QTabWidget *tabs, const QString &prefix,
-                      const QString &outDir, int &count)
+static void shootTabs(
+    QWidget *window, QTabWidget *tabs, const QString &prefix, const QString &outDir, int &count)
 {
     for (int i = 0; i < tabs->count(); ++i) {
         if (!tabs->isTabVisible(i))
@@ -43,7 +45,14 @@ static void shootTabs(QWidget *window, QTabWidget *tabs, const QString &prefix,
         for (QTabWidget *t : inner)
             if (enclosingTabWidget(t) == tabs)
                 direct << t;
-        if (direct.isEmpty()) {
+        // A page whose inner pages are all hidden is pictured as it stands.
+        const bool anyInnerPage = std::any_of(direct.begin(), direct.end(), [](QTabWidget *t) {
+            for (int j = 0; j < t->count(); ++j)
+                if (t->isTabVisible(j))
+                    return true;
+            return false;
+        });
+        if (!anyInnerPage) {
             settle();
             window->grab().save(outDir + QLatin1Char('/') + name + QStringLiteral(".png"));
             ++count;
