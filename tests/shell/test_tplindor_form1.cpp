@@ -23,6 +23,9 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <utility>
+
 using S = SectionId;
 
 namespace {
@@ -635,18 +638,31 @@ TEST(TPlindor_Form1DuringLoad, PageButtonsActOnlyOnSectionsLoadedSoFar)
 
 // ---------------------------------------------------------------- page handlers
 
+// Shows the pages that hold `scrollBoxName` (each tab sheet on the way, by
+// its page control) and makes the box's content tall enough to scroll.
+static QScrollArea *showTallScrollBox(TPlindor_Form1 &window, const char *scrollBoxName,
+    std::initializer_list<std::pair<const char *, const char *>> pages)
+{
+    for (const auto &[pageControl, tabSheet] : pages)
+        window.findChild<QTabWidget *>(QLatin1String(pageControl))
+            ->setCurrentWidget(window.findChild<QWidget *>(QLatin1String(tabSheet)));
+    auto *scrollBox = window.findChild<QScrollArea *>(QLatin1String(scrollBoxName));
+    if (scrollBox) {
+        scrollBox->widget()->setMinimumHeight(3000);
+        QCoreApplication::processEvents();
+    }
+    return scrollBox;
+}
+
 TEST(TPlindor_Form1Pages, WheelOverAScrollBoxMovesItTwentyFivePixels)
 {
     ShellFixture fixture;
     fixture.writeStandardConfig();
     TPlindor_Form1 &window = fixture.start();
     window.show(); // runs the load sequence
-    auto *scrollBox = window.findChild<QScrollArea *>("ScrollBox1");
+    QScrollArea *scrollBox
+        = showTallScrollBox(window, "ScrollBox1", { { "PageControl0", "TabSheet11" } });
     ASSERT_TRUE(scrollBox);
-    window.findChild<QTabWidget *>("PageControl0")
-        ->setCurrentWidget(window.findChild<QWidget *>("TabSheet11"));
-    scrollBox->widget()->setMinimumHeight(3000);
-    QCoreApplication::processEvents();
     QScrollBar *bar = scrollBox->verticalScrollBar();
     ASSERT_GT(bar->maximum(), 100);
 
@@ -665,14 +681,9 @@ TEST(TPlindor_Form1Pages, WheelOverAnUnfocusedValueControlScrollsThePageAndKeeps
     fixture.writeStandardConfig();
     TPlindor_Form1 &window = fixture.start();
     window.show();
-    auto *scrollBox = window.findChild<QScrollArea *>("sScrollBox17");
+    QScrollArea *scrollBox = showTallScrollBox(window, "sScrollBox17",
+        { { "PageControl0", "TabSheet3" }, { "PageControl2", "TabSheet2_2" } });
     ASSERT_TRUE(scrollBox);
-    window.findChild<QTabWidget *>("PageControl0")
-        ->setCurrentWidget(window.findChild<QWidget *>("TabSheet3"));
-    window.findChild<QTabWidget *>("PageControl2")
-        ->setCurrentWidget(window.findChild<QWidget *>("TabSheet2_2"));
-    scrollBox->widget()->setMinimumHeight(3000);
-    QCoreApplication::processEvents();
     QScrollBar *bar = scrollBox->verticalScrollBar();
     ASSERT_GT(bar->maximum(), 100);
 
