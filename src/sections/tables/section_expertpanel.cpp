@@ -1,4 +1,4 @@
-#include "sectionroutines.h"
+#include "sections/sectionroutines.h"
 
 // clang-format off
 static const KeyRow kRows[] = {

@@ -1,7 +1,7 @@
-#include "sectionroutines.h"
+#include "sections/sectionroutines.h"
 
-#include "controlprops.h"
-#include "sectionengine.h"
+#include "sections/controlprops.h"
+#include "sections/sectionengine.h"
 
 #include "config/configstate.h"
 #include "config/textprimitives.h"

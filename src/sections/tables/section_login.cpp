@@ -1,4 +1,4 @@
-#include "sectionroutines.h"
+#include "sections/sectionroutines.h"
 
 #include <QCheckBox>
 #include <QComboBox>

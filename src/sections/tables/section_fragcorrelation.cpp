@@ -1,4 +1,4 @@
-#include "sectionroutines.h"
+#include "sections/sectionroutines.h"
 
 // The check box is the section's control and the key's control at once.
 // clang-format off
