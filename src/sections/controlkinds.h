@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class QGroupBox;
+class QIcon;
 class QLabel;
 class QWidget;
 class HelpImage;
@@ -55,6 +56,9 @@ struct ControlKind
 };
 
 const ControlKind &controlKind(Kind kind);
+
+// The glyph of every colour button (a small palette; no caption).
+QIcon colorButtonIcon();
 
 // The names of the controls the row's kind needs on the page (help targets
 // that the kind may go without are not listed).
