@@ -245,13 +245,8 @@ static int newPairingNumber(const DecimalSpinEdit *spin, const TrackBar *bar)
 // The layouts use the steps 0.01, 0.1, 1, 10 and 100; others keep their places.
 static void setDecimalPlacesFromStep(DecimalSpinEdit *spin)
 {
-    const double step = spin->increment();
-    if (step >= 1)
-        spin->setDecimalPlaces(0);
-    else if (step == 0.1)
-        spin->setDecimalPlaces(1);
-    else if (step == 0.01)
-        spin->setDecimalPlaces(2);
+    if (const auto places = DecimalSpinEdit::decimalPlacesForStep(spin->increment()))
+        spin->setDecimalPlaces(*places);
 }
 
 void LoadSpinEdit(DecimalSpinEdit *spin, TrackBar *bar, const QStringList &lines, QString scratch,
