@@ -7,6 +7,7 @@
 #include "sections/sectionengine.h"
 #include "sections/sectionroutines.h"
 #include "sections/trackbar.h"
+#include "sections/typinglimit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -114,7 +115,9 @@ TEST(SectionEngine, EveryRowBuildsAControlOfItsKind)
                 break;
             case Kind::ColorEdit:
                 ASSERT_TRUE(qobject_cast<QLineEdit *>(control));
-                EXPECT_EQ(qobject_cast<QLineEdit *>(control)->maxLength(), row.maxLength);
+                // The limit holds for typing only; a load shows the value whole.
+                EXPECT_EQ(TypingLimit::of(qobject_cast<QLineEdit *>(control)), row.maxLength);
+                EXPECT_EQ(qobject_cast<QLineEdit *>(control)->maxLength(), QLineEdit().maxLength());
                 EXPECT_TRUE(w.control<ColorSwatch>(row.controls.second));
                 EXPECT_TRUE(w.control<QWidget>(row.controls.button));
                 break;
