@@ -20,6 +20,8 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include <algorithm>
+
 template <typename W> static W *named(const char *objectName, QWidget *parent)
 {
     auto *widget = new W(parent);
@@ -119,6 +121,20 @@ static RowWidgets createColorEdit(const KeyRow &row, QWidget *container)
     return w;
 }
 
+int typedLength(const SpinDesign &design)
+{
+    if (design.maxLength <= 0)
+        return 0;
+    const int places = DecimalSpinEdit::decimalPlacesForStep(design.step)
+                           .value_or(DecimalSpinEdit::kDefaultDecimalPlaces);
+    // A spin edit that refuses negatives never holds its negative bound.
+    const double low = design.allowNegative ? design.min : std::max(0.0, design.min);
+    int length = design.maxLength;
+    for (const double bound : { low, design.max })
+        length = std::max(length, int(DecimalSpinEdit::formatValue(bound, places).size()));
+    return length;
+}
+
 static DecimalSpinEdit *createSpin(const KeyRow &row, QWidget *container)
 {
     auto *spin = named<DecimalSpinEdit>(row.controls.first, container);
@@ -126,8 +142,8 @@ static DecimalSpinEdit *createSpin(const KeyRow &row, QWidget *container)
     spin->setMaxValue(row.spin.max);
     spin->setIncrement(row.spin.step);
     spin->setAllowNegative(row.spin.allowNegative);
-    if (row.spin.maxLength > 0)
-        spin->setMaxLength(row.spin.maxLength);
+    if (const int length = typedLength(row.spin))
+        spin->setMaxLength(length);
     // As wide as its longest value, whatever shares its column.
     spin->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     return spin;

@@ -1,6 +1,7 @@
 #include "sectiontestwindow.h"
 
 #include "sections/colorswatch.h"
+#include "sections/controlkinds.h"
 #include "sections/controlprops.h"
 #include "sections/decimalspinedit.h"
 #include "sections/pagebuilder.h"
@@ -128,7 +129,7 @@ TEST(SectionEngine, EveryRowBuildsAControlOfItsKind)
                 EXPECT_EQ(spin->minValue(), row.spin.min);
                 EXPECT_EQ(spin->maxValue(), row.spin.max);
                 EXPECT_EQ(spin->increment(), row.spin.step);
-                EXPECT_EQ(spin->maxLength(), row.spin.maxLength);
+                EXPECT_EQ(spin->maxLength(), typedLength(row.spin));
                 EXPECT_EQ(spin->allowNegative(), row.spin.allowNegative);
                 if (row.kind == Kind::SpinEditBar) {
                     auto *bar = w.control<TrackBar>(row.controls.second);
