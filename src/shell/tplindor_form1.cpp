@@ -123,7 +123,14 @@ public:
         m_splash.setText(m_window.langText("info", "preprogress") + QLatin1Char(' ') + fileName);
         m_splash.step();
     }
-    void hideTab(const QString &tabSheetName) override { m_window.hideTabSheet(tabSheetName); }
+    void hideTab(const QString &tabSheetName) override
+    {
+        m_window.setTabSheetShown(tabSheetName, false);
+    }
+    void showTab(const QString &tabSheetName) override
+    {
+        m_window.setTabSheetShown(tabSheetName, true);
+    }
 
 private:
     TPlindor_Form1 &m_window;
@@ -623,7 +630,7 @@ void TPlindor_Form1::FormDestroy()
 
 // ---------------------------------------------------------------- pages
 
-void TPlindor_Form1::hideTabSheet(const QString &tabSheetName)
+void TPlindor_Form1::setTabSheetShown(const QString &tabSheetName, bool shown)
 {
     auto *sheet = pageWidget<QWidget>(tabSheetName);
     for (QWidget *owner = sheet ? sheet->parentWidget() : nullptr; owner;
@@ -631,7 +638,7 @@ void TPlindor_Form1::hideTabSheet(const QString &tabSheetName)
         if (auto *pageControl = qobject_cast<QTabWidget *>(owner)) {
             const int index = pageControl->indexOf(sheet);
             if (index >= 0)
-                pageControl->setTabVisible(index, false);
+                pageControl->setTabVisible(index, shown);
             return;
         }
     }
