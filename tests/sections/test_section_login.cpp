@@ -127,11 +127,12 @@ TEST(SectionLogin, FontNotInTheListSelectsNothingAndIsSavedUnchanged)
 {
     Login w;
     ASSERT_TRUE(w.editFile(QStringLiteral("login.xc"), "$FieldFont", "No Such Font"));
+    const QByteArray before = w.bytes(QStringLiteral("login.xc"));
     LoadSectionLogin(w.window.get(), w.state);
     EXPECT_EQ(w.control<QLineEdit>("sEdit7")->text(), QStringLiteral("No Such Font"));
     EXPECT_EQ(w.control<QComboBox>("sComboBox4")->currentIndex(), -1);
     ASSERT_TRUE(SaveSectionLogin(w.window.get(), w.state));
-    EXPECT_EQ(w.line(43), QByteArray("        \"name\": \"No Such Font\",\r"));
+    EXPECT_EQ(w.bytes(QStringLiteral("login.xc")), before);
 }
 
 TEST(SectionLogin, StyleBoxesShowTheirStyleAfterALoad)
@@ -180,10 +181,10 @@ TEST(SectionLogin, KeyMissingFromItsObjectIsBoundToTheLaterObjectsLine)
     EXPECT_EQ(w.state.section(SectionId::Login).KeyLines.value(10), 69);
     EXPECT_EQ(shown(w, "sDecimalSpinEdit25"), QStringLiteral("70"));
     w.control<DecimalSpinEdit>("sDecimalSpinEdit25")->setValue(55);
-    w.control<DecimalSpinEdit>("sDecimalSpinEdit34")->setValue(70);
+    w.control<DecimalSpinEdit>("sDecimalSpinEdit34")->setValue(60);
     ASSERT_TRUE(SaveSectionLogin(w.window.get(), w.state));
     // Both keys write the same line; the later row (the shadow's) wins.
-    EXPECT_EQ(w.line(69), QByteArray("        \"alpha\": 70,\r"));
+    EXPECT_EQ(w.line(69), QByteArray("        \"alpha\": 60,\r"));
     w.control<DecimalSpinEdit>("sDecimalSpinEdit34")->setEnabled(false);
     ASSERT_TRUE(SaveSectionLogin(w.window.get(), w.state));
     EXPECT_EQ(w.line(69), QByteArray("        \"alpha\": 55,\r"));

@@ -162,7 +162,6 @@ TEST(SectionEngine, EveryRowBuildsAControlOfItsKind)
     }
 }
 
-// (A file with LF line ends comes back with CR LF, as every saved file does.)
 TEST(SectionEngine, LoadThenSaveOfAnUntouchedFileIsByteIdentical)
 {
     for (const SectionTable *table : kSavedTables) {
@@ -176,7 +175,7 @@ TEST(SectionEngine, LoadThenSaveOfAnUntouchedFileIsByteIdentical)
             QString error;
             ASSERT_TRUE(SectionCatalog::saveSection(table->id, w.window.get(), w.state, &error))
                 << error.toStdString();
-            EXPECT_EQ(w.bytes(fileOf(*table)), withCrLf(before));
+            EXPECT_EQ(w.bytes(fileOf(*table)), before);
         }
     }
 }
