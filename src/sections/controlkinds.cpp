@@ -7,6 +7,7 @@
 #include "handlers.h"
 #include "helpimage.h"
 #include "trackbar.h"
+#include "typinglimit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -62,6 +63,19 @@ static QIcon colorButtonIcon()
     return QIcon(pixmap);
 }
 
+// A colour edit is as wide as "#RRGGBB", and wider while it holds a longer
+// text (a reference), so that the whole value can be read.
+static void fitColorEditToText(QLineEdit *edit)
+{
+    const QFontMetrics metrics = edit->fontMetrics();
+    const int frame = 24;
+    const int colorWidth = metrics.horizontalAdvance(QStringLiteral("#DDDDDD")) + frame;
+    const int textWidth = metrics.horizontalAdvance(edit->text()) + frame;
+    const int width = qBound(colorWidth, textWidth, 4 * colorWidth);
+    edit->setMinimumWidth(width);
+    edit->setMaximumWidth(width);
+}
+
 // --- create ---------------------------------------------------------------
 
 static RowWidgets createNothing(const KeyRow &, QWidget *)
@@ -80,8 +94,8 @@ static RowWidgets createEdit(const KeyRow &row, QWidget *container)
 {
     RowWidgets w;
     auto *edit = named<QLineEdit>(row.controls.first, container);
-    if (row.maxLength > 0)
-        edit->setMaxLength(row.maxLength);
+    // The limit is for typing: a load shows the file's value whole.
+    TypingLimit::attach(edit, row.maxLength);
     w.first = edit;
     w.label = boundLabelFor(edit, container);
     w.helpImage = helpImageFor(row, container);
@@ -92,7 +106,8 @@ static RowWidgets createColorEdit(const KeyRow &row, QWidget *container)
 {
     RowWidgets w = createEdit(row, container);
     auto *edit = static_cast<QLineEdit *>(w.first);
-    edit->setMaximumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("#DDDDDD")) + 24);
+    fitColorEditToText(edit);
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit] { fitColorEditToText(edit); });
     auto *swatch = named<ColorSwatch>(row.controls.second, container);
     w.second = swatch;
     attachColorKeyPress(edit);

@@ -8,6 +8,7 @@
 #include "sections/sectionengine.h"
 #include "sections/sectionroutines.h"
 #include "sections/trackbar.h"
+#include "sections/typinglimit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -126,7 +127,9 @@ TEST(SectionEngine, EveryRowBuildsAControlOfItsKind)
                 break;
             case Kind::ColorEdit:
                 ASSERT_TRUE(qobject_cast<QLineEdit *>(control));
-                EXPECT_EQ(qobject_cast<QLineEdit *>(control)->maxLength(), row.maxLength);
+                // The limit holds for typing only; a load shows the value whole.
+                EXPECT_EQ(TypingLimit::of(qobject_cast<QLineEdit *>(control)), row.maxLength);
+                EXPECT_EQ(qobject_cast<QLineEdit *>(control)->maxLength(), QLineEdit().maxLength());
                 EXPECT_TRUE(w.control<ColorSwatch>(row.controls.second));
                 EXPECT_TRUE(w.control<QWidget>(row.controls.button));
                 break;
@@ -170,7 +173,6 @@ TEST(SectionEngine, EveryRowBuildsAControlOfItsKind)
     }
 }
 
-// (A file with LF line ends comes back with CR LF, as every saved file does.)
 TEST(SectionEngine, LoadThenSaveOfAnUntouchedFileIsByteIdentical)
 {
     for (const SectionTable *table : kSavedTables) {
@@ -184,7 +186,7 @@ TEST(SectionEngine, LoadThenSaveOfAnUntouchedFileIsByteIdentical)
             QString error;
             ASSERT_TRUE(SectionCatalog::saveSection(table->id, w.window.get(), w.state, &error))
                 << error.toStdString();
-            EXPECT_EQ(w.bytes(fileOf(*table)), withCrLf(before));
+            EXPECT_EQ(w.bytes(fileOf(*table)), before);
         }
     }
 }
