@@ -15,6 +15,9 @@ static const PagePart kPageParts[] = {
     { "TabSheet2",   &kExpertPanelTable,     0, 1000, PagePart::Host::GroupBox,  "GroupBox8" },
     { "TabSheet2_1", &kLoginTable,           0, 5 },
     { "TabSheet2_2", &kLoginTable,           5, 1000, PagePart::Host::ScrollBox, "sScrollBox17", buildLoginFontControls },
+    { "TabSheet13",  &kHitLogTable,          0, 19,   PagePart::Host::ScrollBox, "sScrollBox7" },
+    { "TabSheet13",  &kHitLogTable,          19, 1000, PagePart::Host::GroupBox, "GroupBox99" },
+    { "TabSheet14",  &kCaptureBarTable,      0, 1000, PagePart::Host::ScrollBox, "sScrollBox6",  buildCaptureBarSwitches },
 };
 
 struct SectionRoutines
@@ -36,6 +39,8 @@ static const SectionRoutines kRoutines[] = {
     { SectionId::FragCorrelation, LoadSectionFragCorrelation, SaveSectionFragCorrelation },
     { SectionId::ExpertPanel,     LoadSectionExpertPanel,     SaveSectionExpertPanel },
     { SectionId::Login,           LoadSectionLogin,           SaveSectionLogin },
+    { SectionId::CaptureBar,      LoadSectionCaptureBar,      SaveSectionCaptureBar },
+    { SectionId::HitLog,          LoadSectionHitLog,          SaveSectionHitLog },
 };
 // clang-format on
 

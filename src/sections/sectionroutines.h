@@ -19,6 +19,8 @@ extern const SectionTable kBattleTable;
 extern const SectionTable kFragCorrelationTable;
 extern const SectionTable kExpertPanelTable;
 extern const SectionTable kLoginTable;
+extern const SectionTable kHitLogTable;
+extern const SectionTable kCaptureBarTable;
 
 // The widgets whose subtrees hold a table's controls: its page below `window`
 // (or `window` itself when it holds no such page).
@@ -60,6 +62,17 @@ bool SaveSectionLogin(QWidget *window, ConfigState &state, QString *error = null
 void buildLoginFontControls(QWidget *tabSheet);
 void sCheckBox23Click(QWidget *root);
 void sCheckBox24Click(QWidget *root);
+
+void LoadSectionHitLog(QWidget *window, ConfigState &state);
+bool SaveSectionHitLog(QWidget *window, ConfigState &state, QString *error = nullptr);
+
+// The capture bar's colours keep their "null" switches CheckBox7 and
+// CheckBox8 in step after every load (see buildCaptureBarSwitches).
+void LoadSectionCaptureBar(QWidget *window, ConfigState &state);
+bool SaveSectionCaptureBar(QWidget *window, ConfigState &state, QString *error = nullptr);
+// Puts the two bar colours and their "null" switches into the group
+// GroupBox107 and gives their edits the key filters that clear the switches.
+void buildCaptureBarSwitches(QWidget *tabSheet);
 
 // Guard of the sections that share another section's page and hide nothing
 // when their reference is missing.

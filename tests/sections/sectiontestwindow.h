@@ -21,6 +21,8 @@ inline void useConfigFolder(ConfigState &state, const QString &folder)
     state.section(SectionId::FragCorrelation).FileName = QStringLiteral("battle.xc");
     state.section(SectionId::ExpertPanel).FileName = QStringLiteral("battle.xc");
     state.section(SectionId::Login).FileName = QStringLiteral("login.xc");
+    state.section(SectionId::HitLog).FileName = QStringLiteral("hitLog.xc");
+    state.section(SectionId::CaptureBar).FileName = QStringLiteral("captureBar.xc");
 }
 
 // A stand-in for the main window: the tab sheets the section pages live on,
@@ -37,6 +39,8 @@ public:
         QWidget *login = addSheet(window.get(), "TabSheet3");
         addSheet(login, "TabSheet2_1");
         addSheet(login, "TabSheet2_2");
+        addSheet(window.get(), "TabSheet13");
+        addSheet(window.get(), "TabSheet14");
     }
 
     // Copies the sample configuration (or a fixture folder) and names the
