@@ -15,6 +15,10 @@ static const PagePart kPageParts[] = {
     { "TabSheet2",   &kExpertPanelTable,     0, 1000, PagePart::Host::GroupBox,  "GroupBox8" },
     { "TabSheet2_1", &kLoginTable,           0, 5 },
     { "TabSheet2_2", &kLoginTable,           5, 1000, PagePart::Host::ScrollBox, "sScrollBox17", buildLoginFontControls },
+    { "TabSheet6",   &kBattleResultsTable },
+    { "TabSheet7",   &kPlayersPanelTable,    0, 1000, PagePart::Host::ScrollBox, "sScrollBox2" },
+    { "TabSheet8",   &kBattleLoadingTable,   0, 1000, PagePart::Host::ScrollBox, "sScrollBox3" },
+    { "TabSheet9",   &kStatisticFormTable,   0, 1000, PagePart::Host::ScrollBox, "sScrollBox4" },
 };
 
 struct SectionRoutines
@@ -36,6 +40,10 @@ static const SectionRoutines kRoutines[] = {
     { SectionId::FragCorrelation, LoadSectionFragCorrelation, SaveSectionFragCorrelation },
     { SectionId::ExpertPanel,     LoadSectionExpertPanel,     SaveSectionExpertPanel },
     { SectionId::Login,           LoadSectionLogin,           SaveSectionLogin },
+    { SectionId::BattleResults,   LoadSectionBattleResults,   SaveSectionBattleResults },
+    { SectionId::PlayersPanel,    LoadSectionPlayersPanel,    SaveSectionPlayersPanel },
+    { SectionId::BattleLoading,   LoadSectionBattleLoading,   SaveSectionBattleLoading },
+    { SectionId::StatisticForm,   LoadSectionStatisticForm,   SaveSectionStatisticForm },
 };
 // clang-format on
 

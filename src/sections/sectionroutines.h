@@ -19,6 +19,10 @@ extern const SectionTable kBattleTable;
 extern const SectionTable kFragCorrelationTable;
 extern const SectionTable kExpertPanelTable;
 extern const SectionTable kLoginTable;
+extern const SectionTable kBattleResultsTable;
+extern const SectionTable kPlayersPanelTable;
+extern const SectionTable kBattleLoadingTable;
+extern const SectionTable kStatisticFormTable;
 
 // The widgets whose subtrees hold a table's controls: its page below `window`
 // (or `window` itself when it holds no such page).
@@ -58,6 +62,15 @@ bool SaveSectionLogin(QWidget *window, ConfigState &state, QString *error = null
 void buildLoginFontControls(QWidget *tabSheet);
 void sCheckBox23Click(QWidget *root);
 void sCheckBox24Click(QWidget *root);
+
+void LoadSectionBattleResults(QWidget *window, ConfigState &state);
+bool SaveSectionBattleResults(QWidget *window, ConfigState &state, QString *error = nullptr);
+void LoadSectionPlayersPanel(QWidget *window, ConfigState &state);
+bool SaveSectionPlayersPanel(QWidget *window, ConfigState &state, QString *error = nullptr);
+void LoadSectionBattleLoading(QWidget *window, ConfigState &state);
+bool SaveSectionBattleLoading(QWidget *window, ConfigState &state, QString *error = nullptr);
+void LoadSectionStatisticForm(QWidget *window, ConfigState &state);
+bool SaveSectionStatisticForm(QWidget *window, ConfigState &state, QString *error = nullptr);
 
 // Guard of the sections that share another section's page and hide nothing
 // when their reference is missing.

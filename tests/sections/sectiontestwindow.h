@@ -21,6 +21,10 @@ inline void useConfigFolder(ConfigState &state, const QString &folder)
     state.section(SectionId::FragCorrelation).FileName = QStringLiteral("battle.xc");
     state.section(SectionId::ExpertPanel).FileName = QStringLiteral("battle.xc");
     state.section(SectionId::Login).FileName = QStringLiteral("login.xc");
+    state.section(SectionId::BattleResults).FileName = QStringLiteral("battleResults.xc");
+    state.section(SectionId::PlayersPanel).FileName = QStringLiteral("playersPanel.xc");
+    state.section(SectionId::BattleLoading).FileName = QStringLiteral("battleLoading.xc");
+    state.section(SectionId::StatisticForm).FileName = QStringLiteral("statisticForm.xc");
 }
 
 // A stand-in for the main window: the tab sheets the section pages live on,
@@ -37,6 +41,8 @@ public:
         QWidget *login = addSheet(window.get(), "TabSheet3");
         addSheet(login, "TabSheet2_1");
         addSheet(login, "TabSheet2_2");
+        for (const char *sheet : { "TabSheet6", "TabSheet7", "TabSheet8", "TabSheet9" })
+            addSheet(window.get(), sheet);
     }
 
     // Copies the sample configuration (or a fixture folder) and names the

@@ -20,13 +20,17 @@
 namespace {
 
 const QList<const SectionTable *> kAllTables
-    = { &kHeaderTable, &kBattleTable, &kFragCorrelationTable, &kExpertPanelTable, &kLoginTable };
+    = { &kHeaderTable, &kBattleTable, &kFragCorrelationTable, &kExpertPanelTable, &kLoginTable,
+          &kBattleResultsTable, &kPlayersPanelTable, &kBattleLoadingTable, &kStatisticFormTable };
 const QList<const SectionTable *> kSavedTables
-    = { &kBattleTable, &kFragCorrelationTable, &kExpertPanelTable, &kLoginTable };
+    = { &kBattleTable, &kFragCorrelationTable, &kExpertPanelTable, &kLoginTable,
+          &kBattleResultsTable, &kPlayersPanelTable, &kBattleLoadingTable, &kStatisticFormTable };
 
 QString fileOf(const SectionTable &table)
 {
-    return table.id == SectionId::Login ? QStringLiteral("login.xc") : QStringLiteral("battle.xc");
+    ConfigState names;
+    useConfigFolder(names, QString());
+    return names.section(table.id).FileName;
 }
 
 QWidget *first(const SectionTestWindow &w, const KeyRow &row)
@@ -49,6 +53,8 @@ void edit(const SectionTestWindow &w, const KeyRow &row)
         line->setText(text);
         line->setModified(true);
         emit line->textEdited(text);
+    } else if (auto *combo = qobject_cast<QComboBox *>(control)) {
+        combo->setCurrentIndex(combo->currentIndex() == 0 ? 1 : 0);
     }
 }
 
