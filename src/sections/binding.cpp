@@ -101,6 +101,12 @@ static std::optional<bool> readBoolean(const QString &token)
 // What every load routine does first: finds the key from `start` into `slot`
 // and enables the controls, or disables them when the key is missing. The
 // value token after the key, or no value when it is missing.
+//
+// A key whose value stands on a later line (the line ends after the colon,
+// or a comment follows it) has no token on its own line: there is nothing to
+// show, and a save would have nothing to replace or would write over the
+// comment. Its controls are disabled like those of an unreadable value, the
+// slot keeping the key's line.
 static std::optional<QString> findToken(std::initializer_list<QWidget *> controls,
     const QStringList &lines, const QString &key, int start, int &slot)
 {
@@ -109,8 +115,15 @@ static std::optional<QString> findToken(std::initializer_list<QWidget *> control
         DisableControls(controls);
         return std::nullopt;
     }
+    const QString token = new_change_str(key, lines.at(slot));
+    const bool valueOnThisLine = !token.isEmpty() && !token.startsWith(QLatin1String("//"))
+        && !token.startsWith(QLatin1String("/*"));
+    if (!valueOnThisLine) {
+        DisableControls(controls);
+        return std::nullopt;
+    }
     EnableControls(controls);
-    return new_change_str(key, lines.at(slot));
+    return token;
 }
 
 static bool canSave(const QWidget *control, const QStringList &lines, int slot)
@@ -248,13 +261,8 @@ static int newPairingNumber(const DecimalSpinEdit *spin, const TrackBar *bar)
 // The layouts use the steps 0.01, 0.1, 1, 10 and 100; others keep their places.
 static void setDecimalPlacesFromStep(DecimalSpinEdit *spin)
 {
-    const double step = spin->increment();
-    if (step >= 1)
-        spin->setDecimalPlaces(0);
-    else if (step == 0.1)
-        spin->setDecimalPlaces(1);
-    else if (step == 0.01)
-        spin->setDecimalPlaces(2);
+    if (const auto places = DecimalSpinEdit::decimalPlacesForStep(spin->increment()))
+        spin->setDecimalPlaces(*places);
 }
 
 void LoadSpinEdit(DecimalSpinEdit *spin, TrackBar *bar, const QStringList &lines, QString scratch,

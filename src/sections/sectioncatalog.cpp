@@ -19,6 +19,9 @@ static const PagePart kPageParts[] = {
     { "TabSheet7",   &kPlayersPanelTable,    0, 1000, PagePart::Host::ScrollBox, "sScrollBox2" },
     { "TabSheet8",   &kBattleLoadingTable,   0, 1000, PagePart::Host::ScrollBox, "sScrollBox3" },
     { "TabSheet9",   &kStatisticFormTable,   0, 1000, PagePart::Host::ScrollBox, "sScrollBox4" },
+    { "TabSheet13",  &kHitLogTable,          0, 19,   PagePart::Host::ScrollBox, "sScrollBox7" },
+    { "TabSheet13",  &kHitLogTable,          19, 1000, PagePart::Host::GroupBox, "GroupBox99" },
+    { "TabSheet14",  &kCaptureBarTable,      0, 1000, PagePart::Host::ScrollBox, "sScrollBox6",  buildCaptureBarSwitches },
 };
 
 struct SectionRoutines
@@ -44,6 +47,8 @@ static const SectionRoutines kRoutines[] = {
     { SectionId::PlayersPanel,    LoadSectionPlayersPanel,    SaveSectionPlayersPanel },
     { SectionId::BattleLoading,   LoadSectionBattleLoading,   SaveSectionBattleLoading },
     { SectionId::StatisticForm,   LoadSectionStatisticForm,   SaveSectionStatisticForm },
+    { SectionId::CaptureBar,      LoadSectionCaptureBar,      SaveSectionCaptureBar },
+    { SectionId::HitLog,          LoadSectionHitLog,          SaveSectionHitLog },
 };
 // clang-format on
 

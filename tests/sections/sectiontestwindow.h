@@ -25,6 +25,8 @@ inline void useConfigFolder(ConfigState &state, const QString &folder)
     state.section(SectionId::PlayersPanel).FileName = QStringLiteral("playersPanel.xc");
     state.section(SectionId::BattleLoading).FileName = QStringLiteral("battleLoading.xc");
     state.section(SectionId::StatisticForm).FileName = QStringLiteral("statisticForm.xc");
+    state.section(SectionId::HitLog).FileName = QStringLiteral("hitLog.xc");
+    state.section(SectionId::CaptureBar).FileName = QStringLiteral("captureBar.xc");
 }
 
 // A stand-in for the main window: the tab sheets the section pages live on,
@@ -43,6 +45,8 @@ public:
         addSheet(login, "TabSheet2_2");
         for (const char *sheet : { "TabSheet6", "TabSheet7", "TabSheet8", "TabSheet9" })
             addSheet(window.get(), sheet);
+        addSheet(window.get(), "TabSheet13");
+        addSheet(window.get(), "TabSheet14");
     }
 
     // Copies the sample configuration (or a fixture folder) and names the
