@@ -15,6 +15,11 @@ static const PagePart kPageParts[] = {
     { "TabSheet2",   &kExpertPanelTable,     0, 1000, PagePart::Host::GroupBox,  "GroupBox8" },
     { "TabSheet2_1", &kLoginTable,           0, 5 },
     { "TabSheet2_2", &kLoginTable,           5, 1000, PagePart::Host::ScrollBox, "sScrollBox17", buildLoginFontControls },
+    { "TabSheet3_1_1", &kHangarTable,        0, 5 },
+    { "TabSheet3_1_2", &kHangarTable,        5, 1000, PagePart::Host::ScrollBox, "sScrollBox1",  buildHangarFontControls },
+    { "TabSheet3_2", &kUserInfoTable },
+    { "TabSheet3_3", &kSquadTable,           0, 1000, PagePart::Host::TabSheet,  nullptr,        buildSquadMacroControls },
+    { "TabSheet3_4", &kCarouselTable,        0, 1000, PagePart::Host::ScrollBox, "sScrollBox16", buildCarouselFields },
 };
 
 struct SectionRoutines
@@ -36,6 +41,10 @@ static const SectionRoutines kRoutines[] = {
     { SectionId::FragCorrelation, LoadSectionFragCorrelation, SaveSectionFragCorrelation },
     { SectionId::ExpertPanel,     LoadSectionExpertPanel,     SaveSectionExpertPanel },
     { SectionId::Login,           LoadSectionLogin,           SaveSectionLogin },
+    { SectionId::Hangar,          LoadSectionHangar,          SaveSectionHangar },
+    { SectionId::Carousel,        LoadSectionCarousel,        SaveSectionCarousel },
+    { SectionId::UserInfo,        LoadSectionUserInfo,        SaveSectionUserInfo },
+    { SectionId::Squad,           LoadSectionSquad,           SaveSectionSquad },
 };
 // clang-format on
 

@@ -20,6 +20,7 @@
 #include "sections/bindingservices.h"
 #include "sections/colorswatch.h"
 #include "sections/helpimage.h"
+#include "sections/sectionroutines.h"
 
 #include "plindorversion.h"
 
@@ -86,6 +87,19 @@ struct FontComboRow
 const FontComboRow kFontCombos[] = {
     {"sComboBox4", "sEdit7"},
     {"ComboBox1",  "Edit4"},
+};
+
+// The style check boxes that draw their own caption in the style they
+// switch, and the preview each runs whenever it changes.
+struct StylePreviewRow
+{
+    const char *checkBox = nullptr;
+    void (*preview)(QWidget *root) = nullptr;
+};
+
+const StylePreviewRow kStylePreviews[] = {
+    {"CheckBox1", CheckBox1Click},
+    {"CheckBox2", CheckBox2Click},
 };
 
 // The capture bar's "null" switches and the colour each stands for.
@@ -309,6 +323,11 @@ void TPlindor_Form1::connectPageHandlers()
         auto *edit = pageWidget<QLineEdit>(QLatin1String(row.edit));
         if (combo && edit)
             connect(combo, &QComboBox::textActivated, edit, &QLineEdit::setText);
+    }
+    for (const StylePreviewRow &row : kStylePreviews) {
+        if (auto *box = pageWidget<QCheckBox>(QLatin1String(row.checkBox)))
+            connect(box, &QCheckBox::toggled, this,
+                [this, preview = row.preview] { preview(m_pageControl0); });
     }
     auto *squadMacros = pageWidget<QComboBox>(QStringLiteral("ComboBox4"));
     auto *squadText = pageWidget<QLineEdit>(QStringLiteral("Edit11"));

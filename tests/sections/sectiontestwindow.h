@@ -21,6 +21,10 @@ inline void useConfigFolder(ConfigState &state, const QString &folder)
     state.section(SectionId::FragCorrelation).FileName = QStringLiteral("battle.xc");
     state.section(SectionId::ExpertPanel).FileName = QStringLiteral("battle.xc");
     state.section(SectionId::Login).FileName = QStringLiteral("login.xc");
+    state.section(SectionId::Hangar).FileName = QStringLiteral("hangar.xc");
+    state.section(SectionId::Carousel).FileName = QStringLiteral("carousel.xc");
+    state.section(SectionId::UserInfo).FileName = QStringLiteral("userInfo.xc");
+    state.section(SectionId::Squad).FileName = QStringLiteral("squad.xc");
 }
 
 // A stand-in for the main window: the tab sheets the section pages live on,
@@ -37,6 +41,13 @@ public:
         QWidget *login = addSheet(window.get(), "TabSheet3");
         addSheet(login, "TabSheet2_1");
         addSheet(login, "TabSheet2_2");
+        QWidget *garage = addSheet(window.get(), "TabSheet4");
+        QWidget *hangar = addSheet(garage, "TabSheet3_1");
+        addSheet(hangar, "TabSheet3_1_1");
+        addSheet(hangar, "TabSheet3_1_2");
+        addSheet(garage, "TabSheet3_2");
+        addSheet(garage, "TabSheet3_3");
+        addSheet(garage, "TabSheet3_4");
     }
 
     // Copies the sample configuration (or a fixture folder) and names the
