@@ -36,7 +36,9 @@ bool saveTable(const SectionTable &table, QWidget *window, ConfigState &state, Q
 // in the header editor (object name "Edit_XVM", a child of the main window).
 void LoadSectionHeader(QWidget *window, ConfigState &state);
 // Writes the header editor's fields into the main file: a field the player
-// changed is written in its file form; an untouched one leaves its line as it is.
+// changed is written in its file form; an untouched one leaves its line as it
+// is, and a save that changes no line leaves the file alone. True with
+// `error` naming the file and the keys when changed keys were not found.
 bool SaveSectionHeader(QWidget *editor, ConfigState &state, QString *error = nullptr);
 // The first page's button "Image1" that opens the header editor, under the
 // header labels; the url label sLabel20 looks clickable.

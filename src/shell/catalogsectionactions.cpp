@@ -1,6 +1,7 @@
 #include "catalogsectionactions.h"
 
 #include "sections/sectioncatalog.h"
+#include "sections/sectionengine.h"
 
 bool CatalogSectionActions::has(SectionId id) const
 {
@@ -15,4 +16,19 @@ void CatalogSectionActions::load(SectionId id, QWidget *window, ConfigState &sta
 bool CatalogSectionActions::save(SectionId id, QWidget *window, ConfigState &state, QString *error)
 {
     return SectionCatalog::saveSection(id, window, state, error);
+}
+
+SectionActions::PageSaveResult CatalogSectionActions::savePage(
+    const QVector<SectionId> &ids, QWidget *window, ConfigState &state)
+{
+    SectionEngine::PageSave pageSave;
+    PageSaveResult result = SectionActions::savePage(ids, window, state);
+    const QStringList failedFiles = pageSave.commit(&result.failures, &result.notes);
+    // The sections of a file that could not be written keep the player's
+    // changes on screen.
+    for (qsizetype i = result.saved.size() - 1; i >= 0; --i) {
+        if (failedFiles.contains(state.section(result.saved.at(i)).FileName))
+            result.saved.removeAt(i);
+    }
+    return result;
 }

@@ -20,7 +20,6 @@
 #include "sections/bindingservices.h"
 #include "sections/colorswatch.h"
 #include "sections/helpimage.h"
-#include "sections/sectionroutines.h"
 
 #include "plindorversion.h"
 
@@ -89,19 +88,6 @@ const FontComboRow kFontCombos[] = {
     {"ComboBox1",  "Edit4"},
 };
 
-// The style check boxes that draw their own caption in the style they
-// switch, and the preview each runs whenever it changes.
-struct StylePreviewRow
-{
-    const char *checkBox = nullptr;
-    void (*preview)(QWidget *root) = nullptr;
-};
-
-const StylePreviewRow kStylePreviews[] = {
-    {"CheckBox1", CheckBox1Click},
-    {"CheckBox2", CheckBox2Click},
-};
-
 // The capture bar's "null" switches and the colour each stands for.
 struct NullSwitchRow
 {
@@ -137,7 +123,14 @@ public:
         m_splash.setText(m_window.langText("info", "preprogress") + QLatin1Char(' ') + fileName);
         m_splash.step();
     }
-    void hideTab(const QString &tabSheetName) override { m_window.hideTabSheet(tabSheetName); }
+    void hideTab(const QString &tabSheetName) override
+    {
+        m_window.setTabSheetShown(tabSheetName, false);
+    }
+    void showTab(const QString &tabSheetName) override
+    {
+        m_window.setTabSheetShown(tabSheetName, true);
+    }
 
 private:
     TPlindor_Form1 &m_window;
@@ -323,11 +316,6 @@ void TPlindor_Form1::connectPageHandlers()
         auto *edit = pageWidget<QLineEdit>(QLatin1String(row.edit));
         if (combo && edit)
             connect(combo, &QComboBox::textActivated, edit, &QLineEdit::setText);
-    }
-    for (const StylePreviewRow &row : kStylePreviews) {
-        if (auto *box = pageWidget<QCheckBox>(QLatin1String(row.checkBox)))
-            connect(box, &QCheckBox::toggled, this,
-                [this, preview = row.preview] { preview(m_pageControl0); });
     }
     auto *squadMacros = pageWidget<QComboBox>(QStringLiteral("ComboBox4"));
     auto *squadText = pageWidget<QLineEdit>(QStringLiteral("Edit11"));
@@ -642,7 +630,7 @@ void TPlindor_Form1::FormDestroy()
 
 // ---------------------------------------------------------------- pages
 
-void TPlindor_Form1::hideTabSheet(const QString &tabSheetName)
+void TPlindor_Form1::setTabSheetShown(const QString &tabSheetName, bool shown)
 {
     auto *sheet = pageWidget<QWidget>(tabSheetName);
     for (QWidget *owner = sheet ? sheet->parentWidget() : nullptr; owner;
@@ -650,7 +638,7 @@ void TPlindor_Form1::hideTabSheet(const QString &tabSheetName)
         if (auto *pageControl = qobject_cast<QTabWidget *>(owner)) {
             const int index = pageControl->indexOf(sheet);
             if (index >= 0)
-                pageControl->setTabVisible(index, false);
+                pageControl->setTabVisible(index, shown);
             return;
         }
     }
@@ -679,27 +667,24 @@ void TPlindor_Form1::BtRefreshClick(int page)
 void TPlindor_Form1::BtSaveClick(int page)
 {
     SectionActions &sections = *m_setup.sections;
-    QVector<SectionId> saved;
-    QStringList failures;
-    const QVector<SectionId> ids = PageButtons::sectionsFor(page, this);
-    for (SectionId id : ids) {
-        if (!sections.has(id) || !m_state.section(id).Loaded)
-            continue;
-        QString error;
-        if (sections.save(id, this, m_state, &error))
-            saved.append(id);
-        else
-            failures.append(error.isEmpty() ? m_state.section(id).FileName : error);
-    }
-    // A section that could not be written keeps the player's changes on screen.
-    for (SectionId id : std::as_const(saved))
+    const SectionActions::PageSaveResult result
+        = sections.savePage(PageButtons::sectionsFor(page, this), this, m_state);
+    // The page shows what its files now hold; a section that could not be
+    // written keeps the player's changes on screen.
+    for (SectionId id : result.saved)
         sections.load(id, this, m_state);
-    if (!failures.isEmpty()) {
+    if (!result.failures.isEmpty()) {
         m_setup.prompts->message(this,
             langText("Message", "NotSaved") + QStringLiteral("\n\n")
-                + failures.join(QLatin1Char('\n')) + QStringLiteral("\n\n")
+                + result.failures.join(QLatin1Char('\n')) + QStringLiteral("\n\n")
                 + langText("Message", "NotSavedKept"),
             langText("Info", "Error2"), ShellPrompts::Icon::Error);
+    }
+    if (!result.notes.isEmpty()) {
+        m_setup.prompts->message(this,
+            langText("Message", "KeysNotFound") + QStringLiteral("\n\n")
+                + result.notes.join(QLatin1Char('\n')),
+            langText("Info", "err_warning"), ShellPrompts::Icon::Warning);
     }
 }
 

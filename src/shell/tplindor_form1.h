@@ -70,9 +70,10 @@ public:
     void Image2Click();
     void sLabel20Click();
 
-    // Hides a section's page (its tab goes from its page control) for the
-    // rest of the run.
-    void hideTabSheet(const QString &tabSheetName);
+    // Hides a section's page (its tab goes from its page control) or shows
+    // it again: each load sequence shows the pages whose files it finds and
+    // hides the others.
+    void setTabSheetShown(const QString &tabSheetName, bool shown);
 
     int StartAborted() const { return m_startAborted; }
     bool UpdateFlag() const { return m_updateFlag; }

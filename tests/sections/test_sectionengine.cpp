@@ -1,12 +1,14 @@
 #include "sectiontestwindow.h"
 
 #include "sections/colorswatch.h"
+#include "sections/controlkinds.h"
 #include "sections/controlprops.h"
 #include "sections/decimalspinedit.h"
 #include "sections/pagebuilder.h"
 #include "sections/sectionengine.h"
 #include "sections/sectionroutines.h"
 #include "sections/trackbar.h"
+#include "sections/typinglimit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -114,7 +116,9 @@ TEST(SectionEngine, EveryRowBuildsAControlOfItsKind)
                 break;
             case Kind::ColorEdit:
                 ASSERT_TRUE(qobject_cast<QLineEdit *>(control));
-                EXPECT_EQ(qobject_cast<QLineEdit *>(control)->maxLength(), row.maxLength);
+                // The limit holds for typing only; a load shows the value whole.
+                EXPECT_EQ(TypingLimit::of(qobject_cast<QLineEdit *>(control)), row.maxLength);
+                EXPECT_EQ(qobject_cast<QLineEdit *>(control)->maxLength(), QLineEdit().maxLength());
                 EXPECT_TRUE(w.control<ColorSwatch>(row.controls.second));
                 EXPECT_TRUE(w.control<QWidget>(row.controls.button));
                 break;
@@ -125,7 +129,7 @@ TEST(SectionEngine, EveryRowBuildsAControlOfItsKind)
                 EXPECT_EQ(spin->minValue(), row.spin.min);
                 EXPECT_EQ(spin->maxValue(), row.spin.max);
                 EXPECT_EQ(spin->increment(), row.spin.step);
-                EXPECT_EQ(spin->maxLength(), row.spin.maxLength);
+                EXPECT_EQ(spin->maxLength(), typedLength(row.spin));
                 EXPECT_EQ(spin->allowNegative(), row.spin.allowNegative);
                 if (row.kind == Kind::SpinEditBar) {
                     auto *bar = w.control<TrackBar>(row.controls.second);
@@ -158,7 +162,6 @@ TEST(SectionEngine, EveryRowBuildsAControlOfItsKind)
     }
 }
 
-// (A file with LF line ends comes back with CR LF, as every saved file does.)
 TEST(SectionEngine, LoadThenSaveOfAnUntouchedFileIsByteIdentical)
 {
     for (const SectionTable *table : kSavedTables) {
@@ -172,7 +175,7 @@ TEST(SectionEngine, LoadThenSaveOfAnUntouchedFileIsByteIdentical)
             QString error;
             ASSERT_TRUE(SectionCatalog::saveSection(table->id, w.window.get(), w.state, &error))
                 << error.toStdString();
-            EXPECT_EQ(w.bytes(fileOf(*table)), withCrLf(before));
+            EXPECT_EQ(w.bytes(fileOf(*table)), before);
         }
     }
 }

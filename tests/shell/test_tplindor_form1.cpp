@@ -491,6 +491,33 @@ TEST(TPlindor_Form1FolderChange, AnotherFolderReloadsEverythingWithoutReapplying
     EXPECT_FALSE(window.ReloadFlag());
 }
 
+// Each load sequence shows the pages whose files it finds and hides the
+// others, so a folder change brings back a page hidden by the one before.
+TEST(TPlindor_Form1FolderChange, PagesFollowTheFilesOfTheNewFolder)
+{
+    ShellFixture fixture;
+    fixture.writeStandardConfig();
+    const QString otherDir = fixture.programDir + QStringLiteral("/other");
+    TestSupport::copyTree(fixture.xvmDir, otherDir);
+    fixture.removeSectionFile(QStringLiteral("login.xc"));
+    fixture.removeSectionFile(QStringLiteral("circles.xc"));
+    TPlindor_Form1 &window = fixture.startAndLoad();
+    ASSERT_FALSE(tabShown(window, "TabSheet3"));
+    ASSERT_FALSE(tabShown(window, "TabSheet9_2_1"));
+    ASSERT_TRUE(tabShown(window, "TabSheet6"));
+    ASSERT_TRUE(QFile::remove(otherDir + QStringLiteral("/cfg/battleResults.xc")));
+
+    fixture.sections->calls.clear();
+    fixture.prompts->folderAnswers.push_back(ShellPrompts::FolderChoice { otherDir, "En" });
+    window.MenuItem7Click();
+
+    EXPECT_TRUE(tabShown(window, "TabSheet3"));
+    EXPECT_TRUE(tabShown(window, "TabSheet9_2_1"));
+    EXPECT_FALSE(tabShown(window, "TabSheet6"));
+    EXPECT_TRUE(fixture.sections->calls.contains(call("load", S::Login)));
+    EXPECT_FALSE(fixture.sections->calls.contains(call("load", S::BattleResults)));
+}
+
 TEST(TPlindor_Form1FolderChange, FoldersCompareWithTrailingSeparatorAndEitherSlash)
 {
     struct Case

@@ -1,7 +1,6 @@
 #include "sections/fontcontrols.h"
 #include "sections/sectionroutines.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -10,21 +9,21 @@ template <typename W> static W *control(QWidget *root, const char *name)
     return root ? root->findChild<W *>(controlName(name)) : nullptr;
 }
 
-// The font list selects the font the name edit holds, or nothing.
+// The font list selects the font the name edit holds, or nothing when no
+// listed font has that name or the name cannot be saved.
 static void fontListFollowsName(QWidget *root)
 {
-    if (auto *edit = control<QLineEdit>(root, "Edit4"))
-        FontControls::selectFontNamed(control<QComboBox>(root, "ComboBox1"), edit->text());
+    FontControls::followNameEdit(root, "ComboBox1", "Edit4");
 }
 
 void CheckBox1Click(QWidget *root)
 {
-    FontControls::showStyle(control<QCheckBox>(root, "CheckBox1"), FontControls::Style::Bold);
+    FontControls::showStyle(root, "CheckBox1", FontControls::Style::Bold);
 }
 
 void CheckBox2Click(QWidget *root)
 {
-    FontControls::showStyle(control<QCheckBox>(root, "CheckBox2"), FontControls::Style::Italic);
+    FontControls::showStyle(root, "CheckBox2", FontControls::Style::Italic);
 }
 
 static constexpr SpinDesign pixels(double min, double max, int maxLength)
@@ -90,9 +89,11 @@ bool SaveSectionHangar(QWidget *window, ConfigState &state, QString *error)
 
 // The font list ComboBox1 sits beside the font name. It is bound to no key:
 // the main window fills it and copies a chosen font into the edit, which is
-// what a save writes.
+// what a save writes. The style boxes preview their style whenever they change.
 void buildHangarFontControls(QWidget *tabSheet)
 {
+    FontControls::attachStylePreview(tabSheet, "CheckBox1", FontControls::Style::Bold);
+    FontControls::attachStylePreview(tabSheet, "CheckBox2", FontControls::Style::Italic);
     auto *edit = control<QLineEdit>(tabSheet, "Edit4");
     if (!edit)
         return;
