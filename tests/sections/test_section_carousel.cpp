@@ -39,6 +39,7 @@ public:
     void showWarning(const QString &) override { }
     void fileLoading(const QString &) override { }
     void hideTab(const QString &tabSheetName) override { hidden << tabSheetName; }
+    void showTab(const QString &tabSheetName) override { hidden.removeAll(tabSheetName); }
     QStringList hidden;
 };
 
@@ -89,8 +90,8 @@ TEST(SectionCarousel, LoadShowsEveryKeyOfTheSample)
     // A reference where a number stands cannot be shown in a spin edit.
     EXPECT_FALSE(w.enabled("sDecimalSpinEdit20"));
     EXPECT_EQ(w.keyLines(),
-        (QVector<int> { 5, 7, 9, 11, 13, 14, 15, 18, 20, 21, 35, 46, 24, 25, 26, 28, 30, 36, 36,
-            36, 36, 36, 37, 37, 37, 37, 37, 39, 40, 41, 42, 43, 45, 45, 45, 45, 45, 47, 48, 48, 49,
+        (QVector<int> { 5, 7, 9, 11, 13, 14, 15, 18, 20, 21, 35, 46, 24, 25, 26, 28, 30, 36, 36, 36,
+            36, 36, 37, 37, 37, 37, 37, 39, 40, 41, 42, 43, 45, 45, 45, 45, 45, 47, 48, 48, 49,
             50 }));
 }
 
@@ -104,12 +105,16 @@ TEST(SectionCarousel, OneEditPerKindIsWrittenIntoItsOwnLine)
     w.control<TrackBar>("sTrackBar25")->setValue(2);
     ASSERT_TRUE(SaveSectionCarousel(w.window.get(), w.state));
     const QByteArray after = w.bytes(kFile);
-    EXPECT_EQ(changedLines(before, after), (QList<int> { 9, 28, 45, 50 }));
+    // The sample has no line end after its last line; a written file ends
+    // every line with CR LF, the last one too (line 60 is the empty rest).
+    EXPECT_EQ(changedLines(before, after), (QList<int> { 9, 28, 45, 50, 60 }));
+    EXPECT_TRUE(after.endsWith("}\r\n}\r\n"));
     EXPECT_EQ(w.line(9), QByteArray("    \"zoom\": 1.25,\r"));
     EXPECT_EQ(w.line(28), QByteArray("      \"favorite\": { \"enabled\": true },\r"));
     EXPECT_EQ(w.line(45),
-        QByteArray("      \"xp\":       { \"visible\": false, \"dx\": 7, \"dy\": 0, \"alpha\": 100, "
-                   "\"scale\": 1 },\r"));
+        QByteArray(
+            "      \"xp\":       { \"visible\": false, \"dx\": 7, \"dy\": 0, \"alpha\": 100, "
+            "\"scale\": 1 },\r"));
     EXPECT_EQ(w.line(50), QByteArray("        \"scale\": 2,\r"));
 }
 
@@ -187,8 +192,8 @@ TEST(SectionCarousel, MissingReferenceHidesOnlyItsPageAndReadsAndWritesNothing)
 {
     SectionTestWindow w;
     ASSERT_TRUE(w.useSample());
-    ASSERT_TRUE(w.editFile(QStringLiteral("hangar.xc"),
-        "    \"carousel\": ${\"carousel.xc\":\"carousel\"}\r\n", ""));
+    ASSERT_TRUE(w.editFile(
+        QStringLiteral("hangar.xc"), "    \"carousel\": ${\"carousel.xc\":\"carousel\"}\r\n", ""));
     ASSERT_TRUE(w.editFile(QStringLiteral("hangar.xc"), "    },\r\n    // Vehicle carousel",
         "    }\r\n    // Vehicle carousel"));
     ConfigState &state = w.state;
@@ -219,8 +224,8 @@ TEST(SectionCarousel, ItsFileIsResolvedThroughTheHangarFile)
 {
     SectionTestWindow w;
     ASSERT_TRUE(w.useSample());
-    ASSERT_TRUE(w.editFile(QStringLiteral("hangar.xc"), "${\"carousel.xc\":",
-        "${\"garage/cards.xc\":"));
+    ASSERT_TRUE(
+        w.editFile(QStringLiteral("hangar.xc"), "${\"carousel.xc\":", "${\"garage/cards.xc\":"));
     ASSERT_TRUE(QDir(w.dir.path()).mkdir(QStringLiteral("garage")));
     ASSERT_TRUE(QFile::rename(w.path(kFile), w.path(QStringLiteral("garage/cards.xc"))));
     HiddenPages pages;

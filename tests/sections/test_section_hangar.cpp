@@ -154,8 +154,10 @@ TEST(SectionHangar, FontListSelectsTheEqualFontIgnoringCaseAndNeverChangesTheNam
     }
 }
 
-// The list follows the edit also when "name" is missing from "fontStyle".
-TEST(SectionHangar, FontListFollowsTheEditsEarlierTextWhenTheNameIsMissing)
+// A "fontStyle" without "name": the edit keeps its earlier text, and the
+// list, which could only choose a font that no save would write, selects
+// nothing and is disabled with the edit.
+TEST(SectionHangar, WithoutANameTheFontListIsDisabledWithTheEdit)
 {
     Hangar w;
     w.control<QLineEdit>("Edit4")->setText(QStringLiteral("arial"));
@@ -163,7 +165,8 @@ TEST(SectionHangar, FontListFollowsTheEditsEarlierTextWhenTheNameIsMissing)
     LoadSectionHangar(w.window.get(), w.state);
     EXPECT_FALSE(w.enabled("Edit4"));
     EXPECT_EQ(w.shown("Edit4"), QStringLiteral("arial"));
-    EXPECT_EQ(w.control<QComboBox>("ComboBox1")->currentIndex(), 2);
+    EXPECT_EQ(w.control<QComboBox>("ComboBox1")->currentIndex(), -1);
+    EXPECT_FALSE(w.enabled("ComboBox1"));
 }
 
 TEST(SectionHangar, StyleBoxesShowOnlyTheirOwnStyle)
@@ -182,6 +185,13 @@ TEST(SectionHangar, StyleBoxesShowOnlyTheirOwnStyle)
     EXPECT_FALSE(bold->font().bold());
     EXPECT_TRUE(italic->font().italic());
     EXPECT_FALSE(italic->font().bold());
+
+    // The player's clicks are previewed at once, before any save.
+    bold->click();
+    italic->click();
+    EXPECT_TRUE(bold->font().bold());
+    EXPECT_FALSE(bold->font().italic());
+    EXPECT_FALSE(italic->font().italic());
 }
 
 TEST(SectionHangar, WithoutPingServersOnlyTheGeneralBoxesLoadAndSave)

@@ -95,7 +95,8 @@ bool SaveSectionCarousel(QWidget *window, ConfigState &state, QString *error)
 // of the carousel's group instead of one of its two columns.
 void buildCarouselFields(QWidget *tabSheet)
 {
-    auto *fields = tabSheet ? tabSheet->findChild<QGroupBox *>(QStringLiteral("sGroupBox8")) : nullptr;
+    auto *fields
+        = tabSheet ? tabSheet->findChild<QGroupBox *>(QStringLiteral("sGroupBox8")) : nullptr;
     QWidget *owner = fields ? fields->parentWidget() : nullptr;
     if (!owner)
         return;

@@ -20,8 +20,8 @@ static const KeyRow kRows[] = {
 
 static_assert(std::size(kStartPages) == 4 && std::size(kSortColumns) == 16, "combo items");
 
-const SectionTable kUserInfoTable { SectionId::UserInfo, "TabSheet3_2", kRows, rowCountOf(kRows),
-    8, 7 };
+const SectionTable kUserInfoTable { SectionId::UserInfo, "TabSheet3_2", kRows, rowCountOf(kRows), 8,
+    7 };
 
 void LoadSectionUserInfo(QWidget *window, ConfigState &state)
 {
