@@ -20,6 +20,9 @@ static const PagePart kPageParts[] = {
     { "TabSheet3_2", &kUserInfoTable },
     { "TabSheet3_3", &kSquadTable,           0, 1000, PagePart::Host::TabSheet,  nullptr,        buildSquadMacroControls },
     { "TabSheet3_4", &kCarouselTable,        0, 1000, PagePart::Host::ScrollBox, "sScrollBox16", buildCarouselFields },
+    { "TabSheet13",  &kHitLogTable,          0, 19,   PagePart::Host::ScrollBox, "sScrollBox7" },
+    { "TabSheet13",  &kHitLogTable,          19, 1000, PagePart::Host::GroupBox, "GroupBox99" },
+    { "TabSheet14",  &kCaptureBarTable,      0, 1000, PagePart::Host::ScrollBox, "sScrollBox6",  buildCaptureBarSwitches },
 };
 
 struct SectionRoutines
@@ -45,6 +48,8 @@ static const SectionRoutines kRoutines[] = {
     { SectionId::Carousel,        LoadSectionCarousel,        SaveSectionCarousel },
     { SectionId::UserInfo,        LoadSectionUserInfo,        SaveSectionUserInfo },
     { SectionId::Squad,           LoadSectionSquad,           SaveSectionSquad },
+    { SectionId::CaptureBar,      LoadSectionCaptureBar,      SaveSectionCaptureBar },
+    { SectionId::HitLog,          LoadSectionHitLog,          SaveSectionHitLog },
 };
 // clang-format on
 

@@ -23,6 +23,8 @@ extern const SectionTable kHangarTable;
 extern const SectionTable kCarouselTable;
 extern const SectionTable kUserInfoTable;
 extern const SectionTable kSquadTable;
+extern const SectionTable kHitLogTable;
+extern const SectionTable kCaptureBarTable;
 
 // The widgets whose subtrees hold a table's controls: its page below `window`
 // (or `window` itself when it holds no such page).
@@ -89,6 +91,16 @@ bool SaveSectionSquad(QWidget *window, ConfigState &state, QString *error = null
 // The squad page's macro list ComboBox4 and the image Image2 that clears the
 // info-field format.
 void buildSquadMacroControls(QWidget *tabSheet);
+void LoadSectionHitLog(QWidget *window, ConfigState &state);
+bool SaveSectionHitLog(QWidget *window, ConfigState &state, QString *error = nullptr);
+
+// The capture bar's colours keep their "null" switches CheckBox7 and
+// CheckBox8 in step after every load (see buildCaptureBarSwitches).
+void LoadSectionCaptureBar(QWidget *window, ConfigState &state);
+bool SaveSectionCaptureBar(QWidget *window, ConfigState &state, QString *error = nullptr);
+// Puts the two bar colours and their "null" switches into the group
+// GroupBox107 and gives their edits the key filters that clear the switches.
+void buildCaptureBarSwitches(QWidget *tabSheet);
 
 // Guard of the sections that share another section's page and hide nothing
 // when their reference is missing.

@@ -25,6 +25,8 @@ inline void useConfigFolder(ConfigState &state, const QString &folder)
     state.section(SectionId::Carousel).FileName = QStringLiteral("carousel.xc");
     state.section(SectionId::UserInfo).FileName = QStringLiteral("userInfo.xc");
     state.section(SectionId::Squad).FileName = QStringLiteral("squad.xc");
+    state.section(SectionId::HitLog).FileName = QStringLiteral("hitLog.xc");
+    state.section(SectionId::CaptureBar).FileName = QStringLiteral("captureBar.xc");
 }
 
 // A stand-in for the main window: the tab sheets the section pages live on,
@@ -48,6 +50,8 @@ public:
         addSheet(garage, "TabSheet3_2");
         addSheet(garage, "TabSheet3_3");
         addSheet(garage, "TabSheet3_4");
+        addSheet(window.get(), "TabSheet13");
+        addSheet(window.get(), "TabSheet14");
     }
 
     // Copies the sample configuration (or a fixture folder) and names the

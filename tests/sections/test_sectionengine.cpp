@@ -21,14 +21,23 @@
 
 namespace {
 
-const QList<const SectionTable *> kAllTables
-    = { &kHeaderTable, &kBattleTable, &kFragCorrelationTable, &kExpertPanelTable, &kLoginTable };
-const QList<const SectionTable *> kSavedTables
-    = { &kBattleTable, &kFragCorrelationTable, &kExpertPanelTable, &kLoginTable };
+const QList<const SectionTable *> kAllTables = { &kHeaderTable, &kBattleTable,
+    &kFragCorrelationTable, &kExpertPanelTable, &kLoginTable, &kHitLogTable, &kCaptureBarTable };
+const QList<const SectionTable *> kSavedTables = { &kBattleTable, &kFragCorrelationTable,
+    &kExpertPanelTable, &kLoginTable, &kHitLogTable, &kCaptureBarTable };
 
 QString fileOf(const SectionTable &table)
 {
-    return table.id == SectionId::Login ? QStringLiteral("login.xc") : QStringLiteral("battle.xc");
+    switch (table.id) {
+    case SectionId::Login:
+        return QStringLiteral("login.xc");
+    case SectionId::HitLog:
+        return QStringLiteral("hitLog.xc");
+    case SectionId::CaptureBar:
+        return QStringLiteral("captureBar.xc");
+    default:
+        return QStringLiteral("battle.xc");
+    }
 }
 
 QWidget *first(const SectionTestWindow &w, const KeyRow &row)
@@ -45,6 +54,8 @@ void edit(const SectionTestWindow &w, const KeyRow &row)
         box->setChecked(!box->isChecked());
     } else if (auto *spin = qobject_cast<DecimalSpinEdit *>(control)) {
         spin->setValue(spin->value() == row.spin.min ? row.spin.min + row.spin.step : row.spin.min);
+    } else if (auto *combo = qobject_cast<QComboBox *>(control)) {
+        combo->setCurrentIndex(combo->currentIndex() == 0 ? 1 : 0);
     } else if (auto *line = qobject_cast<QLineEdit *>(control)) {
         const QString text = row.kind == Kind::ColorEdit ? QStringLiteral("#123456")
                                                          : line->text() + QLatin1Char('x');
