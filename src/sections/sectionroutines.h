@@ -23,6 +23,11 @@ extern const SectionTable kHangarTable;
 extern const SectionTable kCarouselTable;
 extern const SectionTable kUserInfoTable;
 extern const SectionTable kSquadTable;
+extern const SectionTable kBattleResultsTable;
+extern const SectionTable kPlayersPanelTable;
+extern const SectionTable kBattleLoadingTable;
+extern const SectionTable kStatisticFormTable;
+
 extern const SectionTable kHitLogTable;
 extern const SectionTable kCaptureBarTable;
 
@@ -91,6 +96,15 @@ bool SaveSectionSquad(QWidget *window, ConfigState &state, QString *error = null
 // The squad page's macro list ComboBox4 and the image Image2 that clears the
 // info-field format.
 void buildSquadMacroControls(QWidget *tabSheet);
+void LoadSectionBattleResults(QWidget *window, ConfigState &state);
+bool SaveSectionBattleResults(QWidget *window, ConfigState &state, QString *error = nullptr);
+void LoadSectionPlayersPanel(QWidget *window, ConfigState &state);
+bool SaveSectionPlayersPanel(QWidget *window, ConfigState &state, QString *error = nullptr);
+void LoadSectionBattleLoading(QWidget *window, ConfigState &state);
+bool SaveSectionBattleLoading(QWidget *window, ConfigState &state, QString *error = nullptr);
+void LoadSectionStatisticForm(QWidget *window, ConfigState &state);
+bool SaveSectionStatisticForm(QWidget *window, ConfigState &state, QString *error = nullptr);
+
 void LoadSectionHitLog(QWidget *window, ConfigState &state);
 bool SaveSectionHitLog(QWidget *window, ConfigState &state, QString *error = nullptr);
 

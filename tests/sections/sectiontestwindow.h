@@ -25,6 +25,10 @@ inline void useConfigFolder(ConfigState &state, const QString &folder)
     state.section(SectionId::Carousel).FileName = QStringLiteral("carousel.xc");
     state.section(SectionId::UserInfo).FileName = QStringLiteral("userInfo.xc");
     state.section(SectionId::Squad).FileName = QStringLiteral("squad.xc");
+    state.section(SectionId::BattleResults).FileName = QStringLiteral("battleResults.xc");
+    state.section(SectionId::PlayersPanel).FileName = QStringLiteral("playersPanel.xc");
+    state.section(SectionId::BattleLoading).FileName = QStringLiteral("battleLoading.xc");
+    state.section(SectionId::StatisticForm).FileName = QStringLiteral("statisticForm.xc");
     state.section(SectionId::HitLog).FileName = QStringLiteral("hitLog.xc");
     state.section(SectionId::CaptureBar).FileName = QStringLiteral("captureBar.xc");
 }
@@ -50,6 +54,8 @@ public:
         addSheet(garage, "TabSheet3_2");
         addSheet(garage, "TabSheet3_3");
         addSheet(garage, "TabSheet3_4");
+        for (const char *sheet : { "TabSheet6", "TabSheet7", "TabSheet8", "TabSheet9" })
+            addSheet(window.get(), sheet);
         addSheet(window.get(), "TabSheet13");
         addSheet(window.get(), "TabSheet14");
     }
