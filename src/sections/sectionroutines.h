@@ -19,6 +19,11 @@ extern const SectionTable kBattleTable;
 extern const SectionTable kFragCorrelationTable;
 extern const SectionTable kExpertPanelTable;
 extern const SectionTable kLoginTable;
+extern const SectionTable kBattleResultsTable;
+extern const SectionTable kPlayersPanelTable;
+extern const SectionTable kBattleLoadingTable;
+extern const SectionTable kStatisticFormTable;
+
 extern const SectionTable kHitLogTable;
 extern const SectionTable kCaptureBarTable;
 
@@ -62,6 +67,15 @@ bool SaveSectionLogin(QWidget *window, ConfigState &state, QString *error = null
 void buildLoginFontControls(QWidget *tabSheet);
 void sCheckBox23Click(QWidget *root);
 void sCheckBox24Click(QWidget *root);
+
+void LoadSectionBattleResults(QWidget *window, ConfigState &state);
+bool SaveSectionBattleResults(QWidget *window, ConfigState &state, QString *error = nullptr);
+void LoadSectionPlayersPanel(QWidget *window, ConfigState &state);
+bool SaveSectionPlayersPanel(QWidget *window, ConfigState &state, QString *error = nullptr);
+void LoadSectionBattleLoading(QWidget *window, ConfigState &state);
+bool SaveSectionBattleLoading(QWidget *window, ConfigState &state, QString *error = nullptr);
+void LoadSectionStatisticForm(QWidget *window, ConfigState &state);
+bool SaveSectionStatisticForm(QWidget *window, ConfigState &state, QString *error = nullptr);
 
 void LoadSectionHitLog(QWidget *window, ConfigState &state);
 bool SaveSectionHitLog(QWidget *window, ConfigState &state, QString *error = nullptr);

@@ -21,6 +21,10 @@ inline void useConfigFolder(ConfigState &state, const QString &folder)
     state.section(SectionId::FragCorrelation).FileName = QStringLiteral("battle.xc");
     state.section(SectionId::ExpertPanel).FileName = QStringLiteral("battle.xc");
     state.section(SectionId::Login).FileName = QStringLiteral("login.xc");
+    state.section(SectionId::BattleResults).FileName = QStringLiteral("battleResults.xc");
+    state.section(SectionId::PlayersPanel).FileName = QStringLiteral("playersPanel.xc");
+    state.section(SectionId::BattleLoading).FileName = QStringLiteral("battleLoading.xc");
+    state.section(SectionId::StatisticForm).FileName = QStringLiteral("statisticForm.xc");
     state.section(SectionId::HitLog).FileName = QStringLiteral("hitLog.xc");
     state.section(SectionId::CaptureBar).FileName = QStringLiteral("captureBar.xc");
 }
@@ -39,6 +43,8 @@ public:
         QWidget *login = addSheet(window.get(), "TabSheet3");
         addSheet(login, "TabSheet2_1");
         addSheet(login, "TabSheet2_2");
+        for (const char *sheet : { "TabSheet6", "TabSheet7", "TabSheet8", "TabSheet9" })
+            addSheet(window.get(), sheet);
         addSheet(window.get(), "TabSheet13");
         addSheet(window.get(), "TabSheet14");
     }
