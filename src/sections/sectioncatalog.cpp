@@ -15,6 +15,9 @@ static const PagePart kPageParts[] = {
     { "TabSheet2",   &kExpertPanelTable,     0, 1000, PagePart::Host::GroupBox,  "GroupBox8" },
     { "TabSheet2_1", &kLoginTable,           0, 5 },
     { "TabSheet2_2", &kLoginTable,           5, 1000, PagePart::Host::ScrollBox, "sScrollBox17", buildLoginFontControls },
+    { "TabSheet4_1", &kIconsetTable },
+    { "TabSheet4_2", &kHotkeysTable,         0, 1000, PagePart::Host::TabSheet,  nullptr,        buildHotkeyGroups },
+    { "TabSheet4_3", &kTextsTable },
 };
 
 struct SectionRoutines
@@ -36,6 +39,9 @@ static const SectionRoutines kRoutines[] = {
     { SectionId::FragCorrelation, LoadSectionFragCorrelation, SaveSectionFragCorrelation },
     { SectionId::ExpertPanel,     LoadSectionExpertPanel,     SaveSectionExpertPanel },
     { SectionId::Login,           LoadSectionLogin,           SaveSectionLogin },
+    { SectionId::Iconset,         LoadSectionIconset,         SaveSectionIconset },
+    { SectionId::Hotkeys,         LoadSectionHotkeys,         SaveSectionHotkeys },
+    { SectionId::Texts,           LoadSectionTexts,           SaveSectionTexts },
 };
 // clang-format on
 

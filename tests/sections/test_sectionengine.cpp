@@ -20,13 +20,25 @@
 namespace {
 
 const QList<const SectionTable *> kAllTables
-    = { &kHeaderTable, &kBattleTable, &kFragCorrelationTable, &kExpertPanelTable, &kLoginTable };
-const QList<const SectionTable *> kSavedTables
-    = { &kBattleTable, &kFragCorrelationTable, &kExpertPanelTable, &kLoginTable };
+    = { &kHeaderTable, &kBattleTable, &kFragCorrelationTable, &kExpertPanelTable, &kLoginTable,
+          &kIconsetTable, &kHotkeysTable, &kTextsTable };
+const QList<const SectionTable *> kSavedTables = { &kBattleTable, &kFragCorrelationTable,
+    &kExpertPanelTable, &kLoginTable, &kIconsetTable, &kHotkeysTable, &kTextsTable };
 
 QString fileOf(const SectionTable &table)
 {
-    return table.id == SectionId::Login ? QStringLiteral("login.xc") : QStringLiteral("battle.xc");
+    switch (table.id) {
+    case SectionId::Login:
+        return QStringLiteral("login.xc");
+    case SectionId::Iconset:
+        return QStringLiteral("iconset.xc");
+    case SectionId::Hotkeys:
+        return QStringLiteral("hotkeys.xc");
+    case SectionId::Texts:
+        return QStringLiteral("texts.xc");
+    default:
+        return QStringLiteral("battle.xc");
+    }
 }
 
 QWidget *first(const SectionTestWindow &w, const KeyRow &row)
@@ -49,6 +61,18 @@ void edit(const SectionTestWindow &w, const KeyRow &row)
         line->setText(text);
         line->setModified(true);
         emit line->textEdited(text);
+    } else if (auto *radio = qobject_cast<QRadioButton *>(control)) {
+        auto *other = w.control<QRadioButton>(row.controls.second);
+        (radio->isChecked() ? other : radio)->setChecked(true);
+    } else if (auto *combo = qobject_cast<QComboBox *>(control)) {
+        // An item whose text (and so code) differs from the shown one's.
+        const QString shown = combo->currentText().section(QLatin1Char('='), 1).trimmed();
+        for (int i = 0; i < combo->count(); ++i) {
+            if (combo->itemText(i).section(QLatin1Char('='), 1).trimmed() != shown) {
+                combo->setCurrentIndex(i);
+                break;
+            }
+        }
     }
 }
 
@@ -66,7 +90,9 @@ TEST(SectionEngine, EveryTableSizesItsSlotsAndScratchStringsToItsRows)
         int keyRows = 0;
         for (const KeyRow &row : *table) {
             EXPECT_LT(row.slot, table->slotCount) << row.key;
-            EXPECT_TRUE(row.from.isLine0() || row.from.slot < row.slot) << row.key;
+            // An object may take over the slot of the object it starts from.
+            const bool takesOver = row.kind == Kind::Object && row.from.slot == row.slot;
+            EXPECT_TRUE(row.from.isLine0() || row.from.slot < row.slot || takesOver) << row.key;
             keyRows += row.kind == Kind::Object ? 0 : 1;
         }
         EXPECT_EQ(keyRows, table->scratchCount);
@@ -103,7 +129,7 @@ TEST(SectionEngine, EveryRowBuildsAControlOfItsKind)
             QWidget *control = first(w, row);
             switch (row.kind) {
             case Kind::Object:
-                EXPECT_TRUE(control);
+                EXPECT_TRUE(control || !row.controls.first); // an object may have no control
                 break;
             case Kind::CheckBox:
                 EXPECT_TRUE(qobject_cast<QCheckBox *>(control));
@@ -139,6 +165,7 @@ TEST(SectionEngine, EveryRowBuildsAControlOfItsKind)
                 break;
             }
             case Kind::ComboBox:
+            case Kind::KeyCode:
                 EXPECT_TRUE(qobject_cast<QComboBox *>(control));
                 break;
             case Kind::RadioPair:
@@ -151,7 +178,7 @@ TEST(SectionEngine, EveryRowBuildsAControlOfItsKind)
             }
             const bool labelled = row.kind == Kind::Edit || row.kind == Kind::ColorEdit
                 || row.kind == Kind::SpinEdit || row.kind == Kind::SpinEditBar
-                || row.kind == Kind::ComboBox;
+                || row.kind == Kind::ComboBox || row.kind == Kind::KeyCode;
             if (labelled)
                 EXPECT_TRUE(ControlProps::boundLabel(control));
         }
