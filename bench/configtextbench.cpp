@@ -119,6 +119,7 @@ public:
     void showWarning(const QString &) override { }
     void fileLoading(const QString &) override { }
     void hideTab(const QString &) override { }
+    void showTab(const QString &) override { }
 };
 
 // A configuration with all 24 sections: the sample's boot and main files plus

@@ -27,6 +27,7 @@ public:
     void showWarning(const QString &) override { }
     void fileLoading(const QString &) override { }
     void hideTab(const QString &) override { }
+    void showTab(const QString &) override { }
 };
 
 void check(bool condition, const char *what)

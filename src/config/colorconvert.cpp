@@ -7,13 +7,14 @@
 
 using Matrix3 = std::array<std::array<double, 3>, 3>;
 
-// Linear sRGB to XYZ (scaled to 1); the white point below is deliberately
-// not the matrix's own, so white does not land on a* = b* = 0.
+// Linear sRGB to XYZ (scaled to 1), and the D65 reference white that this
+// matrix is built on: pairing it with another white (D50) would put white
+// and every grey off the neutral axis (L* 100, a* 0, b* 0 would be a cream).
 static const Matrix3 kRgbToXyz
     = { { { 0.4124, 0.3576, 0.1805 }, { 0.2126, 0.7152, 0.0722 }, { 0.0193, 0.1192, 0.9505 } } };
-static const double kWhiteX = 96.422;
+static const double kWhiteX = 95.047;
 static const double kWhiteY = 100.0;
-static const double kWhiteZ = 82.521;
+static const double kWhiteZ = 108.883;
 
 static Matrix3 inverted(const Matrix3 &m)
 {

@@ -147,7 +147,9 @@ bool CheckForFile(ConfigSection &section, const QString &FileString, const QStri
         observer.fileLoading(section.FileName);
         section.Loaded = section.load(configDir);
     }
-    if (!section.Loaded && disableTab)
+    if (disableTab && section.Loaded)
+        observer.showTab(QString::fromLatin1(disableTab));
+    else if (disableTab)
         observer.hideTab(QString::fromLatin1(disableTab));
     return section.Loaded;
 }

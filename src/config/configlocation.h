@@ -20,6 +20,9 @@ public:
     virtual void fileLoading(const QString &fileName) = 0;
     // The page of a section whose file is missing.
     virtual void hideTab(const QString &tabSheetName) = 0;
+    // The page of a section whose file was found and loaded: a page hidden
+    // by an earlier configuration comes back.
+    virtual void showTab(const QString &tabSheetName) = 0;
 };
 
 // Where each section's reference is searched and which page it hides.
@@ -48,7 +51,8 @@ bool loadMainConfig(ConfigState &state, QString *error = nullptr);
 QString FindFilesXVM(const QString &FindStr, const QStringList &FileXVMAllStr);
 
 // Resolves the section's file through the parent lines and loads it when it
-// exists (true); otherwise hides `disableTab` (when given) and returns false.
+// exists (true, and `disableTab` is shown again when given); otherwise hides
+// `disableTab` (when given) and returns false.
 // Sets section.Loaded to the result. A file that exists but cannot be read
 // counts as missing.
 bool CheckForFile(ConfigSection &section, const QString &FileString, const QStringList &LookFile,

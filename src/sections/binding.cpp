@@ -27,6 +27,7 @@
 static const char kLoadedText[] = "plindorLoadedText";
 static const char kLoadedToken[] = "plindorLoadedToken";
 static const char kColorEdit[] = "plindorColorEdit";
+static const char kLoadedIndex[] = "plindorLoadedIndex";
 static const char kHelpHover[] = "plindorHelpHover";
 
 namespace {
@@ -100,6 +101,12 @@ static std::optional<bool> readBoolean(const QString &token)
 // What every load routine does first: finds the key from `start` into `slot`
 // and enables the controls, or disables them when the key is missing. The
 // value token after the key, or no value when it is missing.
+//
+// A key whose value stands on a later line (the line ends after the colon,
+// or a comment follows it) has no token on its own line: there is nothing to
+// show, and a save would have nothing to replace or would write over the
+// comment. Its controls are disabled like those of an unreadable value, the
+// slot keeping the key's line.
 static std::optional<QString> findToken(std::initializer_list<QWidget *> controls,
     const QStringList &lines, const QString &key, int start, int &slot)
 {
@@ -108,8 +115,15 @@ static std::optional<QString> findToken(std::initializer_list<QWidget *> control
         DisableControls(controls);
         return std::nullopt;
     }
+    const QString token = new_change_str(key, lines.at(slot));
+    const bool valueOnThisLine = !token.isEmpty() && !token.startsWith(QLatin1String("//"))
+        && !token.startsWith(QLatin1String("/*"));
+    if (!valueOnThisLine) {
+        DisableControls(controls);
+        return std::nullopt;
+    }
     EnableControls(controls);
-    return new_change_str(key, lines.at(slot));
+    return token;
 }
 
 static bool canSave(const QWidget *control, const QStringList &lines, int slot)
@@ -245,13 +259,8 @@ static int newPairingNumber(const DecimalSpinEdit *spin, const TrackBar *bar)
 // The layouts use the steps 0.01, 0.1, 1, 10 and 100; others keep their places.
 static void setDecimalPlacesFromStep(DecimalSpinEdit *spin)
 {
-    const double step = spin->increment();
-    if (step >= 1)
-        spin->setDecimalPlaces(0);
-    else if (step == 0.1)
-        spin->setDecimalPlaces(1);
-    else if (step == 0.01)
-        spin->setDecimalPlaces(2);
+    if (const auto places = DecimalSpinEdit::decimalPlacesForStep(spin->increment()))
+        spin->setDecimalPlaces(*places);
 }
 
 void LoadSpinEdit(DecimalSpinEdit *spin, TrackBar *bar, const QStringList &lines, QString scratch,
@@ -292,6 +301,29 @@ void SaveSpinEdit(
     writeToken(lines, slot, key, scratch);
 }
 
+// What an item stands for in the file: its code where the list gives one
+// (item data, as in lists of key codes), else its text.
+static QString itemValue(const QComboBox *combo, int index)
+{
+    const QVariant code = combo->itemData(index);
+    return code.isValid() ? code.toString() : combo->itemText(index);
+}
+
+// The item whose value equals the token, letter case counting; -1 when none.
+// A token that merely contains or is contained in an item ("med" and
+// "medium") is no match, so a save never puts an item over a value the
+// player did not pick.
+static int equalItem(const QComboBox *combo, const QString &token)
+{
+    if (token.isEmpty())
+        return -1;
+    for (int i = 0; i < combo->count(); ++i) {
+        if (itemValue(combo, i) == token)
+            return i;
+    }
+    return -1;
+}
+
 void LoadComboBox(QComboBox *combo, const QStringList &lines, QString scratch, const QString &key,
     int start, int &slot, QWidget *helpControl, const QString &fileName)
 {
@@ -299,15 +331,12 @@ void LoadComboBox(QComboBox *combo, const QStringList &lines, QString scratch, c
     if (!token)
         return;
     scratch = QString(*token).remove(QLatin1Char('"'));
-    int index = -1;
-    for (int i = 0; !scratch.isEmpty() && i < combo->count(); ++i) {
-        if (combo->itemText(i).contains(scratch)) {
-            index = i;
-            break;
-        }
-    }
-    // No item for the value: no selection, and a save leaves the value as it is.
+    // No item for the value: no selection (whatever the page was built with),
+    // and a save leaves the value as it is.
+    const int index = equalItem(combo, scratch);
     combo->setCurrentIndex(index);
+    combo->setProperty(kLoadedIndex, index);
+    combo->setProperty(kLoadedToken, *token);
     attachHelpTarget(helpControl, fileName, slot);
 }
 
@@ -317,14 +346,22 @@ static bool isWholeNumber(const QString &text)
     return wholeNumber.match(text).hasMatch();
 }
 
+// The selected item in the file's form: a whole number and null bare, any
+// other text quoted. An item still selected as loaded writes the loaded token
+// back as it stood ("1" stays quoted where the file quoted it).
 void SaveComboBox(
     QComboBox *combo, QStringList &lines, QString scratch, const QString &key, int slot)
 {
     if (!canSave(combo, lines, slot) || combo->currentIndex() < 0)
         return;
-    scratch = combo->currentText();
-    if (!isWholeNumber(scratch))
-        scratch = RecStartEnd(scratch);
+    const QVariant loadedIndex = combo->property(kLoadedIndex);
+    if (loadedIndex.isValid() && loadedIndex.toInt() == combo->currentIndex()) {
+        scratch = combo->property(kLoadedToken).toString();
+    } else {
+        scratch = itemValue(combo, combo->currentIndex());
+        if (!isWholeNumber(scratch))
+            scratch = RecStartEnd(scratch);
+    }
     writeToken(lines, slot, key, scratch);
 }
 

@@ -51,8 +51,12 @@ void LoadSpinEdit(DecimalSpinEdit *spin, TrackBar *bar, const QStringList &lines
 void SaveSpinEdit(
     DecimalSpinEdit *spin, QStringList &lines, QString scratch, const QString &key, int slot);
 
-// The first item containing the value (quotes removed) is selected; with none,
-// the combo box shows no selection and a save leaves the value as it is.
+// The item equal to the value (quotes removed, letter case counting) is
+// selected; an item's value is its code (item data) where it has one, else
+// its text. With no equal item the combo box shows no selection, whatever it
+// showed before, and a save leaves the value as it is. A save writes the
+// picked item bare when it is a whole number or null, else quoted; an item
+// still selected as loaded writes the loaded token back as it stood.
 void LoadComboBox(QComboBox *combo, const QStringList &lines, QString scratch, const QString &key,
     int start, int &slot, QWidget *helpControl, const QString &fileName);
 void SaveComboBox(

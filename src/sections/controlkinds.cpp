@@ -8,6 +8,7 @@
 #include "helpimage.h"
 #include "sectionroutines.h"
 #include "trackbar.h"
+#include "typinglimit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,6 +20,8 @@
 #include <QPixmap>
 #include <QRadioButton>
 #include <QToolButton>
+
+#include <algorithm>
 
 template <typename W> static W *named(const char *objectName, QWidget *parent)
 {
@@ -61,6 +64,19 @@ static QIcon colorButtonIcon()
     return QIcon(pixmap);
 }
 
+// A colour edit is as wide as "#RRGGBB", and wider while it holds a longer
+// text (a reference), so that the whole value can be read.
+static void fitColorEditToText(QLineEdit *edit)
+{
+    const QFontMetrics metrics = edit->fontMetrics();
+    const int frame = 24;
+    const int colorWidth = metrics.horizontalAdvance(QStringLiteral("#DDDDDD")) + frame;
+    const int textWidth = metrics.horizontalAdvance(edit->text()) + frame;
+    const int width = qBound(colorWidth, textWidth, 4 * colorWidth);
+    edit->setMinimumWidth(width);
+    edit->setMaximumWidth(width);
+}
+
 // --- create ---------------------------------------------------------------
 
 static RowWidgets createNothing(const KeyRow &, QWidget *)
@@ -79,8 +95,8 @@ static RowWidgets createEdit(const KeyRow &row, QWidget *container)
 {
     RowWidgets w;
     auto *edit = named<QLineEdit>(row.controls.first, container);
-    if (row.maxLength > 0)
-        edit->setMaxLength(row.maxLength);
+    // The limit is for typing: a load shows the file's value whole.
+    TypingLimit::attach(edit, row.maxLength);
     w.first = edit;
     w.label = boundLabelFor(edit, container);
     w.helpImage = helpImageFor(row, container);
@@ -91,7 +107,8 @@ static RowWidgets createColorEdit(const KeyRow &row, QWidget *container)
 {
     RowWidgets w = createEdit(row, container);
     auto *edit = static_cast<QLineEdit *>(w.first);
-    edit->setMaximumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("#DDDDDD")) + 24);
+    fitColorEditToText(edit);
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit] { fitColorEditToText(edit); });
     auto *swatch = named<ColorSwatch>(row.controls.second, container);
     w.second = swatch;
     attachColorKeyPress(edit);
@@ -105,6 +122,20 @@ static RowWidgets createColorEdit(const KeyRow &row, QWidget *container)
     return w;
 }
 
+int typedLength(const SpinDesign &design)
+{
+    if (design.maxLength <= 0)
+        return 0;
+    const int places = DecimalSpinEdit::decimalPlacesForStep(design.step)
+                           .value_or(DecimalSpinEdit::kDefaultDecimalPlaces);
+    // A spin edit that refuses negatives never holds its negative bound.
+    const double low = design.allowNegative ? design.min : std::max(0.0, design.min);
+    int length = design.maxLength;
+    for (const double bound : { low, design.max })
+        length = std::max(length, int(DecimalSpinEdit::formatValue(bound, places).size()));
+    return length;
+}
+
 static DecimalSpinEdit *createSpin(const KeyRow &row, QWidget *container)
 {
     auto *spin = named<DecimalSpinEdit>(row.controls.first, container);
@@ -112,8 +143,8 @@ static DecimalSpinEdit *createSpin(const KeyRow &row, QWidget *container)
     spin->setMaxValue(row.spin.max);
     spin->setIncrement(row.spin.step);
     spin->setAllowNegative(row.spin.allowNegative);
-    if (row.spin.maxLength > 0)
-        spin->setMaxLength(row.spin.maxLength);
+    if (const int length = typedLength(row.spin))
+        spin->setMaxLength(length);
     // As wide as its longest value, whatever shares its column.
     spin->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     return spin;

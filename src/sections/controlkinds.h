@@ -56,6 +56,13 @@ struct ControlKind
 
 const ControlKind &controlKind(Kind kind);
 
+// The most characters the player may type into a spin edit of this design:
+// its designed MaxLength, widened where that would not admit both ends of its
+// range as the edit shows them (sign and decimal separator included), so
+// that -20..20 takes "-20" and 0..10 in tenths takes "10,0". 0 (no limit)
+// stays 0.
+int typedLength(const SpinDesign &design);
+
 // The names of the controls the row's kind needs on the page (help targets
 // that the kind may go without are not listed).
 QStringList requiredControlNames(const KeyRow &row);

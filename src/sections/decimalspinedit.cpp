@@ -42,10 +42,26 @@ void DecimalSpinEdit::setMaxLength(int length)
 
 QString DecimalSpinEdit::formattedValue() const
 {
-    QString text = QString::number(m_value, 'f', m_decimals);
+    return formatValue(m_value, m_decimals);
+}
+
+QString DecimalSpinEdit::formatValue(double value, int places)
+{
+    QString text = QString::number(value, 'f', std::max(0, places));
     if (text.startsWith(QLatin1Char('-')) && text.toDouble() == 0.0)
         text.remove(0, 1); // no "-0" for a tiny negative value
     return text.replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+std::optional<int> DecimalSpinEdit::decimalPlacesForStep(double step)
+{
+    if (step >= 1)
+        return 0;
+    if (step == 0.1)
+        return 1;
+    if (step == 0.01)
+        return 2;
+    return std::nullopt;
 }
 
 bool DecimalSpinEdit::selectionCoversText() const

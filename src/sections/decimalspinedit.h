@@ -2,6 +2,8 @@
 
 #include <QAbstractSpinBox>
 
+#include <optional>
+
 // A spin edit that holds a decimal value exactly as it was given (it does not
 // round to its decimal places the way QDoubleSpinBox does, because a save
 // writes the held value), shows it with DecimalPlaces decimals and "," as the
@@ -36,6 +38,13 @@ public:
 
     // The value as the edit shows it when not being typed into.
     QString formattedValue() const;
+    // Any value as such an edit shows it with `places` decimals.
+    static QString formatValue(double value, int places);
+    // The decimal places a layout's Increment gives a bound spin edit: 0 for
+    // a step of 1 or more, 1 for 0.1, 2 for 0.01; none for any other step,
+    // which keeps the places the edit has (kDefaultDecimalPlaces at first).
+    static std::optional<int> decimalPlacesForStep(double step);
+    static constexpr int kDefaultDecimalPlaces = 2;
 
     // Typing support for the key handlers: whether the selection covers the
     // whole text (an empty text included), and clearing the text before a
@@ -73,6 +82,6 @@ private:
     double m_max = 0;
     bool m_allowNegative = true;
     double m_increment = 1;
-    int m_decimals = 2;
+    int m_decimals = kDefaultDecimalPlaces;
     int m_maxLength = kNoLengthLimit;
 };

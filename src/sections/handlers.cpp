@@ -121,10 +121,17 @@ bool ColorKeyPress(const QLineEdit *edit, QChar key)
 static bool captureColorKeyPress(QLineEdit *edit, QChar key, const char *nullBoxName)
 {
     const bool passes = ColorKeyPress(edit, key);
-    // toggled() is the box's click handler here: it runs on every change of state.
-    if (auto *nullBox = edit->window()->findChild<QCheckBox *>(QLatin1String(nullBoxName)))
-        nullBox->setChecked(false);
-    return passes;
+    auto *nullBox = edit->window()->findChild<QCheckBox *>(QLatin1String(nullBoxName));
+    if (!nullBox || !nullBox->isChecked())
+        return passes;
+    // toggled() is the box's click handler here: it runs on every change of
+    // state, and for an edit holding "null" it opens the colour picker. The
+    // key that opened it is not typed into what the picker left: a cancelled
+    // picker keeps "null" whole, a chosen colour stays as chosen.
+    const QString before = edit->text();
+    nullBox->setChecked(false);
+    const bool pickerRan = nullBox->isChecked() || edit->text() != before;
+    return passes && !pickerRan;
 }
 
 bool Edit63KeyPress(QLineEdit *edit, QChar key)

@@ -18,6 +18,9 @@ static const PagePart kPageParts[] = {
     { "TabSheet4_1", &kIconsetTable },
     { "TabSheet4_2", &kHotkeysTable,         0, 1000, PagePart::Host::TabSheet,  nullptr,        buildHotkeyGroups },
     { "TabSheet4_3", &kTextsTable },
+    { "TabSheet13",  &kHitLogTable,          0, 19,   PagePart::Host::ScrollBox, "sScrollBox7" },
+    { "TabSheet13",  &kHitLogTable,          19, 1000, PagePart::Host::GroupBox, "GroupBox99" },
+    { "TabSheet14",  &kCaptureBarTable,      0, 1000, PagePart::Host::ScrollBox, "sScrollBox6",  buildCaptureBarSwitches },
 };
 
 struct SectionRoutines
@@ -42,6 +45,8 @@ static const SectionRoutines kRoutines[] = {
     { SectionId::Iconset,         LoadSectionIconset,         SaveSectionIconset },
     { SectionId::Hotkeys,         LoadSectionHotkeys,         SaveSectionHotkeys },
     { SectionId::Texts,           LoadSectionTexts,           SaveSectionTexts },
+    { SectionId::CaptureBar,      LoadSectionCaptureBar,      SaveSectionCaptureBar },
+    { SectionId::HitLog,          LoadSectionHitLog,          SaveSectionHitLog },
 };
 // clang-format on
 

@@ -4,10 +4,14 @@
 #include "controlkinds.h"
 
 #include "config/configstate.h"
+#include "config/pathcase.h"
 #include "config/textprimitives.h"
 
+#include <QDir>
 #include <QSet>
 #include <QWidget>
+
+#include <vector>
 
 namespace SectionEngine {
 
@@ -153,6 +157,60 @@ static void bindObject(const KeyRow &row, const QList<QWidget *> &roots, bool fo
         DisableControls({ control });
 }
 
+// --- change tracking --------------------------------------------------------
+
+// What the load left each key row's control showing, in the form its save
+// would write it (see writtenValue).
+static const char kShownValue[] = "plindorShownValue";
+
+// A bare token no save routine writes.
+static const QLatin1String kProbeToken("plindorProbe");
+
+// What the row's controls would write now: the key's line as it reads after
+// the kind's save on a one-line copy, or empty when the kind writes nothing
+// (disabled, no value to write).
+static QString writtenValue(const KeyRow &row, const RowControls &controls, const QString &scratch)
+{
+    const ControlKind &kind = controlKind(row.kind);
+    if (!kind.save || !controls.first)
+        return {};
+    const QString key = keyText(row.key);
+    const QString probe = key + QLatin1String(": ") + kProbeToken;
+    QStringList lines { probe };
+    kind.save(row, controls, lines, scratch, key, 0);
+    return lines.size() == 1 && lines.constFirst() != probe ? lines.constFirst() : QString();
+}
+
+static void noteShownValues(
+    const SectionTable &table, const QList<QWidget *> &roots, const ConfigSection &section)
+{
+    for (const KeyRow &row : table) {
+        if (row.kind == Kind::Object || !controlKind(row.kind).save)
+            continue;
+        const RowControls controls = resolveControls(row, roots);
+        if (!controls.first)
+            continue;
+        // A control whose key the load did not find shows nothing of this
+        // file (a value of an earlier load, or none): it never writes.
+        const bool found = section.KeyLines.value(row.slot, -1) >= 0;
+        controls.first->setProperty(kShownValue,
+            found ? QVariant(
+                writtenValue(row, controls, section.Scratch.value(scratchIndex(table, row))))
+                  : QVariant());
+    }
+}
+
+// True when the player changed the row's controls since the last load (a
+// control whose key that load did not find counts as untouched).
+static bool changedSinceLoad(const KeyRow &row, const RowControls &controls, const QString &scratch)
+{
+    const QVariant shown = controls.first ? controls.first->property(kShownValue) : QVariant();
+    if (!shown.isValid())
+        return false;
+    const QString now = writtenValue(row, controls, scratch);
+    return !now.isEmpty() && now != shown.toString();
+}
+
 void load(const SectionTable &table, const QList<QWidget *> &roots, ConfigState &state)
 {
     ConfigSection &section = state.section(table.id);
@@ -189,33 +247,124 @@ void load(const SectionTable &table, const QList<QWidget *> &roots, ConfigState 
             if (row.afterLoad)
                 row.afterLoad(root);
         });
+    noteShownValues(table, roots, section);
+}
+
+// --- save -----------------------------------------------------------------
+
+// A file as a page save holds it between its read and its write.
+struct PendingFile
+{
+    QString path; // resolved: sections share a file when they resolve to one path
+    QString configDir;
+    QString fileName; // as the first section that read it holds it
+    QStringList lines;
+    TextEncoding encoding = TextEncoding::Utf8;
+    bool changed = false;
+    QStringList missingKeys;
+};
+
+struct PageSave::Files
+{
+    std::vector<PendingFile> files;
+};
+
+static PageSave::Files *g_pageSave = nullptr;
+
+static QString displayPath(const QString &configDir, const QString &fileName)
+{
+    return QDir::toNativeSeparators(PathCase::resolve(configDir + fileName));
 }
 
 static QString fileError(
     const ConfigSection &section, const QString &configDir, const QString &error)
 {
-    const QString path = configDir + section.FileName;
+    const QString path = displayPath(configDir, section.FileName);
     if (error.contains(path))
         return error;
     return error.isEmpty() ? path : path + QLatin1String(": ") + error;
 }
 
-// Finds the keys in the section's lines and writes each bound control's value.
-static void writeRows(
+static QString missingKeysMessage(const QString &path, const QStringList &keys)
+{
+    return path + QLatin1String(": ") + keys.join(QLatin1String(", "));
+}
+
+// Writes into the section's lines each row the player changed whose key is
+// found again; the changed keys that are not found are returned.
+static QStringList writeRows(
     const SectionTable &table, const QList<QWidget *> &roots, ConfigSection &section)
 {
     section.KeyLines = findSlots(table, section.Lines);
+    QStringList missing;
     for (const KeyRow &row : table) {
         const ControlKind &kind = controlKind(row.kind);
         if (row.kind == Kind::Object || !kind.save)
             continue;
         const RowControls controls = resolveControls(row, roots);
-        if (!controls.first)
-            continue;
         const QString scratch = section.Scratch.value(scratchIndex(table, row));
-        kind.save(row, controls, section.Lines, scratch, keyText(row.key),
-            section.KeyLines.value(row.slot, -1));
+        if (!changedSinceLoad(row, controls, scratch))
+            continue;
+        const int slot = section.KeyLines.value(row.slot, -1);
+        if (slot < 0) {
+            missing << QString::fromLatin1(row.key);
+            continue;
+        }
+        kind.save(row, controls, section.Lines, scratch, keyText(row.key), slot);
     }
+    return missing;
+}
+
+// The file of the section as the page save holds it, read on first use.
+static PendingFile *pendingFile(
+    PageSave::Files &files, const ConfigSection &section, const QString &configDir, QString *error)
+{
+    const QString path = PathCase::resolve(configDir + section.FileName);
+    for (PendingFile &file : files.files) {
+        if (file.path == path)
+            return &file;
+    }
+    ConfigSection reader;
+    reader.FileName = section.FileName;
+    if (!reader.load(configDir, error))
+        return nullptr;
+    PendingFile file;
+    file.path = path;
+    file.configDir = configDir;
+    file.fileName = section.FileName;
+    file.lines = std::move(reader.Lines);
+    file.encoding = reader.Encoding;
+    files.files.push_back(std::move(file));
+    return &files.files.back();
+}
+
+// Writes each changed file once; returns the files that failed.
+static QStringList writeFiles(PageSave::Files &files, QStringList *failures, QStringList *notes)
+{
+    QStringList failed;
+    for (const PendingFile &file : files.files) {
+        const QString &configDir = file.configDir;
+        const QString path = displayPath(configDir, file.fileName);
+        if (!file.missingKeys.isEmpty() && notes)
+            *notes << missingKeysMessage(path, file.missingKeys);
+        if (!file.changed)
+            continue;
+        ConfigSection writer;
+        writer.FileName = file.fileName;
+        writer.Lines = file.lines;
+        writer.Encoding = file.encoding;
+        QString problem;
+        if (writer.save(configDir, &problem))
+            continue;
+        failed << file.fileName;
+        if (failures) {
+            ConfigSection named;
+            named.FileName = file.fileName;
+            *failures << fileError(named, configDir, problem);
+        }
+    }
+    files.files.clear();
+    return failed;
 }
 
 bool save(
@@ -224,15 +373,54 @@ bool save(
     ConfigSection &section = state.section(table.id);
     if (table.guard && !table.guard(section))
         return true;
+    PageSave::Files single;
+    PageSave::Files &files = g_pageSave ? *g_pageSave : single;
     QString problem;
-    if (section.load(state.ConfigDir, &problem)) {
-        writeRows(table, roots, section);
-        if (section.save(state.ConfigDir, &problem))
-            return true;
+    PendingFile *file = pendingFile(files, section, state.ConfigDir, &problem);
+    if (!file) {
+        if (error)
+            *error = fileError(section, state.ConfigDir, problem);
+        return false;
     }
+    section.Lines = file->lines;
+    section.Encoding = file->encoding;
+    for (const QString &key : writeRows(table, roots, section)) {
+        if (!file->missingKeys.contains(key))
+            file->missingKeys << key;
+    }
+    if (section.Lines != file->lines) {
+        file->lines = section.Lines;
+        file->changed = true;
+    }
+    if (&files != &single)
+        return true;
+    QStringList failures;
+    QStringList notes;
+    const bool written = writeFiles(single, &failures, &notes).isEmpty();
     if (error)
-        *error = fileError(section, state.ConfigDir, problem);
-    return false;
+        *error = (written ? notes : failures).join(QLatin1Char('\n'));
+    return written;
+}
+
+PageSave::PageSave()
+    : m_files(new Files)
+{
+    Q_ASSERT_X(!g_pageSave, "SectionEngine", "one page save at a time");
+    g_pageSave = m_files;
+}
+
+PageSave::~PageSave()
+{
+    if (g_pageSave == m_files)
+        g_pageSave = nullptr;
+    delete m_files;
+}
+
+QStringList PageSave::commit(QStringList *failures, QStringList *notes)
+{
+    if (g_pageSave == m_files)
+        g_pageSave = nullptr;
+    return writeFiles(*m_files, failures, notes);
 }
 
 QStringList missingControls(const SectionTable &table, const QList<QWidget *> &roots)

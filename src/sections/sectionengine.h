@@ -12,9 +12,17 @@ struct ConfigState;
 
 // Runs any section table: the load frame (read the file again, search the
 // rows in order, bind each key to its control) and the save frame (read the
-// file again, find the keys again, write each enabled control whose key was
-// found, write the file). Controls are joined to rows by object name below
-// the given roots; the first root that holds a name wins.
+// file again, find the keys again, write each control the player changed,
+// write the file when a line changed). Controls are joined to rows by object
+// name below the given roots; the first root that holds a name wins.
+//
+// Change tracking: right after a table's load, the engine notes for each key
+// row what its kind's save routine would write (run on a one-line copy of
+// the key), and a save writes a row only when that now differs, the control
+// is enabled and the key is found again. A control kind takes part by giving
+// a save routine that writes from its controls' state alone (no side
+// effects, nothing written while disabled or showing no value); it needs no
+// other code. So an untouched control writes nothing, whatever it shows.
 namespace SectionEngine {
 
 // The text searched for a key: its name in double quotes.
@@ -22,12 +30,38 @@ QString keyText(const char *key);
 
 void load(const SectionTable &table, const QList<QWidget *> &roots, ConfigState &state);
 
-// Re-reads the file first, so that sections sharing a file build on each
-// other's saves and a file changed by another program is searched afresh.
+// Re-reads the file first, so that a file changed by another program is
+// searched afresh, and writes it only when a changed value altered a line.
 // False with a message naming the file when the file could not be read or
-// written; the file is then left as it was.
+// written; the file is then left as it was. True with `error` set when the
+// file was saved but a changed key is no longer in it (the message names the
+// file and the keys). While a PageSave lives, the file is read and written
+// through it instead.
 bool save(const SectionTable &table, const QList<QWidget *> &roots, ConfigState &state,
     QString *error = nullptr);
+
+// The saves of one page button: while it lives, sections that share a file
+// read it once and build on each other's changes, and commit() writes each
+// changed file once. One at a time; destroying it uncommitted writes nothing.
+class PageSave
+{
+public:
+    PageSave();
+    ~PageSave();
+    PageSave(const PageSave &) = delete;
+    PageSave &operator=(const PageSave &) = delete;
+
+    // Writes every file a save changed. Returns the names (as the sections
+    // hold them) of the files that could not be written; `failures` gets a
+    // message for each, `notes` one for each file in which changed keys
+    // were no longer found (named in it).
+    QStringList commit(QStringList *failures = nullptr, QStringList *notes = nullptr);
+
+    struct Files;
+
+private:
+    Files *m_files;
+};
 
 // The slots the load frame would find in `lines`, without touching a control.
 QVector<int> findSlots(const SectionTable &table, const QStringList &lines);

@@ -24,6 +24,8 @@ extern const SectionTable kLoginTable;
 extern const SectionTable kIconsetTable;
 extern const SectionTable kHotkeysTable;
 extern const SectionTable kTextsTable;
+extern const SectionTable kHitLogTable;
+extern const SectionTable kCaptureBarTable;
 
 // The widgets whose subtrees hold a table's controls: its page below `window`
 // (or `window` itself when it holds no such page).
@@ -37,7 +39,9 @@ bool saveTable(const SectionTable &table, QWidget *window, ConfigState &state, Q
 // in the header editor (object name "Edit_XVM", a child of the main window).
 void LoadSectionHeader(QWidget *window, ConfigState &state);
 // Writes the header editor's fields into the main file: a field the player
-// changed is written in its file form; an untouched one leaves its line as it is.
+// changed is written in its file form; an untouched one leaves its line as it
+// is, and a save that changes no line leaves the file alone. True with
+// `error` naming the file and the keys when changed keys were not found.
 bool SaveSectionHeader(QWidget *editor, ConfigState &state, QString *error = nullptr);
 // The first page's button "Image1" that opens the header editor, under the
 // header labels; the url label sLabel20 looks clickable.
@@ -84,6 +88,17 @@ void buildHotkeyGroups(QWidget *tabSheet);
 
 void LoadSectionTexts(QWidget *window, ConfigState &state);
 bool SaveSectionTexts(QWidget *window, ConfigState &state, QString *error = nullptr);
+
+void LoadSectionHitLog(QWidget *window, ConfigState &state);
+bool SaveSectionHitLog(QWidget *window, ConfigState &state, QString *error = nullptr);
+
+// The capture bar's colours keep their "null" switches CheckBox7 and
+// CheckBox8 in step after every load (see buildCaptureBarSwitches).
+void LoadSectionCaptureBar(QWidget *window, ConfigState &state);
+bool SaveSectionCaptureBar(QWidget *window, ConfigState &state, QString *error = nullptr);
+// Puts the two bar colours and their "null" switches into the group
+// GroupBox107 and gives their edits the key filters that clear the switches.
+void buildCaptureBarSwitches(QWidget *tabSheet);
 
 // Guard of the sections that share another section's page and hide nothing
 // when their reference is missing.

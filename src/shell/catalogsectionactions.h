@@ -9,4 +9,6 @@ public:
     bool has(SectionId id) const override;
     void load(SectionId id, QWidget *window, ConfigState &state) override;
     bool save(SectionId id, QWidget *window, ConfigState &state, QString *error) override;
+    PageSaveResult savePage(
+        const QVector<SectionId> &ids, QWidget *window, ConfigState &state) override;
 };

@@ -3,7 +3,9 @@
 #include "tpromtform.h"
 
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QProcess>
 
 static QMessageBox::Icon boxIcon(ShellPrompts::Icon icon)
 {
@@ -49,4 +51,9 @@ void DialogPrompts::openExternal(const QUrl &url)
     // The desktop's answer is not checked: a missing change log or an
     // unreachable page is no reason to bother the user.
     QDesktopServices::openUrl(url);
+}
+
+bool DialogPrompts::startDetached(const QString &program)
+{
+    return QProcess::startDetached(program, {}, QFileInfo(program).absolutePath());
 }

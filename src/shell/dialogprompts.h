@@ -12,4 +12,5 @@ public:
     void message(QWidget *parent, const QString &text, const QString &caption, Icon icon) override;
     bool question(QWidget *parent, const QString &text, const QString &caption, Icon icon) override;
     void openExternal(const QUrl &url) override;
+    bool startDetached(const QString &program) override;
 };

@@ -2,6 +2,7 @@
 
 #include "sidetabwidget.h"
 
+#include "lists/vehiclegrid.h"
 #include "sections/sectioncatalog.h"
 
 #include <QBoxLayout>
@@ -346,6 +347,7 @@ QTabWidget *build(QWidget *panel)
         sheet->setObjectName(QLatin1String(row.name));
         owner->addTab(sheet, QString::fromUtf8(row.caption));
         SectionCatalog::buildPage(sheet);
+        buildVehicleGridPage(sheet);
         fillSheet(row, sheet, pageControls);
     }
     showFirstPages(pageControls);

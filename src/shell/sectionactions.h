@@ -3,6 +3,8 @@
 #include "config/configstate.h"
 
 #include <QString>
+#include <QStringList>
+#include <QVector>
 
 class QWidget;
 
@@ -19,4 +21,34 @@ public:
     virtual void load(SectionId id, QWidget *window, ConfigState &state) = 0;
     // False with a message naming the file when it could not be written.
     virtual bool save(SectionId id, QWidget *window, ConfigState &state, QString *error) = 0;
+
+    // What the save of one page did: the sections whose values are now in
+    // their files, and one message per problem (a file that could not be
+    // read or written, changed keys no longer found).
+    struct PageSaveResult
+    {
+        QVector<SectionId> saved;
+        QStringList failures;
+        QStringList notes; // saved, but these changed keys were not found
+    };
+    // Saves the loaded sections among `ids`, in order. The program's own
+    // routines read and write a file that several of them share once.
+    virtual PageSaveResult savePage(
+        const QVector<SectionId> &ids, QWidget *window, ConfigState &state)
+    {
+        PageSaveResult result;
+        for (SectionId id : ids) {
+            if (!has(id) || !state.section(id).Loaded)
+                continue;
+            QString error;
+            if (save(id, window, state, &error)) {
+                result.saved.append(id);
+                if (!error.isEmpty())
+                    result.notes.append(error);
+            } else {
+                result.failures.append(error.isEmpty() ? state.section(id).FileName : error);
+            }
+        }
+        return result;
+    }
 };

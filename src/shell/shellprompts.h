@@ -39,4 +39,7 @@ public:
 
     // Opens a local file or a web page with the desktop's default handler.
     virtual void openExternal(const QUrl &url) = 0;
+    // Starts a program of its own (a downloaded installer); false when it
+    // could not be started.
+    virtual bool startDetached(const QString &program) = 0;
 };

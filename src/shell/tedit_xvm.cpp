@@ -86,6 +86,7 @@ void TEdit_XVM::FormCreate(const IniFile &lang)
     setWindowTitle(lang.readString(QStringLiteral("Info"), QStringLiteral("Editing")));
     m_notSaved = lang.readString(QStringLiteral("Message"), QStringLiteral("NotSaved"));
     m_notSavedKept = lang.readString(QStringLiteral("Message"), QStringLiteral("NotSavedKept"));
+    m_keysNotFound = lang.readString(QStringLiteral("Message"), QStringLiteral("KeysNotFound"));
     LangInterface::ApplyLangToHeaderEditorLabels(this, lang);
     LangInterface::ApplyLangToHeaderEditorButtons(this, lang);
 }
@@ -138,6 +139,8 @@ void TEdit_XVM::BtSaveClick()
             m_notSaved + QStringLiteral("\n\n") + error + QStringLiteral("\n\n") + m_notSavedKept);
         return;
     }
+    if (!error.isEmpty())
+        QMessageBox::warning(this, windowTitle(), m_keysNotFound + QStringLiteral("\n\n") + error);
     LoadSectionHeader(parentWidget(), m_state);
     accept();
 }

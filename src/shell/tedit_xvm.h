@@ -38,4 +38,5 @@ private:
     // What a failed save says around the file's own error.
     QString m_notSaved;
     QString m_notSavedKept;
+    QString m_keysNotFound;
 };

@@ -13,10 +13,12 @@
 #include "tabout.h"
 #include "tedit_xvm.h"
 #include "tpreloadform.h"
+#include "tupdateform.h"
 #include "wheelguard.h"
 
 #include "config/configlocation.h"
 #include "config/pathcase.h"
+#include "config/updaterules.h"
 #include "sections/bindingservices.h"
 #include "sections/colorswatch.h"
 #include "sections/helpimage.h"
@@ -123,7 +125,14 @@ public:
         m_splash.setText(m_window.langText("info", "preprogress") + QLatin1Char(' ') + fileName);
         m_splash.step();
     }
-    void hideTab(const QString &tabSheetName) override { m_window.hideTabSheet(tabSheetName); }
+    void hideTab(const QString &tabSheetName) override
+    {
+        m_window.setTabSheetShown(tabSheetName, false);
+    }
+    void showTab(const QString &tabSheetName) override
+    {
+        m_window.setTabSheetShown(tabSheetName, true);
+    }
 
 private:
     TPlindor_Form1 &m_window;
@@ -136,6 +145,7 @@ ShellSetup ShellSetup::forProgram()
     setup.programDir = QCoreApplication::applicationDirPath();
     setup.prompts = std::make_unique<DialogPrompts>();
     setup.sections = std::make_unique<CatalogSectionActions>();
+    setup.updateServer = QUrl(QStringLiteral(PLINDOR_UPDATE_SERVER));
     return setup;
 }
 
@@ -180,6 +190,11 @@ BalloonHint *TPlindor_Form1::sAlphaHints1() const
     return m_sAlphaHints1;
 }
 
+TUpdateForm *TPlindor_Form1::updateForm() const
+{
+    return m_update;
+}
+
 QString TPlindor_Form1::langText(const char *section, const char *key) const
 {
     return m_langIni.readString(QLatin1String(section), QLatin1String(key));
@@ -210,7 +225,6 @@ void TPlindor_Form1::createMenu()
     menuItem3->setObjectName(QStringLiteral("MenuItem3"));
     QAction *menuItem5 = menuItem2->addAction(QStringLiteral("Обновления"));
     menuItem5->setObjectName(QStringLiteral("MenuItem5"));
-    menuItem5->setEnabled(false); // the update window enables it when it comes
     QAction *menuItem6 = menuItem2->addAction(
         QIcon(QStringLiteral(":/icons/plindor.png")), QStringLiteral("О программе..."));
     menuItem6->setObjectName(QStringLiteral("MenuItem6"));
@@ -271,6 +285,11 @@ void TPlindor_Form1::createDialogs()
     m_editXvm = new TEdit_XVM(m_state, this);
     if (lang)
         m_editXvm->FormCreate(*lang);
+    m_update = new TUpdateForm({ m_setup.programDir, m_selfVersion, m_setup.updateServer,
+                                   &m_cfgIni, m_setup.prompts.get() },
+        this);
+    if (lang)
+        m_update->FormCreate(*lang);
 }
 
 void TPlindor_Form1::connectSignals()
@@ -539,9 +558,13 @@ void TPlindor_Form1::loadSequence(TPreLoadForm &splash)
 
 bool TPlindor_Form1::runStartupUpdateCheck()
 {
-    // The update check comes with the update window; until then no other
-    // version is ever found and the load goes on.
-    m_updateFlag = false;
+    // True only when the player started the published installer from the
+    // update window: the program then ends without loading anything.
+    m_updateFlag = m_update && m_update->CheckVersion();
+    if (m_updateFlag) {
+        requestEnd();
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    }
     return m_updateFlag;
 }
 
@@ -601,17 +624,19 @@ void TPlindor_Form1::FormClose()
     HideBaloonHint();
     if (!m_cfgIni.readBool(kUpdate, QStringLiteral("HasUpdate"), false))
         return;
-    const QString installer = m_setup.programDir + QStringLiteral("/Updates/")
-        + m_cfgIni.readString(kUpdate, QStringLiteral("FileName"));
-    const QFileInfo file(installer);
-    if (!file.isFile())
+    // Only a name the program itself gives an installer is looked for.
+    const QString fileName = m_cfgIni.readString(kUpdate, QStringLiteral("FileName"));
+    const QString folder = m_setup.programDir + QStringLiteral("/Updates");
+    if (!UpdateRules::isInstallerName(fileName) || !QFileInfo(folder + QLatin1Char('/') + fileName).isFile())
         return;
     const bool install = m_setup.prompts->question(this, langText("Update", "Install"),
         langText("Update", "Upd"), ShellPrompts::Icon::Question);
-    m_cfgIni.writeString(
-        kUpdate, QStringLiteral("HasUpdate"), install ? QStringLiteral("0") : QStringLiteral("1"));
-    if (install)
-        m_setup.prompts->openExternal(QUrl::fromLocalFile(file.absoluteFilePath()));
+    if (!install) {
+        m_cfgIni.writeString(kUpdate, QStringLiteral("HasUpdate"), QStringLiteral("1"));
+        return;
+    }
+    // Checked against the checksum kept at its download before it starts.
+    TUpdateForm::startInstaller(folder, fileName, m_cfgIni, *m_setup.prompts, &m_langIni, this);
 }
 
 void TPlindor_Form1::FormDestroy()
@@ -623,7 +648,7 @@ void TPlindor_Form1::FormDestroy()
 
 // ---------------------------------------------------------------- pages
 
-void TPlindor_Form1::hideTabSheet(const QString &tabSheetName)
+void TPlindor_Form1::setTabSheetShown(const QString &tabSheetName, bool shown)
 {
     auto *sheet = pageWidget<QWidget>(tabSheetName);
     for (QWidget *owner = sheet ? sheet->parentWidget() : nullptr; owner;
@@ -631,7 +656,7 @@ void TPlindor_Form1::hideTabSheet(const QString &tabSheetName)
         if (auto *pageControl = qobject_cast<QTabWidget *>(owner)) {
             const int index = pageControl->indexOf(sheet);
             if (index >= 0)
-                pageControl->setTabVisible(index, false);
+                pageControl->setTabVisible(index, shown);
             return;
         }
     }
@@ -660,27 +685,24 @@ void TPlindor_Form1::BtRefreshClick(int page)
 void TPlindor_Form1::BtSaveClick(int page)
 {
     SectionActions &sections = *m_setup.sections;
-    QVector<SectionId> saved;
-    QStringList failures;
-    const QVector<SectionId> ids = PageButtons::sectionsFor(page, this);
-    for (SectionId id : ids) {
-        if (!sections.has(id) || !m_state.section(id).Loaded)
-            continue;
-        QString error;
-        if (sections.save(id, this, m_state, &error))
-            saved.append(id);
-        else
-            failures.append(error.isEmpty() ? m_state.section(id).FileName : error);
-    }
-    // A section that could not be written keeps the player's changes on screen.
-    for (SectionId id : std::as_const(saved))
+    const SectionActions::PageSaveResult result
+        = sections.savePage(PageButtons::sectionsFor(page, this), this, m_state);
+    // The page shows what its files now hold; a section that could not be
+    // written keeps the player's changes on screen.
+    for (SectionId id : result.saved)
         sections.load(id, this, m_state);
-    if (!failures.isEmpty()) {
+    if (!result.failures.isEmpty()) {
         m_setup.prompts->message(this,
             langText("Message", "NotSaved") + QStringLiteral("\n\n")
-                + failures.join(QLatin1Char('\n')) + QStringLiteral("\n\n")
+                + result.failures.join(QLatin1Char('\n')) + QStringLiteral("\n\n")
                 + langText("Message", "NotSavedKept"),
             langText("Info", "Error2"), ShellPrompts::Icon::Error);
+    }
+    if (!result.notes.isEmpty()) {
+        m_setup.prompts->message(this,
+            langText("Message", "KeysNotFound") + QStringLiteral("\n\n")
+                + result.notes.join(QLatin1Char('\n')),
+            langText("Info", "err_warning"), ShellPrompts::Icon::Warning);
     }
 }
 
@@ -777,9 +799,15 @@ void TPlindor_Form1::MenuItem3Click()
 
 void TPlindor_Form1::MenuItem5Click()
 {
-    // The update window comes with the update check; until then the menu
-    // item opens nothing. Like the folder change, it will do nothing while a
-    // load sequence runs.
+    // Like the folder change, nothing while a load sequence runs.
+    if (m_loading || !m_update)
+        return;
+    HideBaloonHint();
+    m_update->exec();
+    if (m_update->installerStarted()) {
+        m_updateFlag = true;
+        close();
+    }
 }
 
 void TPlindor_Form1::MenuItem6Click()

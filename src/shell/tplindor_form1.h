@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QTabWidget>
+#include <QUrl>
 
 #include <memory>
 
@@ -19,6 +20,7 @@ class QPushButton;
 class TAbout;
 class TEdit_XVM;
 class TPreLoadForm;
+class TUpdateForm;
 
 // What the main window is started with: the program's folder (config.ini,
 // Locale/, Updates/, ChangeLog.txt), who answers its questions and who loads
@@ -29,6 +31,7 @@ struct ShellSetup
     QString programDir;
     std::unique_ptr<ShellPrompts> prompts;
     std::unique_ptr<SectionActions> sections;
+    QUrl updateServer; // empty: no update check
 
     // The executable's folder, the real dialogs and the section catalog.
     static ShellSetup forProgram();
@@ -70,9 +73,10 @@ public:
     void Image2Click();
     void sLabel20Click();
 
-    // Hides a section's page (its tab goes from its page control) for the
-    // rest of the run.
-    void hideTabSheet(const QString &tabSheetName);
+    // Hides a section's page (its tab goes from its page control) or shows
+    // it again: each load sequence shows the pages whose files it finds and
+    // hides the others.
+    void setTabSheetShown(const QString &tabSheetName, bool shown);
 
     int StartAborted() const { return m_startAborted; }
     bool UpdateFlag() const { return m_updateFlag; }
@@ -90,6 +94,7 @@ public:
     const IniFile &LangIni() const { return m_langIni; }
     const IniFile &HintIni() const { return m_hintIni; }
     BalloonHint *sAlphaHints1() const;
+    TUpdateForm *updateForm() const;
     // Steps of the splash of the last load sequence, and its maximum.
     int lastSplashPosition() const { return m_lastSplashPosition; }
     int lastSplashMaximum() const { return m_lastSplashMaximum; }
@@ -169,4 +174,5 @@ private:
     QPointer<BalloonHint> m_sAlphaHints1; // owned by this window
     QPointer<TAbout> m_about; // owned by this window
     QPointer<TEdit_XVM> m_editXvm; // owned by this window
+    QPointer<TUpdateForm> m_update; // owned by this window
 };

@@ -20,14 +20,14 @@ struct SpaceCase
 // a tie that rounds to the even 128; the other values are clear of .5.
 // clang-format off
 const SpaceCase kSpaceCases[] = {
-    { "Orange",  rgbColor(255, 128, 0),   { 30, 255, 128 },  { 30, 255, 255 },  67, 41, 67,    { 0, 50, 100, 0 } },
-    { "Navy",    rgbColor(18, 52, 86),    { 210, 167, 52 },  { 210, 202, 86 },  21, 0, -33,    { 79, 40, 0, 66 } },
-    { "Magenta", rgbColor(200, 30, 120),  { 328, 188, 115 }, { 328, 217, 200 }, 45, 67, -18,   { 0, 85, 40, 22 } },
+    { "Orange",  rgbColor(255, 128, 0),   { 30, 255, 128 },  { 30, 255, 255 },  67, 43, 74,    { 0, 50, 100, 0 } },
+    { "Navy",    rgbColor(18, 52, 86),    { 210, 167, 52 },  { 210, 202, 86 },  21, 1, -24,    { 79, 40, 0, 66 } },
+    { "Magenta", rgbColor(200, 30, 120),  { 328, 188, 115 }, { 328, 217, 200 }, 45, 68, -7,    { 0, 85, 40, 22 } },
     { "Black",   rgbColor(0, 0, 0),       { 0, 0, 0 },       { 0, 0, 0 },       0, 0, 0,       { 0, 0, 0, 100 } },
-    { "White",   rgbColor(255, 255, 255), { 0, 0, 255 },     { 0, 0, 255 },     100, -2, -19,  { 0, 0, 0, 0 } },
-    { "Yellow",  rgbColor(255, 255, 0),   { 60, 255, 128 },  { 60, 255, 255 },  97, -24, 85,   { 0, 0, 100, 0 } },
-    { "Green",   rgbColor(10, 200, 100),  { 148, 231, 105 }, { 148, 242, 200 }, 71, -65, 28,   { 95, 0, 50, 22 } },
-    { "Grey",    rgbColor(128, 128, 128), { 0, 0, 128 },     { 0, 0, 128 },     54, -1, -12,   { 0, 0, 0, 50 } },
+    { "White",   rgbColor(255, 255, 255), { 0, 0, 255 },     { 0, 0, 255 },     100, 0, 0,    { 0, 0, 0, 0 } },
+    { "Yellow",  rgbColor(255, 255, 0),   { 60, 255, 128 },  { 60, 255, 255 },  97, -22, 94,   { 0, 0, 100, 0 } },
+    { "Green",   rgbColor(10, 200, 100),  { 148, 231, 105 }, { 148, 242, 200 }, 71, -63, 38,   { 95, 0, 50, 22 } },
+    { "Grey",    rgbColor(128, 128, 128), { 0, 0, 128 },     { 0, 0, 128 },     54, 0, 0,      { 0, 0, 0, 50 } },
 };
 // clang-format on
 
@@ -72,9 +72,12 @@ TEST_P(ColorConvertSpaces, InversesComeBackToTheColour)
     expectNear(hslToRgb(rgbToHsl(c.color)), c.color, 1);
     expectNear(hsvToRgb(rgbToHsv(c.color)), c.color, 1);
     const LabColor lab = rgbToLab(c.color);
+    expectNear(labToRgb(lab), c.color, 1);
+    // Whole L*, a* and b* move a channel further near the gamut's edge, where
+    // the sRGB curve is steep (yellow's blue, green's red).
     expectNear(labToRgb({ double(roundHalfEven(lab.l)), double(roundHalfEven(lab.a)),
                    double(roundHalfEven(lab.b)) }),
-        c.color, 3);
+        c.color, 5);
     expectNear(cmykToRgb(rgbToCmyk(c.color)), c.color, 2);
 }
 
@@ -110,6 +113,22 @@ TEST(ColorConvert, InversesGiveExactColours)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.actual, c.expected);
     }
+}
+
+// White and every grey lie on the neutral axis: a* = b* = 0, and L* 100 with
+// a* = b* = 0 is white again.
+TEST(ColorConvert, NeutralColoursHaveNoLabChroma)
+{
+    for (const int level : { 0, 1, 37, 128, 200, 254, 255 }) {
+        SCOPED_TRACE(level);
+        const LabColor lab = rgbToLab(rgbColor(level, level, level));
+        EXPECT_NEAR(lab.a, 0.0, 0.05);
+        EXPECT_NEAR(lab.b, 0.0, 0.05);
+        const TColor back = labToRgb({ lab.l, 0, 0 });
+        EXPECT_EQ(redOf(back), greenOf(back));
+        EXPECT_EQ(greenOf(back), blueOf(back));
+    }
+    EXPECT_EQ(labToRgb({ 100, 0, 0 }), rgbColor(255, 255, 255));
 }
 
 TEST(ColorConvert, RoundsHalvesToEven)

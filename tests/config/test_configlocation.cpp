@@ -22,10 +22,12 @@ public:
     void showWarning(const QString &messageKey) override { warnings.append(messageKey); }
     void fileLoading(const QString &fileName) override { loading.append(fileName); }
     void hideTab(const QString &tabSheetName) override { hidden.append(tabSheetName); }
+    void showTab(const QString &tabSheetName) override { shown.append(tabSheetName); }
 
     QStringList warnings;
     QStringList loading;
     QStringList hidden;
+    QStringList shown;
 };
 
 // An XVM folder in a scratch directory: xvm.xc and empty-ish configuration files.
@@ -247,6 +249,8 @@ TEST(CheckForFile, LoadsAnExistingFileAndTellsTheSplash)
     EXPECT_EQ(section.Encoding, TextEncoding::Utf8Bom);
     EXPECT_EQ(observer.loading, QStringList { QStringLiteral("battle.xc") });
     EXPECT_TRUE(observer.hidden.isEmpty());
+    // A page hidden by an earlier configuration comes back.
+    EXPECT_EQ(observer.shown, QStringList { QStringLiteral("TabSheet2") });
 }
 
 namespace {
@@ -286,6 +290,7 @@ TEST(CheckForFile, MissingFileEmptiesTheListAndHidesThePage)
         EXPECT_TRUE(observer.loading.isEmpty());
         EXPECT_EQ(
             observer.hidden, c.tab ? QStringList { QString::fromUtf8(c.tab) } : QStringList());
+        EXPECT_TRUE(observer.shown.isEmpty());
     }
 }
 

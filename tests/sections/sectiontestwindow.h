@@ -24,6 +24,8 @@ inline void useConfigFolder(ConfigState &state, const QString &folder)
     state.section(SectionId::Iconset).FileName = QStringLiteral("iconset.xc");
     state.section(SectionId::Hotkeys).FileName = QStringLiteral("hotkeys.xc");
     state.section(SectionId::Texts).FileName = QStringLiteral("texts.xc");
+    state.section(SectionId::HitLog).FileName = QStringLiteral("hitLog.xc");
+    state.section(SectionId::CaptureBar).FileName = QStringLiteral("captureBar.xc");
 }
 
 // A stand-in for the main window: the tab sheets the section pages live on,
@@ -44,6 +46,8 @@ public:
         addSheet(other, "TabSheet4_1");
         addSheet(other, "TabSheet4_2");
         addSheet(other, "TabSheet4_3");
+        addSheet(window.get(), "TabSheet13");
+        addSheet(window.get(), "TabSheet14");
     }
 
     // Copies the sample configuration (or a fixture folder) and names the

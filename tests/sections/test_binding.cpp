@@ -407,41 +407,60 @@ TEST_F(BindingTest, PairHandlersAreAttachedAfterTheFirstLoadSetsItsValues)
 struct ComboCase
 {
     const char *name;
-    const char *items; // separated by '|'
+    const char *items; // separated by '|'; "text=code" gives an item a code
     const char *token;
     int index;
     int picked; // item the user picks before saving, or -1
     const char *saved;
 };
 
-const char kKeyCodes[] = "MODIFIER_SHIFT = 1|MODIFIER_CTRL = 2|MODIFIER_ALT = 4|KEY_ESCAPE = 1|"
-                         "KEY_1 = 2|KEY_2 = 3|KEY_Y = 21";
+const char kKeyCodes[] = "MODIFIER_SHIFT = 1=1|MODIFIER_CTRL = 2=2|MODIFIER_ALT = 4=4|"
+                         "KEY_ESCAPE = 1=1|KEY_1 = 2=2|KEY_2 = 3=3|KEY_Y = 21=21";
 
 // clang-format off
 const ComboCase kComboCases[] = {
-    {"FirstItemContainingToken",  kKeyCodes,                  "2",           1, -1, "\"MODIFIER_CTRL = 2\""},
-    {"ModifierBeforeKey",         kKeyCodes,                  "1",           0, -1, "\"MODIFIER_SHIFT = 1\""},
-    {"LaterItem",                 kKeyCodes,                  "21",          6, -1, "\"KEY_Y = 21\""},
-    {"QuotesRemovedFromToken",    "none|medium|medium2",      "\"medium2\"", 2, -1, "\"medium2\""},
-    {"ListOrderDecides",          "none|medium|medium2",      "\"medium\"",  1, -1, "\"medium\""},
-    {"WholeNumberWrittenBare",    "1|2|3",                    "3",           2, -1, "3"},
-    {"NegativeNumberBare",        "1|2|-1|-2",                "-2",          3, -1, "-2"},
-    {"NullItemWrittenBare",       "null|none|short",          "null",        0, -1, "null"},
-    {"CaseMatters",               "Down|down",                "\"down\"",    1, -1, "\"down\""},
-    {"UnmatchedLeftUntouched",    "1|2|3",                    "9",           -1, -1, "9"},
-    {"UnmatchedQuotedUntouched",  "up|down",                  "\"middle\"",  -1, -1, "\"middle\""},
-    {"EmptyTokenMatchesNothing",  "up|down",                  "\"\"",        -1, -1, "\"\""},
-    {"UnmatchedThenPicked",       "1|2|3",                    "9",           -1, 1, "2"},
-    {"MatchedThenPicked",         "up|down",                  "\"up\"",      0,  1, "\"down\""},
+    // selection: the item equal to the value, letter case counting
+    {"EqualItem",                 "none|medium|medium2",      "\"medium\"",   1, -1, "\"medium\""},
+    {"QuotesRemovedFromToken",    "none|medium|medium2",      "\"medium2\"",  2, -1, "\"medium2\""},
+    {"PrefixOfAnItemIsNoMatch",   "none|medium|medium2",      "\"med\"",      -1, -1, "\"med\""},
+    {"ItemPrefixOfValueNoMatch",  "none|medium|medium2",      "\"medium22\"", -1, -1, "\"medium22\""},
+    {"CaseMatters",               "Down|down",                "\"down\"",     1, -1, "\"down\""},
+    {"OtherCaseIsNoMatch",        "Down|down",                "\"DOWN\"",     -1, -1, "\"DOWN\""},
+    {"BareNullSelectsNull",       "null|none|short",          "null",          0, -1, "null"},
+    {"DigitInsideItemNoMatch",    "10|2|3",                   "1",             -1, -1, "1"},
+    {"EmptyTokenMatchesNothing",  "up|down",                  "\"\"",         -1, -1, "\"\""},
+    {"ReferenceMatchesNothing",   "up|down",                  "${\"a.xc\":\"b\"}", -1, -1, "${\"a.xc\":\"b\"}"},
+    // code lists: the first item whose code equals the value
+    {"CodeEqualsValue",           kKeyCodes,                  "2",             1, -1, "2"},
+    {"LaterCode",                 kKeyCodes,                  "21",            6, -1, "21"},
+    {"CodeNotInList",             kKeyCodes,                  "5",             -1, -1, "5"},
+    {"PickedCodeWrittenBare",     kKeyCodes,                  "2",             1,  6, "21"},
+    // save forms of a picked item
+    {"WholeNumberWrittenBare",    "1|2|3",                    "3",             2,  0, "1"},
+    {"NegativeNumberBare",        "1|2|-1|-2",                "1",             0,  3, "-2"},
+    {"NullItemWrittenBare",       "null|none|short",          "\"short\"",    2,  0, "null"},
+    {"TextItemQuoted",            "null|none|short",          "null",          0,  2, "\"short\""},
+    {"UnmatchedThenPicked",       "1|2|3",                    "9",             -1, 1, "2"},
+    // untouched: the token stays as the file wrote it
+    {"UnmatchedLeftUntouched",    "1|2|3",                    "4",             -1, -1, "4"},
+    {"QuotedNumberStaysQuoted",   "1|2|3",                    "\"2\"",        1, -1, "\"2\""},
+    {"QuotedNullStaysQuoted",     "null|none",                "\"null\"",     0, -1, "\"null\""},
 };
 // clang-format on
 
-TEST_F(BindingTest, ComboBoxSelectsFirstItemContainingTheValue)
+// Every combo starts with a design selection, which a value equal to no item clears.
+TEST_F(BindingTest, ComboBoxSelectsTheItemEqualToTheValue)
 {
     for (const ComboCase &c : kComboCases) {
         SCOPED_TRACE(c.name);
         auto *combo = new QComboBox(&page);
-        combo->addItems(latin(c.items).split(QLatin1Char('|')));
+        for (const QString &item : latin(c.items).split(QLatin1Char('|'))) {
+            const int code = item.lastIndexOf(QLatin1Char('='));
+            if (code > 0 && item.at(code - 1) != QLatin1Char(' '))
+                combo->addItem(item.left(code), item.mid(code + 1));
+            else
+                combo->addItem(item);
+        }
         combo->setCurrentIndex(0);
         auto *image = new HelpImage(&page);
         QStringList lines = linesWith(latin(c.token));

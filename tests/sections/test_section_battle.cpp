@@ -103,3 +103,21 @@ TEST(SectionBattle, FileWithoutTheSectionKeyDisablesTheGroupAndSavesNoLine)
     ASSERT_TRUE(SaveSectionBattle(w.window.get(), w.state));
     EXPECT_EQ(w.bytes(QStringLiteral("battle.xc")), before);
 }
+
+// A value on the line after its key cannot be shown or replaced there: the
+// edit is disabled as for an unreadable value, and a save leaves the file.
+TEST(SectionBattle, ValueOnTheLineAfterItsKeyDisablesItsControl)
+{
+    SectionTestWindow w;
+    ASSERT_TRUE(w.useSample());
+    ASSERT_TRUE(w.editFile(QStringLiteral("battle.xc"), "\"clanIconsFolder\": \"clanicons\"",
+        "\"clanIconsFolder\":\r\n      \"clanicons\""));
+    LoadSectionBattle(w.window.get(), w.state);
+    EXPECT_FALSE(ControlProps::ownEnabled(w.control<QLineEdit>("Edit2")));
+    EXPECT_TRUE(ControlProps::ownEnabled(w.control<QLineEdit>("Edit1")));
+    EXPECT_EQ(w.state.section(SectionId::Battle).KeyLines.value(7), 26);
+    w.control<QLineEdit>("Edit2")->setText(QStringLiteral("icons"));
+    const QByteArray before = w.bytes(QStringLiteral("battle.xc"));
+    ASSERT_TRUE(SaveSectionBattle(w.window.get(), w.state));
+    EXPECT_EQ(changedLines(before, w.bytes(QStringLiteral("battle.xc"))), QList<int>());
+}

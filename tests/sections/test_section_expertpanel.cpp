@@ -19,15 +19,21 @@ TEST(SectionExpertPanel, LoadShowsTheValuesAndGivesTheHelpImagesTheirLines)
     EXPECT_EQ(ControlProps::tag(w.control<HelpImage>("Image6")), 43);
 }
 
-TEST(SectionExpertPanel, NegativeDelayIsRefusedAndSavedAsZero)
+// The spin edit cannot show -5; the value stays in the file until the player
+// changes it.
+TEST(SectionExpertPanel, NegativeDelayIsShownAsZeroAndKeptUntilChanged)
 {
     SectionTestWindow w;
     ASSERT_TRUE(w.useSample());
     ASSERT_TRUE(w.editFile(QStringLiteral("battle.xc"), "\"delay\": 15", "\"delay\": -5"));
+    const QByteArray before = w.bytes(QStringLiteral("battle.xc"));
     LoadSectionExpertPanel(w.window.get(), w.state);
     EXPECT_EQ(w.control<DecimalSpinEdit>("SpinEdit1")->value(), 0);
     ASSERT_TRUE(SaveSectionExpertPanel(w.window.get(), w.state));
-    EXPECT_EQ(w.lines(QStringLiteral("battle.xc")).value(40), QByteArray("    \"delay\": 0,\r"));
+    EXPECT_EQ(w.bytes(QStringLiteral("battle.xc")), before);
+    w.control<DecimalSpinEdit>("SpinEdit1")->setValue(3);
+    ASSERT_TRUE(SaveSectionExpertPanel(w.window.get(), w.state));
+    EXPECT_EQ(w.lines(QStringLiteral("battle.xc")).value(40), QByteArray("    \"delay\": 3,\r"));
 }
 
 TEST(SectionExpertPanel, ReloadFindsTheKeysAfterLinesWereAddedAboveTheSection)

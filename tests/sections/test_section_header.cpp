@@ -70,8 +70,9 @@ TEST(SectionHeader, LoadShowsTheValuesAndKeepsThemForTheEditor)
         SCOPED_TRACE(c.label);
         EXPECT_EQ(w.label(c.label), QString::fromUtf8(c.value));
     }
-    EXPECT_TRUE(w.control<QLabel>("sLabel20")->toolTip().endsWith(
-        QLatin1String(" - https://example.org/plindor/sample")));
+    EXPECT_TRUE(w.control<QLabel>("sLabel20")
+                    ->toolTip()
+                    .endsWith(QLatin1String(" - https://example.org/plindor/sample")));
     EXPECT_EQ(w.scratch().value(0), QStringLiteral("6.1.0"));
     EXPECT_EQ(w.scratch().value(5), QStringLiteral("13.12.2026"));
     EXPECT_EQ(w.scratch().value(8), QStringLiteral("10.5.0"));
@@ -151,4 +152,31 @@ TEST(SectionHeader, ChangedFieldsAreWrittenInTheirFileForm)
     EXPECT_EQ(changedLines(before, w.bytes(kMain)), (QList<int> { 14, 18 }));
     EXPECT_EQ(w.lines(kMain).value(14), QByteArray("    \"author\": \"#1 player\",\r"));
     EXPECT_EQ(w.lines(kMain).value(18), QByteArray("    \"url\": null,\r"));
+}
+
+TEST(SectionHeader, FieldsTypedBackToTheirValueLeaveTheFileAlone)
+{
+    Header w;
+    Editor editor(w.scratch());
+    editor.type("Edit7", w.scratch().value(3));
+    const QByteArray before = w.bytes(kMain);
+    ASSERT_TRUE(TestSupport::writeBytes(w.path(kMain), before)); // a file without CR LF stays so
+    QString error;
+    ASSERT_TRUE(SaveSectionHeader(&editor.widget, w.state, &error));
+    EXPECT_EQ(w.bytes(kMain), before);
+    EXPECT_EQ(error, QString());
+}
+
+TEST(SectionHeader, AChangedKeyNoLongerInTheFileIsNamedAndTheRestIsSaved)
+{
+    Header w;
+    Editor editor(w.scratch());
+    editor.type("Edit7", QStringLiteral("someone"));
+    editor.type("Edit9", QStringLiteral("http://example.org"));
+    ASSERT_TRUE(w.editFile(kMain, "\"author\"", "\"writer\""));
+    const QByteArray before = w.bytes(kMain);
+    QString error;
+    ASSERT_TRUE(SaveSectionHeader(&editor.widget, w.state, &error));
+    EXPECT_TRUE(error.contains(QLatin1String("author"))) << error.toStdString();
+    EXPECT_EQ(changedLines(before, w.bytes(kMain)), QList<int> { 18 });
 }

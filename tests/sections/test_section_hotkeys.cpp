@@ -86,12 +86,13 @@ TEST(SectionHotkeys, CodeSelectsTheFirstItemWithThatCode)
     EXPECT_TRUE(w.enabled("sComboBox3"));
 }
 
+// Nothing changed, so nothing is written: not even the LF line ends become CR LF.
 TEST(SectionHotkeys, UntouchedCodesAreSavedAsTheyStand)
 {
     Hotkeys w("sections/hotkeys_codes.xc");
     const QByteArray before = w.bytes(kFile);
     ASSERT_TRUE(w.save());
-    EXPECT_EQ(w.bytes(kFile), withCrLf(before));
+    EXPECT_EQ(w.bytes(kFile), before);
 }
 
 TEST(SectionHotkeys, ACodeOnNoItemOrNoNumberIsLeftAsItStands)

@@ -6,9 +6,11 @@
 #include "sections/sectionroutines.h"
 #include "sections/trackbar.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
@@ -125,11 +127,12 @@ TEST(SectionLogin, FontNotInTheListSelectsNothingAndIsSavedUnchanged)
 {
     Login w;
     ASSERT_TRUE(w.editFile(QStringLiteral("login.xc"), "$FieldFont", "No Such Font"));
+    const QByteArray before = w.bytes(QStringLiteral("login.xc"));
     LoadSectionLogin(w.window.get(), w.state);
     EXPECT_EQ(w.control<QLineEdit>("sEdit7")->text(), QStringLiteral("No Such Font"));
     EXPECT_EQ(w.control<QComboBox>("sComboBox4")->currentIndex(), -1);
     ASSERT_TRUE(SaveSectionLogin(w.window.get(), w.state));
-    EXPECT_EQ(w.line(43), QByteArray("        \"name\": \"No Such Font\",\r"));
+    EXPECT_EQ(w.bytes(QStringLiteral("login.xc")), before);
 }
 
 TEST(SectionLogin, StyleBoxesShowTheirStyleAfterALoad)
@@ -178,11 +181,124 @@ TEST(SectionLogin, KeyMissingFromItsObjectIsBoundToTheLaterObjectsLine)
     EXPECT_EQ(w.state.section(SectionId::Login).KeyLines.value(10), 69);
     EXPECT_EQ(shown(w, "sDecimalSpinEdit25"), QStringLiteral("70"));
     w.control<DecimalSpinEdit>("sDecimalSpinEdit25")->setValue(55);
-    w.control<DecimalSpinEdit>("sDecimalSpinEdit34")->setValue(70);
+    w.control<DecimalSpinEdit>("sDecimalSpinEdit34")->setValue(60);
     ASSERT_TRUE(SaveSectionLogin(w.window.get(), w.state));
     // Both keys write the same line; the later row (the shadow's) wins.
-    EXPECT_EQ(w.line(69), QByteArray("        \"alpha\": 70,\r"));
+    EXPECT_EQ(w.line(69), QByteArray("        \"alpha\": 60,\r"));
     w.control<DecimalSpinEdit>("sDecimalSpinEdit34")->setEnabled(false);
     ASSERT_TRUE(SaveSectionLogin(w.window.get(), w.state));
     EXPECT_EQ(w.line(69), QByteArray("        \"alpha\": 55,\r"));
+}
+
+// A colour edit shows what the file holds whole (its seven-character limit
+// holds for typing only) and an untouched save writes the file back as it was.
+TEST(SectionLogin, ColourEditShowsTheFileValueWholeAndKeepsItUntouched)
+{
+    struct Case
+    {
+        const char *name;
+        const char *value; // what follows "great": on its line
+        bool enabled;
+        const char *shown;
+        unsigned swatch;
+    };
+    // clang-format off
+    const Case cases[] = {
+        { "colour",         "\"0xFFCC66\",",                   true,  "#FFCC66",                  0x66CCFF },
+        { "lower_case",     "\"0xffcc66\",",                   true,  "#ffcc66",                  0x66CCFF },
+        { "null",           "null,",                           true,  "null",                     0xFFFFFF },
+        { "reference",      "${\"colors.xc\":\"def.al\"},",    true,  "${\"colors.xc\":\"def.al\"}", 0xFFFFFF },
+        { "on_next_line",   "\r\n          \"0xFFCC66\",",     false, "",                         0xFFFFFF },
+        { "comment_first",  "// ping\r\n          \"0xFFCC66\",", false, "",                      0xFFFFFF },
+    };
+    // clang-format on
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Login w;
+        w.control<QLineEdit>("sEdit8")->clear();
+        w.control<ColorSwatch>("Shape15")->setBrushColor(0xFFFFFF);
+        ASSERT_TRUE(w.editFile(QStringLiteral("login.xc"), "\"great\": \"0xFFCC66\",",
+            QByteArray("\"great\": ") + c.value));
+        LoadSectionLogin(w.window.get(), w.state);
+        EXPECT_EQ(w.enabled("sEdit8"), c.enabled);
+        EXPECT_EQ(w.control<QLineEdit>("sEdit8")->text(), QString::fromUtf8(c.shown));
+        EXPECT_EQ(w.control<ColorSwatch>("Shape15")->brushColor(), c.swatch);
+        EXPECT_EQ(w.state.section(SectionId::Login).KeyLines.value(21), 49);
+
+        const QByteArray before = w.bytes(QStringLiteral("login.xc"));
+        ASSERT_TRUE(SaveSectionLogin(w.window.get(), w.state));
+        EXPECT_EQ(changedLines(before, w.bytes(QStringLiteral("login.xc"))), QList<int>());
+    }
+}
+
+// Only typing is held to seven characters.
+TEST(SectionLogin, ColourEditRefusesTypingBeyondItsLimitOnly)
+{
+    Login w;
+    auto *edit = w.control<QLineEdit>("sEdit8");
+    const auto type = [edit](char key) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QString(QLatin1Char(key)));
+        QApplication::sendEvent(edit, &press);
+    };
+    edit->setFocus();
+    edit->setText(QStringLiteral("#FFCC6"));
+    type('A');
+    type('B');
+    EXPECT_EQ(edit->text(), QStringLiteral("#FFCC6A"));
+    // A selection is replaced, whatever the length of the text.
+    edit->setSelection(1, 6);
+    type('0');
+    EXPECT_EQ(edit->text(), QStringLiteral("#0"));
+}
+
+// The font combo can only choose a name that a save can write.
+TEST(SectionLogin, FontComboFollowsTheNameEdit)
+{
+    struct Case
+    {
+        const char *name;
+        const char *line; // in place of "name": "$FieldFont",
+        bool enabled;
+        int index;
+    };
+    // clang-format off
+    const Case cases[] = {
+        { "sample",        "\"name\": \"$FieldFont\",",              true,  0 },
+        { "key_missing",   "\"face\": \"Arial\",",                   false, -1 },
+        { "letter_case",   "\"name\": \"arial\",",                   true,  2 },
+        { "on_next_line",  "\"name\":\r\n        \"Arial\",",        false, -1 },
+        { "not_installed", "\"name\": \"No Such Font\",",            true,  -1 },
+        { "reference",     "\"name\": ${\"fonts.xc\":\"def.name\"},", true, -1 },
+    };
+    // clang-format on
+    // One window through all cases: each reload follows the edit afresh.
+    Login w;
+    const QByteArray sample = w.bytes(QStringLiteral("login.xc"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray text = sample;
+        text.replace("\"name\": \"$FieldFont\",", c.line);
+        ASSERT_TRUE(TestSupport::writeBytes(w.path(QStringLiteral("login.xc")), text));
+        LoadSectionLogin(w.window.get(), w.state);
+        EXPECT_EQ(w.enabled("sEdit7"), c.enabled);
+        EXPECT_EQ(w.enabled("sComboBox4"), c.enabled);
+        EXPECT_EQ(w.control<QComboBox>("sComboBox4")->currentIndex(), c.index);
+    }
+}
+
+TEST(SectionLogin, StyleBoxesFollowThePlayersClicks)
+{
+    Login w;
+    auto *bold = w.control<QCheckBox>("sCheckBox23");
+    auto *italic = w.control<QCheckBox>("sCheckBox24");
+    ASSERT_FALSE(bold->isChecked());
+    bold->click();
+    EXPECT_TRUE(bold->font().bold());
+    EXPECT_FALSE(bold->font().italic());
+    italic->click();
+    EXPECT_TRUE(italic->font().italic());
+    EXPECT_FALSE(italic->font().bold());
+    bold->click();
+    EXPECT_FALSE(bold->font().bold());
+    EXPECT_TRUE(italic->font().italic());
 }

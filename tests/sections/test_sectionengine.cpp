@@ -1,12 +1,14 @@
 #include "sectiontestwindow.h"
 
 #include "sections/colorswatch.h"
+#include "sections/controlkinds.h"
 #include "sections/controlprops.h"
 #include "sections/decimalspinedit.h"
 #include "sections/pagebuilder.h"
 #include "sections/sectionengine.h"
 #include "sections/sectionroutines.h"
 #include "sections/trackbar.h"
+#include "sections/typinglimit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,9 +23,10 @@ namespace {
 
 const QList<const SectionTable *> kAllTables
     = { &kHeaderTable, &kBattleTable, &kFragCorrelationTable, &kExpertPanelTable, &kLoginTable,
-          &kIconsetTable, &kHotkeysTable, &kTextsTable };
-const QList<const SectionTable *> kSavedTables = { &kBattleTable, &kFragCorrelationTable,
-    &kExpertPanelTable, &kLoginTable, &kIconsetTable, &kHotkeysTable, &kTextsTable };
+          &kIconsetTable, &kHotkeysTable, &kTextsTable, &kHitLogTable, &kCaptureBarTable };
+const QList<const SectionTable *> kSavedTables
+    = { &kBattleTable, &kFragCorrelationTable, &kExpertPanelTable, &kLoginTable, &kIconsetTable,
+          &kHotkeysTable, &kTextsTable, &kHitLogTable, &kCaptureBarTable };
 
 QString fileOf(const SectionTable &table)
 {
@@ -36,6 +39,10 @@ QString fileOf(const SectionTable &table)
         return QStringLiteral("hotkeys.xc");
     case SectionId::Texts:
         return QStringLiteral("texts.xc");
+    case SectionId::HitLog:
+        return QStringLiteral("hitLog.xc");
+    case SectionId::CaptureBar:
+        return QStringLiteral("captureBar.xc");
     default:
         return QStringLiteral("battle.xc");
     }
@@ -55,6 +62,8 @@ void edit(const SectionTestWindow &w, const KeyRow &row)
         box->setChecked(!box->isChecked());
     } else if (auto *spin = qobject_cast<DecimalSpinEdit *>(control)) {
         spin->setValue(spin->value() == row.spin.min ? row.spin.min + row.spin.step : row.spin.min);
+    } else if (auto *combo = qobject_cast<QComboBox *>(control)) {
+        combo->setCurrentIndex(combo->currentIndex() == 0 ? 1 : 0);
     } else if (auto *line = qobject_cast<QLineEdit *>(control)) {
         const QString text = row.kind == Kind::ColorEdit ? QStringLiteral("#123456")
                                                          : line->text() + QLatin1Char('x');
@@ -140,7 +149,9 @@ TEST(SectionEngine, EveryRowBuildsAControlOfItsKind)
                 break;
             case Kind::ColorEdit:
                 ASSERT_TRUE(qobject_cast<QLineEdit *>(control));
-                EXPECT_EQ(qobject_cast<QLineEdit *>(control)->maxLength(), row.maxLength);
+                // The limit holds for typing only; a load shows the value whole.
+                EXPECT_EQ(TypingLimit::of(qobject_cast<QLineEdit *>(control)), row.maxLength);
+                EXPECT_EQ(qobject_cast<QLineEdit *>(control)->maxLength(), QLineEdit().maxLength());
                 EXPECT_TRUE(w.control<ColorSwatch>(row.controls.second));
                 EXPECT_TRUE(w.control<QWidget>(row.controls.button));
                 break;
@@ -151,7 +162,7 @@ TEST(SectionEngine, EveryRowBuildsAControlOfItsKind)
                 EXPECT_EQ(spin->minValue(), row.spin.min);
                 EXPECT_EQ(spin->maxValue(), row.spin.max);
                 EXPECT_EQ(spin->increment(), row.spin.step);
-                EXPECT_EQ(spin->maxLength(), row.spin.maxLength);
+                EXPECT_EQ(spin->maxLength(), typedLength(row.spin));
                 EXPECT_EQ(spin->allowNegative(), row.spin.allowNegative);
                 if (row.kind == Kind::SpinEditBar) {
                     auto *bar = w.control<TrackBar>(row.controls.second);
@@ -185,7 +196,6 @@ TEST(SectionEngine, EveryRowBuildsAControlOfItsKind)
     }
 }
 
-// (A file with LF line ends comes back with CR LF, as every saved file does.)
 TEST(SectionEngine, LoadThenSaveOfAnUntouchedFileIsByteIdentical)
 {
     for (const SectionTable *table : kSavedTables) {
@@ -199,7 +209,7 @@ TEST(SectionEngine, LoadThenSaveOfAnUntouchedFileIsByteIdentical)
             QString error;
             ASSERT_TRUE(SectionCatalog::saveSection(table->id, w.window.get(), w.state, &error))
                 << error.toStdString();
-            EXPECT_EQ(w.bytes(fileOf(*table)), withCrLf(before));
+            EXPECT_EQ(w.bytes(fileOf(*table)), before);
         }
     }
 }

@@ -36,6 +36,8 @@ public:
     QStringList messages;
     QStringList questions;
     QList<QUrl> opened;
+    QStringList started;
+    bool startSucceeds = true;
 
     std::optional<FolderChoice> askFolder(QWidget *, const IniFile &, const QString &,
         bool fromMenu, const QString &currentFolder) override
@@ -59,6 +61,11 @@ public:
         return questionAnswer;
     }
     void openExternal(const QUrl &url) override { opened.append(url); }
+    bool startDetached(const QString &program) override
+    {
+        started.append(program);
+        return startSucceeds;
+    }
 };
 
 // Records every load and save the shell asks for, as "load:N" / "save:N"

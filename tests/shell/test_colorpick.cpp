@@ -97,7 +97,7 @@ const EditCase kEditCases[] = {
     { "HslHue",      "elH",    "120",    hslToRgb({ 120, 255, 128 }) },
     { "HsbValue",    "elB_",   "50",     hsvToRgb({ 30, 255, 128 }) },
     { "CmykBlack",   "elK",    "100",    rgbColor(0, 0, 0) },
-    { "LabL",        "elCIEL", "50",     labToRgb({ 50, 41, 67 }) },
+    { "LabL",        "elCIEL", "50",     labToRgb({ 50, 43, 74 }) },
 };
 // clang-format on
 

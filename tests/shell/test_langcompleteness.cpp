@@ -43,6 +43,7 @@ public:
     void message(QWidget *, const QString &, const QString &, Icon) override { }
     bool question(QWidget *, const QString &, const QString &, Icon) override { return false; }
     void openExternal(const QUrl &) override { }
+    bool startDetached(const QString &) override { return false; }
 };
 
 using TextKey = std::pair<QString, QString>; // section, key

@@ -3,6 +3,7 @@
 #include "shell/balloonhint.h"
 
 #include "config/configlocation.h"
+#include "config/updaterules.h"
 #include "sections/bindingservices.h"
 #include "sections/colorswatch.h"
 
@@ -10,6 +11,7 @@
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLibraryInfo>
@@ -491,6 +493,33 @@ TEST(TPlindor_Form1FolderChange, AnotherFolderReloadsEverythingWithoutReapplying
     EXPECT_FALSE(window.ReloadFlag());
 }
 
+// Each load sequence shows the pages whose files it finds and hides the
+// others, so a folder change brings back a page hidden by the one before.
+TEST(TPlindor_Form1FolderChange, PagesFollowTheFilesOfTheNewFolder)
+{
+    ShellFixture fixture;
+    fixture.writeStandardConfig();
+    const QString otherDir = fixture.programDir + QStringLiteral("/other");
+    TestSupport::copyTree(fixture.xvmDir, otherDir);
+    fixture.removeSectionFile(QStringLiteral("login.xc"));
+    fixture.removeSectionFile(QStringLiteral("circles.xc"));
+    TPlindor_Form1 &window = fixture.startAndLoad();
+    ASSERT_FALSE(tabShown(window, "TabSheet3"));
+    ASSERT_FALSE(tabShown(window, "TabSheet9_2_1"));
+    ASSERT_TRUE(tabShown(window, "TabSheet6"));
+    ASSERT_TRUE(QFile::remove(otherDir + QStringLiteral("/cfg/battleResults.xc")));
+
+    fixture.sections->calls.clear();
+    fixture.prompts->folderAnswers.push_back(ShellPrompts::FolderChoice { otherDir, "En" });
+    window.MenuItem7Click();
+
+    EXPECT_TRUE(tabShown(window, "TabSheet3"));
+    EXPECT_TRUE(tabShown(window, "TabSheet9_2_1"));
+    EXPECT_FALSE(tabShown(window, "TabSheet6"));
+    EXPECT_TRUE(fixture.sections->calls.contains(call("load", S::Login)));
+    EXPECT_FALSE(fixture.sections->calls.contains(call("load", S::BattleResults)));
+}
+
 TEST(TPlindor_Form1FolderChange, FoldersCompareWithTrailingSeparatorAndEitherSlash)
 {
     struct Case
@@ -562,8 +591,11 @@ TEST(TPlindor_Form1Close, PendingInstallerIsOfferedAgainUntilAccepted)
 {
     ShellFixture fixture;
     fixture.writeStandardConfig();
-    QDir().mkpath(fixture.programDir + "/Updates");
-    TestSupport::writeBytes(fixture.programDir + "/Updates/Plindor_9.exe", "installer");
+    const QString updates = fixture.programDir + "/Updates";
+    QDir().mkpath(updates);
+    TestSupport::writeBytes(updates + "/Plindor_9.exe", "installer");
+    UpdateRules::keepChecksum(
+        updates, "Plindor_9.exe", QCryptographicHash::hash("installer", QCryptographicHash::Sha256));
     IniFile(fixture.configPath()).writeString("Update", "HasUpdate", "1");
     IniFile(fixture.configPath()).writeString("Update", "FileName", "Plindor_9.exe");
     TPlindor_Form1 &window = fixture.start();
@@ -572,14 +604,28 @@ TEST(TPlindor_Form1Close, PendingInstallerIsOfferedAgainUntilAccepted)
     window.close();
     EXPECT_EQ(fixture.prompts->questions.size(), 1);
     EXPECT_EQ(fixture.configValue("Update", "HasUpdate"), "1");
-    EXPECT_TRUE(fixture.prompts->opened.isEmpty());
+    EXPECT_TRUE(fixture.prompts->started.isEmpty());
 
     fixture.prompts->questionAnswer = true;
     window.close();
     EXPECT_EQ(fixture.prompts->questions.size(), 2);
     EXPECT_EQ(fixture.configValue("Update", "HasUpdate"), "0");
-    ASSERT_EQ(fixture.prompts->opened.size(), 1);
-    EXPECT_TRUE(fixture.prompts->opened.first().toLocalFile().endsWith("/Updates/Plindor_9.exe"));
+    ASSERT_EQ(fixture.prompts->started.size(), 1);
+    EXPECT_TRUE(fixture.prompts->started.first().endsWith("/Updates/Plindor_9.exe"));
+}
+
+TEST(TPlindor_Form1Close, StoredNameThatIsNoInstallerOfOursIsIgnored)
+{
+    ShellFixture fixture;
+    fixture.writeStandardConfig();
+    TestSupport::writeBytes(fixture.programDir + "/evil.bat", "x");
+    IniFile(fixture.configPath()).writeString("Update", "HasUpdate", "1");
+    IniFile(fixture.configPath()).writeString("Update", "FileName", "../evil.bat");
+    TPlindor_Form1 &window = fixture.start();
+    fixture.prompts->questionAnswer = true;
+    window.close();
+    EXPECT_TRUE(fixture.prompts->questions.isEmpty());
+    EXPECT_TRUE(fixture.prompts->started.isEmpty());
 }
 
 TEST(TPlindor_Form1Close, RecordedInstallerThatIsGoneAsksNothing)

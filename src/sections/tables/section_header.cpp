@@ -4,8 +4,10 @@
 #include "sections/sectionengine.h"
 
 #include "config/configstate.h"
+#include "config/pathcase.h"
 #include "config/textprimitives.h"
 
+#include <QDir>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -107,19 +109,33 @@ bool SaveSectionHeader(QWidget *editor, ConfigState &state, QString *error)
     header.FileName = state.MainConfigFile;
     if (!header.load(state.ConfigDir, error))
         return false;
+    const QStringList before = header.Lines;
     header.KeyLines = SectionEngine::findSlots(kHeaderTable, header.Lines);
+    QStringList missing;
     for (const KeyRow &row : kHeaderTable) {
         if (row.kind == Kind::Object)
             continue;
-        const int slot = header.KeyLines.value(row.slot, -1);
-        const char *fieldName = headerEditorField(SectionEngine::scratchIndex(kHeaderTable, row));
-        auto *field = editor ? editor->findChild<QLineEdit *>(controlName(fieldName)) : nullptr;
-        // An untouched field leaves its line as it is, whatever form its value has.
-        if (slot < 0 || !field || !field->isModified())
+        const int index = SectionEngine::scratchIndex(kHeaderTable, row);
+        auto *field = editor ? editor->findChild<QLineEdit *>(controlName(headerEditorField(index)))
+                             : nullptr;
+        // A field the player left (or put back) as it was filled writes
+        // nothing, whatever form its value has in the file.
+        if (!field || !field->isModified() || field->text() == header.Scratch.value(index))
             continue;
+        const int slot = header.KeyLines.value(row.slot, -1);
+        if (slot < 0) {
+            missing << QString::fromLatin1(row.key);
+            continue;
+        }
         const QString key = SectionEngine::keyText(row.key);
         header.Lines[slot]
             = Smart_Replacing(key, header.Lines.at(slot), headerToken(field->text()));
     }
-    return header.save(state.ConfigDir, error);
+    if (header.Lines != before && !header.save(state.ConfigDir, error))
+        return false;
+    if (error && !missing.isEmpty()) {
+        *error = QDir::toNativeSeparators(PathCase::resolve(state.ConfigDir + header.FileName))
+            + QLatin1String(": ") + missing.join(QLatin1String(", "));
+    }
+    return true;
 }

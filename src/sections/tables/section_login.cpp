@@ -1,6 +1,7 @@
 #include "sections/sectionroutines.h"
 
-#include <QCheckBox>
+#include "sections/fontcontrols.h"
+
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLineEdit>
@@ -11,35 +12,20 @@ static QWidget *control(QWidget *root, const char *name)
 }
 
 // The font combo beside the "name" edit selects the font the file names, or
-// nothing when no installed font has that name.
+// nothing when no installed font has that name or the name cannot be saved.
 static void fontComboFollowsName(QWidget *root)
 {
-    auto *edit = qobject_cast<QLineEdit *>(control(root, "sEdit7"));
-    auto *combo = qobject_cast<QComboBox *>(control(root, "sComboBox4"));
-    if (!edit || !combo)
-        return;
-    combo->setCurrentIndex(combo->findText(edit->text(), Qt::MatchFixedString));
-}
-
-// The style check boxes draw their own caption in the style they switch.
-static void showStyle(QCheckBox *box, bool italic)
-{
-    QFont font = box->font();
-    font.setBold(!italic && box->isChecked());
-    font.setItalic(italic && box->isChecked());
-    box->setFont(font);
+    FontControls::followNameEdit(root, "sComboBox4", "sEdit7");
 }
 
 void sCheckBox23Click(QWidget *root)
 {
-    if (auto *box = qobject_cast<QCheckBox *>(control(root, "sCheckBox23")))
-        showStyle(box, false);
+    FontControls::showStyle(root, "sCheckBox23", FontControls::Style::Bold);
 }
 
 void sCheckBox24Click(QWidget *root)
 {
-    if (auto *box = qobject_cast<QCheckBox *>(control(root, "sCheckBox24")))
-        showStyle(box, true);
+    FontControls::showStyle(root, "sCheckBox24", FontControls::Style::Italic);
 }
 
 static constexpr SpinDesign pixels(double min, double max, int maxLength)
@@ -103,9 +89,12 @@ bool SaveSectionLogin(QWidget *window, ConfigState &state, QString *error)
 
 // The font combo shares the "name" row of the font group. It is bound to no
 // key: the main window fills it with the screen fonts and copies a chosen
-// font into the edit, which is what a save writes.
+// font into the edit, which is what a save writes. The style boxes preview
+// their style whenever they change.
 void buildLoginFontControls(QWidget *tabSheet)
 {
+    FontControls::attachStylePreview(tabSheet, "sCheckBox23", FontControls::Style::Bold);
+    FontControls::attachStylePreview(tabSheet, "sCheckBox24", FontControls::Style::Italic);
     auto *edit = qobject_cast<QLineEdit *>(control(tabSheet, "sEdit7"));
     if (!edit)
         return;

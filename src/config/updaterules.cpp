@@ -1,0 +1,157 @@
+#include "updaterules.h"
+
+#include "sectionfile.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QRegularExpression>
+
+namespace UpdateRules {
+
+QString versionPath()
+{
+    return QStringLiteral("/Plindor/version.txt");
+}
+
+QString changeLogPath()
+{
+    return QStringLiteral("/Plindor/ChangeLog.txt");
+}
+
+QString installerPath(const QString &fileName)
+{
+    return QStringLiteral("/Plindor/") + fileName;
+}
+
+QString checksumName(const QString &installerName)
+{
+    return installerName + QStringLiteral(".sha256");
+}
+
+static bool isLoopback(const QString &host)
+{
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (host == QLatin1String("::1") || host == QLatin1String("0:0:0:0:0:0:0:1"))
+        return true;
+    const QStringList parts = host.split(QLatin1Char('.'));
+    if (parts.size() != 4)
+        return false;
+    for (const QString &part : parts) {
+        bool ok = false;
+        const int value = part.toInt(&ok);
+        if (!ok || value < 0 || value > 255 || part.size() > 3)
+            return false;
+    }
+    return parts.first().toInt() == 127;
+}
+
+bool serverAllowed(const QUrl &server)
+{
+    if (!server.isValid() || server.host().isEmpty() || !server.userInfo().isEmpty())
+        return false;
+    const QString scheme = server.scheme().toLower();
+    if (scheme == QLatin1String("https"))
+        return true;
+    return scheme == QLatin1String("http") && isLoopback(server.host());
+}
+
+bool looksLikeVersion(const QString &text)
+{
+    static const QRegularExpression pattern(QStringLiteral("\\A[0-9]{1,5}(\\.[0-9]{1,5}){0,3}\\z"));
+    return pattern.match(text).hasMatch();
+}
+
+QString decodeText(const QByteArray &bytes)
+{
+    TextEncoding encoding = TextEncoding::Utf8;
+    QString text = SectionFile::decode(bytes, &encoding).join(QLatin1Char('\n'));
+    if (bytes.endsWith('\n') || bytes.endsWith('\r'))
+        text += QLatin1Char('\n');
+    return text;
+}
+
+std::optional<QString> publishedVersion(const QByteArray &bytes)
+{
+    if (bytes.size() > kMaxVersionBytes)
+        return std::nullopt;
+    const QString text = decodeText(bytes).trimmed();
+    if (!looksLikeVersion(text))
+        return std::nullopt;
+    return text;
+}
+
+QString installerName(const QString &version)
+{
+    return QStringLiteral("Plindor_") + version + QStringLiteral(".exe");
+}
+
+bool isInstallerName(const QString &fileName)
+{
+    const QString prefix = QStringLiteral("Plindor_");
+    const QString suffix = QStringLiteral(".exe");
+    if (!fileName.startsWith(prefix) || !fileName.endsWith(suffix))
+        return false;
+    return looksLikeVersion(
+        fileName.mid(prefix.size(), fileName.size() - prefix.size() - suffix.size()));
+}
+
+std::optional<QByteArray> parseChecksum(const QByteArray &text)
+{
+    if (text.size() > kMaxChecksumBytes)
+        return std::nullopt;
+    const QByteArray digits = text.trimmed().left(64);
+    static const QRegularExpression hex(QStringLiteral("\\A[0-9A-Fa-f]{64}\\z"));
+    if (!hex.match(QString::fromLatin1(digits)).hasMatch())
+        return std::nullopt;
+    const QByteArray rest = text.trimmed().mid(64);
+    if (!rest.isEmpty() && rest.at(0) != ' ' && rest.at(0) != '\t')
+        return std::nullopt;
+    return QByteArray::fromHex(digits);
+}
+
+std::optional<QByteArray> fileChecksum(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!hash.addData(&file))
+        return std::nullopt;
+    return hash.result();
+}
+
+static QString inFolder(const QString &folder, const QString &name)
+{
+    return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
+}
+
+std::optional<QByteArray> keptChecksum(const QString &folder, const QString &installer)
+{
+    QFile file(inFolder(folder, checksumName(installer)));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return parseChecksum(file.read(kMaxChecksumBytes + 1));
+}
+
+bool keepChecksum(const QString &folder, const QString &installer, const QByteArray &digest)
+{
+    const QByteArray text = digest.toHex() + "  " + installer.toUtf8() + "\n";
+    return SectionFile::writeAtomically(inFolder(folder, checksumName(installer)), text);
+}
+
+bool installerMatches(const QString &folder, const QString &installer, const QByteArray &digest)
+{
+    if (!isInstallerName(installer) || digest.size() != 32)
+        return false;
+    const std::optional<QByteArray> actual = fileChecksum(inFolder(folder, installer));
+    return actual && *actual == digest;
+}
+
+void discardInstaller(const QString &folder, const QString &installer)
+{
+    QFile::remove(inFolder(folder, installer));
+    QFile::remove(inFolder(folder, checksumName(installer)));
+}
+
+} // namespace UpdateRules

@@ -1,0 +1,251 @@
+#include "vehiclenamesmodel.h"
+
+#include "configsection.h"
+#include "vehiclenames.h"
+
+#include <QHash>
+
+#include <utility>
+
+using namespace VehicleNames;
+
+bool VehicleNamesModel::Value::changed() const
+{
+    return present() && text != VehicleNames::cellText(token);
+}
+
+VehicleNamesModel::VehicleNamesModel(QObject *parent)
+    : QAbstractTableModel(parent)
+    , m_header({ QStringLiteral("Техника"), QStringLiteral("Имя (name)"),
+          QStringLiteral("Короткое имя (short)") })
+{ }
+
+bool VehicleNamesModel::loadLines(const QStringList &lines)
+{
+    beginResetModel();
+    m_rows.clear();
+    m_sectionLine = findSectionLine(lines);
+    if (m_sectionLine >= 0) {
+        for (int i = m_sectionLine; i < lines.size(); ++i) {
+            const QString &line = lines.at(i);
+            if (!isVehicleLine(line))
+                continue;
+            const VehicleLine parsed = parseLine(line);
+            Row row;
+            row.identifier = parsed.identifier;
+            row.name.token = tokenAt(line, parsed.name);
+            row.name.text = VehicleNames::cellText(row.name.token);
+            row.shortName.token = tokenAt(line, parsed.shortName);
+            row.shortName.text = VehicleNames::cellText(row.shortName.token);
+            m_rows.append(std::move(row));
+        }
+    }
+    endResetModel();
+    return m_sectionLine >= 0;
+}
+
+bool VehicleNamesModel::load(ConfigSection &section, const QString &configDir)
+{
+    if (!section.load(configDir))
+        section.Lines.clear();
+    return loadLines(section.Lines);
+}
+
+bool VehicleNamesModel::hasChanges() const
+{
+    for (const Row &row : m_rows) {
+        if (row.name.changed() || row.shortName.changed())
+            return true;
+    }
+    return false;
+}
+
+int VehicleNamesModel::writeChanges(QStringList &lines) const
+{
+    if (!hasChanges())
+        return 0;
+    const int start = findSectionLine(lines);
+    if (start < 0)
+        return -1;
+
+    // The vehicle lines of each identifier, in file order.
+    QHash<QString, QVector<int>> linesOf;
+    for (int i = start; i < lines.size(); ++i) {
+        if (isVehicleLine(lines.at(i)))
+            linesOf[parseLine(lines.at(i)).identifier].append(i);
+    }
+
+    int changedLines = 0;
+    QHash<QString, int> seen;
+    for (const Row &row : m_rows) {
+        const int occurrence = seen[row.identifier]++;
+        if (!row.name.changed() && !row.shortName.changed())
+            continue;
+        const QVector<int> candidates = linesOf.value(row.identifier);
+        if (occurrence >= candidates.size())
+            continue; // the vehicle's line is gone from the file
+        const int index = candidates.at(occurrence);
+        QString line = lines.at(index);
+        const VehicleLine parsed = parseLine(line);
+        std::pair<TokenSpan, QString> edits[2];
+        int count = 0;
+        if (row.name.changed() && parsed.name.found())
+            edits[count++] = { parsed.name, tokenForCell(row.name.text) };
+        if (row.shortName.changed() && parsed.shortName.found())
+            edits[count++] = { parsed.shortName, tokenForCell(row.shortName.text) };
+        // The later token first, so the earlier one's position still holds.
+        if (count == 2 && edits[0].first.start < edits[1].first.start)
+            std::swap(edits[0], edits[1]);
+        for (int k = 0; k < count; ++k)
+            line.replace(edits[k].first.start, edits[k].first.length, edits[k].second);
+        if (line != lines.at(index)) {
+            lines[index] = line;
+            ++changedLines;
+        }
+    }
+    return changedLines;
+}
+
+bool VehicleNamesModel::save(ConfigSection &section, const QString &configDir, QString *error) const
+{
+    if (!hasChanges())
+        return true;
+    const QString path = configDir + section.FileName;
+    QString problem;
+    if (!section.load(configDir, &problem)) {
+        if (error)
+            *error = problem.contains(path) ? problem : path + QLatin1String(": ") + problem;
+        return false;
+    }
+    const int changed = writeChanges(section.Lines);
+    if (changed < 0) {
+        if (error)
+            *error = path + QLatin1String(": ") + sectionKey()
+                + QLatin1String(" is no longer in the file.");
+        return false;
+    }
+    if (changed == 0)
+        return true;
+    if (section.save(configDir, &problem))
+        return true;
+    if (error)
+        *error = problem.contains(path) ? problem : path + QLatin1String(": ") + problem;
+    return false;
+}
+
+std::optional<VehicleNamesModel::Cell> VehicleNamesModel::find(
+    const QString &text, std::optional<Cell> after) const
+{
+    if (text.isEmpty())
+        return std::nullopt;
+    Cell cell = after.value_or(Cell { 0, -2 });
+    const int rows = int(m_rows.size());
+    for (;;) {
+        if (++cell.row >= rows) {
+            if (++cell.column >= ColumnCount)
+                return std::nullopt;
+            cell.row = -1;
+        }
+        if (cellText(cell).contains(text, Qt::CaseInsensitive))
+            return cell;
+    }
+}
+
+QString VehicleNamesModel::cellText(const Cell &cell) const
+{
+    if (cell.row < 0)
+        return m_header.value(cell.column);
+    if (cell.row >= m_rows.size())
+        return {};
+    if (cell.column == IdentifierColumn)
+        return m_rows.at(cell.row).identifier;
+    const Value *value = valueAt(cell.row, cell.column);
+    return value ? value->text : QString();
+}
+
+const VehicleNamesModel::Value *VehicleNamesModel::valueAt(int row, int column) const
+{
+    if (row < 0 || row >= m_rows.size())
+        return nullptr;
+    if (column == NameColumn)
+        return &m_rows.at(row).name;
+    if (column == ShortColumn)
+        return &m_rows.at(row).shortName;
+    return nullptr;
+}
+
+VehicleNamesModel::Value *VehicleNamesModel::valueAt(int row, int column)
+{
+    return const_cast<Value *>(std::as_const(*this).valueAt(row, column));
+}
+
+int VehicleNamesModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+int VehicleNamesModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant VehicleNamesModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return cellText({ index.column(), index.row() });
+    case Qt::TextAlignmentRole:
+        return index.column() == IdentifierColumn ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
+                                                  : QVariant(Qt::AlignCenter);
+    default:
+        return {};
+    }
+}
+
+bool VehicleNamesModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
+        return false;
+    Value *cell = valueAt(index.row(), index.column());
+    const QString text = editedCellText(value.toString());
+    if (cell->text != text) {
+        cell->text = text;
+        emit dataChanged(index, index, { Qt::DisplayRole, Qt::EditRole });
+    }
+    return true;
+}
+
+Qt::ItemFlags VehicleNamesModel::flags(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    Qt::ItemFlags result = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    // A line without the key has nowhere to take a name.
+    const Value *value = valueAt(index.row(), index.column());
+    if (value && value->present())
+        result |= Qt::ItemIsEditable;
+    return result;
+}
+
+QVariant VehicleNamesModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    if (role == Qt::DisplayRole || role == Qt::EditRole)
+        return m_header.value(section);
+    return {};
+}
+
+bool VehicleNamesModel::setHeaderData(
+    int section, Qt::Orientation orientation, const QVariant &value, int role)
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount
+        || (role != Qt::DisplayRole && role != Qt::EditRole))
+        return false;
+    m_header[section] = value.toString();
+    emit headerDataChanged(orientation, section, section);
+    return true;
+}

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <optional>
+
+struct ConfigSection;
+
+// The vehicle lines of the "vehicleNames" section as a three-column table:
+// the identifier (read only), the full name and the short name, one row per
+// vehicle line in file order. Every line from the section key to the end of
+// the file that passes VehicleNames::isVehicleLine() is a row.
+//
+// Each row keeps the tokens its line held at the load, so a save writes only
+// the cells whose text differs from what the load showed, each into the line
+// that holds the row's identifier in the file as it is at save time (the n-th
+// row of an identifier into the n-th line of it). A line no row matches, and
+// every cell the player left alone, keep their bytes.
+class VehicleNamesModel final : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    enum Column { IdentifierColumn, NameColumn, ShortColumn, ColumnCount };
+
+    // A cell found by find(); row -1 is the header row.
+    struct Cell
+    {
+        int column = 0;
+        int row = -1;
+
+        bool operator==(const Cell &other) const
+        {
+            return column == other.column && row == other.row;
+        }
+    };
+
+    explicit VehicleNamesModel(QObject *parent = nullptr);
+
+    // Shows the vehicle lines of `lines`. False (and no rows) when the lines
+    // hold no section key.
+    bool loadLines(const QStringList &lines);
+    // Reads the section's file again and shows it. A file that can no longer
+    // be read counts as a file without the section.
+    bool load(ConfigSection &section, const QString &configDir);
+
+    // Line index of the section key at the last load, or -1.
+    int sectionLine() const { return m_sectionLine; }
+    bool hasChanges() const;
+
+    // Writes every changed cell into `lines` (the file as it is now). Returns
+    // the number of lines that changed; -1 when a cell changed but `lines`
+    // hold no section key any more.
+    int writeChanges(QStringList &lines) const;
+
+    // Reads the file again, writes the changed cells into it and writes the
+    // file when a line changed; with nothing changed the file is not
+    // touched. False with a message naming the file when it could not be
+    // read or written, or no longer holds the section; it is then left as it was.
+    bool save(ConfigSection &section, const QString &configDir, QString *error = nullptr) const;
+
+    // The first cell after `after` (from the start when none) whose shown
+    // text contains `text`, letter case ignored: column by column, each from
+    // the header row down. No value for an empty text or when none is left.
+    std::optional<Cell> find(const QString &text, std::optional<Cell> after = {}) const;
+
+    // The text a cell shows (the header's for row -1).
+    QString cellText(const Cell &cell) const;
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    // An edited name takes VehicleNames::editedCellText() of the new text.
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    QVariant headerData(
+        int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    bool setHeaderData(int section, Qt::Orientation orientation, const QVariant &value,
+        int role = Qt::EditRole) override;
+
+private:
+    struct Value
+    {
+        QString token; // as the load read it; null when the line lacks the key
+        QString text; // what the cell shows now
+
+        bool present() const { return !token.isNull(); }
+        bool changed() const;
+    };
+    struct Row
+    {
+        QString identifier;
+        Value name;
+        Value shortName;
+    };
+
+    const Value *valueAt(int row, int column) const;
+    Value *valueAt(int row, int column);
+
+    QVector<Row> m_rows;
+    QStringList m_header;
+    int m_sectionLine = -1;
+};

@@ -1,0 +1,61 @@
+#include "fontcontrols.h"
+
+#include "controlprops.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace FontControls {
+
+template <typename W> static W *named(QWidget *root, const char *name)
+{
+    return root && name ? root->findChild<W *>(QLatin1String(name)) : nullptr;
+}
+
+void showStyle(QCheckBox *box, Style style)
+{
+    if (!box)
+        return;
+    QFont font = box->font();
+    font.setBold(style == Style::Bold && box->isChecked());
+    font.setItalic(style == Style::Italic && box->isChecked());
+    box->setFont(font);
+}
+
+void showStyle(QWidget *root, const char *boxName, Style style)
+{
+    showStyle(named<QCheckBox>(root, boxName), style);
+}
+
+void attachStylePreview(QCheckBox *box, Style style)
+{
+    if (!box)
+        return;
+    if (ControlProps::markAttached(box, "plindorStylePreview"))
+        QObject::connect(box, &QCheckBox::toggled, box, [box, style] { showStyle(box, style); });
+    showStyle(box, style);
+}
+
+void attachStylePreview(QWidget *root, const char *boxName, Style style)
+{
+    attachStylePreview(named<QCheckBox>(root, boxName), style);
+}
+
+void followNameEdit(QComboBox *combo, const QLineEdit *edit)
+{
+    if (!combo || !edit)
+        return;
+    const bool enabled = ControlProps::ownEnabled(edit);
+    combo->setEnabled(enabled);
+    // Only the player's choice copies a font into the edit (textActivated);
+    // following the edit does not.
+    combo->setCurrentIndex(enabled ? combo->findText(edit->text(), Qt::MatchFixedString) : -1);
+}
+
+void followNameEdit(QWidget *root, const char *comboName, const char *editName)
+{
+    followNameEdit(named<QComboBox>(root, comboName), named<QLineEdit>(root, editName));
+}
+
+} // namespace FontControls

@@ -1,0 +1,37 @@
+#pragma once
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QWidget;
+
+// The font controls that pages with a "fontStyle" object share: a font combo
+// beside the font-name edit, and the "bold" and "italic" check boxes, which
+// draw their own caption in the style they switch. A page wires them once
+// when it is built (attachStylePreview) and lets the combo follow the name
+// edit after each load of the name's row (followNameEdit); the root-and-name
+// forms serve a table's row hooks and a page's afterBuild directly.
+namespace FontControls {
+
+enum class Style { Bold, Italic };
+
+// Draws the box's caption in `style` while it is checked and plain otherwise;
+// the whole style is set, so each box shows only its own.
+void showStyle(QCheckBox *box, Style style);
+void showStyle(QWidget *root, const char *boxName, Style style);
+
+// From now on the box's caption follows every change of its state, the
+// player's clicks and a load's alike; shows the current state at once.
+// Attaches once per box however often it is called.
+void attachStylePreview(QCheckBox *box, Style style);
+void attachStylePreview(QWidget *root, const char *boxName, Style style);
+
+// The combo follows the name edit: it is enabled exactly when the edit's own
+// Enabled flag is set (a name whose key is missing or unreadable cannot be
+// saved, so no font may be chosen for it), and selects the item equal to the
+// edit's text, letter case ignored, or nothing when the edit is disabled or
+// no item matches. Selecting here never writes into the edit.
+void followNameEdit(QComboBox *combo, const QLineEdit *edit);
+void followNameEdit(QWidget *root, const char *comboName, const char *editName);
+
+} // namespace FontControls

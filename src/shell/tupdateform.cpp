@@ -1,0 +1,421 @@
+#include "tupdateform.h"
+
+#include "shellprompts.h"
+#include "updateclient.h"
+
+#include "config/inifile.h"
+#include "config/updaterules.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace {
+
+const QString kUpdate = QStringLiteral("Update");
+
+QString langText(const IniFile *lang, const char *section, const char *key)
+{
+    return lang ? lang->readString(QLatin1String(section), QLatin1String(key)) : QString();
+}
+
+QString applicationTitle()
+{
+    const QString title = QGuiApplication::applicationDisplayName();
+    return title.isEmpty() ? QStringLiteral("Plindor") : title;
+}
+
+void remember(IniFile &settings, bool pending, const QString &fileName = QString())
+{
+    settings.writeString(
+        kUpdate, QStringLiteral("HasUpdate"), pending ? QStringLiteral("1") : QStringLiteral("0"));
+    if (pending)
+        settings.writeString(kUpdate, QStringLiteral("FileName"), fileName);
+}
+
+} // namespace
+
+TUpdateForm::TUpdateForm(const Setup &setup, QWidget *parent)
+    : QDialog(parent,
+        Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+            | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    , m_setup(setup)
+    , m_client(new UpdateClient(setup.server, this))
+{
+    setObjectName(QStringLiteral("UpdateForm"));
+    setModal(true);
+    createControls();
+    connectSignals();
+    setWindowTitle(QStringLiteral("Обновление программы"));
+}
+
+TUpdateForm::~TUpdateForm() = default;
+
+void TUpdateForm::createControls()
+{
+    auto named = [this](auto *widget, const char *name) {
+        widget->setObjectName(QLatin1String(name));
+        return widget;
+    };
+    m_label1 = named(new QLabel(QStringLiteral("Ваша версия:"), this), "Label1");
+    m_label3 = named(new QLabel(m_setup.selfVersion, this), "Label3");
+    m_label2 = named(new QLabel(QStringLiteral("Актуальная версия:"), this), "Label2");
+    m_label4 = named(new QLabel(this), "Label4");
+    m_label3->setTextFormat(Qt::PlainText);
+    m_label4->setTextFormat(Qt::PlainText);
+    m_button1 = named(new QPushButton(QStringLiteral("Проверить"), this), "Button1");
+    m_button2 = named(new QPushButton(QStringLiteral("Скачать"), this), "Button2");
+    m_button2->setEnabled(false);
+    m_memo1 = named(new QPlainTextEdit(this), "Memo1");
+    m_memo1->setReadOnly(true);
+    m_memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_progressBar1 = named(new QProgressBar(this), "ProgressBar1");
+    m_progressBar1->setRange(0, 100);
+    m_progressBar1->setValue(0);
+    m_progressBar1->setTextVisible(false);
+    m_btExit = named(new QPushButton(QStringLiteral("Выход"), this), "BtExit");
+    m_btExit->setAutoDefault(false);
+    m_button1->setAutoDefault(false);
+    m_button2->setAutoDefault(false);
+
+    auto *versions = new QGridLayout;
+    versions->addWidget(m_label1, 0, 0);
+    versions->addWidget(m_label3, 0, 1);
+    versions->addWidget(m_button1, 0, 2);
+    versions->addWidget(m_label2, 1, 0);
+    versions->addWidget(m_label4, 1, 1);
+    versions->addWidget(m_button2, 1, 2);
+    versions->setColumnStretch(1, 1);
+    auto *foot = new QHBoxLayout;
+    foot->addWidget(m_progressBar1, 1);
+    foot->addWidget(m_btExit);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(versions);
+    layout->addWidget(m_memo1, 1);
+    layout->addLayout(foot);
+    setFixedSize(520, 360);
+}
+
+void TUpdateForm::connectSignals()
+{
+    connect(m_button1, &QPushButton::clicked, this, &TUpdateForm::Button1Click);
+    connect(m_button2, &QPushButton::clicked, this, &TUpdateForm::Button2Click);
+    connect(m_btExit, &QPushButton::clicked, this, &TUpdateForm::BtExitClick);
+    connect(m_client, &UpdateClient::progress, this, &TUpdateForm::showProgress);
+}
+
+void TUpdateForm::FormCreate(const IniFile &lang)
+{
+    m_lang = &lang;
+    setWindowTitle(text("FormCaption"));
+    m_label1->setText(text("UserVersion"));
+    m_label2->setText(text("ActualVersion"));
+    m_button1->setText(text("CheckButton"));
+    m_button2->setText(text("DownloadButton"));
+    m_btExit->setText(langText(m_lang, "pl_d_panel1", "BtExit"));
+}
+
+QString TUpdateForm::text(const char *key) const
+{
+    return langText(m_lang, "Update", key);
+}
+
+QString TUpdateForm::updatesFolder() const
+{
+    return m_setup.programDir + QStringLiteral("/Updates");
+}
+
+bool TUpdateForm::isTransferring() const
+{
+    return m_client->isBusy();
+}
+
+// ---------------------------------------------------------------- start-up
+
+bool TUpdateForm::CheckVersion()
+{
+    m_installerStarted = false;
+    if (!m_client->hasServer())
+        return false;
+    const UpdateClient::Result result
+        = m_client->getAndWait(UpdateRules::versionPath(), UpdateRules::kMaxVersionBytes);
+    m_progressBar1->setValue(0);
+    const std::optional<QString> published
+        = result.ok() ? UpdateRules::publishedVersion(result.body) : std::nullopt;
+    if (!published)
+        return false;
+    if (*published == m_setup.selfVersion) {
+        if (m_setup.settings
+            && m_setup.settings->readBool(kUpdate, QStringLiteral("HasUpdate"), false))
+            m_setup.settings->writeString(
+                kUpdate, QStringLiteral("HasUpdate"), QStringLiteral("0"));
+        return false;
+    }
+    m_checkOnShow = true;
+    exec();
+    return m_installerStarted;
+}
+
+void TUpdateForm::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (m_checkOnShow) {
+        m_checkOnShow = false;
+        QTimer::singleShot(0, this, &TUpdateForm::Button1Click);
+    }
+}
+
+// ---------------------------------------------------------------- check
+
+void TUpdateForm::setBusy(bool busy)
+{
+    m_button1->setEnabled(!busy);
+    m_button2->setEnabled(!busy && m_canDownload);
+    if (!busy) {
+        m_progressBar1->setRange(0, 100);
+        m_progressBar1->setValue(0);
+    }
+}
+
+void TUpdateForm::showProgress(qint64 received, qint64 total)
+{
+    if (total <= 0) {
+        m_progressBar1->setRange(0, 0); // the size is unknown: a busy bar
+        return;
+    }
+    // The bar counts in kibibytes so that large installers fit an int.
+    m_progressBar1->setRange(0, int(qMax<qint64>(1, total / 1024)));
+    m_progressBar1->setValue(int(received / 1024));
+}
+
+void TUpdateForm::report(const QString &message)
+{
+    if (m_setup.prompts)
+        m_setup.prompts->message(this, message, applicationTitle(), ShellPrompts::Icon::Warning);
+}
+
+void TUpdateForm::checkFailed()
+{
+    setBusy(false);
+    report(text("NotConnect") + QStringLiteral("\r\n") + text("Repeat"));
+}
+
+void TUpdateForm::Button1Click()
+{
+    if (m_client->isBusy())
+        return;
+    m_memo1->clear();
+    m_progressBar1->setValue(0);
+    if (!m_client->hasServer()) {
+        report(text("NoServer"));
+        return;
+    }
+    setBusy(true);
+    m_client->get(UpdateRules::versionPath(), UpdateRules::kMaxVersionBytes,
+        [this](const UpdateClient::Result &result) {
+            if (!result.ok())
+                return checkFailed();
+            versionArrived(result.body);
+        });
+}
+
+void TUpdateForm::versionArrived(const QByteArray &bytes)
+{
+    const std::optional<QString> published = UpdateRules::publishedVersion(bytes);
+    if (!published)
+        return checkFailed();
+    m_label4->setText(UpdateRules::decodeText(bytes));
+    m_actualVersion = *published;
+    if (m_actualVersion == m_label3->text()) {
+        m_canDownload = false;
+        m_memo1->appendPlainText(text("LastVersion"));
+        setBusy(false);
+        return;
+    }
+    m_canDownload = true;
+    fetchChangeLog();
+}
+
+void TUpdateForm::fetchChangeLog()
+{
+    m_client->get(UpdateRules::changeLogPath(), UpdateRules::kMaxChangeLogBytes,
+        [this](const UpdateClient::Result &result) {
+            if (!result.ok())
+                return checkFailed();
+            m_memo1->setPlainText(QString::fromUtf8(result.body));
+            m_memo1->moveCursor(QTextCursor::Start);
+            m_memo1->verticalScrollBar()->setValue(0);
+            setBusy(false);
+        });
+}
+
+// ---------------------------------------------------------------- download
+
+void TUpdateForm::Button2Click()
+{
+    if (m_client->isBusy() || !UpdateRules::looksLikeVersion(m_actualVersion))
+        return;
+    const QString fileName = UpdateRules::installerName(m_actualVersion);
+    setBusy(true);
+    m_client->get(UpdateRules::installerPath(UpdateRules::checksumName(fileName)),
+        UpdateRules::kMaxChecksumBytes, [this, fileName](const UpdateClient::Result &result) {
+            if (result.failure == UpdateClient::Failure::HttpStatus) {
+                setBusy(false);
+                return report(text("File") + QLatin1Char(' ') + fileName + QLatin1Char(' ')
+                    + text("NotFound"));
+            }
+            if (!result.ok())
+                return checkFailed();
+            checksumArrived(fileName, result.body);
+        });
+}
+
+void TUpdateForm::checksumArrived(const QString &fileName, const QByteArray &bytes)
+{
+    const std::optional<QByteArray> digest = UpdateRules::parseChecksum(bytes);
+    if (!digest) {
+        setBusy(false);
+        return report(text("BadChecksum") + QStringLiteral("\r\n") + fileName);
+    }
+    const QString folder = updatesFolder();
+    if (UpdateRules::installerMatches(folder, fileName, *digest)) {
+        // Left from an earlier download and still the published one.
+        setBusy(false);
+        if (!UpdateRules::keepChecksum(folder, fileName, *digest))
+            return report(
+                text("NotWritten") + QStringLiteral("\r\n") + QDir::toNativeSeparators(folder));
+        return askToInstall(fileName);
+    }
+    // Anything else under that name is stale or damaged.
+    UpdateRules::discardInstaller(folder, fileName);
+    download(fileName, *digest);
+}
+
+void TUpdateForm::download(const QString &fileName, const QByteArray &digest)
+{
+    const QString folder = updatesFolder();
+    const QString path = folder + QLatin1Char('/') + fileName;
+    auto file = std::make_shared<QSaveFile>(path);
+    if (!QDir().mkpath(folder) || !file->open(QIODevice::WriteOnly)) {
+        setBusy(false);
+        return report(text("NotWritten") + QStringLiteral("\r\n") + QDir::toNativeSeparators(path));
+    }
+    auto hash = std::make_shared<QCryptographicHash>(QCryptographicHash::Sha256);
+    const auto sink = [file, hash](const QByteArray &chunk) {
+        hash->addData(chunk);
+        return file->write(chunk) == chunk.size();
+    };
+    const auto done = [this, file, hash, fileName, digest, folder, path](
+                          const UpdateClient::Result &result) {
+        setBusy(false);
+        const auto fail = [&](const QString &message) {
+            file->cancelWriting(); // the old file, if any, stays as it was
+            report(message);
+        };
+        switch (result.failure) {
+        case UpdateClient::Failure::None:
+            break;
+        case UpdateClient::Failure::HttpStatus:
+            return fail(
+                text("File") + QLatin1Char(' ') + fileName + QLatin1Char(' ') + text("NotFound"));
+        case UpdateClient::Failure::SinkFailed:
+            return fail(
+                text("NotWritten") + QStringLiteral("\r\n") + QDir::toNativeSeparators(path));
+        default:
+            return fail(text("NotConnect") + QStringLiteral("\r\n") + text("Repeat"));
+        }
+        if (hash->result() != digest)
+            return fail(text("BadChecksum") + QStringLiteral("\r\n") + fileName);
+        if (!file->flush() || !file->commit()) {
+            file->cancelWriting();
+            return report(
+                text("NotWritten") + QStringLiteral("\r\n") + QDir::toNativeSeparators(path));
+        }
+        if (!UpdateRules::keepChecksum(folder, fileName, digest)) {
+            UpdateRules::discardInstaller(folder, fileName);
+            return report(
+                text("NotWritten") + QStringLiteral("\r\n") + QDir::toNativeSeparators(folder));
+        }
+        askToInstall(fileName);
+    };
+    m_client->get(
+        UpdateRules::installerPath(fileName), UpdateRules::kMaxInstallerBytes, done, sink);
+}
+
+void TUpdateForm::askToInstall(const QString &fileName)
+{
+    if (!m_setup.prompts || !m_setup.settings)
+        return;
+    if (!m_setup.prompts->question(
+            this, text("Install"), text("Upd"), ShellPrompts::Icon::Question)) {
+        remember(*m_setup.settings, true, fileName);
+        return;
+    }
+    if (startInstaller(
+            updatesFolder(), fileName, *m_setup.settings, *m_setup.prompts, m_lang, this)) {
+        m_installerStarted = true;
+        accept();
+    }
+}
+
+bool TUpdateForm::startInstaller(const QString &folder, const QString &fileName, IniFile &settings,
+    ShellPrompts &prompts, const IniFile *lang, QWidget *parent)
+{
+    const QString path = QDir(folder).filePath(fileName);
+    const std::optional<QByteArray> kept = UpdateRules::keptChecksum(folder, fileName);
+    if (!kept || !UpdateRules::installerMatches(folder, fileName, *kept)) {
+        UpdateRules::discardInstaller(folder, fileName);
+        remember(settings, false);
+        prompts.message(parent,
+            langText(lang, "Update", "BadChecksum") + QStringLiteral("\r\n") + fileName,
+            applicationTitle(), ShellPrompts::Icon::Warning);
+        return false;
+    }
+    if (!prompts.startDetached(path)) {
+        remember(settings, true, fileName);
+        prompts.message(parent,
+            langText(lang, "Update", "NotStarted") + QStringLiteral("\r\n")
+                + QDir::toNativeSeparators(path),
+            applicationTitle(), ShellPrompts::Icon::Warning);
+        return false;
+    }
+    remember(settings, false);
+    return true;
+}
+
+// ---------------------------------------------------------------- leaving
+
+void TUpdateForm::BtExitClick()
+{
+    reject();
+}
+
+void TUpdateForm::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        reject();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TUpdateForm::reject()
+{
+    // A transfer left running would answer into a closed window.
+    if (m_client->isBusy())
+        m_client->cancel();
+    QDialog::reject();
+}

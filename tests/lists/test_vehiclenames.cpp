@@ -1,0 +1,382 @@
+// The vehicle-names model on its own: which lines become rows, what the cells
+// show, and the bytes a save writes back.
+
+#include "config/configsection.h"
+#include "config/sectionfile.h"
+#include "config/vehiclenames.h"
+#include "config/vehiclenamesmodel.h"
+#include "testsupport.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Model = VehicleNamesModel;
+const QString kFile = QStringLiteral("vehicleNames.xc");
+
+// A scratch configuration folder holding one vehicle-names file, loaded
+// into a model.
+struct Fixture
+{
+    explicit Fixture(const char *fixture = "lists/vehiclenames_messy.xc")
+    {
+        original = TestSupport::readBytes(TestSupport::fixturePath(QLatin1String(fixture)));
+        TestSupport::writeBytes(path(), original);
+        section.FileName = kFile;
+        loaded = model.load(section, configDir());
+    }
+    QString configDir() const { return dir.path() + QLatin1Char('/'); }
+    QString path() const { return dir.filePath(kFile); }
+    QByteArray bytes() const { return TestSupport::readBytes(path()); }
+    QString cell(int row, int column) const
+    {
+        return model.data(model.index(row, column)).toString();
+    }
+    bool edit(int row, int column, const QString &text)
+    {
+        return model.setData(model.index(row, column), text);
+    }
+    bool save(QString *error = nullptr) { return model.save(section, configDir(), error); }
+    // The original bytes with one text replaced, which must occur once.
+    QByteArray originalWith(const QByteArray &from, const QByteArray &to) const
+    {
+        EXPECT_EQ(original.count(from), 1) << from.constData();
+        QByteArray expected = original;
+        return expected.replace(from, to);
+    }
+
+    QTemporaryDir dir;
+    QByteArray original;
+    ConfigSection section;
+    Model model;
+    bool loaded = false;
+};
+
+enum { Id = Model::IdentifierColumn, Name = Model::NameColumn, Short = Model::ShortColumn };
+
+} // namespace
+
+// ------------------------------------------------------------------ loading
+
+TEST(VehicleNamesLoad, ShowsEveryVehicleLineInFileOrder)
+{
+    Fixture f;
+    ASSERT_TRUE(f.loaded);
+    EXPECT_EQ(f.model.sectionLine(), 5); // the commented line above it is skipped
+    struct Row
+    {
+        const char *id;
+        const char *name;
+        const char *shortName;
+    };
+    // clang-format off
+    const Row expected[] = {
+        {"ussr-T-34",     "(default)",      "Т-34"},
+        {"ussr-IS-7",     "Семёрка",        "(default)"},
+        {"germany-Maus",  "#1",             "7"},          // a bare number as written
+        {"germany-E-100", "0x1F",           "(default)"},  // no colour rule for names
+        {"usa-T110E5",    "(default)",      ""},           // no "short" key
+        {"china-113",     "A \"short\" name", "short"},
+        {"japan-STB_1",   "(default)",      "(default)"},
+        {"ussr-T-34",     "Twin",           "(default)"},
+        {"uk-FV4005",     "(default)",      "(default)"},  // after the section's object
+        {"note",          "",               ""},           // "uk-" inside another value
+    };
+    // clang-format on
+    ASSERT_EQ(f.model.rowCount(), int(std::size(expected)));
+    for (int r = 0; r < f.model.rowCount(); ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(f.cell(r, Id), QString::fromUtf8(expected[r].id));
+        EXPECT_EQ(f.cell(r, Name), QString::fromUtf8(expected[r].name));
+        EXPECT_EQ(f.cell(r, Short), QString::fromUtf8(expected[r].shortName));
+    }
+}
+
+TEST(VehicleNamesLoad, OnlyNamesThatTheLineHoldsCanBeEdited)
+{
+    Fixture f;
+    EXPECT_FALSE(f.model.flags(f.model.index(0, Id)) & Qt::ItemIsEditable);
+    EXPECT_TRUE(f.model.flags(f.model.index(0, Name)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(f.model.flags(f.model.index(4, Short)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(f.edit(4, Short, QStringLiteral("T110")));
+    EXPECT_EQ(f.model.data(f.model.index(0, Id), Qt::TextAlignmentRole).toInt(),
+        int(Qt::AlignLeft | Qt::AlignVCenter));
+    EXPECT_EQ(
+        f.model.data(f.model.index(0, Name), Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
+}
+
+TEST(VehicleNamesLoad, AFileWithoutTheSectionKeyShowsNoRows)
+{
+    Fixture f("lists/vehiclenames_nokey.xc");
+    EXPECT_FALSE(f.loaded);
+    EXPECT_EQ(f.model.sectionLine(), -1);
+    EXPECT_EQ(f.model.rowCount(), 0);
+}
+
+TEST(VehicleNamesLoad, AFileThatCanNoLongerBeReadCountsAsWithoutTheSection)
+{
+    Fixture f;
+    QFile::remove(f.path());
+    EXPECT_FALSE(f.model.load(f.section, f.configDir()));
+    EXPECT_EQ(f.model.rowCount(), 0);
+}
+
+TEST(VehicleNamesLines, WhichLinesAreVehicleLines)
+{
+    const struct
+    {
+        const char *line;
+        bool vehicle;
+    } cases[] = {
+        { R"(    "ussr-T-34": { "name": null })", true },
+        { R"(  "france-AMX": {})", true },
+        { R"(    //"usa-T23": { "name": null })", false },
+        { R"(  // uk- tanks)", false },
+        { "   ", false },
+        { R"("note": "Duke-of-uk-")", true },
+        { R"("USSR-T-34": {})", false }, // the prefixes are lower case
+        { R"("poland-50TP": {})", false },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(VehicleNames::isVehicleLine(QString::fromUtf8(c.line)), c.vehicle);
+    }
+}
+
+TEST(VehicleNamesLines, KeysAreFoundOutsideStringsAndComments)
+{
+    const QString line = QStringLiteral(
+        R"(  "uk-X": { "name": "short", /* "short": 1 */ "short": ${"a.xc":"b"} })");
+    const VehicleNames::VehicleLine parsed = VehicleNames::parseLine(line);
+    EXPECT_EQ(parsed.identifier, QStringLiteral("uk-X"));
+    EXPECT_EQ(VehicleNames::tokenAt(line, parsed.name), QStringLiteral("\"short\""));
+    EXPECT_EQ(VehicleNames::tokenAt(line, parsed.shortName), QStringLiteral("${\"a.xc\":\"b\"}"));
+
+    const QString unclosed = QStringLiteral(R"(  "uk-X)");
+    EXPECT_EQ(VehicleNames::parseLine(unclosed).identifier, QString());
+}
+
+TEST(VehicleNamesLines, CellTextsAndTheTokensTheyAreWrittenAs)
+{
+    const struct
+    {
+        const char *token;
+        const char *cell;
+        const char *written; // the token an edit to this text writes
+    } cases[] = {
+        { "null", "(default)", "null" },
+        { "\"Tiger\"", "Tiger", "\"Tiger\"" },
+        { "\"#1\"", "#1", "\"#1\"" },
+        { "\"0x1F\"", "0x1F", "\"0x1F\"" },
+        { "\"a \\\"b\\\" c\"", "a \"b\" c", "\"a \\\"b\\\" c\"" },
+        { "\"C:\\\\tanks\"", "C:\\tanks", "\"C:\\\\tanks\"" },
+        { "\"\\u0054-34\"", "T-34", "\"T-34\"" },
+        { "\"\"", "", "\"\"" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.token);
+        EXPECT_EQ(VehicleNames::cellText(QString::fromUtf8(c.token)), QString::fromUtf8(c.cell));
+        EXPECT_EQ(
+            VehicleNames::tokenForCell(QString::fromUtf8(c.cell)), QString::fromUtf8(c.written));
+    }
+    // Bare tokens show as written.
+    EXPECT_EQ(VehicleNames::cellText(QStringLiteral("7")), QStringLiteral("7"));
+}
+
+// ------------------------------------------------------------------ saving
+
+TEST(VehicleNamesSave, AnUnchangedSaveDoesNotTouchTheFile)
+{
+    Fixture f;
+    const QDateTime past = QDateTime::currentDateTimeUtc().addDays(-3);
+    {
+        QFile file(f.path());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(past, QFileDevice::FileModificationTime));
+    }
+    // Edits that end where they started count as no change.
+    f.edit(2, Name, QStringLiteral("#2"));
+    f.edit(2, Name, QStringLiteral("#1"));
+    f.edit(0, Name, QStringLiteral("null"));
+
+    EXPECT_FALSE(f.model.hasChanges());
+    EXPECT_TRUE(f.save());
+    EXPECT_EQ(f.bytes(), f.original);
+    EXPECT_EQ(
+        QFileInfo(f.path()).lastModified().toUTC().toSecsSinceEpoch(), past.toSecsSinceEpoch());
+}
+
+TEST(VehicleNamesSave, ARenamedVehicleIsWrittenQuotedIntoItsOwnLine)
+{
+    Fixture f;
+    ASSERT_TRUE(f.edit(0, Name, QStringLiteral("Тридцатьчетвёрка")));
+    ASSERT_TRUE(f.save());
+    EXPECT_EQ(f.bytes(),
+        f.originalWith(R"("ussr-T-34":    { "name": null,)",
+            R"("ussr-T-34":    { "name": "Тридцатьчетвёрка",)"));
+}
+
+TEST(VehicleNamesSave, ANameIsNeverWrittenAsAColour)
+{
+    Fixture f;
+    // Only the short name changes: "#1" and the bare 7's neighbours stay.
+    ASSERT_TRUE(f.edit(2, Short, QStringLiteral("#7")));
+    ASSERT_TRUE(f.edit(3, Short, QStringLiteral("E")));
+    ASSERT_TRUE(f.save());
+    QByteArray expected
+        = f.originalWith(R"({ "name": "#1", "short": 7 })", R"({ "name": "#1", "short": "#7" })");
+    expected.replace(R"({ "name": "0x1F", "short": null })", R"({ "name": "0x1F", "short": "E" })");
+    EXPECT_EQ(f.bytes(), expected);
+}
+
+TEST(VehicleNamesSave, AnEmptiedCellShowsDefaultAndSavesNull)
+{
+    Fixture f;
+    ASSERT_TRUE(f.edit(1, Name, QString()));
+    EXPECT_EQ(f.cell(1, Name), QStringLiteral("(default)"));
+    ASSERT_TRUE(f.edit(5, Short, QStringLiteral("null")));
+    EXPECT_EQ(f.cell(5, Short), QStringLiteral("(default)"));
+    ASSERT_TRUE(f.save());
+    QByteArray expected = f.originalWith(
+        R"({ "name": "Семёрка", "short": null })", R"({ "name": null, "short": null })");
+    expected.replace(R"("short": "short" },)", R"("short": null },)");
+    EXPECT_EQ(f.bytes(), expected);
+}
+
+TEST(VehicleNamesSave, QuotesInANameAreEscapedAndKeysInsideValuesAreNotTouched)
+{
+    Fixture f;
+    ASSERT_TRUE(f.edit(5, Name, QStringLiteral("Type \"113\"")));
+    ASSERT_TRUE(f.save());
+    EXPECT_EQ(f.bytes(),
+        f.originalWith(R"({ "name": "A \"short\" name", "short": "short" })",
+            R"({ "name": "Type \"113\"", "short": "short" })"));
+    ASSERT_TRUE(f.model.load(f.section, f.configDir()));
+    EXPECT_EQ(f.cell(5, Name), QStringLiteral("Type \"113\""));
+}
+
+TEST(VehicleNamesSave, AVehicleLineAddedBeforeTheSaveDoesNotShiftNames)
+{
+    Fixture f;
+    ASSERT_TRUE(f.edit(1, Short, QStringLiteral("IS")));
+    ASSERT_TRUE(f.edit(6, Name, QStringLiteral("STB")));
+    // Another program adds a vehicle above them and removes one below.
+    const QByteArray added = "    \"usa-M6\":       { \"name\": null, \"short\": null },\r\n";
+    QByteArray changed = f.original;
+    changed.replace(
+        "    \"ussr-T-34\":    { \"name\": null", added + "    \"ussr-T-34\":    { \"name\": null");
+    changed.replace("    \"usa-T110E5\":   { \"name\": null },\r\n", "");
+    ASSERT_TRUE(TestSupport::writeBytes(f.path(), changed));
+
+    ASSERT_TRUE(f.save());
+    QByteArray expected = changed;
+    expected.replace(R"("ussr-IS-7":    { "name": "Семёрка", "short": null })",
+        R"("ussr-IS-7":    { "name": "Семёрка", "short": "IS" })");
+    expected.replace(R"({"name":null,"short":null})", R"({"name":"STB","short":null})");
+    EXPECT_EQ(f.bytes(), expected);
+}
+
+TEST(VehicleNamesSave, ASecondLineOfAnIdentifierTakesTheSecondRow)
+{
+    Fixture f;
+    ASSERT_TRUE(f.edit(7, Short, QStringLiteral("T2")));
+    ASSERT_TRUE(f.save());
+    EXPECT_EQ(f.bytes(),
+        f.originalWith(
+            R"({ "name": "Twin", "short": null })", R"({ "name": "Twin", "short": "T2" })"));
+}
+
+TEST(VehicleNamesSave, AVehicleGoneFromTheFileLeavesTheOtherLinesAsTheyAre)
+{
+    Fixture f;
+    ASSERT_TRUE(f.edit(8, Name, QStringLiteral("Gone")));
+    QByteArray changed = f.original;
+    changed.replace("  \"uk-FV4005\": { \"name\": null, \"short\": null },\r\n", "");
+    ASSERT_TRUE(TestSupport::writeBytes(f.path(), changed));
+    QDateTime past = QDateTime::currentDateTimeUtc().addDays(-1);
+    {
+        QFile file(f.path());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(past, QFileDevice::FileModificationTime));
+    }
+    ASSERT_TRUE(f.save());
+    EXPECT_EQ(f.bytes(), changed);
+    EXPECT_EQ(
+        QFileInfo(f.path()).lastModified().toUTC().toSecsSinceEpoch(), past.toSecsSinceEpoch());
+}
+
+TEST(VehicleNamesSave, AFileThatLostItsSectionIsLeftAloneAndReported)
+{
+    Fixture f;
+    ASSERT_TRUE(f.edit(0, Name, QStringLiteral("T")));
+    const QByteArray changed = TestSupport::readBytes(
+        TestSupport::fixturePath(QStringLiteral("lists/vehiclenames_nokey.xc")));
+    ASSERT_TRUE(TestSupport::writeBytes(f.path(), changed));
+    QString error;
+    EXPECT_FALSE(f.save(&error));
+    EXPECT_TRUE(error.contains(f.path())) << qPrintable(error);
+    EXPECT_EQ(f.bytes(), changed);
+    EXPECT_TRUE(f.model.hasChanges()); // the player's edit is still there
+}
+
+TEST(VehicleNamesSave, AFileThatCannotBeReadIsReportedAndTheEditKept)
+{
+    Fixture f;
+    ASSERT_TRUE(f.edit(0, Name, QStringLiteral("T")));
+    QFile::remove(f.path());
+    QString error;
+    EXPECT_FALSE(f.save(&error));
+    EXPECT_TRUE(error.contains(f.path())) << qPrintable(error);
+    EXPECT_FALSE(QFile::exists(f.path()));
+    EXPECT_EQ(f.cell(0, Name), QStringLiteral("T"));
+}
+
+TEST(VehicleNamesSave, TheEncodingAndMarkOfTheFileAreKept)
+{
+    // UTF-16 with its mark: a change writes UTF-16 again.
+    Fixture f;
+    QStringList lines = SectionFile::decode(f.original, nullptr);
+    ASSERT_TRUE(SectionFile::save(f.path(), lines, TextEncoding::Utf16LeBom));
+    ASSERT_TRUE(f.model.load(f.section, f.configDir()));
+    ASSERT_TRUE(f.edit(0, Name, QStringLiteral("Т")));
+    ASSERT_TRUE(f.save());
+    lines[7].replace(QStringLiteral("\"name\": null"), QStringLiteral("\"name\": \"Т\""));
+    EXPECT_EQ(f.bytes(), SectionFile::encode(lines, TextEncoding::Utf16LeBom));
+}
+
+// ------------------------------------------------------------------ finding
+
+TEST(VehicleNamesFind, ColumnByColumnFromTheHeaderDownIgnoringCase)
+{
+    Fixture f;
+    f.model.setHeaderData(Id, Qt::Horizontal, QStringLiteral("Vehicle"));
+    f.model.setHeaderData(Name, Qt::Horizontal, QStringLiteral("Name"));
+    f.model.setHeaderData(Short, Qt::Horizontal, QStringLiteral("Short name"));
+
+    // "short" is in a name, a short name and the header of column 2; the
+    // name column comes first, the header of a column before its rows.
+    QVector<Model::Cell> found;
+    for (auto cell = f.model.find(QStringLiteral("SHORT")); cell;
+         cell = f.model.find(QStringLiteral("SHORT"), cell))
+        found.append(*cell);
+    const QVector<Model::Cell> expected = { { Name, 5 }, { Short, -1 }, { Short, 5 } };
+    EXPECT_EQ(found, expected);
+
+    // A text in an identifier and in a name is found in the identifier first.
+    f.edit(1, Name, QStringLiteral("Maus II"));
+    const auto first = f.model.find(QStringLiteral("maus"));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(*first, (Model::Cell { Id, 2 }));
+    const auto next = f.model.find(QStringLiteral("maus"), first);
+    ASSERT_TRUE(next);
+    EXPECT_EQ(*next, (Model::Cell { Name, 1 }));
+    EXPECT_FALSE(f.model.find(QStringLiteral("maus"), next));
+
+    EXPECT_FALSE(f.model.find(QStringLiteral("no such tank")));
+    EXPECT_FALSE(f.model.find(QString()));
+}

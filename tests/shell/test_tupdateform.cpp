@@ -1,0 +1,378 @@
+#include "shell/tupdateform.h"
+#include "shell/updateclient.h"
+
+#include "config/inifile.h"
+#include "config/updaterules.h"
+
+#include "shellfakes.h"
+#include "stubhttpserver.h"
+#include "testsupport.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+const QByteArray kVersionPath = "/Plindor/version.txt";
+const QByteArray kChangeLogPath = "/Plindor/ChangeLog.txt";
+const QString kOwnVersion = QStringLiteral("0.6.4.46");
+
+bool waitUntil(const std::function<bool()> &done, int milliseconds = 5000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < milliseconds)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+QByteArray sha256(const QByteArray &bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
+
+// The update window in a scratch program folder, asking a stub server.
+struct UpdateFixture
+{
+    QTemporaryDir programDir;
+    StubHttpServer server;
+    IniFile settings;
+    IniFile lang { QStringLiteral(PLINDOR_LOCALE_DIR "/En.lng") };
+    ScriptedPrompts prompts;
+    std::unique_ptr<TUpdateForm> form;
+
+    explicit UpdateFixture(std::optional<QUrl> address = std::nullopt)
+    {
+        settings = IniFile(programDir.filePath("config.ini"));
+        form = std::make_unique<TUpdateForm>(TUpdateForm::Setup { programDir.path(), kOwnVersion,
+            address ? *address : server.url(), &settings, &prompts });
+        form->FormCreate(lang);
+        form->client().setStallTimeout(400);
+    }
+
+    QString updates(const QString &name = QString()) const
+    {
+        return programDir.filePath(QStringLiteral("Updates/") + name);
+    }
+    template <class T> T *control(const char *name) const
+    {
+        return form->findChild<T *>(QLatin1String(name));
+    }
+    QString memo() const { return control<QPlainTextEdit>("Memo1")->toPlainText(); }
+    bool canDownload() const { return control<QPushButton>("Button2")->isEnabled(); }
+    QString text(const char *key) const { return lang.readString("Update", key); }
+
+    void publish(const QByteArray &version, const QByteArray &changeLog = "Changes")
+    {
+        server.set(kVersionPath, version);
+        server.set(kChangeLogPath, changeLog);
+    }
+    QByteArray installerPath(const QByteArray &version) const
+    {
+        return "/Plindor/Plindor_" + version + ".exe";
+    }
+    void publishInstaller(
+        const QByteArray &version, const QByteArray &bytes, const QByteArray &checksumOf)
+    {
+        server.set(installerPath(version), bytes);
+        server.set(installerPath(version) + ".sha256",
+            sha256(checksumOf).toHex() + "  Plindor_" + version + ".exe\n");
+    }
+    void check()
+    {
+        form->Button1Click();
+        ASSERT_TRUE(waitUntil([this] { return !form->isTransferring(); }));
+    }
+    void download()
+    {
+        form->Button2Click();
+        ASSERT_TRUE(waitUntil([this] { return !form->isTransferring(); }));
+    }
+};
+
+// What the window showed while the start-up check held it open.
+struct Shown
+{
+    bool opened = false;
+    QString memo;
+    int scroll = -1;
+    bool canDownload = false;
+};
+
+// Leaves the window (as its exit button does) once its check has finished.
+Shown leaveWhenChecked(UpdateFixture &fixture)
+{
+    auto shown = std::make_shared<Shown>();
+    auto *poll = new QTimer(fixture.form.get());
+    QObject::connect(poll, &QTimer::timeout, fixture.form.get(), [&fixture, shown, poll] {
+        if (!fixture.form->isVisible() || fixture.form->isTransferring())
+            return;
+        if (fixture.memo().isEmpty() && fixture.prompts.messages.isEmpty())
+            return;
+        shown->opened = true;
+        shown->memo = fixture.memo();
+        shown->scroll = fixture.control<QPlainTextEdit>("Memo1")->verticalScrollBar()->value();
+        shown->canDownload = fixture.canDownload();
+        poll->stop();
+        fixture.form->BtExitClick();
+    });
+    poll->start(20);
+    fixture.form->CheckVersion();
+    poll->deleteLater();
+    return *shown;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- start-up
+
+TEST(TUpdateFormStartup, SameVersionWithALineBreakShowsNothingAndClearsThePendingUpdate)
+{
+    UpdateFixture fixture;
+    fixture.publish("0.6.4.46\r\n");
+    fixture.settings.writeString("Update", "HasUpdate", "1");
+    EXPECT_FALSE(fixture.form->CheckVersion());
+    EXPECT_EQ(fixture.server.hits(kChangeLogPath), 0);
+    EXPECT_FALSE(fixture.form->isVisible());
+    EXPECT_EQ(fixture.settings.readString("Update", "HasUpdate"), "0");
+    EXPECT_TRUE(fixture.prompts.messages.isEmpty());
+}
+
+TEST(TUpdateFormStartup, AnyOtherVersionOpensTheWindowWithTheChangeLogFromItsFirstLine)
+{
+    QByteArray changeLog = "Версия 0.7.0.0\r\n- исправлены ошибки\r\n";
+    for (int i = 0; i < 200; ++i)
+        changeLog += "- строка " + QByteArray::number(i) + "\r\n";
+    for (const char *published : { "0.6.3.0", "0.7.0.0" }) {
+        SCOPED_TRACE(published);
+        UpdateFixture fixture;
+        fixture.publish(published, changeLog);
+        const Shown shown = leaveWhenChecked(fixture);
+        ASSERT_TRUE(shown.opened);
+        EXPECT_TRUE(shown.memo.startsWith(QStringLiteral("Версия 0.7.0.0\n- исправлены ошибки")));
+        EXPECT_EQ(shown.scroll, 0);
+        EXPECT_TRUE(shown.canDownload);
+        EXPECT_EQ(fixture.form->ActualVersion(), QString::fromLatin1(published));
+        EXPECT_FALSE(fixture.form->installerStarted());
+    }
+}
+
+// A published text, or a server, that no check may believe.
+struct BadServer
+{
+    const char *name;
+    std::function<void(UpdateFixture &)> arrange;
+};
+
+static const BadServer kBadServers[] = {
+    { "HtmlPage", [](UpdateFixture &f) { f.publish("<html><body>Moved</body></html>"); } },
+    { "PathClimb", [](UpdateFixture &f) { f.publish("../../x"); } },
+    { "NotPublished",
+        [](UpdateFixture &f) {
+            f.server.set(kVersionPath, { 404, "gone" });
+        } },
+    { "ServerError",
+        [](UpdateFixture &f) {
+            f.server.set(kVersionPath, { 500, "1.0" });
+        } },
+    { "Stalled",
+        [](UpdateFixture &f) {
+            f.server.set(kVersionPath, { 200, "", true });
+        } },
+    { "Refused", [](UpdateFixture &f) { f.server.close(); } },
+};
+
+TEST(TUpdateFormStartup, FailuresAreSilentAndTheLoadGoesOn)
+{
+    for (const BadServer &bad : kBadServers) {
+        SCOPED_TRACE(bad.name);
+        UpdateFixture fixture;
+        bad.arrange(fixture);
+        EXPECT_FALSE(fixture.form->CheckVersion());
+        EXPECT_FALSE(fixture.form->isVisible());
+        EXPECT_TRUE(fixture.prompts.messages.isEmpty());
+        EXPECT_EQ(fixture.server.hits(kChangeLogPath), 0);
+    }
+}
+
+TEST(TUpdateFormStartup, NoServerAddressMeansNoCheck)
+{
+    UpdateFixture fixture { QUrl() };
+    EXPECT_FALSE(fixture.form->CheckVersion());
+    EXPECT_EQ(fixture.server.hits(kVersionPath), 0);
+}
+
+TEST(TUpdateFormStartup, PlainHttpToAnotherHostIsNeverAsked)
+{
+    UpdateFixture fixture { QUrl("http://updates.example.org") };
+    EXPECT_FALSE(fixture.form->client().hasServer());
+    EXPECT_FALSE(fixture.form->CheckVersion());
+}
+
+// ---------------------------------------------------------------- check button
+
+TEST(TUpdateFormCheck, SameVersionSaysSoAndLeavesDownloadDisabled)
+{
+    UpdateFixture fixture;
+    fixture.publish("0.6.4.46\n");
+    fixture.check();
+    EXPECT_EQ(fixture.memo(), fixture.text("LastVersion"));
+    EXPECT_FALSE(fixture.canDownload());
+    EXPECT_EQ(fixture.control<QLabel>("Label4")->text(), "0.6.4.46\n");
+}
+
+TEST(TUpdateFormCheck, EveryFailureIsReportedAndNothingIsBelieved)
+{
+    for (const BadServer &bad : kBadServers) {
+        SCOPED_TRACE(bad.name);
+        UpdateFixture fixture;
+        bad.arrange(fixture);
+        fixture.check();
+        ASSERT_EQ(fixture.prompts.messages.size(), 1);
+        EXPECT_TRUE(fixture.prompts.messages.first().startsWith(fixture.text("NotConnect")));
+        EXPECT_TRUE(fixture.control<QLabel>("Label4")->text().isEmpty());
+        EXPECT_FALSE(fixture.canDownload());
+        EXPECT_TRUE(fixture.control<QPushButton>("Button1")->isEnabled());
+    }
+}
+
+TEST(TUpdateFormCheck, WithoutAServerTheButtonSaysSo)
+{
+    UpdateFixture fixture { QUrl() };
+    fixture.form->Button1Click();
+    ASSERT_EQ(fixture.prompts.messages.size(), 1);
+    EXPECT_EQ(fixture.prompts.messages.first(), fixture.text("NoServer"));
+}
+
+// ---------------------------------------------------------------- download
+
+TEST(TUpdateFormDownload, AVerifiedInstallerIsKeptAskedAboutAndStarted)
+{
+    UpdateFixture fixture;
+    fixture.publish("0.7.0.0");
+    fixture.publishInstaller("0.7.0.0", "installer bytes", "installer bytes");
+    fixture.check();
+    fixture.prompts.questionAnswer = true;
+    fixture.download();
+
+    const QString installer = fixture.updates("Plindor_0.7.0.0.exe");
+    EXPECT_EQ(TestSupport::readBytes(installer), "installer bytes");
+    EXPECT_EQ(fixture.prompts.questions, QStringList { fixture.text("Install") });
+    EXPECT_EQ(fixture.prompts.started, QStringList { installer });
+    EXPECT_EQ(fixture.settings.readString("Update", "HasUpdate"), "0");
+    EXPECT_TRUE(fixture.form->installerStarted());
+}
+
+TEST(TUpdateFormDownload, NoRemembersTheInstallerForTheClose)
+{
+    UpdateFixture fixture;
+    fixture.publish("0.7.0.0");
+    fixture.publishInstaller("0.7.0.0", "installer bytes", "installer bytes");
+    fixture.check();
+    fixture.download();
+    EXPECT_TRUE(fixture.prompts.started.isEmpty());
+    EXPECT_EQ(fixture.settings.readString("Update", "HasUpdate"), "1");
+    EXPECT_EQ(fixture.settings.readString("Update", "FileName"), "Plindor_0.7.0.0.exe");
+}
+
+TEST(TUpdateFormDownload, AnInstallerAlreadyThereWithTheRightChecksumIsNotFetchedAgain)
+{
+    UpdateFixture fixture;
+    fixture.publish("0.7.0.0");
+    fixture.publishInstaller("0.7.0.0", "installer bytes", "installer bytes");
+    QDir().mkpath(fixture.updates());
+    TestSupport::writeBytes(fixture.updates("Plindor_0.7.0.0.exe"), "installer bytes");
+    fixture.check();
+    fixture.download();
+    EXPECT_EQ(fixture.server.hits(fixture.installerPath("0.7.0.0")), 0);
+    EXPECT_EQ(fixture.prompts.questions.size(), 1);
+}
+
+TEST(TUpdateFormDownload, AMissingInstallerIsReportedAndNothingIsWritten)
+{
+    UpdateFixture fixture;
+    fixture.publish("0.7.0.0");
+    fixture.publishInstaller("0.7.0.0", "installer bytes", "installer bytes");
+    fixture.server.set(fixture.installerPath("0.7.0.0"), { 404, "no" });
+    fixture.check();
+    fixture.download();
+    ASSERT_EQ(fixture.prompts.messages.size(), 1);
+    EXPECT_TRUE(fixture.prompts.messages.first().contains("Plindor_0.7.0.0.exe"));
+    EXPECT_TRUE(fixture.prompts.messages.first().endsWith(fixture.text("NotFound")));
+    EXPECT_FALSE(QFile::exists(fixture.updates("Plindor_0.7.0.0.exe")));
+    EXPECT_TRUE(fixture.prompts.questions.isEmpty());
+}
+
+TEST(TUpdateFormDownload, AWrongChecksumKeepsNoFileAndStartsNothing)
+{
+    UpdateFixture fixture;
+    fixture.publish("0.7.0.0");
+    fixture.publishInstaller("0.7.0.0", "tampered bytes", "installer bytes");
+    fixture.check();
+    fixture.prompts.questionAnswer = true;
+    fixture.download();
+    ASSERT_EQ(fixture.prompts.messages.size(), 1);
+    EXPECT_TRUE(fixture.prompts.messages.first().startsWith(fixture.text("BadChecksum")));
+    EXPECT_TRUE(QDir(fixture.updates()).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(fixture.prompts.questions.isEmpty());
+    EXPECT_TRUE(fixture.prompts.started.isEmpty());
+}
+
+TEST(TUpdateFormDownload, AStalledTransferTimesOutAndKeepsNoFile)
+{
+    UpdateFixture fixture;
+    fixture.publish("0.7.0.0");
+    fixture.publishInstaller("0.7.0.0", "installer bytes", "installer bytes");
+    fixture.server.set(fixture.installerPath("0.7.0.0"), { 200, "", true });
+    fixture.check();
+    fixture.download();
+    ASSERT_EQ(fixture.prompts.messages.size(), 1);
+    EXPECT_TRUE(fixture.prompts.messages.first().startsWith(fixture.text("NotConnect")));
+    EXPECT_TRUE(QDir(fixture.updates()).entryList(QDir::Files).isEmpty());
+}
+
+TEST(TUpdateFormDownload, AnInstallerThatDoesNotStartStaysPending)
+{
+    UpdateFixture fixture;
+    fixture.publish("0.7.0.0");
+    fixture.publishInstaller("0.7.0.0", "installer bytes", "installer bytes");
+    fixture.check();
+    fixture.prompts.questionAnswer = true;
+    fixture.prompts.startSucceeds = false;
+    fixture.download();
+    EXPECT_FALSE(fixture.form->installerStarted());
+    EXPECT_EQ(fixture.settings.readString("Update", "HasUpdate"), "1");
+    EXPECT_EQ(fixture.settings.readString("Update", "FileName"), "Plindor_0.7.0.0.exe");
+    ASSERT_EQ(fixture.prompts.messages.size(), 1);
+    EXPECT_TRUE(fixture.prompts.messages.first().startsWith(fixture.text("NotStarted")));
+}
+
+TEST(TUpdateFormInstaller, AnInstallerChangedSinceItsDownloadIsRemovedAndNeverStarted)
+{
+    QTemporaryDir dir;
+    IniFile settings(dir.filePath("config.ini"));
+    ScriptedPrompts prompts;
+    const QString name = "Plindor_0.7.0.0.exe";
+    TestSupport::writeBytes(dir.filePath(name), "installer bytes");
+    UpdateRules::keepChecksum(dir.path(), name, sha256("installer bytes"));
+    TestSupport::writeBytes(dir.filePath(name), "something else");
+
+    EXPECT_FALSE(
+        TUpdateForm::startInstaller(dir.path(), name, settings, prompts, nullptr, nullptr));
+    EXPECT_TRUE(prompts.started.isEmpty());
+    EXPECT_FALSE(QFile::exists(dir.filePath(name)));
+    EXPECT_EQ(prompts.messages.size(), 1);
+}
