@@ -43,6 +43,8 @@ void PageBuilder::build(const PagePart &part)
             }
             continue;
         }
+        if (row.frame)
+            parent = frameIn(parent, row.frame);
         const RowWidgets widgets = controlKind(row.kind).create(row, parent);
         addRow(parent, row, widgets);
     }
@@ -114,6 +116,18 @@ QWidget *PageBuilder::containerOf(const SectionTable &table, int rowIndex, QWidg
             return group;
     }
     return host;
+}
+
+// A frame group box of a row, made in the row's container by its first row.
+QWidget *PageBuilder::frameIn(QWidget *parent, const char *frame)
+{
+    const QString name = controlName(frame);
+    if (auto *group = m_tabSheet->findChild<QGroupBox *>(name))
+        return group;
+    auto *group = new QGroupBox(parent);
+    group->setObjectName(name);
+    addGroup(parent, group);
+    return group;
 }
 
 PageBuilder::Container &PageBuilder::container(QWidget *widget)

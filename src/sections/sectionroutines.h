@@ -24,6 +24,11 @@ extern const SectionTable kLoginTable;
 extern const SectionTable kIconsetTable;
 extern const SectionTable kHotkeysTable;
 extern const SectionTable kTextsTable;
+extern const SectionTable kBattleResultsTable;
+extern const SectionTable kPlayersPanelTable;
+extern const SectionTable kBattleLoadingTable;
+extern const SectionTable kStatisticFormTable;
+
 extern const SectionTable kHitLogTable;
 extern const SectionTable kCaptureBarTable;
 
@@ -88,6 +93,15 @@ void buildHotkeyGroups(QWidget *tabSheet);
 
 void LoadSectionTexts(QWidget *window, ConfigState &state);
 bool SaveSectionTexts(QWidget *window, ConfigState &state, QString *error = nullptr);
+
+void LoadSectionBattleResults(QWidget *window, ConfigState &state);
+bool SaveSectionBattleResults(QWidget *window, ConfigState &state, QString *error = nullptr);
+void LoadSectionPlayersPanel(QWidget *window, ConfigState &state);
+bool SaveSectionPlayersPanel(QWidget *window, ConfigState &state, QString *error = nullptr);
+void LoadSectionBattleLoading(QWidget *window, ConfigState &state);
+bool SaveSectionBattleLoading(QWidget *window, ConfigState &state, QString *error = nullptr);
+void LoadSectionStatisticForm(QWidget *window, ConfigState &state);
+bool SaveSectionStatisticForm(QWidget *window, ConfigState &state, QString *error = nullptr);
 
 void LoadSectionHitLog(QWidget *window, ConfigState &state);
 bool SaveSectionHitLog(QWidget *window, ConfigState &state, QString *error = nullptr);

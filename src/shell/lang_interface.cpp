@@ -2,6 +2,7 @@
 
 #include "balloonhint.h"
 #include "config/inifile.h"
+#include "config/pathcase.h"
 #include "sections/controlprops.h"
 #include "sections/decimalspinedit.h"
 #include "sections/helpimage.h"
@@ -14,6 +15,7 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -274,13 +276,31 @@ void ApplyLangToMenuItem(const IniFile &lang, QAction *item)
     if (!item || item->isSeparator())
         return;
     const QString name = menuItemName(item);
-    if (!name.isEmpty())
-        item->setText(langText(lang, kMenuSection, name));
+    // An item without a caption shrinks to nothing that can be clicked: one
+    // the file has no text for keeps its built-in caption.
+    const QString caption = name.isEmpty() ? QString() : langText(lang, kMenuSection, name);
+    if (!caption.isEmpty())
+        item->setText(caption);
     if (const QMenu *menu = item->menu()) {
         const QList<QAction *> subItems = menu->actions();
         for (QAction *subItem : subItems)
             ApplyLangToMenuItem(lang, subItem);
     }
+}
+
+QString LanguageInUse(const QString &localeDir, const QString &wanted)
+{
+    const auto hasFile = [&localeDir](const QString &code) {
+        return !code.isEmpty()
+            && PathCase::fileExists(localeDir + QLatin1Char('/') + code + QStringLiteral(".lng"));
+    };
+    for (const QString &code : { wanted, QStringLiteral("Ru"), QStringLiteral("En") }) {
+        if (hasFile(code))
+            return code;
+    }
+    const QStringList others = QDir(localeDir).entryList(
+        { QStringLiteral("*.lng") }, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    return others.isEmpty() ? QString() : QFileInfo(others.first()).completeBaseName();
 }
 
 static QMenu *findMenu(QWidget *root, const QString &name)

@@ -19,6 +19,8 @@ class QWidget;
 //
 // A text the file lacks reads as the empty text and is applied as such: a
 // page whose keys are missing shows empty captions rather than stale ones.
+// Menu items are the exception: they keep their captions, so that the menu
+// (and the language menu in it) stays usable with any language file.
 namespace LangInterface {
 
 enum class MessageKind { Information, Warning };
@@ -37,8 +39,14 @@ void ApplyLangToPageControl(const IniFile &lang, QTabWidget *pageControl);
 // A control without an object name has no text in the file and keeps its own.
 void ApplyLangToControls(const IniFile &lang, QWidget *tabSheet, QWidget *container);
 
-// Caption of a menu item ([pl_d_mainmenu] item name) and of all items below it.
+// Caption of a menu item ([pl_d_mainmenu] item name) and of all items below
+// it; an item the file has no text for keeps the caption it has.
 void ApplyLangToMenuItem(const IniFile &lang, QAction *item);
+
+// The language whose texts the windows show: `wanted` when its language file
+// "<code>.lng" is in `localeDir` (letter case aside), else Russian, else
+// English, else the first language file there; empty when there is none.
+QString LanguageInUse(const QString &localeDir, const QString &wanted);
 
 // All texts of the main window, then the language menu under MenuItem4.
 void ApplyLangToMainForm(QWidget *mainForm, const IniFile &lang, const QString &selfVersion,

@@ -442,14 +442,42 @@ void TPlindor_Form1::FormCreate()
     m_langCode = chosenLangCode
         ? *chosenLangCode
         : m_cfgIni.readString(QStringLiteral("Lang"), QStringLiteral("Set"), QStringLiteral("Ru"));
+    // The windows speak a language whose files are there: with the stored
+    // one missing, Russian, then English.
+    const QString wanted = m_langCode;
+    const QString locale = m_setup.programDir + QStringLiteral("/Locale");
+    const QString inUse = LangInterface::LanguageInUse(locale, wanted);
+    if (!inUse.isEmpty())
+        m_langCode = inUse;
     m_langFlag = m_langCode == QLatin1String("Ru") ? 0 : 1;
-    const QString locale = m_setup.programDir + QStringLiteral("/Locale/");
-    m_langIni = IniFile(locale + m_langCode + QStringLiteral(".lng"));
-    m_hintIni = IniFile(locale + QStringLiteral("Hint_") + m_langCode + QStringLiteral(".hlp"));
+    m_langIni = IniFile(locale + QLatin1Char('/') + m_langCode + QStringLiteral(".lng"));
+    m_hintIni = IniFile(locale + QStringLiteral("/Hint_") + m_langCode + QStringLiteral(".hlp"));
     installToolkitTranslation();
     // Told once the language file is open, so that the player can read it.
     if (!stored)
         warnNotStored();
+    if (inUse != wanted)
+        warnLanguageMissing(wanted);
+}
+
+void TPlindor_Form1::warnLanguageMissing(const QString &wanted)
+{
+    const QString file = QDir::toNativeSeparators(
+        m_setup.programDir + QStringLiteral("/Locale/") + wanted + QStringLiteral(".lng"));
+    if (!m_langIni.exists()) {
+        // No language file at all: the window keeps its built-in texts, and
+        // this is said in both languages of the folder prompt.
+        m_setup.prompts->message(this,
+            QStringLiteral("Не найдены файлы языка программы:\n%1\n\n"
+                           "The program's language files were not found:\n%1")
+                .arg(file),
+            QStringLiteral("Plindor"), ShellPrompts::Icon::Warning);
+        return;
+    }
+    m_setup.prompts->message(this,
+        langText("Message", "LangMissing") + QStringLiteral("\n") + file + QStringLiteral("\n\n")
+            + langText("Message", "LangMissing2"),
+        langText("Info", "err_warning"), ShellPrompts::Icon::Warning);
 }
 
 // The toolkit's own texts (the Yes, No, OK and Cancel of the message boxes)
@@ -537,8 +565,10 @@ void TPlindor_Form1::loadSequence(TPreLoadForm &splash)
     m_state.LineSubstList.clear();
 
     if (!m_reloadFlag) {
-        LangInterface::ApplyLangToMainForm(this, m_langIni, m_selfVersion,
-            m_setup.programDir + QStringLiteral("/Locale"), m_cfgIni);
+        // Without any language file the window keeps its built-in texts.
+        if (m_langIni.exists())
+            LangInterface::ApplyLangToMainForm(this, m_langIni, m_selfVersion,
+                m_setup.programDir + QStringLiteral("/Locale"), m_cfgIni);
         m_pageControl0->setCurrentIndex(0);
         PageControl0PageChanging(0);
     }

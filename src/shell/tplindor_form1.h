@@ -142,6 +142,8 @@ private:
     void showLocationWarning(const QString &messageKey);
     void requestEnd();
     void warnNotStored();
+    // The stored language's files are missing; told once per run.
+    void warnLanguageMissing(const QString &wanted);
     QString langText(const char *section, const char *key) const;
     // A control of the pages by name (the dialogs reuse some names).
     template <class T> T *pageWidget(const QString &name) const

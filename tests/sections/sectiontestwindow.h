@@ -24,6 +24,10 @@ inline void useConfigFolder(ConfigState &state, const QString &folder)
     state.section(SectionId::Iconset).FileName = QStringLiteral("iconset.xc");
     state.section(SectionId::Hotkeys).FileName = QStringLiteral("hotkeys.xc");
     state.section(SectionId::Texts).FileName = QStringLiteral("texts.xc");
+    state.section(SectionId::BattleResults).FileName = QStringLiteral("battleResults.xc");
+    state.section(SectionId::PlayersPanel).FileName = QStringLiteral("playersPanel.xc");
+    state.section(SectionId::BattleLoading).FileName = QStringLiteral("battleLoading.xc");
+    state.section(SectionId::StatisticForm).FileName = QStringLiteral("statisticForm.xc");
     state.section(SectionId::HitLog).FileName = QStringLiteral("hitLog.xc");
     state.section(SectionId::CaptureBar).FileName = QStringLiteral("captureBar.xc");
 }
@@ -46,6 +50,8 @@ public:
         addSheet(other, "TabSheet4_1");
         addSheet(other, "TabSheet4_2");
         addSheet(other, "TabSheet4_3");
+        for (const char *sheet : { "TabSheet6", "TabSheet7", "TabSheet8", "TabSheet9" })
+            addSheet(window.get(), sheet);
         addSheet(window.get(), "TabSheet13");
         addSheet(window.get(), "TabSheet14");
     }

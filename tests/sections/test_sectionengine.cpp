@@ -21,31 +21,44 @@
 
 namespace {
 
-const QList<const SectionTable *> kAllTables
-    = { &kHeaderTable, &kBattleTable, &kFragCorrelationTable, &kExpertPanelTable, &kLoginTable,
-          &kIconsetTable, &kHotkeysTable, &kTextsTable, &kHitLogTable, &kCaptureBarTable };
-const QList<const SectionTable *> kSavedTables
-    = { &kBattleTable, &kFragCorrelationTable, &kExpertPanelTable, &kLoginTable, &kIconsetTable,
-          &kHotkeysTable, &kTextsTable, &kHitLogTable, &kCaptureBarTable };
+const QList<const SectionTable *> kAllTables = {
+    &kHeaderTable,
+    &kBattleTable,
+    &kFragCorrelationTable,
+    &kExpertPanelTable,
+    &kLoginTable,
+    &kIconsetTable,
+    &kHotkeysTable,
+    &kTextsTable,
+    &kHitLogTable,
+    &kCaptureBarTable,
+    &kBattleResultsTable,
+    &kPlayersPanelTable,
+    &kBattleLoadingTable,
+    &kStatisticFormTable,
+};
+const QList<const SectionTable *> kSavedTables = {
+    &kBattleTable,
+    &kFragCorrelationTable,
+    &kExpertPanelTable,
+    &kLoginTable,
+    &kIconsetTable,
+    &kHotkeysTable,
+    &kTextsTable,
+    &kHitLogTable,
+    &kCaptureBarTable,
+    &kBattleResultsTable,
+    &kPlayersPanelTable,
+    &kBattleLoadingTable,
+    &kStatisticFormTable,
+};
 
+// The file the test folder names for the table's section.
 QString fileOf(const SectionTable &table)
 {
-    switch (table.id) {
-    case SectionId::Login:
-        return QStringLiteral("login.xc");
-    case SectionId::Iconset:
-        return QStringLiteral("iconset.xc");
-    case SectionId::Hotkeys:
-        return QStringLiteral("hotkeys.xc");
-    case SectionId::Texts:
-        return QStringLiteral("texts.xc");
-    case SectionId::HitLog:
-        return QStringLiteral("hitLog.xc");
-    case SectionId::CaptureBar:
-        return QStringLiteral("captureBar.xc");
-    default:
-        return QStringLiteral("battle.xc");
-    }
+    ConfigState names;
+    useConfigFolder(names, QString());
+    return names.section(table.id).FileName;
 }
 
 QWidget *first(const SectionTestWindow &w, const KeyRow &row)
@@ -73,15 +86,6 @@ void edit(const SectionTestWindow &w, const KeyRow &row)
     } else if (auto *radio = qobject_cast<QRadioButton *>(control)) {
         auto *other = w.control<QRadioButton>(row.controls.second);
         (radio->isChecked() ? other : radio)->setChecked(true);
-    } else if (auto *combo = qobject_cast<QComboBox *>(control)) {
-        // An item whose text (and so code) differs from the shown one's.
-        const QString shown = combo->currentText().section(QLatin1Char('='), 1).trimmed();
-        for (int i = 0; i < combo->count(); ++i) {
-            if (combo->itemText(i).section(QLatin1Char('='), 1).trimmed() != shown) {
-                combo->setCurrentIndex(i);
-                break;
-            }
-        }
     }
 }
 

@@ -284,7 +284,8 @@ TEST(LangInterface, ItemsAndSubItemsTakeTheirCaptionsByName)
 
     EXPECT_EQ(settings->title(), QStringLiteral("Settings"));
     EXPECT_EQ(hints->text(), QStringLiteral("Hints"));
-    EXPECT_EQ(folder->text(), QString());
+    // An empty caption would leave nothing to click: the item keeps its own.
+    EXPECT_EQ(folder->text(), QStringLiteral("design"));
 }
 
 TEST(LangInterface, AppliesCaptionMacrosGridHeaderExitButtonAndLanguageMenu)
@@ -329,7 +330,7 @@ TEST(LangInterface, AppliesCaptionMacrosGridHeaderExitButtonAndLanguageMenu)
     EXPECT_EQ(language->actions().size(), 4);
 }
 
-TEST(LangInterface, MissingLanguageFileEmptiesTheTextsButStillBuildsTheMenu)
+TEST(LangInterface, MissingLanguageFileEmptiesThePageTextsButKeepsTheMenuUsable)
 {
     const IniFile lang(TestSupport::fixturePath(QStringLiteral("shell/lang/none.lng")));
     QTemporaryDir dir;
@@ -351,7 +352,7 @@ TEST(LangInterface, MissingLanguageFileEmptiesTheTextsButStillBuildsTheMenu)
     ApplyLangToMainForm(&window, lang, QStringLiteral("1.0"), localeDir(), config);
 
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Plindor   - 1.0"));
-    EXPECT_EQ(language->title(), QString());
+    EXPECT_EQ(language->title(), QStringLiteral("design"));
     EXPECT_EQ(pages->tabText(0), QString());
     EXPECT_EQ(grid->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("a"));
     EXPECT_EQ(language->actions().size(), 4);

@@ -143,6 +143,59 @@ TEST(TPlindor_Form1StartUp, LanguageFlagIsZeroOnlyForExactlyRu)
     }
 }
 
+// A stored language whose files are missing falls back to one whose files
+// are there (Russian, then English); the player is told once, and the menu
+// keeps captions that can be clicked, the language menu among them.
+TEST(TPlindor_Form1StartUp, MissingLanguageFallsBackAndKeepsTheMenuUsable)
+{
+    struct Case
+    {
+        const char *name;
+        const char *stored;
+        QStringList removed; // from Locale/
+        const char *inUse;
+        const char *settingsCaption;
+        int languageItems;
+        const char *told; // a part of the one message; nullptr: no message
+    };
+    const Case cases[] = {
+        { "present", "En", {}, "En", "Settings", 2, nullptr },
+        { "missing_gives_Ru", "De", {}, "Ru", "Настройки", 2, "De.lng" },
+        { "missing_Ru_gives_En", "De", { "Ru.lng", "Hint_Ru.hlp" }, "En", "Settings", 1,
+            "English" },
+        { "letter_case_aside", "en", {}, "en", "Settings", 2, nullptr },
+        { "no_language_file", "En", { "Ru.lng", "En.lng" }, "En", "Настройки", 0,
+            "were not found" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ShellFixture fixture;
+        fixture.writeConfig("[Main]\r\nXVM_dir=" + fixture.xvmDir.toUtf8()
+            + "\r\n[Lang]\r\nSet=" + c.stored + "\r\n");
+        for (const QString &name : c.removed)
+            ASSERT_TRUE(QFile::remove(fixture.programDir + QStringLiteral("/Locale/") + name));
+        TPlindor_Form1 &window = fixture.startAndLoad();
+
+        EXPECT_EQ(window.LangCode(), QLatin1String(c.inUse));
+        EXPECT_EQ(window.LangFlag(), QLatin1String(c.inUse) == QLatin1String("Ru") ? 0 : 1);
+        if (c.told) {
+            ASSERT_EQ(fixture.prompts->messages.size(), 1);
+            EXPECT_TRUE(fixture.prompts->messages.first().contains(QString::fromUtf8(c.told)))
+                << fixture.prompts->messages.first().toStdString();
+        } else {
+            EXPECT_TRUE(fixture.prompts->messages.isEmpty());
+        }
+        auto *settings = window.findChild<QMenu *>(QStringLiteral("MenuItem8"));
+        auto *language = window.findChild<QMenu *>(QStringLiteral("MenuItem4"));
+        EXPECT_EQ(settings->title(), QString::fromUtf8(c.settingsCaption));
+        EXPECT_FALSE(language->title().isEmpty());
+        EXPECT_TRUE(language->menuAction()->isVisible() && language->menuAction()->isEnabled());
+        EXPECT_EQ(language->actions().size(), c.languageItems);
+        // The stored choice stays the player's until another is chosen.
+        EXPECT_EQ(fixture.configValue("Lang", "Set"), QLatin1String(c.stored));
+    }
+}
+
 // The toolkit's own button texts (Yes, No, OK, Cancel) read in the chosen
 // language like the question above them, where the toolkit ships that language.
 TEST(TPlindor_Form1StartUp, StandardButtonsReadInTheChosenLanguage)
