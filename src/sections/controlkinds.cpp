@@ -49,7 +49,7 @@ static HelpImage *helpImageFor(const KeyRow &row, QWidget *container)
 
 // The colour buttons carry a small palette as glyph: they get no caption from
 // the language file.
-static QIcon colorButtonIcon()
+QIcon colorButtonIcon()
 {
     QPixmap pixmap(16, 16);
     pixmap.fill(Qt::transparent);

@@ -24,6 +24,10 @@ extern const SectionTable kLoginTable;
 extern const SectionTable kIconsetTable;
 extern const SectionTable kHotkeysTable;
 extern const SectionTable kTextsTable;
+extern const SectionTable kHangarTable;
+extern const SectionTable kCarouselTable;
+extern const SectionTable kUserInfoTable;
+extern const SectionTable kSquadTable;
 extern const SectionTable kBattleResultsTable;
 extern const SectionTable kPlayersPanelTable;
 extern const SectionTable kBattleLoadingTable;
@@ -94,6 +98,31 @@ void buildHotkeyGroups(QWidget *tabSheet);
 void LoadSectionTexts(QWidget *window, ConfigState &state);
 bool SaveSectionTexts(QWidget *window, ConfigState &state, QString *error = nullptr);
 
+
+void LoadSectionHangar(QWidget *window, ConfigState &state);
+bool SaveSectionHangar(QWidget *window, ConfigState &state, QString *error = nullptr);
+
+// The hangar page's font controls: the font list ComboBox1 beside the font
+// name Edit4, and the style previews of the bold and italic boxes.
+void buildHangarFontControls(QWidget *tabSheet);
+void CheckBox1Click(QWidget *root);
+void CheckBox2Click(QWidget *root);
+
+// These two do nothing while the hangar file holds no carousel reference.
+void LoadSectionCarousel(QWidget *window, ConfigState &state);
+bool SaveSectionCarousel(QWidget *window, ConfigState &state, QString *error = nullptr);
+// The carousel page's card fields span the width of its group.
+void buildCarouselFields(QWidget *tabSheet);
+
+void LoadSectionUserInfo(QWidget *window, ConfigState &state);
+bool SaveSectionUserInfo(QWidget *window, ConfigState &state, QString *error = nullptr);
+
+void LoadSectionSquad(QWidget *window, ConfigState &state);
+bool SaveSectionSquad(QWidget *window, ConfigState &state, QString *error = nullptr);
+
+// The squad page's macro list ComboBox4 and the image Image2 that clears the
+// info-field format.
+void buildSquadMacroControls(QWidget *tabSheet);
 void LoadSectionBattleResults(QWidget *window, ConfigState &state);
 bool SaveSectionBattleResults(QWidget *window, ConfigState &state, QString *error = nullptr);
 void LoadSectionPlayersPanel(QWidget *window, ConfigState &state);

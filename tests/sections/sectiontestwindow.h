@@ -24,6 +24,10 @@ inline void useConfigFolder(ConfigState &state, const QString &folder)
     state.section(SectionId::Iconset).FileName = QStringLiteral("iconset.xc");
     state.section(SectionId::Hotkeys).FileName = QStringLiteral("hotkeys.xc");
     state.section(SectionId::Texts).FileName = QStringLiteral("texts.xc");
+    state.section(SectionId::Hangar).FileName = QStringLiteral("hangar.xc");
+    state.section(SectionId::Carousel).FileName = QStringLiteral("carousel.xc");
+    state.section(SectionId::UserInfo).FileName = QStringLiteral("userInfo.xc");
+    state.section(SectionId::Squad).FileName = QStringLiteral("squad.xc");
     state.section(SectionId::BattleResults).FileName = QStringLiteral("battleResults.xc");
     state.section(SectionId::PlayersPanel).FileName = QStringLiteral("playersPanel.xc");
     state.section(SectionId::BattleLoading).FileName = QStringLiteral("battleLoading.xc");
@@ -50,6 +54,13 @@ public:
         addSheet(other, "TabSheet4_1");
         addSheet(other, "TabSheet4_2");
         addSheet(other, "TabSheet4_3");
+        QWidget *garage = addSheet(window.get(), "TabSheet4");
+        QWidget *hangar = addSheet(garage, "TabSheet3_1");
+        addSheet(hangar, "TabSheet3_1_1");
+        addSheet(hangar, "TabSheet3_1_2");
+        addSheet(garage, "TabSheet3_2");
+        addSheet(garage, "TabSheet3_3");
+        addSheet(garage, "TabSheet3_4");
         for (const char *sheet : { "TabSheet6", "TabSheet7", "TabSheet8", "TabSheet9" })
             addSheet(window.get(), sheet);
         addSheet(window.get(), "TabSheet13");
