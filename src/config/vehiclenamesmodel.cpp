@@ -19,8 +19,8 @@ bool VehicleNamesModel::Value::changed() const
 
 VehicleNamesModel::VehicleNamesModel(QObject *parent)
     : QAbstractTableModel(parent)
-    , m_header({ QStringLiteral("Техника"), QStringLiteral("Имя (name)"),
-          QStringLiteral("Короткое имя (short)") })
+    , m_header({ QStringLiteral("Техника"), QStringLiteral("Полное название (name)"),
+          QStringLiteral("Краткое название (short)") })
 { }
 
 bool VehicleNamesModel::loadLines(const QStringList &lines)

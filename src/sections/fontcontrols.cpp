@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QLineEdit>
 
 namespace FontControls {
@@ -56,6 +57,24 @@ void followNameEdit(QComboBox *combo, const QLineEdit *edit)
 void followNameEdit(QWidget *root, const char *comboName, const char *editName)
 {
     followNameEdit(named<QComboBox>(root, comboName), named<QLineEdit>(root, editName));
+}
+
+void placeBeside(QLineEdit *edit, QComboBox *combo)
+{
+    if (!edit || !combo || !edit->parentWidget())
+        return;
+    const QList<QGridLayout *> grids = edit->parentWidget()->findChildren<QGridLayout *>();
+    for (QGridLayout *grid : grids) {
+        const int index = grid->indexOf(edit);
+        if (index < 0)
+            continue;
+        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+        grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+        grid->removeWidget(edit);
+        grid->addWidget(edit, row, column);
+        grid->addWidget(combo, row, column + 1);
+        return;
+    }
 }
 
 } // namespace FontControls

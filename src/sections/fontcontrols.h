@@ -34,4 +34,8 @@ void attachStylePreview(QWidget *root, const char *boxName, Style style);
 void followNameEdit(QComboBox *combo, const QLineEdit *edit);
 void followNameEdit(QWidget *root, const char *comboName, const char *editName);
 
+// Puts the combo beside the edit, in the grid column the edit's row otherwise
+// spans (the edit keeps its first column).
+void placeBeside(QLineEdit *edit, QComboBox *combo);
+
 } // namespace FontControls

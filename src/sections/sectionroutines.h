@@ -4,7 +4,9 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
+class QComboBox;
 class QWidget;
 struct ConfigState;
 
@@ -22,6 +24,13 @@ extern const SectionTable kLoginTable;
 extern const SectionTable kMinimapTable;
 extern const SectionTable kMinimapAltTable;
 extern const SectionTable kCirclesTable;
+extern const SectionTable kIconsetTable;
+extern const SectionTable kHotkeysTable;
+extern const SectionTable kTextsTable;
+extern const SectionTable kHangarTable;
+extern const SectionTable kCarouselTable;
+extern const SectionTable kUserInfoTable;
+extern const SectionTable kSquadTable;
 extern const SectionTable kBattleResultsTable;
 extern const SectionTable kPlayersPanelTable;
 extern const SectionTable kBattleLoadingTable;
@@ -71,6 +80,52 @@ void buildLoginFontControls(QWidget *tabSheet);
 void sCheckBox23Click(QWidget *root);
 void sCheckBox24Click(QWidget *root);
 
+void LoadSectionIconset(QWidget *window, ConfigState &state);
+bool SaveSectionIconset(QWidget *window, ConfigState &state, QString *error = nullptr);
+
+// The hotkeys page is the section's control. Its save writes nothing, not
+// even the file, when the last load did not find "minimapZoom".
+void LoadSectionHotkeys(QWidget *window, ConfigState &state);
+bool SaveSectionHotkeys(QWidget *window, ConfigState &state, QString *error = nullptr);
+// The key-code combo boxes of the hotkeys: a code shows the first item whose
+// code equals it, or no selection for a code that no item has (or a value
+// that is not a number). A save writes the picked item's code bare, and
+// nothing while the selection is the one the load made, or there is none.
+void LoadKeyCode(QComboBox *combo, const QStringList &lines, QString scratch, const QString &key,
+    int start, int &slot, QWidget *helpControl, const QString &fileName);
+void SaveKeyCode(
+    QComboBox *combo, QStringList &lines, QString scratch, const QString &key, int slot);
+// Puts each hotkey's "onHold" pair beside its check box and key.
+void buildHotkeyGroups(QWidget *tabSheet);
+
+void LoadSectionTexts(QWidget *window, ConfigState &state);
+bool SaveSectionTexts(QWidget *window, ConfigState &state, QString *error = nullptr);
+
+
+void LoadSectionHangar(QWidget *window, ConfigState &state);
+bool SaveSectionHangar(QWidget *window, ConfigState &state, QString *error = nullptr);
+
+// The hangar page's font controls: the font list ComboBox1 beside the font
+// name Edit4, and the style previews of the bold and italic boxes.
+void buildHangarFontControls(QWidget *tabSheet);
+void CheckBox1Click(QWidget *root);
+void CheckBox2Click(QWidget *root);
+
+// These two do nothing while the hangar file holds no carousel reference.
+void LoadSectionCarousel(QWidget *window, ConfigState &state);
+bool SaveSectionCarousel(QWidget *window, ConfigState &state, QString *error = nullptr);
+// The carousel page's card fields span the width of its group.
+void buildCarouselFields(QWidget *tabSheet);
+
+void LoadSectionUserInfo(QWidget *window, ConfigState &state);
+bool SaveSectionUserInfo(QWidget *window, ConfigState &state, QString *error = nullptr);
+
+void LoadSectionSquad(QWidget *window, ConfigState &state);
+bool SaveSectionSquad(QWidget *window, ConfigState &state, QString *error = nullptr);
+
+// The squad page's macro list ComboBox4 and the image Image2 that clears the
+// info-field format.
+void buildSquadMacroControls(QWidget *tabSheet);
 void LoadSectionBattleResults(QWidget *window, ConfigState &state);
 bool SaveSectionBattleResults(QWidget *window, ConfigState &state, QString *error = nullptr);
 void LoadSectionPlayersPanel(QWidget *window, ConfigState &state);

@@ -101,3 +101,27 @@ TEST(SectionBattleLoading, ClanIconValuesAreShownWithinTheirRanges)
         EXPECT_TRUE(ControlProps::ownEnabled(x));
     }
 }
+
+// A clan icon position beyond the range shows the nearest end and stays in
+// the file until the player moves it; a file without a final line end is
+// left as it is by an untouched save.
+TEST(SectionBattleLoading, OutOfRangeValueAndMissingFinalLineEndSurviveAnUntouchedSave)
+{
+    SectionTestWindow w;
+    ASSERT_TRUE(w.useSample());
+    const QString file = QStringLiteral("statisticForm.xc");
+    QByteArray text = w.bytes(file);
+    ASSERT_TRUE(text.endsWith("}\r\n"));
+    text.chop(2);
+    ASSERT_TRUE(TestSupport::writeBytes(w.path(file), text));
+    LoadSectionStatisticForm(w.window.get(), w.state);
+    auto *x = w.control<DecimalSpinEdit>("SpinEdit41");
+    EXPECT_EQ(x->value(), -400.0);
+    ASSERT_TRUE(SaveSectionStatisticForm(w.window.get(), w.state));
+    EXPECT_EQ(w.bytes(file), text);
+    x->setValue(-40);
+    ASSERT_TRUE(SaveSectionStatisticForm(w.window.get(), w.state));
+    // A written file ends every line with CR LF, the last one included.
+    EXPECT_EQ(w.bytes(file),
+        QByteArray(text).replace("\"x\": -450,", "\"x\": -40,") + "\r\n");
+}

@@ -182,12 +182,37 @@ TEST(SectionPlayersPanel, MissingMarkerOrFormatSkipsWhatLiesInside)
 }
 
 // Without "enabled" of its own, the medium switch takes the next one below:
-// that of "medium2".
+// that of "medium2", where a save then writes it.
 TEST(SectionPlayersPanel, KeyMissingFromAModeTakesTheNextModesLine)
 {
     Panel w(Changes { { "    \"medium\": {\r\n      \"enabled\": true,",
         "    \"medium\": {\r\n      \"shown\": true," } });
     EXPECT_EQ(w.slot(31), Medium2Line + 1);
-    EXPECT_EQ(w.slot(36), Medium2Line + 1);
     EXPECT_FALSE(w.control<QCheckBox>("mediumSwitch")->isChecked());
+    const QByteArray before = w.bytes(kFile);
+    w.control<QCheckBox>("mediumSwitch")->setChecked(true);
+    EXPECT_EQ(changedLines(before, w.save()), QList<int> { Medium2Line + 1 });
+    EXPECT_EQ(w.lines(kFile).value(Medium2Line + 1), QByteArray("      \"enabled\": true,\r"));
+}
+
+// Players' files: a reference where a number belongs, a value on the line
+// after its key, a value outside its range. The controls that cannot show
+// their value are disabled; an untouched save leaves every byte, and an edit
+// elsewhere changes only its own token.
+TEST(SectionPlayersPanel, MessyValuesStayAsWrittenAroundAnEdit)
+{
+    Panel w(Changes { { "\"iconAlpha\": 100,", "\"iconAlpha\": ${\"alpha.xc\":\"def.icon\"}," },
+        { "\"formatLeft\": \"<font color='{{c:xr}}' alpha='{{alive?#FF|#80}}'>{{vehicle}}",
+            "\"formatLeft\":\r\n        \"<font color='{{c:xr}}' "
+            "alpha='{{alive?#FF|#80}}'>{{vehicle}}" },
+        { "\"Yoffset\": 0,", "\"Yoffset\": 75," } });
+    EXPECT_FALSE(w.enabled("SpinEdit21"));
+    EXPECT_FALSE(w.enabled("Edit37"));
+    EXPECT_EQ(w.control<DecimalSpinEdit>("SpinEdit30")->value(), 50.0);
+    const QByteArray before = w.bytes(kFile);
+    ASSERT_EQ(w.save(), before);
+    w.control<DecimalSpinEdit>("SpinEdit20")->setValue(60);
+    const QByteArray after = w.save();
+    EXPECT_EQ(changedLines(before, after), QList<int> { 10 });
+    EXPECT_EQ(w.lines(kFile).value(10), QByteArray("    \"alpha\": 60,\r"));
 }

@@ -16,7 +16,7 @@
       // true - show the clan icon / показывать иконку клана.
       "show": true,
       // Position of the icon for the left team.
-      "x": -45,
+      "x": -450,
       "y": 6,
       // Position of the icon for the right team.
       "xr": -45,
