@@ -6,6 +6,7 @@
 #include "decimalspinedit.h"
 #include "handlers.h"
 #include "helpimage.h"
+#include "textguard.h"
 #include "trackbar.h"
 #include "typinglimit.h"
 
@@ -96,6 +97,7 @@ static RowWidgets createEdit(const KeyRow &row, QWidget *container)
     auto *edit = named<QLineEdit>(row.controls.first, container);
     // The limit is for typing: a load shows the file's value whole.
     TypingLimit::attach(edit, row.maxLength);
+    TextGuard::guardPlainText(edit);
     w.first = edit;
     w.label = boundLabelFor(edit, container);
     w.helpImage = helpImageFor(row, container);
@@ -106,6 +108,7 @@ static RowWidgets createColorEdit(const KeyRow &row, QWidget *container)
 {
     RowWidgets w = createEdit(row, container);
     auto *edit = static_cast<QLineEdit *>(w.first);
+    TextGuard::guardColorText(edit);
     fitColorEditToText(edit);
     QObject::connect(edit, &QLineEdit::textChanged, edit, [edit] { fitColorEditToText(edit); });
     auto *swatch = named<ColorSwatch>(row.controls.second, container);
