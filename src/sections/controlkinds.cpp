@@ -174,8 +174,13 @@ static RowWidgets createComboBox(const KeyRow &row, QWidget *container)
 {
     RowWidgets w;
     auto *combo = named<QComboBox>(row.controls.first, container);
-    for (int i = 0; i < row.combo.count; ++i)
-        combo->addItem(QString::fromUtf8(row.combo.items[i]));
+    for (int i = 0; i < row.combo.count; ++i) {
+        const QString text = QString::fromUtf8(row.combo.items[i]);
+        if (row.combo.codes)
+            combo->addItem(text, QString::fromUtf8(row.combo.codes[i]));
+        else
+            combo->addItem(text);
+    }
     combo->setCurrentIndex(row.combo.selected);
     w.first = combo;
     w.label = boundLabelFor(combo, container);
