@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QLineEdit>
 
 namespace FontControls {
@@ -11,6 +12,35 @@ namespace FontControls {
 template <typename W> static W *named(QWidget *root, const char *name)
 {
     return root && name ? root->findChild<W *>(QLatin1String(name)) : nullptr;
+}
+
+QComboBox *addFontCombo(QLineEdit *nameEdit, const char *comboName)
+{
+    if (!nameEdit || !comboName)
+        return nullptr;
+    auto *combo = new QComboBox(nameEdit->parentWidget());
+    combo->setObjectName(QLatin1String(comboName));
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    combo->setMinimumContentsLength(12);
+    combo->setCurrentIndex(-1);
+    const QList<QGridLayout *> grids = nameEdit->parentWidget()->findChildren<QGridLayout *>();
+    for (QGridLayout *grid : grids) {
+        const int index = grid->indexOf(nameEdit);
+        if (index < 0)
+            continue;
+        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+        grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+        grid->removeWidget(nameEdit);
+        grid->addWidget(nameEdit, row, column);
+        grid->addWidget(combo, row, column + 1);
+        break;
+    }
+    return combo;
+}
+
+QComboBox *addFontCombo(QWidget *root, const char *editName, const char *comboName)
+{
+    return addFontCombo(named<QLineEdit>(root, editName), comboName);
 }
 
 void showStyle(QCheckBox *box, Style style)

@@ -15,6 +15,14 @@ namespace FontControls {
 
 enum class Style { Bold, Italic };
 
+// Creates the font combo `comboName` beside the font-name edit, in the grid
+// column the edit's row otherwise spans. It is bound to no key and starts
+// without a selection; the main window fills it with the screen fonts and
+// copies a chosen font into the edit, which is what a save writes. It shows
+// a short font name whole without asking for the width of the longest one.
+QComboBox *addFontCombo(QLineEdit *nameEdit, const char *comboName);
+QComboBox *addFontCombo(QWidget *root, const char *editName, const char *comboName);
+
 // Draws the box's caption in `style` while it is checked and plain otherwise;
 // the whole style is set, so each box shows only its own.
 void showStyle(QCheckBox *box, Style style);

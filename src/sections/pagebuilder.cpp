@@ -120,15 +120,24 @@ PageBuilder::Container &PageBuilder::container(QWidget *widget)
     if (found != m_containers.end())
         return found.value();
     Container c;
-    QBoxLayout *box = widget == m_tabSheet ? m_pageLayout.data() : new QVBoxLayout(widget);
+    QBoxLayout *box = m_pageLayout.data();
+    if (widget != m_tabSheet) {
+        // Groups nest up to three deep; narrow margins leave their keys the room.
+        box = new QVBoxLayout(widget);
+        box->setContentsMargins(6, 6, 6, 6);
+    }
     c.fields = new QGridLayout;
     c.fields->setColumnStretch(ExtraColumn, 1);
-    c.fields->setHorizontalSpacing(8);
+    c.fields->setHorizontalSpacing(6);
     c.groups = new QGridLayout;
     box->addLayout(c.fields);
     box->addLayout(c.groups);
-    // Inner groups of a group sit side by side; those of a page stack.
+    // Inner groups of a group sit side by side, in columns that share the
+    // width alike, so a group with long captions does not squeeze its
+    // neighbour's bars; those of a page stack.
     c.columns = qobject_cast<QGroupBox *>(widget) ? 2 : 1;
+    for (int column = 0; column < c.columns; ++column)
+        c.groups->setColumnStretch(column, 1);
     return m_containers.insert(widget, c).value();
 }
 
