@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QPixmap>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTextStream>
 #include <QThread>
@@ -28,6 +29,17 @@ static QTabWidget *enclosingTabWidget(QWidget *w)
         if (auto *tabs = qobject_cast<QTabWidget *>(p))
             return tabs;
     return nullptr;
+}
+
+// The whole content of each scroll box a page shows, scrolled part included.
+static void shootScrolledContent(QWidget *page, const QString &name, const QString &outDir)
+{
+    int index = 0;
+    for (QScrollArea *area : page->findChildren<QScrollArea *>()) {
+        if (area->isVisible() && area->widget())
+            area->widget()->grab().save(
+                outDir + QStringLiteral("/%1-content%2.png").arg(name).arg(index++));
+    }
 }
 
 static void shootTabs(
@@ -56,6 +68,8 @@ static void shootTabs(
             settle();
             window->grab().save(outDir + QLatin1Char('/') + name + QStringLiteral(".png"));
             ++count;
+            if (qEnvironmentVariableIntValue("PLINDOR_SHOT_CONTENT") == 1)
+                shootScrolledContent(page, name, outDir);
         }
         for (QTabWidget *t : direct)
             shootTabs(window, t, name, outDir, count);
@@ -79,7 +93,11 @@ int main(int argc, char *argv[])
         err << "the program ended before showing its window (see config.ini)\n";
         return 1;
     }
-    form.resize(1100, 700);
+    // PLINDOR_SHOT_MIN=1 pictures the window at its minimum size.
+    if (qEnvironmentVariableIntValue("PLINDOR_SHOT_MIN") == 1)
+        form.resize(form.minimumSize());
+    else
+        form.resize(1100, 700);
     form.show();
     settle();
     if (form.endRequested() || !form.isVisible()) {

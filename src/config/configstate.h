@@ -1,6 +1,7 @@
 #pragma once
 
 #include "configsection.h"
+#include "substitutionlist.h"
 
 #include <QString>
 #include <QStringList>
@@ -52,9 +53,9 @@ struct ConfigState
 
     std::array<ConfigSection, kSectionCount> sections;
 
-    QStringList ColorSubstList;
-    QStringList AlphaSubstList;
-    QStringList LineSubstList;
+    SubstitutionList ColorSubstList; // "name=#RRGGBB" (or "name=other.name")
+    SubstitutionList AlphaSubstList;
+    SubstitutionList LineSubstList; // "def." and a definition's name
 
     ConfigSection &section(SectionId id) { return sections[size_t(id)]; }
     const ConfigSection &section(SectionId id) const { return sections[size_t(id)]; }

@@ -1,8 +1,11 @@
 #include "vehiclenamesmodel.h"
 
 #include "configsection.h"
+#include "pathcase.h"
+#include "sectionfile.h"
 #include "vehiclenames.h"
 
+#include <QFile>
 #include <QHash>
 
 #include <utility>
@@ -16,8 +19,8 @@ bool VehicleNamesModel::Value::changed() const
 
 VehicleNamesModel::VehicleNamesModel(QObject *parent)
     : QAbstractTableModel(parent)
-    , m_header({ QStringLiteral("Техника"), QStringLiteral("Имя (name)"),
-          QStringLiteral("Короткое имя (short)") })
+    , m_header({ QStringLiteral("Техника"), QStringLiteral("Полное название (name)"),
+          QStringLiteral("Краткое название (short)") })
 { }
 
 bool VehicleNamesModel::loadLines(const QStringList &lines)
@@ -106,31 +109,126 @@ int VehicleNamesModel::writeChanges(QStringList &lines) const
     return changedLines;
 }
 
+namespace {
+
+// Where each line's text sits in a file's bytes, its line end left out.
+struct ByteRange
+{
+    qsizetype start = 0;
+    qsizetype end = 0;
+};
+
+int unitSize(TextEncoding encoding)
+{
+    return encoding == TextEncoding::Utf16LeBom || encoding == TextEncoding::Utf16BeBom ? 2 : 1;
+}
+
+QByteArray markOf(TextEncoding encoding)
+{
+    return SectionFile::encode({}, encoding);
+}
+
+// The byte ranges of the lines as SectionFile::decode() cuts them: at CR LF,
+// a lone CR or a lone LF.
+QVector<ByteRange> lineRanges(const QByteArray &bytes, TextEncoding encoding)
+{
+    const int unit = unitSize(encoding);
+    const auto *data = reinterpret_cast<const uchar *>(bytes.constData());
+    auto codeAt = [&](qsizetype at) -> uint {
+        if (unit == 1)
+            return data[at];
+        return encoding == TextEncoding::Utf16LeBom ? data[at] | (data[at + 1] << 8)
+                                                    : (data[at] << 8) | data[at + 1];
+    };
+    QVector<ByteRange> ranges;
+    const qsizetype size = bytes.size() - (bytes.size() - markOf(encoding).size()) % unit;
+    qsizetype start = markOf(encoding).size();
+    for (qsizetype at = start; at + unit <= size; at += unit) {
+        const uint code = codeAt(at);
+        if (code != '\r' && code != '\n')
+            continue;
+        ranges.append({ start, at });
+        if (code == '\r' && at + 2 * unit <= size && codeAt(at + unit) == '\n')
+            at += unit;
+        start = at + unit;
+    }
+    if (start < size)
+        ranges.append({ start, size });
+    return ranges;
+}
+
+// The bytes of one line in the file's encoding, without mark or line end.
+QByteArray lineBytes(const QString &line, TextEncoding encoding)
+{
+    const QByteArray encoded = SectionFile::encode({ line }, encoding);
+    const qsizetype mark = markOf(encoding).size();
+    return encoded.mid(mark, encoded.size() - mark - 2 * unitSize(encoding));
+}
+
+// `bytes` with the lines that differ between `before` and `after` replaced
+// in place: every other byte, line ends and a missing final line end
+// included, stays as it was. No value when the lines cannot be matched to
+// the bytes; the caller then writes the lines whole.
+std::optional<QByteArray> splicedBytes(const QByteArray &bytes, const QStringList &before,
+    const QStringList &after, TextEncoding encoding)
+{
+    const QVector<ByteRange> ranges = lineRanges(bytes, encoding);
+    if (ranges.size() != before.size() || before.size() != after.size())
+        return std::nullopt;
+    QByteArray result = bytes;
+    for (qsizetype i = before.size() - 1; i >= 0; --i) {
+        if (before.at(i) == after.at(i))
+            continue;
+        const ByteRange range = ranges.at(i);
+        if (bytes.mid(range.start, range.end - range.start) != lineBytes(before.at(i), encoding))
+            return std::nullopt;
+        result.replace(range.start, range.end - range.start, lineBytes(after.at(i), encoding));
+    }
+    return result;
+}
+
+QString withPath(const QString &problem, const QString &path)
+{
+    return problem.contains(path) ? problem : path + QLatin1String(": ") + problem;
+}
+
+} // namespace
+
 bool VehicleNamesModel::save(ConfigSection &section, const QString &configDir, QString *error) const
 {
     if (!hasChanges())
         return true;
     const QString path = configDir + section.FileName;
-    QString problem;
-    if (!section.load(configDir, &problem)) {
+    auto fail = [&](const QString &problem) {
         if (error)
-            *error = problem.contains(path) ? problem : path + QLatin1String(": ") + problem;
+            *error = withPath(problem, path);
         return false;
-    }
-    const int changed = writeChanges(section.Lines);
-    if (changed < 0) {
-        if (error)
-            *error = path + QLatin1String(": ") + sectionKey()
-                + QLatin1String(" is no longer in the file.");
-        return false;
-    }
+    };
+    if (section.FileName.isEmpty() || section.FileName == QLatin1String("-1"))
+        return fail(QStringLiteral("No file is referenced for this section."));
+
+    QFile file(PathCase::resolve(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
+    const QByteArray bytes = file.readAll();
+    file.close();
+    TextEncoding encoding = TextEncoding::Utf8;
+    const QStringList lines = SectionFile::decode(bytes, &encoding);
+
+    QStringList written = lines;
+    const int changed = writeChanges(written);
+    if (changed < 0)
+        return fail(sectionKey() + QLatin1String(" is no longer in the file."));
     if (changed == 0)
         return true;
-    if (section.save(configDir, &problem))
-        return true;
-    if (error)
-        *error = problem.contains(path) ? problem : path + QLatin1String(": ") + problem;
-    return false;
+    const auto spliced = splicedBytes(bytes, lines, written, encoding);
+    QString problem;
+    if (!SectionFile::writeAtomically(
+            path, spliced ? *spliced : SectionFile::encode(written, encoding), &problem))
+        return fail(problem);
+    section.Lines = written;
+    section.Encoding = encoding;
+    return true;
 }
 
 std::optional<VehicleNamesModel::Cell> VehicleNamesModel::find(

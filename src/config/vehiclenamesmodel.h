@@ -58,7 +58,9 @@ public:
 
     // Reads the file again, writes the changed cells into it and writes the
     // file when a line changed; with nothing changed the file is not
-    // touched. False with a message naming the file when it could not be
+    // touched. Only the bytes of the changed lines are replaced: the other
+    // lines keep their bytes and line ends, a missing final line end stays
+    // missing. False with a message naming the file when it could not be
     // read or written, or no longer holds the section; it is then left as it was.
     bool save(ConfigSection &section, const QString &configDir, QString *error = nullptr) const;
 

@@ -212,7 +212,7 @@ void LoadEdit(QLineEdit *edit, ColorSwatch *swatch, const QStringList &lines, QS
         text = plainEditText(scratch);
     }
     edit->setText(text);
-    // A text longer than the edit reads from its start, not its end.
+    // A long format reads from its beginning.
     edit->setCursorPosition(0);
     // As shown, so that a text cut short by MaxLength still saves its whole token untouched.
     edit->setProperty(kLoadedText, edit->text());

@@ -22,6 +22,12 @@ struct BindingServices
     std::function<QStringList()> colorSubstitutions;
     // Opens the colour picker on a colour edit and its swatch.
     std::function<void(QLineEdit *edit, ColorSwatch *swatch)> pickColor;
+    // A text of the hint file (empty when missing), as it stands.
+    std::function<QString(const QString &section, const QString &key)> hintText;
+    // Shows a text in the help balloon below a control (while hints are on).
+    std::function<void(QWidget *target, const QString &text)> showBalloon;
+    // The active configuration's folder relative to the XVM folder.
+    std::function<QString()> configSubDir;
 };
 
 BindingServices &bindingServices();

@@ -48,7 +48,7 @@ static HelpImage *helpImageFor(const KeyRow &row, QWidget *container)
 
 // The colour buttons carry a small palette as glyph: they get no caption from
 // the language file.
-static QIcon colorButtonIcon()
+QIcon colorButtonIcon()
 {
     QPixmap pixmap(16, 16);
     pixmap.fill(Qt::transparent);
@@ -63,17 +63,16 @@ static QIcon colorButtonIcon()
     return QIcon(pixmap);
 }
 
-// A colour edit is as wide as "#RRGGBB", and wider while it holds a longer
-// text (a reference), so that the whole value can be read.
+// A colour edit is at least as wide as "#RRGGBB" and grows, where its row
+// has room, to show a longer text (a reference) whole.
 static void fitColorEditToText(QLineEdit *edit)
 {
     const QFontMetrics metrics = edit->fontMetrics();
     const int frame = 24;
     const int colorWidth = metrics.horizontalAdvance(QStringLiteral("#DDDDDD")) + frame;
     const int textWidth = metrics.horizontalAdvance(edit->text()) + frame;
-    const int width = qBound(colorWidth, textWidth, 4 * colorWidth);
-    edit->setMinimumWidth(width);
-    edit->setMaximumWidth(width);
+    edit->setMinimumWidth(colorWidth);
+    edit->setMaximumWidth(qBound(colorWidth, textWidth, 4 * colorWidth));
 }
 
 // --- create ---------------------------------------------------------------

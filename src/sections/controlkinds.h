@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class QGroupBox;
+class QIcon;
 class QLabel;
 class QWidget;
 class HelpImage;
@@ -55,6 +56,9 @@ struct ControlKind
 };
 
 const ControlKind &controlKind(Kind kind);
+
+// The glyph of every colour button (a small palette; no caption).
+QIcon colorButtonIcon();
 
 // The most characters the player may type into a spin edit of this design:
 // its designed MaxLength, widened where that would not admit both ends of its

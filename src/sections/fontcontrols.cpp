@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLineEdit>
 
 namespace FontControls {
@@ -21,20 +22,9 @@ QComboBox *addFontCombo(QLineEdit *nameEdit, const char *comboName)
     auto *combo = new QComboBox(nameEdit->parentWidget());
     combo->setObjectName(QLatin1String(comboName));
     combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    combo->setMinimumContentsLength(12);
+    combo->setMinimumContentsLength(8);
     combo->setCurrentIndex(-1);
-    const QList<QGridLayout *> grids = nameEdit->parentWidget()->findChildren<QGridLayout *>();
-    for (QGridLayout *grid : grids) {
-        const int index = grid->indexOf(nameEdit);
-        if (index < 0)
-            continue;
-        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
-        grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
-        grid->removeWidget(nameEdit);
-        grid->addWidget(nameEdit, row, column);
-        grid->addWidget(combo, row, column + 1);
-        break;
-    }
+    placeBeside(nameEdit, combo);
     return combo;
 }
 
@@ -86,6 +76,27 @@ void followNameEdit(QComboBox *combo, const QLineEdit *edit)
 void followNameEdit(QWidget *root, const char *comboName, const char *editName)
 {
     followNameEdit(named<QComboBox>(root, comboName), named<QLineEdit>(root, editName));
+}
+
+void placeBeside(QLineEdit *edit, QComboBox *combo)
+{
+    if (!edit || !combo || !edit->parentWidget())
+        return;
+    const QList<QGridLayout *> grids = edit->parentWidget()->findChildren<QGridLayout *>();
+    for (QGridLayout *grid : grids) {
+        const int index = grid->indexOf(edit);
+        if (index < 0)
+            continue;
+        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+        grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+        // The two share the edit's span alike, so that neither is squeezed.
+        grid->removeWidget(edit);
+        auto *pair = new QHBoxLayout;
+        pair->addWidget(edit, 1);
+        pair->addWidget(combo, 1);
+        grid->addLayout(pair, row, column, rowSpan, columnSpan);
+        return;
+    }
 }
 
 } // namespace FontControls

@@ -15,11 +15,10 @@ namespace FontControls {
 
 enum class Style { Bold, Italic };
 
-// Creates the font combo `comboName` beside the font-name edit, in the grid
-// column the edit's row otherwise spans. It is bound to no key and starts
-// without a selection; the main window fills it with the screen fonts and
-// copies a chosen font into the edit, which is what a save writes. It shows
-// a short font name whole without asking for the width of the longest one.
+// Creates the font combo `comboName` beside the font-name edit (placeBeside).
+// It is bound to no key and starts without a selection; the main window fills
+// it with the screen fonts and copies a chosen font into the edit, which is
+// what a save writes. It does not ask for the width of the longest font name.
 QComboBox *addFontCombo(QLineEdit *nameEdit, const char *comboName);
 QComboBox *addFontCombo(QWidget *root, const char *editName, const char *comboName);
 
@@ -41,5 +40,9 @@ void attachStylePreview(QWidget *root, const char *boxName, Style style);
 // no item matches. Selecting here never writes into the edit.
 void followNameEdit(QComboBox *combo, const QLineEdit *edit);
 void followNameEdit(QWidget *root, const char *comboName, const char *editName);
+
+// Puts the combo beside the edit within the grid columns the edit spans; the
+// two share that width alike.
+void placeBeside(QLineEdit *edit, QComboBox *combo);
 
 } // namespace FontControls

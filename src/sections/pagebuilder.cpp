@@ -43,6 +43,8 @@ void PageBuilder::build(const PagePart &part)
             }
             continue;
         }
+        if (row.frame)
+            parent = frameIn(parent, row.frame);
         const RowWidgets widgets = controlKind(row.kind).create(row, parent);
         addRow(parent, row, widgets);
     }
@@ -114,6 +116,18 @@ QWidget *PageBuilder::containerOf(const SectionTable &table, int rowIndex, QWidg
     return host;
 }
 
+// A frame group box of a row, made in the row's container by its first row.
+QWidget *PageBuilder::frameIn(QWidget *parent, const char *frame)
+{
+    const QString name = controlName(frame);
+    if (auto *group = m_tabSheet->findChild<QGroupBox *>(name))
+        return group;
+    auto *group = new QGroupBox(parent);
+    group->setObjectName(name);
+    addGroup(parent, group);
+    return group;
+}
+
 PageBuilder::Container &PageBuilder::container(QWidget *widget)
 {
     auto found = m_containers.find(widget);
@@ -124,7 +138,7 @@ PageBuilder::Container &PageBuilder::container(QWidget *widget)
     if (widget != m_tabSheet) {
         // Groups nest up to three deep; narrow margins leave their keys the room.
         box = new QVBoxLayout(widget);
-        box->setContentsMargins(6, 6, 6, 6);
+        box->setContentsMargins(4, 4, 4, 4);
     }
     c.fields = new QGridLayout;
     c.fields->setColumnStretch(ExtraColumn, 1);
@@ -144,7 +158,18 @@ PageBuilder::Container &PageBuilder::container(QWidget *widget)
 void PageBuilder::addGroup(QWidget *parent, QGroupBox *group)
 {
     Container &c = container(parent);
-    c.groups->addWidget(group, c.groupCount / c.columns, c.groupCount % c.columns, Qt::AlignTop);
+    // A lone inner group takes the whole width; it gives up half of it when
+    // a second one comes beside it.
+    if (c.columns == 2 && c.groupCount == 1) {
+        QLayoutItem *first = c.groups->itemAt(0);
+        if (QWidget *widget = first ? first->widget() : nullptr) {
+            c.groups->removeWidget(widget);
+            c.groups->addWidget(widget, 0, 0, Qt::AlignTop);
+        }
+    }
+    const bool alone = c.columns == 2 && c.groupCount == 0;
+    c.groups->addWidget(
+        group, c.groupCount / c.columns, c.groupCount % c.columns, 1, alone ? 2 : 1, Qt::AlignTop);
     ++c.groupCount;
 }
 
@@ -179,7 +204,8 @@ void PageBuilder::addRow(QWidget *parent, const KeyRow &row, const RowWidgets &w
         // The control and what goes with it (bar, or swatch and colour button)
         // side by side, the help image right after what it explains.
         auto *controls = new QHBoxLayout;
-        controls->addWidget(w.first);
+        // A colour edit takes room up to its maximum to show a reference whole.
+        controls->addWidget(w.first, row.kind == Kind::ColorEdit ? 1 : 0);
         if (w.second)
             controls->addWidget(w.second, row.kind == Kind::SpinEditBar ? 1 : 0);
         if (w.button)

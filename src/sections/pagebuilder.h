@@ -34,7 +34,7 @@ struct PagePart
 // help target is a group get a group of their own, and every edit, spin edit
 // and combo box gets a bound label (its caption comes from the language file)
 // and its help image. Within a group the keys come first, one per line, then
-// its inner groups in two columns.
+// its inner groups (and the frames its rows name) in two columns.
 class PageBuilder final
 {
 public:
@@ -58,6 +58,7 @@ private:
     QWidget *hostFor(const PagePart &part);
     bool buildsGroup(const SectionTable &table, const KeyRow &object, const QWidget *host) const;
     QWidget *containerOf(const SectionTable &table, int rowIndex, QWidget *host) const;
+    QWidget *frameIn(QWidget *parent, const char *frame);
     Container &container(QWidget *widget);
     void addGroup(QWidget *parent, QGroupBox *group);
     void addRow(QWidget *parent, const KeyRow &row, const RowWidgets &widgets);

@@ -94,6 +94,27 @@ static int rowAfterMissingObject(const SectionTable &table, int objectIndex)
     return j;
 }
 
+// The line a row's search starts from: line 0 or the line of its from row. A
+// search that passes over other rows' lines starts at the line it finds, from
+// which the row's own search finds that line again; -1 when there is none.
+static int startLine(const KeyRow &row, const QVector<int> &lineOf, const QStringList &lines)
+{
+    if (row.from.isLine0())
+        return 0;
+    const int start = lineOf.value(row.from.slot, -1);
+    if (!row.from.passesOver())
+        return start;
+    const QString key = keyText(row.key);
+    const int passed = lineOf.value(row.from.passOver, -1);
+    const int passedToo = lineOf.value(row.from.passOverToo, -1);
+    for (int line = Search_Line(start, key, lines); line >= 0;
+         line = Search_Line(line + 1, key, lines)) {
+        if (line != passed && line != passedToo)
+            return line;
+    }
+    return -1;
+}
+
 // The row order of the load frame: object rows are searched here, key rows
 // are handed to `onKey` with their start line (which sets their slot).
 template <typename OnObject, typename OnKey>
@@ -104,7 +125,7 @@ static void walkRows(const SectionTable &table, QVector<int> &lineOf, const QStr
     int i = 0;
     while (i < count) {
         const KeyRow &row = table.rows[i];
-        const int start = row.from.isLine0() ? 0 : lineOf.value(row.from.slot, -1);
+        const int start = startLine(row, lineOf, lines);
         if (row.kind != Kind::Object) {
             onKey(row, start);
             ++i;

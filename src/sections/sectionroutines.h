@@ -19,6 +19,15 @@ extern const SectionTable kBattleTable;
 extern const SectionTable kFragCorrelationTable;
 extern const SectionTable kExpertPanelTable;
 extern const SectionTable kLoginTable;
+extern const SectionTable kHangarTable;
+extern const SectionTable kCarouselTable;
+extern const SectionTable kUserInfoTable;
+extern const SectionTable kSquadTable;
+extern const SectionTable kBattleResultsTable;
+extern const SectionTable kPlayersPanelTable;
+extern const SectionTable kBattleLoadingTable;
+extern const SectionTable kStatisticFormTable;
+
 extern const SectionTable kHitLogTable;
 extern const SectionTable kCaptureBarTable;
 
@@ -62,6 +71,39 @@ bool SaveSectionLogin(QWidget *window, ConfigState &state, QString *error = null
 void buildLoginFontControls(QWidget *tabSheet);
 void sCheckBox23Click(QWidget *root);
 void sCheckBox24Click(QWidget *root);
+
+void LoadSectionHangar(QWidget *window, ConfigState &state);
+bool SaveSectionHangar(QWidget *window, ConfigState &state, QString *error = nullptr);
+
+// The hangar page's font controls: the font list ComboBox1 beside the font
+// name Edit4, and the style previews of the bold and italic boxes.
+void buildHangarFontControls(QWidget *tabSheet);
+void CheckBox1Click(QWidget *root);
+void CheckBox2Click(QWidget *root);
+
+// These two do nothing while the hangar file holds no carousel reference.
+void LoadSectionCarousel(QWidget *window, ConfigState &state);
+bool SaveSectionCarousel(QWidget *window, ConfigState &state, QString *error = nullptr);
+// The carousel page's card fields span the width of its group.
+void buildCarouselFields(QWidget *tabSheet);
+
+void LoadSectionUserInfo(QWidget *window, ConfigState &state);
+bool SaveSectionUserInfo(QWidget *window, ConfigState &state, QString *error = nullptr);
+
+void LoadSectionSquad(QWidget *window, ConfigState &state);
+bool SaveSectionSquad(QWidget *window, ConfigState &state, QString *error = nullptr);
+
+// The squad page's macro list ComboBox4 and the image Image2 that clears the
+// info-field format.
+void buildSquadMacroControls(QWidget *tabSheet);
+void LoadSectionBattleResults(QWidget *window, ConfigState &state);
+bool SaveSectionBattleResults(QWidget *window, ConfigState &state, QString *error = nullptr);
+void LoadSectionPlayersPanel(QWidget *window, ConfigState &state);
+bool SaveSectionPlayersPanel(QWidget *window, ConfigState &state, QString *error = nullptr);
+void LoadSectionBattleLoading(QWidget *window, ConfigState &state);
+bool SaveSectionBattleLoading(QWidget *window, ConfigState &state, QString *error = nullptr);
+void LoadSectionStatisticForm(QWidget *window, ConfigState &state);
+bool SaveSectionStatisticForm(QWidget *window, ConfigState &state, QString *error = nullptr);
 
 void LoadSectionHitLog(QWidget *window, ConfigState &state);
 bool SaveSectionHitLog(QWidget *window, ConfigState &state, QString *error = nullptr);

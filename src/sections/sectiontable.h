@@ -30,14 +30,26 @@ enum class Kind {
 
 // Where a row's search starts: line 0, or the line of an earlier row (by its
 // slot). A row whose start slot is -1 is not found.
+//
+// A search may also pass over the lines of up to two earlier rows: it takes
+// the first line at or after its start that holds the key and is neither of
+// theirs. A key whose name another key holds as its value (a mode object
+// named by the line that selects the mode) is found this way.
 struct From
 {
     int slot = -1; // -1: line 0
+    int passOver = -1; // slots whose lines the search passes over; -1: none
+    int passOverToo = -1;
 
     static constexpr From line0() { return From {}; }
     static constexpr From row(int slot) { return From { slot }; }
+    static constexpr From rowPassingOver(int slot, int passOver, int passOverToo = -1)
+    {
+        return From { slot, passOver, passOverToo };
+    }
 
     constexpr bool isLine0() const { return slot < 0; }
+    constexpr bool passesOver() const { return passOver >= 0 || passOverToo >= 0; }
 };
 
 // What the load does when an object row is not found.
@@ -139,7 +151,17 @@ struct KeyRow
     ComboDesign combo; // combo boxes
     int maxLength = 0; // edits; 0: no limit
     RowHook afterLoad = nullptr; // runs right after the row is loaded, found or not
+    // A group box of this name, in the row's container, only lays the control
+    // out beside others of its kind; no load enables or disables it.
+    const char *frame = nullptr;
 };
+
+// A row laid out in the frame group box `frame` (see KeyRow::frame).
+constexpr KeyRow inFrame(const char *frame, KeyRow row)
+{
+    row.frame = frame;
+    return row;
+}
 
 // The rows are in load order. The first row is normally the section key (an
 // object row searched from line 0, whose control is the section's control);

@@ -409,10 +409,18 @@ void TPlindor_Form1::wireBindingServices()
     services.languageText = [this](const QString &section, const QString &key) {
         return m_langIni.readString(section, key);
     };
-    services.colorSubstitutions = [this] { return m_state.ColorSubstList; };
+    services.colorSubstitutions = [this] { return m_state.ColorSubstList.entries(); };
     services.pickColor = [this](QLineEdit *edit, ColorSwatch *swatch) {
         ColorPickDialogExecute(edit, swatch, m_langCode);
     };
+    services.hintText = [this](const QString &section, const QString &key) {
+        return m_hintIni.readString(section, key);
+    };
+    services.showBalloon = [this](QWidget *target, const QString &text) {
+        if (m_sAlphaHints1 && m_sAlphaHints1->isActive())
+            m_sAlphaHints1->showBelow(target, text);
+    };
+    services.configSubDir = [this] { return m_state.ConfigSubDir; };
 }
 
 // ---------------------------------------------------------------- life

@@ -346,9 +346,9 @@ TEST(FreeStringLists, ReleasesEverythingAndCanRunTwice)
 {
     ConfigState state;
     state.XvmLines = QStringList { QStringLiteral("x") };
-    state.ColorSubstList = QStringList { QStringLiteral("a=#000000") };
-    state.AlphaSubstList = QStringList { QStringLiteral("a") };
-    state.LineSubstList = QStringList { QStringLiteral("def.a") };
+    state.ColorSubstList.add(QStringLiteral("a=#000000"));
+    state.AlphaSubstList.add(QStringLiteral("a"));
+    state.LineSubstList.add(QStringLiteral("def.a"));
     for (ConfigSection &section : state.sections) {
         section.Lines = QStringList { QStringLiteral("line") };
         section.FileName = QStringLiteral("f.xc");

@@ -336,17 +336,48 @@ TEST(VehicleNamesSave, AFileThatCannotBeReadIsReportedAndTheEditKept)
     EXPECT_EQ(f.cell(0, Name), QStringLiteral("T"));
 }
 
-TEST(VehicleNamesSave, TheEncodingAndMarkOfTheFileAreKept)
+TEST(VehicleNamesSave, LineEndsEncodingAndMarkOfTheFileAreKept)
 {
-    // UTF-16 with its mark: a change writes UTF-16 again.
-    Fixture f;
-    QStringList lines = SectionFile::decode(f.original, nullptr);
-    ASSERT_TRUE(SectionFile::save(f.path(), lines, TextEncoding::Utf16LeBom));
-    ASSERT_TRUE(f.model.load(f.section, f.configDir()));
-    ASSERT_TRUE(f.edit(0, Name, QStringLiteral("Т")));
-    ASSERT_TRUE(f.save());
-    lines[7].replace(QStringLiteral("\"name\": null"), QStringLiteral("\"name\": \"Т\""));
-    EXPECT_EQ(f.bytes(), SectionFile::encode(lines, TextEncoding::Utf16LeBom));
+    // The fixture's text with other line ends, in other encodings: a rename
+    // changes the bytes of its own line and nothing else.
+    const struct
+    {
+        const char *name;
+        const char *lineEnd;
+        bool finalLineEnd;
+        TextEncoding encoding;
+    } cases[] = {
+        { "LF only, no final line end", "\n", false, TextEncoding::Utf8 },
+        { "lone CR", "\r", true, TextEncoding::Utf8Bom },
+        { "Windows-1251", "\r\n", false, TextEncoding::Windows1251 },
+        { "UTF-16 LE", "\n", true, TextEncoding::Utf16LeBom },
+        { "UTF-16 BE", "\r\n", false, TextEncoding::Utf16BeBom },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture f;
+        const QStringList lines = SectionFile::decode(f.original, nullptr);
+        auto bytesOf = [&](const QStringList &text) {
+            QString joined = text.join(QLatin1String(c.lineEnd));
+            if (c.finalLineEnd)
+                joined += QLatin1String(c.lineEnd);
+            QByteArray bytes = SectionFile::encode({ joined }, c.encoding);
+            bytes.chop(
+                c.encoding == TextEncoding::Utf16LeBom || c.encoding == TextEncoding::Utf16BeBom
+                    ? 4
+                    : 2); // encode() ends the one line with CR LF
+            return bytes;
+        };
+        ASSERT_TRUE(TestSupport::writeBytes(f.path(), bytesOf(lines)));
+        ASSERT_TRUE(f.model.load(f.section, f.configDir()));
+        ASSERT_EQ(f.cell(0, Id), QStringLiteral("ussr-T-34"));
+        ASSERT_TRUE(f.edit(0, Name, QStringLiteral("Т")));
+        ASSERT_TRUE(f.save());
+
+        QStringList expected = lines;
+        expected[7].replace(QStringLiteral("\"name\": null"), QStringLiteral("\"name\": \"Т\""));
+        EXPECT_EQ(f.bytes(), bytesOf(expected));
+    }
 }
 
 // ------------------------------------------------------------------ finding

@@ -21,6 +21,14 @@ inline void useConfigFolder(ConfigState &state, const QString &folder)
     state.section(SectionId::FragCorrelation).FileName = QStringLiteral("battle.xc");
     state.section(SectionId::ExpertPanel).FileName = QStringLiteral("battle.xc");
     state.section(SectionId::Login).FileName = QStringLiteral("login.xc");
+    state.section(SectionId::Hangar).FileName = QStringLiteral("hangar.xc");
+    state.section(SectionId::Carousel).FileName = QStringLiteral("carousel.xc");
+    state.section(SectionId::UserInfo).FileName = QStringLiteral("userInfo.xc");
+    state.section(SectionId::Squad).FileName = QStringLiteral("squad.xc");
+    state.section(SectionId::BattleResults).FileName = QStringLiteral("battleResults.xc");
+    state.section(SectionId::PlayersPanel).FileName = QStringLiteral("playersPanel.xc");
+    state.section(SectionId::BattleLoading).FileName = QStringLiteral("battleLoading.xc");
+    state.section(SectionId::StatisticForm).FileName = QStringLiteral("statisticForm.xc");
     state.section(SectionId::HitLog).FileName = QStringLiteral("hitLog.xc");
     state.section(SectionId::CaptureBar).FileName = QStringLiteral("captureBar.xc");
 }
@@ -39,6 +47,15 @@ public:
         QWidget *login = addSheet(window.get(), "TabSheet3");
         addSheet(login, "TabSheet2_1");
         addSheet(login, "TabSheet2_2");
+        QWidget *garage = addSheet(window.get(), "TabSheet4");
+        QWidget *hangar = addSheet(garage, "TabSheet3_1");
+        addSheet(hangar, "TabSheet3_1_1");
+        addSheet(hangar, "TabSheet3_1_2");
+        addSheet(garage, "TabSheet3_2");
+        addSheet(garage, "TabSheet3_3");
+        addSheet(garage, "TabSheet3_4");
+        for (const char *sheet : { "TabSheet6", "TabSheet7", "TabSheet8", "TabSheet9" })
+            addSheet(window.get(), sheet);
         addSheet(window.get(), "TabSheet13");
         addSheet(window.get(), "TabSheet14");
     }

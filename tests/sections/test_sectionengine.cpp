@@ -21,23 +21,38 @@
 
 namespace {
 
-const QList<const SectionTable *> kAllTables = { &kHeaderTable, &kBattleTable,
-    &kFragCorrelationTable, &kExpertPanelTable, &kLoginTable, &kHitLogTable, &kCaptureBarTable };
-const QList<const SectionTable *> kSavedTables = { &kBattleTable, &kFragCorrelationTable,
-    &kExpertPanelTable, &kLoginTable, &kHitLogTable, &kCaptureBarTable };
+const QList<const SectionTable *> kAllTables = {
+    &kHeaderTable,
+    &kBattleTable,
+    &kFragCorrelationTable,
+    &kExpertPanelTable,
+    &kLoginTable,
+    &kHitLogTable,
+    &kCaptureBarTable,
+    &kBattleResultsTable,
+    &kPlayersPanelTable,
+    &kBattleLoadingTable,
+    &kStatisticFormTable,
+};
+const QList<const SectionTable *> kSavedTables = {
+    &kBattleTable,
+    &kFragCorrelationTable,
+    &kExpertPanelTable,
+    &kLoginTable,
+    &kHitLogTable,
+    &kCaptureBarTable,
+    &kBattleResultsTable,
+    &kPlayersPanelTable,
+    &kBattleLoadingTable,
+    &kStatisticFormTable,
+};
 
+// The file the test folder names for the table's section.
 QString fileOf(const SectionTable &table)
 {
-    switch (table.id) {
-    case SectionId::Login:
-        return QStringLiteral("login.xc");
-    case SectionId::HitLog:
-        return QStringLiteral("hitLog.xc");
-    case SectionId::CaptureBar:
-        return QStringLiteral("captureBar.xc");
-    default:
-        return QStringLiteral("battle.xc");
-    }
+    ConfigState names;
+    useConfigFolder(names, QString());
+    return names.section(table.id).FileName;
 }
 
 QWidget *first(const SectionTestWindow &w, const KeyRow &row)
@@ -62,6 +77,8 @@ void edit(const SectionTestWindow &w, const KeyRow &row)
         line->setText(text);
         line->setModified(true);
         emit line->textEdited(text);
+    } else if (auto *combo = qobject_cast<QComboBox *>(control)) {
+        combo->setCurrentIndex(combo->currentIndex() == 0 ? 1 : 0);
     }
 }
 

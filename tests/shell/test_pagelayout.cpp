@@ -1,6 +1,7 @@
 #include "shellfakes.h"
 
 #include "sections/trackbar.h"
+#include "shell/catalogsectionactions.h"
 #include "shell/sidetabbar.h"
 
 #include <QApplication>
@@ -75,10 +76,18 @@ TEST(PageLayout, EveryPageReadsAtTheSmallestWindowSizeInBothLanguages)
 {
     for (const char *language : { "Ru", "En" }) {
         SCOPED_TRACE(language);
+        // The sample configuration, loaded for real: values such as long
+        // references widen their controls.
         ShellFixture fixture;
-        fixture.writeConfig("[Main]\r\nXVM_dir=" + fixture.xvmDir.toUtf8()
-            + "\r\n[Lang]\r\nSet=" + language + "\r\n");
-        TPlindor_Form1 &window = fixture.start();
+        const QString sampleDir = fixture.programDir + QStringLiteral("/sample/");
+        ASSERT_TRUE(TestSupport::copyTree(TestSupport::sampleXvmDir(), sampleDir));
+        fixture.writeConfig(
+            "[Main]\r\nXVM_dir=" + sampleDir.toUtf8() + "\r\n[Lang]\r\nSet=" + language + "\r\n");
+        ShellSetup setup;
+        setup.programDir = fixture.programDir;
+        setup.prompts = std::make_unique<ScriptedPrompts>();
+        setup.sections = std::make_unique<CatalogSectionActions>();
+        TPlindor_Form1 window(std::move(setup));
         window.show();
         window.resize(950, 570);
         settle();

@@ -11,8 +11,8 @@
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QComboBox>
-#include <QCryptographicHash>
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
@@ -647,8 +647,8 @@ TEST(TPlindor_Form1Close, PendingInstallerIsOfferedAgainUntilAccepted)
     const QString updates = fixture.programDir + "/Updates";
     QDir().mkpath(updates);
     TestSupport::writeBytes(updates + "/Plindor_9.exe", "installer");
-    UpdateRules::keepChecksum(
-        updates, "Plindor_9.exe", QCryptographicHash::hash("installer", QCryptographicHash::Sha256));
+    UpdateRules::keepChecksum(updates, "Plindor_9.exe",
+        QCryptographicHash::hash("installer", QCryptographicHash::Sha256));
     IniFile(fixture.configPath()).writeString("Update", "HasUpdate", "1");
     IniFile(fixture.configPath()).writeString("Update", "FileName", "Plindor_9.exe");
     TPlindor_Form1 &window = fixture.start();
@@ -860,10 +860,13 @@ TEST(TPlindor_Form1Pages, ColourButtonOpensThePickerOnItsEditAndSwatch)
     bindingServices().pickColor = [&picked](QLineEdit *edit, ColorSwatch *swatch) {
         picked.append(edit->objectName() + QLatin1Char('/') + swatch->objectName());
     };
-    for (const char *button : { "sBitBtn1", "sBitBtn5" }) {
+    for (const char *button : { "sBitBtn1", "sBitBtn5", "btcolor7", "btcolor10", "btcolor11",
+             "btcolor12", "btcolor13" }) {
         auto *colorButton = window.findChild<QAbstractButton *>(QLatin1String(button));
         ASSERT_TRUE(colorButton) << button;
         colorButton->click();
     }
-    EXPECT_EQ(picked, QStringList({ "sEdit8/Shape15", "sEdit12/Shape19" }));
+    EXPECT_EQ(picked,
+        QStringList({ "sEdit8/Shape15", "sEdit12/Shape19", "Edit62/Shape9", "Edit63/Shape10",
+            "Edit64/Shape11", "Edit65/Shape12", "Edit66/Shape13" }));
 }

@@ -14,6 +14,8 @@
     "primaryTitleOffset": 7,
     // true - "+" before the number of capturers / true - "+" перед числом захватчиков.
     "appendPlus": true,
+    // Left from an older configuration / Осталось от старой конфигурации.
+    "animate": true,
     /* Texts of the enemy's base being captured by your team.
        Macros: {{points}}, {{tanks}}, {{time}}, {{speed}}; "extra" adds a line of its own. */
     "enemy": {

@@ -1,0 +1,162 @@
+#include "listvalues.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+
+#include <cmath>
+
+// How far past an entry's end a token may run (a reference's closing brace).
+static constexpr qsizetype kTokenReach = 1024;
+
+template <typename T> static ListField<T> fieldOf(const std::optional<QString> &token)
+{
+    ListField<T> field;
+    field.present = token.has_value();
+    if (token)
+        field.token = trimBlanks(*token);
+    return field;
+}
+
+ListField<bool> readBoolean(const std::optional<QString> &token)
+{
+    ListField<bool> field = fieldOf<bool>(token);
+    if (field.token == QLatin1String("true"))
+        field.value = true;
+    else if (field.token == QLatin1String("false"))
+        field.value = false;
+    return field;
+}
+
+bool isWholeNumberText(const QString &text)
+{
+    static const QRegularExpression wholeNumber(QStringLiteral("^-?[0-9]+$"));
+    return wholeNumber.match(text).hasMatch();
+}
+
+ListField<int> readWholeNumber(const std::optional<QString> &token)
+{
+    ListField<int> field = fieldOf<int>(token);
+    if (isWholeNumberText(field.token)) {
+        bool ok = false;
+        const int value = field.token.toInt(&ok);
+        if (ok)
+            field.value = value;
+    }
+    return field;
+}
+
+ListField<double> readDecimal(const std::optional<QString> &token)
+{
+    ListField<double> field = fieldOf<double>(token);
+    static const QRegularExpression decimal(QStringLiteral("^-?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)$"));
+    if (decimal.match(field.token).hasMatch()) {
+        bool ok = false;
+        const double value = QLocale::c().toDouble(field.token, &ok);
+        if (ok && std::isfinite(value))
+            field.value = value;
+    }
+    return field;
+}
+
+static bool isQuoted(const QString &token)
+{
+    return token.size() >= 2 && token.startsWith(QLatin1Char('"'))
+        && token.endsWith(QLatin1Char('"'));
+}
+
+ListField<QString> readQuoted(const std::optional<QString> &token)
+{
+    ListField<QString> field = fieldOf<QString>(token);
+    if (isQuoted(field.token))
+        field.value = field.token.mid(1, field.token.size() - 2);
+    return field;
+}
+
+ListField<TColor> readHexColor(const std::optional<QString> &token)
+{
+    ListField<TColor> field = fieldOf<TColor>(token);
+    static const QRegularExpression hex(QStringLiteral("^\"0[xX]([0-9A-Fa-f]{6})\"$"));
+    const QRegularExpressionMatch match = hex.match(field.token);
+    if (match.hasMatch())
+        field.value = HexToTColor(match.captured(1));
+    return field;
+}
+
+QString fileBoolean(bool value)
+{
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+QString fileNumber(double value)
+{
+    return formatGeneralNumber(value).replace(QLatin1Char(','), QLatin1Char('.'));
+}
+
+QString fileColor(TColor color)
+{
+    return QLatin1String("\"0x") + ColorToHex(color).mid(1) + QLatin1Char('"');
+}
+
+QString fileReference(const QString &name)
+{
+    return QLatin1String("${\"") + name + QLatin1String("\"}");
+}
+
+QString fileColorText(const QString &editText)
+{
+    static const QRegularExpression hex(QStringLiteral("^#[0-9A-Fa-f]{6}$"));
+    if (hex.match(editText).hasMatch())
+        return QLatin1String("\"0x") + editText.mid(1) + QLatin1Char('"');
+    if (editText == QLatin1String("null") || editText.startsWith(QLatin1Char('$')))
+        return editText;
+    const QString name = editText.startsWith(QLatin1Char('#')) ? editText.mid(1) : editText;
+    return fileReference(name);
+}
+
+QVector<EntryPlace> placeEntries(
+    const QString &joinedText, const QVector<ListMatch> &matches, int group)
+{
+    QVector<EntryPlace> places;
+    places.reserve(matches.size());
+    for (const ListMatch &match : matches) {
+        EntryPlace place;
+        place.text = match.group(group);
+        const qsizetype start = match.groupStart(group);
+        const LineSpan span = lineSpan(joinedText, start, place.text.size());
+        place.line = span.line;
+        place.column = span.column;
+        place.writable = start >= 0 && span.singleLine && !isInComment(joinedText, start);
+        places.append(place);
+    }
+    return places;
+}
+
+std::optional<QString> entryToken(const QString &joinedText, qsizetype entryStart,
+    qsizetype entryLength, const QString &quotedKey)
+{
+    if (entryStart < 0)
+        return std::nullopt;
+    const qsizetype at = joinedText.mid(entryStart, entryLength).indexOf(quotedKey);
+    if (at < 0)
+        return std::nullopt;
+    // From the key on, so that a reference is cut at its own closing brace;
+    // a bare token ends at the blank, comma or brace after it.
+    const QString rest = joinedText.mid(entryStart + at, entryLength - at + kTokenReach);
+    return trimBlanks(new_change_str(quotedKey, rest));
+}
+
+QString replaceEntryToken(
+    const QString &line, int column, int length, const QString &quotedKey, const QString &token)
+{
+    if (column < 0 || column > line.size())
+        return line;
+    const qsizetype at = line.mid(column, length).indexOf(quotedKey);
+    if (at < 0)
+        return line;
+    return line.left(column) + Smart_Replacing(quotedKey, line.mid(column), token);
+}
+
+QString quotedKey(const char *key)
+{
+    return QLatin1Char('"') + QString::fromLatin1(key) + QLatin1Char('"');
+}

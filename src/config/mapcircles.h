@@ -1,0 +1,76 @@
+#pragma once
+
+#include "config/listvalues.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <optional>
+
+// The list "view" of the minimap circles file: one object per circle, each
+// written on a line of its own, e.g.
+//     "view": [
+//       { "enabled": true, "distance": "blindarea", "scale": 1, "thickness": 0.75, "alpha": 80,
+//       "color": "0xFFFFFF" }, { "enabled": false, "distance": 50, ... }
+//     ]
+// The list runs from "view": [ (one blank after the colon) to the first "]";
+// a circle is the text between a "{" that follows a line break or blank and
+// the first "}" after it.
+
+struct MapCircle
+{
+    EntryPlace place;
+    ListField<bool> enabled;
+    // A whole number, or a name in double quotes (value: the name).
+    ListField<QString> distance;
+    ListField<int> scale; // a whole number; anything else is no scale
+    ListField<double> thickness;
+    ListField<int> alpha;
+    ListField<TColor> color;
+
+    // The distance as its edit shows it: the number, the name, or the token as written.
+    QString distanceText() const;
+    // The colour as its edit shows it: "#RRGGBB", or the token as written.
+    QString colorText() const;
+};
+
+struct MapCircleList
+{
+    bool found = false; // the "view" list is there
+    QVector<MapCircle> circles;
+};
+
+MapCircleList readMapCircles(const QStringList &lines);
+
+// The items of the distance combo after its "Select" item.
+const QStringList &mapCircleDistanceNames();
+
+// What the player changed in one circle's group since it was loaded, in
+// screen form; a field left empty is not written.
+struct MapCircleEdit
+{
+    int index = -1; // the circle's place in the list
+    QString loadedText; // the circle's text when it was loaded
+    std::optional<bool> enabled;
+    std::optional<QString> distance; // the edit's text
+    std::optional<int> scale;
+    std::optional<double> thickness;
+    std::optional<int> alpha;
+    std::optional<QString> color; // the colour edit's text
+
+    bool isEmpty() const
+    {
+        return !enabled && !distance && !scale && !thickness && !alpha && !color;
+    }
+};
+
+// The lines with each edit written into its own circle's line: the circle at
+// the edit's index, when its text is still the one that was loaded and the
+// whole circle lies on one line outside comments. Only the changed values'
+// tokens change; nothing else of the lines does.
+QStringList saveMapCircles(const QStringList &lines, const QVector<MapCircleEdit> &edits);
+
+// The file forms of a circle's values.
+QString mapCircleDistanceToken(const QString &editText); // 75 bare, a name quoted
+QString mapCircleThicknessToken(double value); // 1 is "1.0", 10 is "10", 0.75 "0.75"

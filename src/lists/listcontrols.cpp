@@ -1,0 +1,213 @@
+#include "listcontrols.h"
+
+#include "sections/bindingservices.h"
+#include "sections/colorswatch.h"
+#include "sections/controlkinds.h"
+#include "sections/controlprops.h"
+#include "sections/decimalspinedit.h"
+#include "sections/handlers.h"
+#include "sections/helpimage.h"
+#include "sections/trackbar.h"
+
+#include "config/textprimitives.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace ListControls {
+
+static int decimalsOf(double step)
+{
+    if (step >= 1)
+        return 0;
+    return step >= 0.1 ? 1 : 2;
+}
+
+SpinBarPair createSpinBarPair(QWidget *group, const QString &spinName, const QString &barName,
+    const SpinBarDesign &design, int tag)
+{
+    SpinBarPair pair;
+    pair.spin = new DecimalSpinEdit(group);
+    pair.spin->setObjectName(spinName);
+    pair.spin->setMinValue(design.min);
+    pair.spin->setMaxValue(design.max);
+    pair.spin->setIncrement(design.step);
+    pair.spin->setDecimalPlaces(decimalsOf(design.step));
+    pair.spin->setMaxLength(design.maxLength);
+    pair.spin->setAllowNegative(design.min < 0);
+    pair.spin->setAlignment(Qt::AlignCenter);
+    pair.spin->setFixedWidth(64);
+    ControlProps::setTag(pair.spin, tag);
+
+    pair.bar = new TrackBar(group);
+    pair.bar->setObjectName(barName);
+    const int factor = pairFactor(pair.spin->decimalPlaces()).value_or(1);
+    pair.bar->setMinimum(barPositionFor(design.min, factor));
+    pair.bar->setMaximum(barPositionFor(design.max, factor));
+    pair.bar->setCursor(Qt::PointingHandCursor);
+    ControlProps::setTag(pair.bar, tag);
+
+    attachSpinEditHandlers(pair.spin);
+    attachTrackBarHandler(pair.bar);
+    return pair;
+}
+
+void setPairValue(const SpinBarPair &pair, double value)
+{
+    pair.spin->setValue(value);
+    // Also when the value did not change: the bar shows where it stands.
+    moveBarToValue(pair.bar, pair.spin);
+}
+
+void setPairEnabled(const SpinBarPair &pair, bool enabled)
+{
+    pair.spin->setEnabled(enabled);
+    pair.bar->setEnabled(enabled);
+}
+
+ColorTrio createColorTrio(QWidget *group, const QString &editName, const QString &swatchName,
+    const QString &buttonName, int tag, const QString &buttonHint)
+{
+    ColorTrio trio;
+    trio.edit = new QLineEdit(group);
+    trio.edit->setObjectName(editName);
+    trio.edit->setAlignment(Qt::AlignCenter);
+    trio.edit->setMaxLength(7);
+    trio.edit->setFixedWidth(80);
+    ControlProps::setTag(trio.edit, tag);
+
+    trio.swatch = new ColorSwatch(group);
+    trio.swatch->setObjectName(swatchName);
+    trio.swatch->setFixedSize(23, 23);
+    ControlProps::setTag(trio.swatch, tag);
+    linkColorSwatch(trio.edit, trio.swatch);
+    attachColorKeyPress(trio.edit);
+    attachCorrectEditColorText(trio.edit);
+
+    trio.button = new QPushButton(group);
+    trio.button->setObjectName(buttonName);
+    trio.button->setIcon(colorButtonIcon());
+    trio.button->setFixedSize(54, 34);
+    trio.button->setCursor(Qt::PointingHandCursor);
+    trio.button->setToolTip(buttonHint);
+    QLineEdit *edit = trio.edit;
+    ColorSwatch *swatch = trio.swatch;
+    QObject::connect(trio.button, &QPushButton::clicked, trio.button, [edit, swatch] {
+        if (bindingServices().pickColor)
+            bindingServices().pickColor(edit, swatch);
+    });
+    return trio;
+}
+
+void showColorText(const ColorTrio &trio, const QString &text)
+{
+    trio.edit->setMaxLength(qMax(7, int(text.size())));
+    trio.edit->setText(text);
+    TColor color = ColorSwatch::kBlankColor;
+    if (text.startsWith(QLatin1Char('#')))
+        color = HexToTColor(text).value_or(ColorSwatch::kBlankColor);
+    trio.swatch->setBrushColor(color);
+    ControlProps::setHint(trio.swatch, text);
+}
+
+namespace {
+
+// Shows the help image's balloon when the mouse enters it.
+class HelpImageHover final : public QObject
+{
+public:
+    HelpImageHover(HelpImage *image, std::function<QString()> fileName)
+        : QObject(image)
+        , m_fileName(std::move(fileName))
+    { }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Enter && bindingServices().showBalloon) {
+            auto *image = static_cast<QWidget *>(watched);
+            bindingServices().showBalloon(
+                image, helpImageText(image->objectName(), m_fileName ? m_fileName() : QString()));
+        }
+        return false;
+    }
+
+private:
+    std::function<QString()> m_fileName;
+};
+
+} // namespace
+
+QString helpImageText(const QString &imageName, const QString &fileName)
+{
+    const BindingServices &services = bindingServices();
+    if (!services.hintText)
+        return {};
+    const QString section = QStringLiteral("Hint");
+    QString text = services.hintText(section, imageName)
+        + services.hintText(section, QStringLiteral("AvailableValues"));
+    text.replace(QLatin1String("#NL#"), QLatin1String("\r\n"), Qt::CaseInsensitive);
+    text.replace(QLatin1String("#FILE#"), fileName, Qt::CaseInsensitive);
+    text.replace(QLatin1String("#CFG#"),
+        services.configSubDir ? services.configSubDir() : QString(), Qt::CaseInsensitive);
+    return text;
+}
+
+HelpImage *createHelpImage(QWidget *group, const QString &name, std::function<QString()> fileName)
+{
+    auto *image = new HelpImage(group);
+    image->setObjectName(name);
+    image->installEventFilter(new HelpImageHover(image, std::move(fileName)));
+    return image;
+}
+
+QString languageText(const QString &section, const QString &key)
+{
+    const BindingServices &services = bindingServices();
+    return services.languageText ? services.languageText(section, key) : QString();
+}
+
+QLabel *createCaption(QWidget *group, const QString &section, const QString &key)
+{
+    auto *label = new QLabel(languageText(section, key), group);
+    return label;
+}
+
+} // namespace ListControls
+
+namespace ListShown {
+
+static const char *const kShown = "plindorListShown";
+
+static QVariant shownValue(const QWidget *control)
+{
+    if (auto *box = qobject_cast<const QCheckBox *>(control))
+        return box->isChecked();
+    if (auto *edit = qobject_cast<const QLineEdit *>(control))
+        return edit->text();
+    if (auto *spin = qobject_cast<const DecimalSpinEdit *>(control))
+        return spin->value();
+    if (auto *combo = qobject_cast<const QComboBox *>(control))
+        return combo->currentText();
+    return {};
+}
+
+void remember(QWidget *control)
+{
+    if (control)
+        control->setProperty(kShown, shownValue(control));
+}
+
+bool changed(const QWidget *control)
+{
+    if (!control)
+        return false;
+    const QVariant shown = control->property(kShown);
+    return shown.isValid() && shown != shownValue(control);
+}
+
+} // namespace ListShown

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+class ColorSwatch;
+class DecimalSpinEdit;
+class HelpImage;
+class TrackBar;
+
+// The controls the list editors build inside an entry's group: a spin edit
+// paired with a track bar, a colour trio (edit, swatch, picker button), a
+// help image, and a caption label. Each is named by its caller; the pairs
+// and trios find their partners by tag, as the bound pages' controls do
+// (handlers.h), so the shared value handlers serve them unchanged.
+//
+// How the next editor uses it (one row of its group's grid each):
+//     SpinBarPair thick = ListControls::createSpinBarPair(group, "Thck_SpnEdt" + name,
+//         "Thck_TrckBr" + name, { 0, 10, 0.01, 4 }, tag);
+//     ListControls::setPairValue(thick, value);
+//     ColorTrio color = ListControls::createColorTrio(group, "Clr_Edt" + name, "Clr_Prv" + name,
+//         "Clr_Btn" + name, tag);
+//     ListControls::showColorText(color, text);
+// and after every load or refresh ListShown::remember() on each value
+// control, so that its saver writes only what ListShown::changed() reports.
+
+struct SpinBarDesign
+{
+    double min = 0;
+    double max = 100;
+    double step = 1; // 1, 0.1 or 0.01: 0, 1 or 2 decimal places
+    int maxLength = 3;
+    bool digitsOnly = true;
+};
+
+struct SpinBarPair
+{
+    DecimalSpinEdit *spin = nullptr;
+    TrackBar *bar = nullptr;
+};
+
+struct ColorTrio
+{
+    QLineEdit *edit = nullptr;
+    ColorSwatch *swatch = nullptr;
+    QPushButton *button = nullptr;
+};
+
+namespace ListControls {
+
+// A centred spin edit and its bar (running over the spin edit's range times
+// 1, 10 or 100), both carrying `tag`, with the pair handlers attached.
+SpinBarPair createSpinBarPair(QWidget *group, const QString &spinName, const QString &barName,
+    const SpinBarDesign &design, int tag);
+// The spin edit takes the value (held in its range) and its bar follows.
+void setPairValue(const SpinBarPair &pair, double value);
+void setPairEnabled(const SpinBarPair &pair, bool enabled);
+
+// A centred colour edit (7 characters, colour key filter, corrected when
+// left), its 23 x 23 swatch and the 54 x 34 button that opens the colour
+// picker on them; edit and swatch carry `tag`. The button's tooltip comes
+// from the language text `buttonHint`.
+ColorTrio createColorTrio(QWidget *group, const QString &editName, const QString &swatchName,
+    const QString &buttonName, int tag, const QString &buttonHint = QString());
+// Shows a colour text ("#RRGGBB", "null", a name or a reference as written)
+// and paints the swatch; the swatch's hint keeps the text for an emptied edit.
+void showColorText(const ColorTrio &trio, const QString &text);
+
+// A 16 x 16 help image; pointing at it shows, in the help balloon, the hint
+// file's [Hint] text of the image's name followed by [Hint] AvailableValues,
+// with "#NL#", "#FILE#" (the file `fileName` gives at that moment) and "#CFG#"
+// filled in.
+HelpImage *createHelpImage(QWidget *group, const QString &name, std::function<QString()> fileName);
+QString helpImageText(const QString &imageName, const QString &fileName);
+
+// A label whose text the language file gives ([section] key), set now.
+QLabel *createCaption(QWidget *group, const QString &section, const QString &key);
+QString languageText(const QString &section, const QString &key);
+
+} // namespace ListControls
+
+// What each value control showed after the last load or refresh of its list:
+// check boxes, line edits, spin edits and combo boxes.
+namespace ListShown {
+
+void remember(QWidget *control);
+// True when the control shows something else than it did then (a control
+// never remembered counts as unchanged).
+bool changed(const QWidget *control);
+
+} // namespace ListShown

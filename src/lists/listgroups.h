@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class QGroupBox;
+class QObject;
+
+// The groups of a list editor on its scroll box: one group box per entry of
+// the list, built the first time an entry's index is loaded and only
+// refreshed afterwards, so that a reload never creates, renames or moves a
+// control, and never removes one (groups of entries the file no longer has
+// keep their last values and are not saved).
+//
+// How the next editor uses it, for entry n of a list on scroll box `box`:
+//     QGroupBox *group = ListGroups::findGroup(box, name + QString::number(n));
+//     if (!group) { group = ListGroups::appendGroup(box, name + QString::number(n)); build it; }
+//     put the entry's values in; ListShown::remember(...) each value control
+// and in its handlers find the controls of the sender's own group with
+// ListGroups::sibling() (names "Role_Kind<group name>") or siblingByTag()
+// (names "Role_Kind<scroll box name><tag>").
+namespace ListGroups {
+
+// The widget inside a scroll box (a QScrollArea) that holds its groups, one
+// under the other in a vertical layout; the scroll box itself for any other
+// widget.
+QWidget *listArea(QWidget *scrollBox);
+
+// The group of that name on the scroll box, names compared without regard to
+// letter case; nullptr when there is none.
+QGroupBox *findGroup(QWidget *scrollBox, const QString &name);
+// A new, empty group box of that name below the scroll box's last group.
+QGroupBox *appendGroup(QWidget *scrollBox, const QString &name);
+
+// The child of `parent` of that name (any depth), without regard to case.
+QWidget *findNamed(const QWidget *parent, const QString &name);
+template <typename T> T *findNamed(const QWidget *parent, const QString &name)
+{
+    return qobject_cast<T *>(findNamed(parent, name));
+}
+
+// The sibling of a control in its own group, for names built as role, "_",
+// kind and the group's name: the first "_"-separated word of the sender's
+// name, "_", `kind` and the name of the sender's parent group.
+QWidget *sibling(const QWidget *sender, const QString &kind);
+// The same for names built as role, "_", kind, the scroll box's name and the
+// index: the index is the sender's tag and the scroll box the sender's
+// group's parent scroll box.
+QWidget *siblingByTag(const QWidget *sender, const QString &kind);
+
+// Switches the scroll box's painting and layout updates off while groups are
+// built, and on again when it goes out of scope.
+class BuildGuard final
+{
+public:
+    explicit BuildGuard(QWidget *scrollBox);
+    ~BuildGuard();
+    BuildGuard(const BuildGuard &) = delete;
+    BuildGuard &operator=(const BuildGuard &) = delete;
+
+private:
+    QWidget *m_area;
+    bool m_wasEnabled;
+};
+
+} // namespace ListGroups

@@ -1,0 +1,51 @@
+#include "config/listvalues.h"
+
+#include <gtest/gtest.h>
+
+TEST(ListValues, EveryFieldIsReadOrKeptAsWritten)
+{
+    auto t = [](const char *text) { return std::optional<QString>(QString::fromLatin1(text)); };
+    EXPECT_EQ(readBoolean(t("true")).value, true);
+    EXPECT_EQ(readBoolean(t(" false ")).value, false);
+    EXPECT_FALSE(readBoolean(t("1")).isRead());
+    EXPECT_FALSE(readBoolean(std::nullopt).present);
+
+    EXPECT_EQ(readWholeNumber(t("-12")).value, -12);
+    EXPECT_FALSE(readWholeNumber(t("1.5")).isRead());
+    EXPECT_FALSE(readWholeNumber(t("99999999999")).isRead());
+    EXPECT_EQ(readWholeNumber(t("99999999999")).token, QStringLiteral("99999999999"));
+
+    EXPECT_EQ(readDecimal(t("0.75")).value, 0.75);
+    EXPECT_EQ(readDecimal(t("12")).value, 12.0);
+    EXPECT_FALSE(readDecimal(t("${\"x\":\"y\"}")).isRead());
+    EXPECT_FALSE(readDecimal(t("0,5")).isRead());
+
+    EXPECT_EQ(readQuoted(t("\"motion\"")).value, QStringLiteral("motion"));
+    EXPECT_FALSE(readQuoted(t("motion")).isRead());
+
+    EXPECT_EQ(readHexColor(t("\"0xFF0000\"")).value, TColor(0x0000FF));
+    EXPECT_FALSE(readHexColor(t("null")).isRead());
+    EXPECT_FALSE(readHexColor(t("\"0xFF00\"")).isRead());
+    EXPECT_FALSE(readHexColor(t("${\"def.a\"}")).isRead());
+}
+
+TEST(ListValues, TokensAreTakenOnlyFromTheirOwnEntry)
+{
+    const QString text = QStringLiteral("{ \"a\": 1, \"c\": ${\"x\":\"y\"} } { \"b\": 2 }");
+    const qsizetype start = 1;
+    const qsizetype length = text.indexOf(QLatin1Char('}')) - start;
+    EXPECT_EQ(entryToken(text, start, length, QStringLiteral("\"a\"")), QStringLiteral("1"));
+    // A reference runs past the first "}" that ended the entry's cut.
+    EXPECT_EQ(
+        entryToken(text, start, length, QStringLiteral("\"c\"")), QStringLiteral("${\"x\":\"y\"}"));
+    EXPECT_FALSE(entryToken(text, start, length, QStringLiteral("\"b\"")).has_value());
+}
+
+TEST(ListValues, ReplacingStaysInsideTheEntry)
+{
+    const QString line = QStringLiteral("{ \"a\": 1 }, { \"a\": 2, \"b\": 3 }");
+    const int column = int(line.indexOf(QLatin1String("{ \"a\": 2")));
+    EXPECT_EQ(replaceEntryToken(line, column, 20, QStringLiteral("\"a\""), QStringLiteral("7")),
+        QStringLiteral("{ \"a\": 1 }, { \"a\": 7, \"b\": 3 }"));
+    EXPECT_EQ(replaceEntryToken(line, 0, 9, QStringLiteral("\"b\""), QStringLiteral("7")), line);
+}

@@ -1,0 +1,218 @@
+#include "config/mapcircles.h"
+#include "config/sectionfile.h"
+
+#include "testsupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList circlesFixture()
+{
+    const auto loaded
+        = SectionFile::load(TestSupport::fixturePath(QStringLiteral("config/circles/circles.xc")));
+    return loaded ? loaded->lines : QStringList();
+}
+
+int lineHolding(const QStringList &lines, const QString &piece)
+{
+    for (int i = 0; i < lines.size(); ++i) {
+        if (lines.at(i).contains(piece))
+            return i;
+    }
+    return -1;
+}
+
+// The lines that differ between two lists of equal length.
+QList<int> changedLines(const QStringList &before, const QStringList &after)
+{
+    QList<int> changed;
+    EXPECT_EQ(before.size(), after.size());
+    for (int i = 0; i < before.size() && i < after.size(); ++i) {
+        if (before.at(i) != after.at(i))
+            changed.append(i);
+    }
+    return changed;
+}
+
+MapCircleEdit editOf(const MapCircleList &list, int index)
+{
+    MapCircleEdit edit;
+    edit.index = index;
+    edit.loadedText = list.circles.at(index).place.text;
+    return edit;
+}
+
+} // namespace
+
+TEST(MapCirclesRead, EveryCircleOfTheListInOrderWithItsValuesReadOrKept)
+{
+    const MapCircleList list = readMapCircles(circlesFixture());
+    ASSERT_TRUE(list.found);
+    // The list in the block comment is not the list; the commented-out circle
+    // and the circle spread over two lines are circles all the same.
+    ASSERT_EQ(list.circles.size(), 7);
+
+    const MapCircle &first = list.circles.at(0);
+    EXPECT_EQ(first.enabled.value, true);
+    EXPECT_EQ(first.distanceText(), QStringLiteral("blindarea"));
+    EXPECT_EQ(first.scale.value, 1);
+    EXPECT_EQ(first.thickness.value, 0.75);
+    EXPECT_EQ(first.alpha.value, 80);
+    EXPECT_EQ(first.colorText(), QStringLiteral("#FFFFFF"));
+    EXPECT_TRUE(first.place.writable);
+
+    EXPECT_FALSE(list.circles.at(1).place.writable); // after "//"
+    EXPECT_EQ(list.circles.at(2).distanceText(), QStringLiteral("50"));
+    EXPECT_EQ(list.circles.at(2).place.text, list.circles.at(3).place.text);
+    EXPECT_NE(list.circles.at(2).place.line, list.circles.at(3).place.line);
+
+    const MapCircle &odd = list.circles.at(4);
+    EXPECT_EQ(odd.distanceText(), QStringLiteral("MOTION"));
+    EXPECT_FALSE(odd.scale.isRead());
+    EXPECT_EQ(odd.scale.token, QStringLiteral("1.5"));
+    EXPECT_EQ(odd.thickness.value, 12.0);
+    EXPECT_EQ(odd.colorText(), QStringLiteral("${\"def.circle\"}"));
+
+    const MapCircle &raw = list.circles.at(5);
+    EXPECT_FALSE(raw.distance.isRead());
+    EXPECT_EQ(raw.distanceText(), QStringLiteral("12.5"));
+    EXPECT_FALSE(raw.thickness.isRead());
+    EXPECT_EQ(raw.thickness.token, QStringLiteral("\"thin\""));
+
+    EXPECT_FALSE(list.circles.at(6).place.writable); // over two lines
+    EXPECT_EQ(list.circles.at(6).alpha.value, 100);
+}
+
+TEST(MapCirclesRead, ListsThatAreNotThereFindNoCircles)
+{
+    const struct
+    {
+        const char *text;
+        bool found;
+        int count;
+    } cases[] = {
+        { "\"circles\": { \"enabled\": true }", false, 0 },
+        { "\"view\":[\r\n { \"enabled\": true }\r\n]", false, 0 },
+        { "\"view\" : [\r\n { \"enabled\": true }\r\n]", false, 0 },
+        { "\"view\": []", true, 0 },
+        // The first circle follows "[" directly: only the second is found.
+        { "\"view\": [{ \"alpha\": 1 }, { \"alpha\": 2 }]", true, 1 },
+    };
+    for (const auto &c : cases) {
+        const MapCircleList list
+            = readMapCircles(QString::fromLatin1(c.text).split(QStringLiteral("\r\n")));
+        EXPECT_EQ(list.found, c.found) << c.text;
+        EXPECT_EQ(list.circles.size(), c.count) << c.text;
+    }
+    const MapCircleList second
+        = readMapCircles({ "\"view\": [{ \"alpha\": 1 }, { \"alpha\": 2 }]" });
+    ASSERT_EQ(second.circles.size(), 1);
+    EXPECT_EQ(second.circles.first().alpha.value, 2);
+}
+
+TEST(MapCirclesSave, NoEditLeavesEveryLineAsItWas)
+{
+    const QStringList lines = circlesFixture();
+    const MapCircleList list = readMapCircles(lines);
+    QVector<MapCircleEdit> edits;
+    for (int i = 0; i < list.circles.size(); ++i)
+        edits.append(editOf(list, i));
+    EXPECT_EQ(saveMapCircles(lines, edits), lines);
+}
+
+TEST(MapCirclesSave, IdenticalCirclesEachTakeTheirOwnValues)
+{
+    const QStringList lines = circlesFixture();
+    const MapCircleList list = readMapCircles(lines);
+    MapCircleEdit second = editOf(list, 3);
+    second.alpha = 35;
+    const QStringList saved = saveMapCircles(lines, { second });
+    const int line = list.circles.at(3).place.line;
+    EXPECT_EQ(changedLines(lines, saved), QList<int>({ line }));
+    EXPECT_EQ(saved.at(line),
+        QStringLiteral("      { \"enabled\": false, \"distance\": 50, \"scale\": 1, "
+                       "\"thickness\": 1.1, \"alpha\": 35, \"color\": \"0xFFCC66\" },"));
+
+    MapCircleEdit first = editOf(list, 2);
+    first.enabled = true;
+    const QStringList both = saveMapCircles(lines, { first, second });
+    EXPECT_EQ(changedLines(lines, both), QList<int>({ line - 1, line }));
+    EXPECT_TRUE(
+        both.at(line - 1).contains(QStringLiteral("{ \"enabled\": true, \"distance\": 50")));
+    EXPECT_TRUE(both.at(line).contains(QStringLiteral("{ \"enabled\": false, \"distance\": 50")));
+}
+
+TEST(MapCirclesSave, ChangedValuesTakeTheirFileForms)
+{
+    const QStringList lines = circlesFixture();
+    const MapCircleList list = readMapCircles(lines);
+    MapCircleEdit edit = editOf(list, 4);
+    edit.distance = QStringLiteral("MOTION");
+    edit.thickness = 1;
+    edit.color = QStringLiteral("#12ab34");
+    const QStringList saved = saveMapCircles(lines, { edit });
+    EXPECT_EQ(saved.at(list.circles.at(4).place.line),
+        QStringLiteral("      { \"enabled\": true, \"distance\": \"MOTION\", \"scale\": 1.5, "
+                       "\"thickness\": 1.0, \"alpha\": 40, \"color\": \"0x12ab34\" },"));
+
+    MapCircleEdit typed = editOf(list, 0);
+    typed.distance = QStringLiteral("75");
+    typed.thickness = 10;
+    typed.scale = 3;
+    typed.color = QStringLiteral("def.circle");
+    EXPECT_EQ(saveMapCircles(lines, { typed }).at(list.circles.at(0).place.line),
+        QStringLiteral("      { \"enabled\": true,  \"distance\": 75, \"scale\": 3, "
+                       "\"thickness\": 10, \"alpha\": 80, \"color\": ${\"def.circle\"} },"));
+}
+
+TEST(MapCirclesSave, CirclesNobodyMayWriteStayAsTheyAre)
+{
+    const QStringList lines = circlesFixture();
+    const MapCircleList list = readMapCircles(lines);
+    QVector<MapCircleEdit> edits;
+    for (int index : { 1, 6 }) { // commented out; over two lines
+        MapCircleEdit edit = editOf(list, index);
+        edit.alpha = 1;
+        edits.append(edit);
+    }
+    MapCircleEdit moved = editOf(list, 0);
+    moved.loadedText = QStringLiteral("another text");
+    moved.alpha = 1;
+    edits.append(moved);
+    MapCircleEdit beyond;
+    beyond.index = 7;
+    beyond.alpha = 1;
+    edits.append(beyond);
+    EXPECT_EQ(saveMapCircles(lines, edits), lines);
+}
+
+TEST(MapCirclesSave, TwoCirclesOnOneLineKeepTheirOwnValues)
+{
+    const QStringList lines { QStringLiteral("\"view\": ["),
+        QStringLiteral(" { \"alpha\": 1, \"color\": ${\"a\"} }, { \"alpha\": 2 }"),
+        QStringLiteral("]") };
+    const MapCircleList list = readMapCircles(lines);
+    ASSERT_EQ(list.circles.size(), 2);
+    MapCircleEdit first = editOf(list, 0);
+    first.color = QStringLiteral("#000000");
+    first.alpha = 100;
+    MapCircleEdit second = editOf(list, 1);
+    second.alpha = 20;
+    EXPECT_EQ(saveMapCircles(lines, { first, second }).at(1),
+        QStringLiteral(" { \"alpha\": 100, \"color\": \"0x000000\" }, { \"alpha\": 20 }"));
+}
+
+TEST(MapCirclesSave, TokenForms)
+{
+    EXPECT_EQ(mapCircleThicknessToken(1), QStringLiteral("1.0"));
+    EXPECT_EQ(mapCircleThicknessToken(0), QStringLiteral("0.0"));
+    EXPECT_EQ(mapCircleThicknessToken(10), QStringLiteral("10"));
+    EXPECT_EQ(mapCircleThicknessToken(0.5), QStringLiteral("0.5"));
+    EXPECT_EQ(mapCircleThicknessToken(0.05), QStringLiteral("0.05"));
+    EXPECT_EQ(mapCircleDistanceToken(QStringLiteral("75")), QStringLiteral("75"));
+    EXPECT_EQ(mapCircleDistanceToken(QStringLiteral("motion")), QStringLiteral("\"motion\""));
+    EXPECT_EQ(mapCircleDistanceToken(QStringLiteral("12.5")), QStringLiteral("12.5"));
+    EXPECT_EQ(fileColorText(QStringLiteral("null")), QStringLiteral("null"));
+    EXPECT_EQ(fileColorText(QStringLiteral("#def.x")), QStringLiteral("${\"def.x\"}"));
+}

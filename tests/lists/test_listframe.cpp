@@ -1,0 +1,95 @@
+#include "lists/listcontrols.h"
+#include "lists/listgroups.h"
+
+#include "sections/bindingservices.h"
+#include "sections/controlprops.h"
+#include "sections/decimalspinedit.h"
+#include "sections/trackbar.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QScrollArea>
+
+#include <gtest/gtest.h>
+
+TEST(ListGroups, GroupsAreFoundAgainByNameWithoutRegardToCase)
+{
+    QScrollArea box;
+    box.setObjectName(QStringLiteral("ScrollBox25"));
+    QGroupBox *first = ListGroups::appendGroup(&box, QStringLiteral("MapCircle0"));
+    QGroupBox *second = ListGroups::appendGroup(&box, QStringLiteral("MapCircle1"));
+    EXPECT_EQ(ListGroups::findGroup(&box, QStringLiteral("mapcircle1")), second);
+    EXPECT_EQ(ListGroups::findGroup(&box, QStringLiteral("MapCircle0")), first);
+    EXPECT_EQ(ListGroups::findGroup(&box, QStringLiteral("MapCircle2")), nullptr);
+    // In the order they were added.
+    const QList<QGroupBox *> groups
+        = ListGroups::listArea(&box)->findChildren<QGroupBox *>(Qt::FindDirectChildrenOnly);
+    EXPECT_EQ(groups, QList<QGroupBox *>({ first, second }));
+}
+
+TEST(ListGroups, SiblingsAreFoundInTheSendersOwnGroupInAnyCase)
+{
+    QScrollArea box;
+    box.setObjectName(QStringLiteral("ScrollBox1"));
+    QGroupBox *group = ListGroups::appendGroup(&box, QStringLiteral("MapCircle3"));
+    auto *edit = new QLineEdit(group);
+    edit->setObjectName(QStringLiteral("Dst_EdtMapCircle3"));
+    auto *combo = new QLineEdit(group);
+    combo->setObjectName(QStringLiteral("dst_cbmapcircle3"));
+    QGroupBox *other = ListGroups::appendGroup(&box, QStringLiteral("MapCircle4"));
+    auto *foreign = new QLineEdit(other);
+    foreign->setObjectName(QStringLiteral("Dst_CBMapCircle4"));
+    EXPECT_EQ(ListGroups::sibling(edit, QStringLiteral("CB")), combo);
+    EXPECT_EQ(ListGroups::sibling(combo, QStringLiteral("Edt")), edit);
+
+    // The scheme with the scroll box's name and the tag.
+    QGroupBox *colors = ListGroups::appendGroup(&box, QStringLiteral("x"));
+    auto *value = new QLineEdit(colors);
+    value->setObjectName(QStringLiteral("Color_ValueScrollBox17"));
+    auto *button = new QLineEdit(colors);
+    button->setObjectName(QStringLiteral("Color_ButtonScrollBox1"));
+    ControlProps::setTag(button, 7);
+    EXPECT_EQ(ListGroups::siblingByTag(button, QStringLiteral("value")), value);
+}
+
+TEST(ListShown, OnlyWhatTheControlNoLongerShowsCountsAsChanged)
+{
+    QWidget group;
+    auto *box = new QCheckBox(&group);
+    auto *edit = new QLineEdit(&group);
+    const SpinBarPair pair = ListControls::createSpinBarPair(
+        &group, QStringLiteral("S"), QStringLiteral("B"), { 0, 10, 0.01, 4 }, 0);
+    ListControls::setPairValue(pair, 12); // held in range
+    EXPECT_EQ(pair.spin->value(), 10);
+    EXPECT_EQ(pair.bar->position(), 1000);
+    for (QWidget *control : { static_cast<QWidget *>(box), static_cast<QWidget *>(edit),
+             static_cast<QWidget *>(pair.spin) })
+        ListShown::remember(control);
+    EXPECT_FALSE(ListShown::changed(box));
+    edit->setText(QStringLiteral("x"));
+    EXPECT_TRUE(ListShown::changed(edit));
+    edit->setText(QString());
+    EXPECT_FALSE(ListShown::changed(edit));
+    pair.bar->setPosition(75); // the player moves the bar
+    EXPECT_EQ(pair.spin->value(), 0.75);
+    EXPECT_TRUE(ListShown::changed(pair.spin));
+}
+
+TEST(ListControls, HelpImageTextJoinsItsOwnTextAndTheAvailableValues)
+{
+    const BindingServices saved = bindingServices();
+    bindingServices().hintText = [](const QString &section, const QString &key) {
+        EXPECT_EQ(section, QStringLiteral("Hint"));
+        if (key == QLatin1String("Dst_ImgMapCircle2"))
+            return QStringLiteral("Distance of circle 2 in #file##NL#");
+        if (key == QLatin1String("AvailableValues"))
+            return QStringLiteral("Values of #CFG#");
+        return QString();
+    };
+    bindingServices().configSubDir = [] { return QStringLiteral("configs\\default\\"); };
+    EXPECT_EQ(ListControls::helpImageText(
+                  QStringLiteral("Dst_ImgMapCircle2"), QStringLiteral("circles.xc")),
+        QStringLiteral("Distance of circle 2 in circles.xc\r\nValues of configs\\default\\"));
+    bindingServices() = saved;
+}

@@ -1,0 +1,241 @@
+#include "sectiontestwindow.h"
+#include "shownvalue.h"
+
+#include "config/configlocation.h"
+#include "config/configsection.h"
+#include "sections/controlprops.h"
+#include "sections/sectionroutines.h"
+
+#include <QGroupBox>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kFile = QStringLiteral("carousel.xc");
+
+struct Carousel : SectionTestWindow
+{
+    explicit Carousel(const char *fixture = nullptr)
+    {
+        useSample();
+        if (fixture)
+            replaceFile(kFile, QLatin1String(fixture));
+        LoadSectionCarousel(window.get(), state);
+    }
+    bool enabled(const char *name) const
+    {
+        return ControlProps::ownEnabled(control<QWidget>(name));
+    }
+    QString shown(const char *name) const { return shownValue(control<QWidget>(name)); }
+    QByteArray line(int index) const { return lines(kFile).value(index); }
+    const QVector<int> &keyLines() const { return state.section(SectionId::Carousel).KeyLines; }
+};
+
+// Records which pages the load sequence hides.
+class HiddenPages final : public LocationObserver
+{
+public:
+    void showWarning(const QString &) override { }
+    void fileLoading(const QString &) override { }
+    void hideTab(const QString &tabSheetName) override { hidden << tabSheetName; }
+    void showTab(const QString &tabSheetName) override { hidden.removeAll(tabSheetName); }
+    QStringList hidden;
+};
+
+} // namespace
+
+// Filters and fields standing on one line each, or spread over several, are
+// read alike; slots 10 and 11 end on the last list and object searched.
+TEST(SectionCarousel, LoadShowsEveryKeyOfTheSample)
+{
+    Carousel w;
+    struct Case
+    {
+        const char *control;
+        const char *value;
+    };
+    const Case cases[] = {
+        { "sCheckBox7", "true" },
+        { "sSpinEdit1", "1" },
+        { "sTrackBar2", "100" },
+        { "sSpinEdit2", "2" },
+        { "sSpinEdit3", "10" },
+        { "sSpinEdit4", "2" },
+        { "sCheckBox8", "false" },
+        { "sCheckBox9", "false" },
+        { "sCheckBox10", "true" },
+        { "sCheckBox11", "true" },
+        { "sCheckBox12", "true" },
+        { "sCheckBox13", "true" },
+        { "sCheckBox14", "false" },
+        { "sCheckBox15", "true" },
+        { "sCheckBox16", "true" },
+        { "sDecimalSpinEdit4", "100" },
+        { "sDecimalSpinEdit5", "1" },
+        { "sCheckBox17", "true" },
+        { "sDecimalSpinEdit7", "0" }, // -2 is below the range
+        { "sCheckBox18", "true" },
+        { "sDecimalSpinEdit12", "100" },
+        { "sCheckBox19", "false" },
+        { "sCheckBox20", "true" },
+        { "sDecimalSpinEdit21", "1" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.control);
+        EXPECT_EQ(w.shown(c.control), QString::fromUtf8(c.value));
+        EXPECT_TRUE(w.enabled(c.control));
+    }
+    EXPECT_EQ(w.control<DecimalSpinEdit>("sSpinEdit1")->decimalPlaces(), 2);
+    // A reference where a number stands cannot be shown in a spin edit.
+    EXPECT_FALSE(w.enabled("sDecimalSpinEdit20"));
+    EXPECT_EQ(w.keyLines(),
+        (QVector<int> { 5, 7, 9, 11, 13, 14, 15, 18, 20, 21, 35, 46, 24, 25, 26, 28, 30, 36, 36, 36,
+            36, 36, 37, 37, 37, 37, 37, 39, 40, 41, 42, 43, 45, 45, 45, 45, 45, 47, 48, 48, 49,
+            50 }));
+}
+
+TEST(SectionCarousel, OneEditPerKindIsWrittenIntoItsOwnLine)
+{
+    Carousel w;
+    const QByteArray before = w.bytes(kFile);
+    w.control<QCheckBox>("sCheckBox14")->setChecked(true);
+    w.control<DecimalSpinEdit>("sSpinEdit1")->setValue(1.25);
+    w.control<DecimalSpinEdit>("sDecimalSpinEdit14")->setValue(7);
+    w.control<TrackBar>("sTrackBar25")->setValue(2);
+    ASSERT_TRUE(SaveSectionCarousel(w.window.get(), w.state));
+    const QByteArray after = w.bytes(kFile);
+    // The sample has no line end after its last line; a written file ends
+    // every line with CR LF, the last one too (line 60 is the empty rest).
+    EXPECT_EQ(changedLines(before, after), (QList<int> { 9, 28, 45, 50, 60 }));
+    EXPECT_TRUE(after.endsWith("}\r\n}\r\n"));
+    EXPECT_EQ(w.line(9), QByteArray("    \"zoom\": 1.25,\r"));
+    EXPECT_EQ(w.line(28), QByteArray("      \"favorite\": { \"enabled\": true },\r"));
+    EXPECT_EQ(w.line(45),
+        QByteArray(
+            "      \"xp\":       { \"visible\": false, \"dx\": 7, \"dy\": 0, \"alpha\": 100, "
+            "\"scale\": 1 },\r"));
+    EXPECT_EQ(w.line(50), QByteArray("        \"scale\": 2,\r"));
+}
+
+// Each "level" is searched from its own list, so the filter's and the
+// field's are told apart.
+TEST(SectionCarousel, TheTwoLevelsAreSearchedFromTheirOwnLists)
+{
+    Carousel w;
+    w.control<QCheckBox>("sCheckBox13")->setChecked(false);
+    w.control<DecimalSpinEdit>("sDecimalSpinEdit6")->setValue(4);
+    const QByteArray before = w.bytes(kFile);
+    ASSERT_TRUE(SaveSectionCarousel(w.window.get(), w.state));
+    EXPECT_EQ(w.line(26), QByteArray("      \"level\":    { \"enabled\": false },\r"));
+    EXPECT_TRUE(w.line(37).contains("\"dx\": 4,"));
+    EXPECT_EQ(changedLines(before, w.bytes(kFile)).mid(0, 2), (QList<int> { 26, 37 }));
+}
+
+// Without a filter "level", the search from the "filters" line finds the
+// fields' "level"; the filter's box then takes the first "enabled" after it
+// (none here) and the load goes on with the other filters and the fields.
+TEST(SectionCarousel, MissingFilterLevelBindsWhereTheSearchLeadsAndTheLoadGoesOn)
+{
+    Carousel w("sections/carousel_filter_level_missing.xc");
+    const QVector<int> &lines = w.keyLines();
+    EXPECT_TRUE(w.line(lines.value(11)).contains("\"tankName\""));
+    EXPECT_EQ(lines.value(14), 45); // the fields' "tankName" holds the first "enabled" after
+    EXPECT_TRUE(w.line(45).contains("\"enabled\": false"));
+    EXPECT_EQ(w.shown("sCheckBox13"), QStringLiteral("false"));
+    EXPECT_TRUE(w.enabled("sCheckBox14"));
+    EXPECT_TRUE(w.enabled("sCheckBox15"));
+    EXPECT_EQ(lines.value(15), 27);
+    EXPECT_EQ(lines.value(22), 36);
+    EXPECT_EQ(lines.value(41), 49);
+    EXPECT_TRUE(w.enabled("sGroupBox13"));
+}
+
+TEST(SectionCarousel, MissingFilterObjectDisablesOnlyItsBox)
+{
+    Carousel w;
+    ASSERT_TRUE(w.editFile(kFile, "\"favorite\": {", "\"starred\": {"));
+    LoadSectionCarousel(w.window.get(), w.state);
+    EXPECT_FALSE(w.enabled("sCheckBox14"));
+    EXPECT_EQ(w.keyLines().value(15), -1);
+    EXPECT_TRUE(w.enabled("sCheckBox15"));
+    EXPECT_EQ(w.keyLines().value(16), 30);
+    EXPECT_TRUE(w.enabled("sCheckBox13"));
+}
+
+TEST(SectionCarousel, WithoutFiltersTheFieldsStillLoad)
+{
+    Carousel w;
+    ASSERT_TRUE(w.editFile(kFile, "\"filters\": {", "\"filterBar\": {"));
+    LoadSectionCarousel(w.window.get(), w.state);
+    EXPECT_FALSE(w.enabled("sGroupBox7"));
+    for (int slot = 12; slot <= 16; ++slot)
+        EXPECT_EQ(w.keyLines().value(slot), -1) << slot;
+    EXPECT_TRUE(w.enabled("sGroupBox8"));
+    EXPECT_EQ(w.keyLines().value(17), 36);
+    EXPECT_EQ(w.keyLines().value(41), 50);
+}
+
+// The carousel's own "enabled" is missing: its box takes the first
+// "enabled" after the section line, the "nation" filter's.
+TEST(SectionCarousel, WithoutItsOwnEnabledTheFirstLaterOneIsTaken)
+{
+    Carousel w;
+    ASSERT_TRUE(w.editFile(kFile, "    \"enabled\": true,\n    // Size", "    // Size"));
+    LoadSectionCarousel(w.window.get(), w.state);
+    EXPECT_EQ(w.keyLines().value(1), w.keyLines().value(12));
+}
+
+// A hangar file without a carousel reference: the carousel gets "-1", only
+// its page is hidden, and its load and save touch nothing.
+TEST(SectionCarousel, MissingReferenceHidesOnlyItsPageAndReadsAndWritesNothing)
+{
+    SectionTestWindow w;
+    ASSERT_TRUE(w.useSample());
+    ASSERT_TRUE(w.editFile(
+        QStringLiteral("hangar.xc"), "    \"carousel\": ${\"carousel.xc\":\"carousel\"}\r\n", ""));
+    ASSERT_TRUE(w.editFile(QStringLiteral("hangar.xc"), "    },\r\n    // Vehicle carousel",
+        "    }\r\n    // Vehicle carousel"));
+    ConfigState &state = w.state;
+    HiddenPages pages;
+    ASSERT_TRUE(loadMainConfig(state));
+    for (const SectionLocation &location : sectionLocations()) {
+        if (location.id == SectionId::Hangar || location.id == SectionId::Carousel)
+            checkSection(state, location, pages);
+    }
+    EXPECT_EQ(pages.hidden, QStringList { QStringLiteral("TabSheet3_4") });
+    EXPECT_TRUE(state.section(SectionId::Hangar).Loaded);
+    EXPECT_EQ(state.section(SectionId::Carousel).FileName, QStringLiteral("-1"));
+
+    w.control<QCheckBox>("sCheckBox7")->setChecked(false);
+    w.control<QGroupBox>("sGroupBox3")->setEnabled(false);
+    state.section(SectionId::Carousel).KeyLines = { 7 };
+    LoadSectionCarousel(w.window.get(), state);
+    EXPECT_FALSE(w.control<QCheckBox>("sCheckBox7")->isChecked());
+    EXPECT_FALSE(ControlProps::ownEnabled(w.control<QGroupBox>("sGroupBox3")));
+    EXPECT_EQ(state.section(SectionId::Carousel).KeyLines, QVector<int> { 7 });
+    const QByteArray before = w.bytes(kFile);
+    EXPECT_TRUE(SaveSectionCarousel(w.window.get(), state));
+    EXPECT_EQ(w.bytes(kFile), before);
+}
+
+// The hangar file names the carousel's file, relative to the configuration.
+TEST(SectionCarousel, ItsFileIsResolvedThroughTheHangarFile)
+{
+    SectionTestWindow w;
+    ASSERT_TRUE(w.useSample());
+    ASSERT_TRUE(
+        w.editFile(QStringLiteral("hangar.xc"), "${\"carousel.xc\":", "${\"garage/cards.xc\":"));
+    ASSERT_TRUE(QDir(w.dir.path()).mkdir(QStringLiteral("garage")));
+    ASSERT_TRUE(QFile::rename(w.path(kFile), w.path(QStringLiteral("garage/cards.xc"))));
+    HiddenPages pages;
+    ASSERT_TRUE(loadMainConfig(w.state));
+    for (const SectionLocation &location : sectionLocations()) {
+        if (location.id == SectionId::Hangar || location.id == SectionId::Carousel)
+            checkSection(w.state, location, pages);
+    }
+    EXPECT_TRUE(pages.hidden.isEmpty());
+    EXPECT_EQ(w.state.section(SectionId::Carousel).FileName, QStringLiteral("garage/cards.xc"));
+    LoadSectionCarousel(w.window.get(), w.state);
+    EXPECT_EQ(w.state.section(SectionId::Carousel).KeyLines.value(0), 5);
+}

@@ -1,0 +1,124 @@
+// The vehicle-names page in the running main window, on the sample
+// configuration: the load sequence fills it, its save button writes a renamed
+// vehicle into its own line, its refresh button brings the page back once the
+// file is mended.
+
+#include "shellfakes.h"
+
+#include <QAbstractItemModel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTableView>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class VehicleNamesPage : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        programDir = dir.path() + QStringLiteral("/program");
+        xvmDir = dir.path() + QStringLiteral("/xvm/");
+        ASSERT_TRUE(TestSupport::copyTree(
+            QStringLiteral(PLINDOR_LOCALE_DIR), programDir + QStringLiteral("/Locale")));
+        ASSERT_TRUE(TestSupport::copyTree(TestSupport::sampleXvmDir(), xvmDir));
+        TestSupport::writeBytes(programDir + QStringLiteral("/config.ini"),
+            "[Main]\r\nXVM_dir=" + xvmDir.toUtf8() + "\r\n[Lang]\r\nSet=En\r\n");
+        original = TestSupport::readBytes(file());
+
+        ShellSetup setup;
+        setup.programDir = programDir;
+        auto scripted = std::make_unique<ScriptedPrompts>();
+        prompts = scripted.get();
+        setup.prompts = std::move(scripted);
+        window = std::make_unique<TPlindor_Form1>(std::move(setup));
+        window->PreShowForm();
+        ASSERT_FALSE(window->endRequested());
+        grid = window->findChild<QTableView *>(QStringLiteral("AdvStringGrid1"));
+        ASSERT_NE(grid, nullptr);
+    }
+
+    QString file() const { return xvmDir + QStringLiteral("default/vehicleNames.xc"); }
+    QAbstractItemModel *model() const { return grid->model(); }
+    QPushButton *button(const char *name) const
+    {
+        return window->findChild<QPushButton *>(QLatin1String(name));
+    }
+    int rowOf(const QString &identifier) const
+    {
+        for (int row = 0; row < model()->rowCount(); ++row) {
+            if (model()->index(row, 0).data().toString() == identifier)
+                return row;
+        }
+        return -1;
+    }
+
+    QTemporaryDir dir;
+    QString programDir;
+    QString xvmDir;
+    QByteArray original;
+    ScriptedPrompts *prompts = nullptr;
+    std::unique_ptr<TPlindor_Form1> window;
+    QTableView *grid = nullptr;
+};
+
+} // namespace
+
+TEST_F(VehicleNamesPage, ListsEveryVehicleOfTheSampleWithTheLanguagesHeaders)
+{
+    // Every vehicle entry of the sample that is not commented out.
+    const QRegularExpression entry(
+        QStringLiteral(R"(^\s*"(ussr|germany|usa|france|uk|china|japan)-)"),
+        QRegularExpression::MultilineOption);
+    const int vehicles = int(QString::fromUtf8(original).count(entry));
+    EXPECT_GT(vehicles, 300);
+    EXPECT_EQ(model()->rowCount(), vehicles);
+    EXPECT_EQ(model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Vehicle"));
+    EXPECT_EQ(model()->index(0, 0).data().toString(), QStringLiteral("ussr-MS-1"));
+    EXPECT_EQ(model()->index(0, 1).data().toString(), QStringLiteral("(default)"));
+    EXPECT_TRUE(button("BtSave18")->isEnabled());
+}
+
+TEST_F(VehicleNamesPage, SaveWritesARenamedVehicleIntoItsOwnLineAndReloads)
+{
+    const int row = rowOf(QStringLiteral("germany-Hetzer"));
+    ASSERT_GE(row, 0);
+    ASSERT_TRUE(model()->setData(model()->index(row, 2), QStringLiteral("Хетцер")));
+
+    window->BtSaveClick(18);
+
+    EXPECT_TRUE(prompts->messages.isEmpty()) << qPrintable(prompts->messages.join('\n'));
+    QByteArray expected = original;
+    const QByteArray line = R"("germany-Hetzer":                  { "name": null, "short": null })";
+    ASSERT_EQ(expected.count(line), 1);
+    expected.replace(line,
+        QByteArray(R"("germany-Hetzer":                  { "name": null, "short": "Хетцер" })"));
+    EXPECT_EQ(TestSupport::readBytes(file()), expected);
+    EXPECT_EQ(model()->index(rowOf(QStringLiteral("germany-Hetzer")), 2).data().toString(),
+        QStringLiteral("Хетцер"));
+
+    // A second save with nothing changed leaves the file as it is.
+    window->BtSaveClick(18);
+    EXPECT_EQ(TestSupport::readBytes(file()), expected);
+}
+
+TEST_F(VehicleNamesPage, RefreshBringsThePageBackOnceTheKeyIsThereAgain)
+{
+    QByteArray broken = original;
+    broken.replace("\"vehicleNames\": {", "\"vehicleNamez\": {");
+    ASSERT_TRUE(TestSupport::writeBytes(file(), broken));
+
+    window->BtRefreshClick(18);
+    EXPECT_EQ(model()->rowCount(), 0);
+    EXPECT_FALSE(grid->isEnabled());
+    EXPECT_FALSE(button("BtSave18")->isEnabled());
+    EXPECT_TRUE(button("BtRefresh18")->isEnabled());
+
+    ASSERT_TRUE(TestSupport::writeBytes(file(), original));
+    button("BtRefresh18")->click();
+    EXPECT_GT(model()->rowCount(), 300);
+    EXPECT_TRUE(grid->isEnabled());
+    EXPECT_TRUE(button("BtSave18")->isEnabled());
+}
