@@ -6,6 +6,7 @@
 #include "decimalspinedit.h"
 #include "handlers.h"
 #include "helpimage.h"
+#include "sectionroutines.h"
 #include "trackbar.h"
 #include "typinglimit.h"
 
@@ -239,6 +240,12 @@ static void loadComboBox(const KeyRow &, const RowControls &c, const LoadArgs &a
         as<QComboBox>(c.first), a.lines, a.scratch, a.key, a.start, a.slot, c.help, a.fileName);
 }
 
+static void loadKeyCode(const KeyRow &, const RowControls &c, const LoadArgs &a)
+{
+    LoadKeyCode(
+        as<QComboBox>(c.first), a.lines, a.scratch, a.key, a.start, a.slot, c.help, a.fileName);
+}
+
 static void loadRadioPair(const KeyRow &, const RowControls &c, const LoadArgs &a)
 {
     LoadRadioPair(as<QRadioButton>(c.first), as<QRadioButton>(c.second), a.lines, a.scratch, a.key,
@@ -270,6 +277,7 @@ static constexpr auto saveEdit = saveFirst<QLineEdit, SaveEdit>;
 static constexpr auto saveSpinEdit = saveFirst<DecimalSpinEdit, SaveSpinEdit>;
 static constexpr auto saveComboBox = saveFirst<QComboBox, SaveComboBox>;
 static constexpr auto saveRadioPair = saveFirst<QRadioButton, SaveRadioPair>;
+static constexpr auto saveKeyCode = saveFirst<QComboBox, SaveKeyCode>;
 
 // --- registry -------------------------------------------------------------
 
@@ -291,6 +299,7 @@ static const ControlKind kControlKinds[] = {
     { Kind::ComboBox,    createComboBox,    loadComboBox,    saveComboBox },
     { Kind::RadioPair,   createRadioPair,   loadRadioPair,   saveRadioPair },
     { Kind::HeaderLabel, createHeaderLabel, loadHeaderLabel, nullptr      },
+    { Kind::KeyCode,     createComboBox,    loadKeyCode,     saveKeyCode  },
 };
 // clang-format on
 
@@ -319,8 +328,8 @@ QStringList requiredControlNames(const KeyRow &row)
     default:
         break;
     }
-    const bool helpRequired
-        = row.kind == Kind::SpinEdit || row.kind == Kind::SpinEditBar || row.kind == Kind::ComboBox;
+    const bool helpRequired = row.kind == Kind::SpinEdit || row.kind == Kind::SpinEditBar
+        || row.kind == Kind::ComboBox || row.kind == Kind::KeyCode;
     if (helpRequired && row.help.name && row.help.target != Help::Target::Itself)
         names << controlName(row.help.name);
     return names;

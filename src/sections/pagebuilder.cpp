@@ -109,6 +109,8 @@ QWidget *PageBuilder::containerOf(const SectionTable &table, int rowIndex, QWidg
 {
     for (int owner = SectionEngine::ownerRow(table, rowIndex); owner >= 0;
          owner = SectionEngine::ownerRow(table, owner)) {
+        if (!table.rows[owner].controls.first)
+            continue; // an object without a control of its own has no group
         const QString name = controlName(table.rows[owner].controls.first);
         if (auto *group = m_tabSheet->findChild<QGroupBox *>(name))
             return group;

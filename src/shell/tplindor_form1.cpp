@@ -19,6 +19,7 @@
 
 #include "config/configlocation.h"
 #include "config/pathcase.h"
+#include "config/sectionfile.h"
 #include "config/updaterules.h"
 #include "sections/bindingservices.h"
 #include "sections/colorswatch.h"
@@ -421,6 +422,23 @@ void TPlindor_Form1::wireBindingServices()
             m_sAlphaHints1->showBelow(target, text);
     };
     services.configSubDir = [this] { return m_state.ConfigSubDir; };
+    SectionFile::setProblemWords([this](SectionFile::Problem problem) {
+        switch (problem) {
+        case SectionFile::Problem::Missing:
+            return langText("Message", "FileMissing");
+        case SectionFile::Problem::IsFolder:
+            return langText("Message", "FileIsFolder");
+        case SectionFile::Problem::NotReadable:
+            return langText("Message", "FileNotReadable");
+        case SectionFile::Problem::NotWritable:
+            return langText("Message", "FileNotWritable");
+        case SectionFile::Problem::DiskFull:
+            return langText("Message", "DiskFull");
+        case SectionFile::Problem::NotWritten:
+            break;
+        }
+        return langText("Message", "FileNotWritten");
+    });
 }
 
 // ---------------------------------------------------------------- life
@@ -687,6 +705,7 @@ void TPlindor_Form1::FormDestroy()
 {
     // The binding layer must not reach a window that is gone.
     bindingServices() = BindingServices();
+    SectionFile::setProblemWords({});
     FreeStringLists(m_state);
 }
 
