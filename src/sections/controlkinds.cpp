@@ -6,6 +6,7 @@
 #include "decimalspinedit.h"
 #include "handlers.h"
 #include "helpimage.h"
+#include "sectionroutines.h"
 #include "trackbar.h"
 #include "typinglimit.h"
 
@@ -63,17 +64,16 @@ QIcon colorButtonIcon()
     return QIcon(pixmap);
 }
 
-// A colour edit is as wide as "#RRGGBB", and wider while it holds a longer
-// text (a reference), so that the whole value can be read.
+// A colour edit is at least as wide as "#RRGGBB" and grows, where its row
+// has room, to show a longer text (a reference) whole.
 static void fitColorEditToText(QLineEdit *edit)
 {
     const QFontMetrics metrics = edit->fontMetrics();
     const int frame = 24;
     const int colorWidth = metrics.horizontalAdvance(QStringLiteral("#DDDDDD")) + frame;
     const int textWidth = metrics.horizontalAdvance(edit->text()) + frame;
-    const int width = qBound(colorWidth, textWidth, 4 * colorWidth);
-    edit->setMinimumWidth(width);
-    edit->setMaximumWidth(width);
+    edit->setMinimumWidth(colorWidth);
+    edit->setMaximumWidth(qBound(colorWidth, textWidth, 4 * colorWidth));
 }
 
 // --- create ---------------------------------------------------------------
@@ -245,6 +245,12 @@ static void loadComboBox(const KeyRow &, const RowControls &c, const LoadArgs &a
         as<QComboBox>(c.first), a.lines, a.scratch, a.key, a.start, a.slot, c.help, a.fileName);
 }
 
+static void loadKeyCode(const KeyRow &, const RowControls &c, const LoadArgs &a)
+{
+    LoadKeyCode(
+        as<QComboBox>(c.first), a.lines, a.scratch, a.key, a.start, a.slot, c.help, a.fileName);
+}
+
 static void loadRadioPair(const KeyRow &, const RowControls &c, const LoadArgs &a)
 {
     LoadRadioPair(as<QRadioButton>(c.first), as<QRadioButton>(c.second), a.lines, a.scratch, a.key,
@@ -276,6 +282,7 @@ static constexpr auto saveEdit = saveFirst<QLineEdit, SaveEdit>;
 static constexpr auto saveSpinEdit = saveFirst<DecimalSpinEdit, SaveSpinEdit>;
 static constexpr auto saveComboBox = saveFirst<QComboBox, SaveComboBox>;
 static constexpr auto saveRadioPair = saveFirst<QRadioButton, SaveRadioPair>;
+static constexpr auto saveKeyCode = saveFirst<QComboBox, SaveKeyCode>;
 
 // --- registry -------------------------------------------------------------
 
@@ -297,6 +304,7 @@ static const ControlKind kControlKinds[] = {
     { Kind::ComboBox,    createComboBox,    loadComboBox,    saveComboBox },
     { Kind::RadioPair,   createRadioPair,   loadRadioPair,   saveRadioPair },
     { Kind::HeaderLabel, createHeaderLabel, loadHeaderLabel, nullptr      },
+    { Kind::KeyCode,     createComboBox,    loadKeyCode,     saveKeyCode  },
 };
 // clang-format on
 
@@ -325,8 +333,8 @@ QStringList requiredControlNames(const KeyRow &row)
     default:
         break;
     }
-    const bool helpRequired
-        = row.kind == Kind::SpinEdit || row.kind == Kind::SpinEditBar || row.kind == Kind::ComboBox;
+    const bool helpRequired = row.kind == Kind::SpinEdit || row.kind == Kind::SpinEditBar
+        || row.kind == Kind::ComboBox || row.kind == Kind::KeyCode;
     if (helpRequired && row.help.name && row.help.target != Help::Target::Itself)
         names << controlName(row.help.name);
     return names;

@@ -27,6 +27,9 @@ const QList<const SectionTable *> kAllTables = {
     &kFragCorrelationTable,
     &kExpertPanelTable,
     &kLoginTable,
+    &kIconsetTable,
+    &kHotkeysTable,
+    &kTextsTable,
     &kHitLogTable,
     &kCaptureBarTable,
     &kBattleResultsTable,
@@ -39,6 +42,9 @@ const QList<const SectionTable *> kSavedTables = {
     &kFragCorrelationTable,
     &kExpertPanelTable,
     &kLoginTable,
+    &kIconsetTable,
+    &kHotkeysTable,
+    &kTextsTable,
     &kHitLogTable,
     &kCaptureBarTable,
     &kBattleResultsTable,
@@ -77,8 +83,9 @@ void edit(const SectionTestWindow &w, const KeyRow &row)
         line->setText(text);
         line->setModified(true);
         emit line->textEdited(text);
-    } else if (auto *combo = qobject_cast<QComboBox *>(control)) {
-        combo->setCurrentIndex(combo->currentIndex() == 0 ? 1 : 0);
+    } else if (auto *radio = qobject_cast<QRadioButton *>(control)) {
+        auto *other = w.control<QRadioButton>(row.controls.second);
+        (radio->isChecked() ? other : radio)->setChecked(true);
     }
 }
 
@@ -96,7 +103,9 @@ TEST(SectionEngine, EveryTableSizesItsSlotsAndScratchStringsToItsRows)
         int keyRows = 0;
         for (const KeyRow &row : *table) {
             EXPECT_LT(row.slot, table->slotCount) << row.key;
-            EXPECT_TRUE(row.from.isLine0() || row.from.slot < row.slot) << row.key;
+            // An object may take over the slot of the object it starts from.
+            const bool takesOver = row.kind == Kind::Object && row.from.slot == row.slot;
+            EXPECT_TRUE(row.from.isLine0() || row.from.slot < row.slot || takesOver) << row.key;
             keyRows += row.kind == Kind::Object ? 0 : 1;
         }
         EXPECT_EQ(keyRows, table->scratchCount);
@@ -133,7 +142,7 @@ TEST(SectionEngine, EveryRowBuildsAControlOfItsKind)
             QWidget *control = first(w, row);
             switch (row.kind) {
             case Kind::Object:
-                EXPECT_TRUE(control);
+                EXPECT_TRUE(control || !row.controls.first); // an object may have no control
                 break;
             case Kind::CheckBox:
                 EXPECT_TRUE(qobject_cast<QCheckBox *>(control));
@@ -171,6 +180,7 @@ TEST(SectionEngine, EveryRowBuildsAControlOfItsKind)
                 break;
             }
             case Kind::ComboBox:
+            case Kind::KeyCode:
                 EXPECT_TRUE(qobject_cast<QComboBox *>(control));
                 break;
             case Kind::RadioPair:
@@ -183,7 +193,7 @@ TEST(SectionEngine, EveryRowBuildsAControlOfItsKind)
             }
             const bool labelled = row.kind == Kind::Edit || row.kind == Kind::ColorEdit
                 || row.kind == Kind::SpinEdit || row.kind == Kind::SpinEditBar
-                || row.kind == Kind::ComboBox;
+                || row.kind == Kind::ComboBox || row.kind == Kind::KeyCode;
             if (labelled)
                 EXPECT_TRUE(ControlProps::boundLabel(control));
         }
