@@ -65,17 +65,16 @@ QIcon colorButtonIcon()
     return QIcon(pixmap);
 }
 
-// A colour edit is as wide as "#RRGGBB", and wider while it holds a longer
-// text (a reference), so that the whole value can be read.
+// A colour edit is at least as wide as "#RRGGBB" and grows, where its row
+// has room, to show a longer text (a reference) whole.
 static void fitColorEditToText(QLineEdit *edit)
 {
     const QFontMetrics metrics = edit->fontMetrics();
     const int frame = 24;
     const int colorWidth = metrics.horizontalAdvance(QStringLiteral("#DDDDDD")) + frame;
     const int textWidth = metrics.horizontalAdvance(edit->text()) + frame;
-    const int width = qBound(colorWidth, textWidth, 4 * colorWidth);
-    edit->setMinimumWidth(width);
-    edit->setMaximumWidth(width);
+    edit->setMinimumWidth(colorWidth);
+    edit->setMaximumWidth(qBound(colorWidth, textWidth, 4 * colorWidth));
 }
 
 // --- create ---------------------------------------------------------------
@@ -178,8 +177,13 @@ static RowWidgets createComboBox(const KeyRow &row, QWidget *container)
 {
     RowWidgets w;
     auto *combo = named<QComboBox>(row.controls.first, container);
-    for (int i = 0; i < row.combo.count; ++i)
-        combo->addItem(QString::fromUtf8(row.combo.items[i]));
+    for (int i = 0; i < row.combo.count; ++i) {
+        const QString text = QString::fromUtf8(row.combo.items[i]);
+        if (row.combo.codes)
+            combo->addItem(text, QString::fromUtf8(row.combo.codes[i]));
+        else
+            combo->addItem(text);
+    }
     combo->setCurrentIndex(row.combo.selected);
     w.first = combo;
     w.label = boundLabelFor(combo, container);
