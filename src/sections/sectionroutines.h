@@ -101,7 +101,6 @@ void buildHotkeyGroups(QWidget *tabSheet);
 void LoadSectionTexts(QWidget *window, ConfigState &state);
 bool SaveSectionTexts(QWidget *window, ConfigState &state, QString *error = nullptr);
 
-
 void LoadSectionHangar(QWidget *window, ConfigState &state);
 bool SaveSectionHangar(QWidget *window, ConfigState &state, QString *error = nullptr);
 
