@@ -133,11 +133,14 @@ struct SpinDesign
 };
 
 // A combo box's items at design time and the item selected before any load.
+// Where `codes` is given (as many as items), an item stands for its code in
+// the file (as in lists of key codes) and shows its text.
 struct ComboDesign
 {
     const char *const *items = nullptr;
     int count = 0;
     int selected = -1;
+    const char *const *codes = nullptr;
 };
 
 // Named code a row or table points at when a table cannot say something.

@@ -1,5 +1,6 @@
 #include "catalogsectionactions.h"
 
+#include "lists/listeditors.h"
 #include "lists/maplineseditor.h"
 #include "lists/vehiclegrid.h"
 #include "sections/sectioncatalog.h"
@@ -32,6 +33,11 @@ const ListSectionRoutines *listSection(SectionId id)
 }
 
 } // namespace
+
+CatalogSectionActions::CatalogSectionActions()
+{
+    installListEditors();
+}
 
 bool CatalogSectionActions::has(SectionId id) const
 {

@@ -419,3 +419,30 @@ TEST(SectionEngineDeathTest, RowWithoutItsControlAsserts)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_DEBUG_DEATH(SectionEngine::load(table, { &p.page }, p.state), "NoSuchBox");
 }
+
+// A combo whose items carry codes selects the item whose code equals the
+// value and writes the code of the item the player picks.
+TEST(SectionEngine, CodedComboSelectsAndWritesCodes)
+{
+    static const char *const items[] = { "MODIFIER_SHIFT = 1", "MODIFIER_CTRL = 2", "KEY_1 = 2",
+        "KEY_Y = 21" };
+    static const char *const codes[] = { "1", "2", "2", "21" };
+    static const KeyRow rows[] = {
+        { 0, "root", From::line0(), Kind::Object, { "Root" } },
+        { 1, "key", From::row(0), Kind::ComboBox, { "Keys" }, Help::image("KeysImage"), {}, {},
+            { items, 4, 0, codes } },
+    };
+    const SectionTable table { SectionId::Hangar, "FramePage", rows, rowCountOf(rows), 2, 1 };
+    FramePage p;
+    PageBuilder builder(&p.page);
+    builder.build(PagePart { "FramePage", &table });
+    builder.finish();
+    p.write(QStringLiteral("{|\"root\": {|\"key\": 2|}|}"));
+    SectionEngine::load(table, { &p.page }, p.state);
+    auto *combo = qobject_cast<QComboBox *>(p.control(QStringLiteral("Keys")));
+    ASSERT_TRUE(combo);
+    EXPECT_EQ(combo->currentText(), QStringLiteral("MODIFIER_CTRL = 2"));
+    combo->setCurrentIndex(3);
+    ASSERT_TRUE(SectionEngine::save(table, { &p.page }, p.state));
+    EXPECT_EQ(p.bytes().split('\n').value(2), QByteArray("\"key\": 21\r"));
+}
