@@ -150,12 +150,10 @@ void showPair(const SpinBarPair &pair, const std::optional<double> &value, const
 {
     ListControls::setPairEnabled(pair, value.has_value());
     pair.spin->setToolTip(value ? QString() : token);
-    if (value) {
+    if (value)
         ListControls::setPairValue(pair, *value);
-    } else if (auto *edit = pair.spin->findChild<QLineEdit *>()) {
-        const QSignalBlocker blocker(edit);
-        edit->setText(token);
-    }
+    else
+        pair.spin->showText(token);
 }
 
 template <typename T> std::optional<double> asNumber(const ListField<T> &field)
