@@ -1,8 +1,14 @@
 #include "catalogsectionactions.h"
 
+#include "lists/listeditors.h"
 #include "lists/vehiclegrid.h"
 #include "sections/sectioncatalog.h"
 #include "sections/sectionengine.h"
+
+CatalogSectionActions::CatalogSectionActions()
+{
+    installListEditors();
+}
 
 bool CatalogSectionActions::has(SectionId id) const
 {
