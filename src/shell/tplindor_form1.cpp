@@ -24,6 +24,7 @@
 #include "sections/bindingservices.h"
 #include "sections/colorswatch.h"
 #include "sections/helpimage.h"
+#include "sections/listeditorhooks.h"
 
 #include "plindorversion.h"
 
@@ -746,6 +747,9 @@ void TPlindor_Form1::PageControl0PageChanging(int index)
 
 void TPlindor_Form1::BtRefreshClick(int page)
 {
+    // A list being built or saved is never refreshed or saved half-way.
+    if (listEditorRunning())
+        return;
     SectionActions &sections = *m_setup.sections;
     const QVector<SectionId> ids = PageButtons::sectionsFor(page, this);
     for (SectionId id : ids) {
@@ -756,6 +760,8 @@ void TPlindor_Form1::BtRefreshClick(int page)
 
 void TPlindor_Form1::BtSaveClick(int page)
 {
+    if (listEditorRunning())
+        return;
     SectionActions &sections = *m_setup.sections;
     const SectionActions::PageSaveResult result
         = sections.savePage(PageButtons::sectionsFor(page, this), this, m_state);
@@ -891,7 +897,7 @@ void TPlindor_Form1::MenuItem6Click()
 void TPlindor_Form1::MenuItem7Click()
 {
     // A folder change in the middle of a load would release records in use.
-    if (m_loading)
+    if (m_loading || listEditorRunning())
         return;
     const QString stored = m_cfgIni.readString(kMain, kXvmDir);
     const auto choice
