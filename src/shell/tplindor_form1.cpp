@@ -136,6 +136,9 @@ public:
     {
         m_window.setTabSheetShown(tabSheetName, true);
     }
+    void fileUnreadable(const QString &message) override { unreadable.append(message); }
+
+    QStringList unreadable; // shown together once the load is done
 
 private:
     TPlindor_Form1 &m_window;
@@ -615,6 +618,12 @@ void TPlindor_Form1::loadSequence(TPreLoadForm &splash)
     for (const SectionLocation &location : sectionLocations()) {
         if (checkSection(m_state, location, observer) && sections.has(location.id))
             sections.load(location.id, this, m_state);
+    }
+    if (!observer.unreadable.isEmpty()) {
+        m_setup.prompts->message(this,
+            langText("Message", "FilesUnreadable") + QStringLiteral("\n\n")
+                + observer.unreadable.join(QLatin1Char('\n')),
+            langText("Info", "err_warning"), ShellPrompts::Icon::Warning);
     }
 }
 

@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDir>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
@@ -289,6 +290,24 @@ TEST(TPlindor_Form1LoadSequence, MissingFilesHideTheirPagesAndSkipTheirLoads)
     EXPECT_FALSE(tabShown(window, "TabSheet6"));
     EXPECT_TRUE(tabShown(window, "TabSheet2")); // fragCorrelation hides nothing
     EXPECT_EQ(window.lastSplashPosition(), 26 - 3);
+}
+
+// A file that exists but cannot be read (here: a folder of its name) hides
+// its page like a missing one, and the player learns which file it was.
+TEST(TPlindor_Form1LoadSequence, AnUnreadableFileIsNamedWhenItsPageIsHidden)
+{
+    ShellFixture fixture;
+    fixture.writeStandardConfig();
+    fixture.removeSectionFile(QStringLiteral("battleResults.xc"));
+    ASSERT_TRUE(QDir().mkpath(fixture.xvmDir + QStringLiteral("cfg/battleResults.xc")));
+    TPlindor_Form1 &window = fixture.startAndLoad();
+
+    EXPECT_FALSE(fixture.sections->calls.contains(call("load", S::BattleResults)));
+    EXPECT_FALSE(tabShown(window, "TabSheet6"));
+    ASSERT_EQ(fixture.prompts->messages.size(), 1);
+    EXPECT_TRUE(fixture.prompts->messages.first().contains(
+        QDir::toNativeSeparators(fixture.xvmDir + QStringLiteral("cfg/battleResults.xc"))))
+        << fixture.prompts->messages.first().toStdString();
 }
 
 TEST(TPlindor_Form1LoadSequence, ShowHintsSettingSwitchesMenuItemAndBalloon)
