@@ -185,6 +185,7 @@ int main(int argc, char **argv)
     PlindorApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Plindor"));
     benchmark::Initialize(&argc, argv);
+    fixture(); // the window is loaded before anything is timed
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     fixture().window.reset();

@@ -8,6 +8,8 @@
 #include "config/textprimitives.h"
 
 #include <QDir>
+#include <QHash>
+#include <QPointer>
 #include <QSet>
 #include <QWidget>
 
@@ -33,10 +35,57 @@ QWidget *findControl(const QList<QWidget *> &roots, const QString &name)
     return nullptr;
 }
 
-static QWidget *findControl(const QList<QWidget *> &roots, const char *name)
+// The controls below the roots by object name, gathered in one walk so that a
+// table's rows do not each search the page. A name resolves as findControl
+// resolves it: the first root holding it wins, and below a root the nearer
+// level wins, as QObject::findChild searches (a parent's own children before
+// their descendants). A name not gathered, or a control gone since, is
+// searched for afresh.
+class ControlIndex
 {
-    return name ? findControl(roots, controlName(name)) : nullptr;
-}
+public:
+    explicit ControlIndex(const QList<QWidget *> &roots)
+        : m_roots(roots)
+    {
+        for (QWidget *root : roots) {
+            if (!root)
+                continue;
+            add(root);
+            addBelow(root);
+        }
+    }
+
+    QWidget *find(const QString &name) const
+    {
+        if (QWidget *control = m_byName.value(name))
+            return control;
+        return findControl(m_roots, name);
+    }
+
+    QWidget *find(const char *name) const { return name ? find(controlName(name)) : nullptr; }
+
+private:
+    void add(QObject *object)
+    {
+        if (!object->isWidgetType())
+            return;
+        const QString name = object->objectName();
+        if (!name.isEmpty() && !m_byName.contains(name))
+            m_byName.insert(name, static_cast<QWidget *>(object));
+    }
+
+    void addBelow(const QObject *parent)
+    {
+        const QObjectList &children = parent->children();
+        for (QObject *child : children)
+            add(child);
+        for (QObject *child : children)
+            addBelow(child);
+    }
+
+    QList<QWidget *> m_roots;
+    QHash<QString, QPointer<QWidget>> m_byName;
+};
 
 int scratchIndex(const SectionTable &table, const KeyRow &row)
 {
@@ -151,24 +200,24 @@ QVector<int> findSlots(const SectionTable &table, const QStringList &lines)
 
 // The controls of a key row. When the page lacks a name the kind needs (a
 // programming error) nothing is found and the row is skipped.
-static RowControls resolveControls(const KeyRow &row, const QList<QWidget *> &roots)
+static RowControls resolveControls(const KeyRow &row, const ControlIndex &controlIndex)
 {
     RowControls controls;
     for (const QString &name : requiredControlNames(row)) {
-        if (!findControl(roots, name)) {
+        if (!controlIndex.find(name)) {
             Q_ASSERT_X(false, "SectionEngine", qPrintable(QLatin1String("no control ") + name));
             return controls;
         }
     }
-    controls.first = findControl(roots, row.controls.first);
-    controls.second = findControl(roots, row.controls.second);
-    controls.help = findControl(roots, row.help.name);
+    controls.first = controlIndex.find(row.controls.first);
+    controls.second = controlIndex.find(row.controls.second);
+    controls.help = controlIndex.find(row.help.name);
     return controls;
 }
 
-static void bindObject(const KeyRow &row, const QList<QWidget *> &roots, bool found)
+static void bindObject(const KeyRow &row, const ControlIndex &controls, bool found)
 {
-    QWidget *control = findControl(roots, row.controls.first);
+    QWidget *control = controls.find(row.controls.first);
     Q_ASSERT_X(control || !row.controls.first, "SectionEngine", row.controls.first);
     if (!control)
         return;
@@ -203,12 +252,12 @@ static QString writtenValue(const KeyRow &row, const RowControls &controls, cons
 }
 
 static void noteShownValues(
-    const SectionTable &table, const QList<QWidget *> &roots, const ConfigSection &section)
+    const SectionTable &table, const ControlIndex &controlIndex, const ConfigSection &section)
 {
     for (const KeyRow &row : table) {
         if (row.kind == Kind::Object || !controlKind(row.kind).save)
             continue;
-        const RowControls controls = resolveControls(row, roots);
+        const RowControls controls = resolveControls(row, controlIndex);
         if (!controls.first)
             continue;
         // A control whose key the load did not find shows nothing of this
@@ -248,15 +297,16 @@ void load(const SectionTable &table, const QList<QWidget *> &roots, ConfigState 
         section.Scratch[i] = kept.at(i);
 
     QWidget *root = roots.value(0);
+    const ControlIndex controlIndex(roots);
     walkRows(
         table, section.KeyLines, section.Lines,
         [&](const KeyRow &row, bool found) {
-            bindObject(row, roots, found);
+            bindObject(row, controlIndex, found);
             if (row.afterLoad)
                 row.afterLoad(root);
         },
         [&](const KeyRow &row, int start) {
-            const RowControls controls = resolveControls(row, roots);
+            const RowControls controls = resolveControls(row, controlIndex);
             const ControlKind &kind = controlKind(row.kind);
             if (controls.first && kind.load) {
                 const QString key = keyText(row.key);
@@ -268,7 +318,7 @@ void load(const SectionTable &table, const QList<QWidget *> &roots, ConfigState 
             if (row.afterLoad)
                 row.afterLoad(root);
         });
-    noteShownValues(table, roots, section);
+    noteShownValues(table, controlIndex, section);
 }
 
 // --- save -----------------------------------------------------------------
@@ -317,12 +367,13 @@ static QStringList writeRows(
     const SectionTable &table, const QList<QWidget *> &roots, ConfigSection &section)
 {
     section.KeyLines = findSlots(table, section.Lines);
+    const ControlIndex controlIndex(roots);
     QStringList missing;
     for (const KeyRow &row : table) {
         const ControlKind &kind = controlKind(row.kind);
         if (row.kind == Kind::Object || !kind.save)
             continue;
-        const RowControls controls = resolveControls(row, roots);
+        const RowControls controls = resolveControls(row, controlIndex);
         const QString scratch = section.Scratch.value(scratchIndex(table, row));
         if (!changedSinceLoad(row, controls, scratch))
             continue;
@@ -476,13 +527,14 @@ QStringList PageSave::commit(QStringList *failures, QStringList *notes)
 
 QStringList missingControls(const SectionTable &table, const QList<QWidget *> &roots)
 {
+    const ControlIndex controls(roots);
     QStringList missing;
     for (const KeyRow &row : table) {
         QStringList names = requiredControlNames(row);
         if (row.kind == Kind::Object && row.controls.first)
             names = { controlName(row.controls.first) };
         for (const QString &name : names) {
-            if (!findControl(roots, name) && !missing.contains(name))
+            if (!controls.find(name) && !missing.contains(name))
                 missing << name;
         }
     }
