@@ -1,26 +1,55 @@
 #include "catalogsectionactions.h"
 
+#include "lists/alphaeditor.h"
 #include "lists/vehiclegrid.h"
 #include "sections/sectioncatalog.h"
 #include "sections/sectionengine.h"
 
+namespace {
+
+// The sections whose pages are list editors or grids rather than tables.
+struct ListSectionRoutines
+{
+    SectionId id;
+    void (*load)(QWidget *window, ConfigState &state);
+    bool (*save)(QWidget *window, ConfigState &state, QString *error);
+};
+
+// clang-format off
+const ListSectionRoutines kListSections[] = {
+    { SectionId::VehicleNames, LoadVehicleNames, SaveVehicleNames },
+    { SectionId::Alpha,        LoadSectionAlpha, SaveSectionAlpha },
+};
+// clang-format on
+
+const ListSectionRoutines *listSection(SectionId id)
+{
+    for (const ListSectionRoutines &routines : kListSections) {
+        if (routines.id == id)
+            return &routines;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 bool CatalogSectionActions::has(SectionId id) const
 {
-    return id == SectionId::VehicleNames || SectionCatalog::hasSection(id);
+    return listSection(id) || SectionCatalog::hasSection(id);
 }
 
 void CatalogSectionActions::load(SectionId id, QWidget *window, ConfigState &state)
 {
-    if (id == SectionId::VehicleNames)
-        LoadVehicleNames(window, state);
+    if (const ListSectionRoutines *routines = listSection(id))
+        routines->load(window, state);
     else
         SectionCatalog::loadSection(id, window, state);
 }
 
 bool CatalogSectionActions::save(SectionId id, QWidget *window, ConfigState &state, QString *error)
 {
-    if (id == SectionId::VehicleNames)
-        return SaveVehicleNames(window, state, error);
+    if (const ListSectionRoutines *routines = listSection(id))
+        return routines->save(window, state, error);
     return SectionCatalog::saveSection(id, window, state, error);
 }
 
