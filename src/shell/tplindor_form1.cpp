@@ -18,6 +18,7 @@
 
 #include "config/configlocation.h"
 #include "config/pathcase.h"
+#include "config/sectionfile.h"
 #include "config/updaterules.h"
 #include "sections/bindingservices.h"
 #include "sections/colorswatch.h"
@@ -285,8 +286,8 @@ void TPlindor_Form1::createDialogs()
     m_editXvm = new TEdit_XVM(m_state, this);
     if (lang)
         m_editXvm->FormCreate(*lang);
-    m_update = new TUpdateForm({ m_setup.programDir, m_selfVersion, m_setup.updateServer,
-                                   &m_cfgIni, m_setup.prompts.get() },
+    m_update = new TUpdateForm({ m_setup.programDir, m_selfVersion, m_setup.updateServer, &m_cfgIni,
+                                   m_setup.prompts.get() },
         this);
     if (lang)
         m_update->FormCreate(*lang);
@@ -417,6 +418,23 @@ void TPlindor_Form1::wireBindingServices()
             m_sAlphaHints1->showBelow(target, text);
     };
     services.configSubDir = [this] { return m_state.ConfigSubDir; };
+    SectionFile::setProblemWords([this](SectionFile::Problem problem) {
+        switch (problem) {
+        case SectionFile::Problem::Missing:
+            return langText("Message", "FileMissing");
+        case SectionFile::Problem::IsFolder:
+            return langText("Message", "FileIsFolder");
+        case SectionFile::Problem::NotReadable:
+            return langText("Message", "FileNotReadable");
+        case SectionFile::Problem::NotWritable:
+            return langText("Message", "FileNotWritable");
+        case SectionFile::Problem::DiskFull:
+            return langText("Message", "DiskFull");
+        case SectionFile::Problem::NotWritten:
+            break;
+        }
+        return langText("Message", "FileNotWritten");
+    });
 }
 
 // ---------------------------------------------------------------- life
@@ -665,7 +683,8 @@ void TPlindor_Form1::FormClose()
     // Only a name the program itself gives an installer is looked for.
     const QString fileName = m_cfgIni.readString(kUpdate, QStringLiteral("FileName"));
     const QString folder = m_setup.programDir + QStringLiteral("/Updates");
-    if (!UpdateRules::isInstallerName(fileName) || !QFileInfo(folder + QLatin1Char('/') + fileName).isFile())
+    if (!UpdateRules::isInstallerName(fileName)
+        || !QFileInfo(folder + QLatin1Char('/') + fileName).isFile())
         return;
     const bool install = m_setup.prompts->question(this, langText("Update", "Install"),
         langText("Update", "Upd"), ShellPrompts::Icon::Question);
@@ -681,6 +700,7 @@ void TPlindor_Form1::FormDestroy()
 {
     // The binding layer must not reach a window that is gone.
     bindingServices() = BindingServices();
+    SectionFile::setProblemWords({});
     FreeStringLists(m_state);
 }
 
