@@ -61,7 +61,8 @@ struct Block
 
 // The object or list after the first `"name":` outside comments whose value
 // opens with `open`, up to its own closing bracket.
-Block findBlock(const QString &text, const QVector<bool> &inComment, const QString &name, QChar open)
+Block findBlock(
+    const QString &text, const QVector<bool> &inComment, const QString &name, QChar open)
 {
     const QChar close = open == QLatin1Char('{') ? QLatin1Char('}') : QLatin1Char(']');
     const QString key = QLatin1Char('"') + name + QStringLiteral("\":");

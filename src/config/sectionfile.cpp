@@ -244,7 +244,7 @@ QByteArray markOf(TextEncoding encoding)
     return {};
 }
 
-QStringList splitLines(const QString &text)
+QStringList splitLines(const QString &text, LineEnds *ends)
 {
     QStringList lines;
     const qsizetype size = text.size();
@@ -254,20 +254,42 @@ QStringList splitLines(const QString &text)
         if (ch != QLatin1Char('\r') && ch != QLatin1Char('\n'))
             continue;
         lines.append(text.mid(start, i - start));
-        if (ch == QLatin1Char('\r') && i + 1 < size && text.at(i + 1) == QLatin1Char('\n'))
+        char end = ch == QLatin1Char('\n') ? 'n' : 'r';
+        if (ch == QLatin1Char('\r') && i + 1 < size && text.at(i + 1) == QLatin1Char('\n')) {
             ++i;
+            end = 'w';
+        }
+        if (ends)
+            ends->append(end);
         start = i + 1;
     }
-    if (start < size)
+    if (start < size) {
         lines.append(text.mid(start));
+        if (ends)
+            ends->append('0');
+    }
     return lines;
+}
+
+const char16_t *lineEndText(const LineEnds &ends, qsizetype line)
+{
+    switch (line < ends.size() ? ends.at(line) : 'w') {
+    case 'n':
+        return u"\n";
+    case 'r':
+        return u"\r";
+    case '0':
+        return u"";
+    default:
+        return u"\r\n";
+    }
 }
 
 } // namespace
 
 namespace SectionFile {
 
-QStringList decode(const QByteArray &bytes, TextEncoding *encoding)
+QStringList decode(const QByteArray &bytes, TextEncoding *encoding, LineEnds *lineEnds)
 {
     TextEncoding found = TextEncoding::Utf8;
     QString text;
@@ -288,10 +310,12 @@ QStringList decode(const QByteArray &bytes, TextEncoding *encoding)
     }
     if (encoding)
         *encoding = found;
-    return splitLines(text);
+    if (lineEnds)
+        lineEnds->clear();
+    return splitLines(text, lineEnds);
 }
 
-QByteArray encode(const QStringList &lines, TextEncoding encoding)
+QByteArray encode(const QStringList &lines, TextEncoding encoding, const LineEnds &lineEnds)
 {
     // Line by line: one joined copy of a large file would cost more than the encoding.
     QByteArray out = markOf(encoding);
@@ -300,9 +324,9 @@ QByteArray encode(const QStringList &lines, TextEncoding encoding)
         units += line.size() + 2;
     const bool wide = encoding == TextEncoding::Utf16LeBom || encoding == TextEncoding::Utf16BeBom;
     out.reserve(out.size() + (wide ? 2 : 1) * units + units / 8);
-    for (const QString &line : lines) {
-        appendEncoded(out, line, encoding);
-        appendEncoded(out, u"\r\n", encoding);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        appendEncoded(out, lines.at(i), encoding);
+        appendEncoded(out, lineEndText(lineEnds, i), encoding);
     }
     return out;
 }
@@ -371,13 +395,14 @@ std::optional<LoadedLines> load(const QString &path, QString *error)
         return std::nullopt;
     }
     LoadedLines loaded;
-    loaded.lines = decode(bytes, &loaded.encoding);
+    loaded.lines = decode(bytes, &loaded.encoding, &loaded.lineEnds);
     return loaded;
 }
 
-bool save(const QString &path, const QStringList &lines, TextEncoding encoding, QString *error)
+bool save(const QString &path, const QStringList &lines, TextEncoding encoding, QString *error,
+    const LineEnds &lineEnds)
 {
-    return writeAtomically(path, encode(lines, encoding), error);
+    return writeAtomically(path, encode(lines, encoding, lineEnds), error);
 }
 
 // A failed write on a full disk (or past the size limit of the process).

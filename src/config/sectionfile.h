@@ -16,11 +16,18 @@ enum class TextEncoding {
     Windows1251, // no mark, anything else (every byte value round-trips)
 };
 
+// How each line of a file ended, one character per line: 'w' CR LF, 'n' a
+// lone LF, 'r' a lone CR, '0' nothing (a last line without line end). Kept
+// with the lines so that a save writes every untouched line back as it was;
+// a line beyond the recorded ones ends with CR LF.
+using LineEnds = QByteArray;
+
 // The text of a file cut into lines (at CR LF, lone CR, lone LF).
 struct LoadedLines
 {
     QStringList lines;
     TextEncoding encoding = TextEncoding::Utf8;
+    LineEnds lineEnds;
 };
 
 // Reading and writing whole configuration files. Paths are opened as given
@@ -46,11 +53,11 @@ void setProblemWords(std::function<QString(Problem)> words);
 
 // False (with `error` from problemMessage()) when the file cannot be read.
 std::optional<LoadedLines> load(const QString &path, QString *error = nullptr);
-// Every line, the last included, ends with CR LF. False (with a message a
-// player can read in `error`) when the file could not be written; the old
-// file is then left as it was.
-bool save(
-    const QString &path, const QStringList &lines, TextEncoding encoding, QString *error = nullptr);
+// Each line ends as `lineEnds` says (CR LF where it says nothing). False
+// (with a message a player can read in `error`) when the file could not be
+// written; the old file is then left as it was.
+bool save(const QString &path, const QStringList &lines, TextEncoding encoding,
+    QString *error = nullptr, const LineEnds &lineEnds = {});
 // Replaces the file's bytes through a temporary file that is flushed and
 // checked before it takes the file's place, so that a failed write (a full
 // disk included) leaves the old file byte for byte. False with `error` as
@@ -59,7 +66,7 @@ bool writeAtomically(const QString &path, const QByteArray &bytes, QString *erro
 
 // In a file with a UTF-8 mark, a byte that belongs to no valid sequence is
 // held as the character U+DC00 + byte and written back as that byte.
-QStringList decode(const QByteArray &bytes, TextEncoding *encoding);
-QByteArray encode(const QStringList &lines, TextEncoding encoding);
+QStringList decode(const QByteArray &bytes, TextEncoding *encoding, LineEnds *lineEnds = nullptr);
+QByteArray encode(const QStringList &lines, TextEncoding encoding, const LineEnds &lineEnds = {});
 
 } // namespace SectionFile

@@ -5,8 +5,8 @@
 
 #include "sections/binding.h"
 #include "sections/controlprops.h"
-#include "sections/helpimage.h"
 #include "sections/decimalspinedit.h"
+#include "sections/helpimage.h"
 
 #include "config/alphalist.h"
 #include "config/configstate.h"
@@ -123,7 +123,8 @@ void showValue(DecimalSpinEdit *spin, const std::optional<double> &value, const 
 void setPageShown(QWidget *window, const char *name, bool shown)
 {
     QWidget *sheet = find(window, name);
-    auto *pages = sheet ? qobject_cast<QTabWidget *>(sheet->parentWidget()->parentWidget()) : nullptr;
+    auto *pages
+        = sheet ? qobject_cast<QTabWidget *>(sheet->parentWidget()->parentWidget()) : nullptr;
     if (pages)
         pages->setTabVisible(pages->indexOf(sheet), shown);
 }
@@ -164,8 +165,8 @@ bool loadNamedList(QWidget *window, ConfigState &state, const NamedListRow &list
     QWidget *box = find(window, list.box);
     if (!box)
         return false;
-    const AlphaNamedList named = readAlphaNamedList(state.section(SectionId::Alpha).Lines,
-        QLatin1String(list.name));
+    const AlphaNamedList named
+        = readAlphaNamedList(state.section(SectionId::Alpha).Lines, QLatin1String(list.name));
     setPageShown(window, list.page, named.found);
     const ListGroups::BuildGuard guard(box);
     const QString prefix = QLatin1String(list.name) + QLatin1Char('.');
@@ -181,8 +182,8 @@ bool loadNamedList(QWidget *window, ConfigState &state, const NamedListRow &list
         group->setProperty(kLoadedFrom, value.key);
         auto *spin = inGroup<DecimalSpinEdit>(group, indexed("sAlphaValue", box, index));
         ControlProps::setHint(spin, value.key);
-        showValue(spin,
-            value.value ? std::optional<double>(*value.value) : std::nullopt, value.token);
+        showValue(
+            spin, value.value ? std::optional<double>(*value.value) : std::nullopt, value.token);
         inGroup<QLineEdit>(group, indexed("sSubstEdit", box, index))->setText(prefix + value.key);
         attachHelp(group, QStringLiteral("AlphaValueHelp"), state, value.line);
         ++index;
@@ -280,8 +281,8 @@ void loadTable(QWidget *window, ConfigState &state, const TableRow &table)
         if (!group)
             group = buildRowGroup(box, index, table.decimals);
         group->setProperty(kLoadedFrom, row.text);
-        showValue(inGroup<DecimalSpinEdit>(group, indexed("Alpha_Edit", box, index)),
-            row.threshold, row.thresholdToken);
+        showValue(inGroup<DecimalSpinEdit>(group, indexed("Alpha_Edit", box, index)), row.threshold,
+            row.thresholdToken);
         auto *value = inGroup<QLineEdit>(group, indexed("Alpha_Value", box, index));
         value->setText(row.alphaText);
         ListShown::remember(value);

@@ -101,9 +101,8 @@ TEST(AlphaList, WritesEachChangeIntoItsOwnTokenAndNothingElse)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const QStringList saved = c.table
-            ? saveAlphaTable(lines, QLatin1String(c.table), c.rows)
-            : saveAlphaNamedList(lines, "alphaRating", c.named);
+        const QStringList saved = c.table ? saveAlphaTable(lines, QLatin1String(c.table), c.rows)
+                                          : saveAlphaNamedList(lines, "alphaRating", c.named);
         EXPECT_EQ(changedLines(lines, saved), c.expected);
     }
 }
@@ -116,7 +115,8 @@ TEST(AlphaList, ChangesWhoseEntryMovedAwayAreNotWrittenAnywhere)
     lines.insert(15, QStringLiteral("      { \"value\": 100,  \"alpha\": 90 },"));
     lines.insert(5, QStringLiteral("      \"worse\": \"100\","));
     QStringList skipped;
-    QStringList saved = saveAlphaTable(lines, "hp", { { 1, hp.rows[1].text, 450.0, {} } }, &skipped);
+    QStringList saved
+        = saveAlphaTable(lines, "hp", { { 1, hp.rows[1].text, 450.0, {} } }, &skipped);
     saved = saveAlphaNamedList(saved, "alphaRating", { { 1, "bad", 10 } }, &skipped);
     EXPECT_EQ(saved, lines);
     EXPECT_EQ(skipped, (QStringList { "hp #2", "alphaRating.bad" }));
@@ -126,8 +126,8 @@ TEST(AlphaList, RowsLeftFromALongerLoadAreNeverWritten)
 {
     const QStringList lines = messyLines();
     QStringList skipped;
-    const QStringList saved
-        = saveAlphaTable(lines, "hp", { { 7, "{ \"value\": 1, \"alpha\": 2 }", 5.0, {} } }, &skipped);
+    const QStringList saved = saveAlphaTable(
+        lines, "hp", { { 7, "{ \"value\": 1, \"alpha\": 2 }", 5.0, {} } }, &skipped);
     EXPECT_EQ(saved, lines);
     EXPECT_EQ(skipped.size(), 1);
 }
