@@ -10,6 +10,7 @@
 #include "pagetree.h"
 #include "sectionactions.h"
 #include "shellprompts.h"
+#include "sidetabbar.h"
 #include "tabout.h"
 #include "tedit_xvm.h"
 #include "tpreloadform.h"
@@ -245,7 +246,6 @@ void TPlindor_Form1::createPanel()
     m_btExit = new QPushButton(
         QIcon(QStringLiteral(":/icons/exit.png")), QStringLiteral("Выход"), panel2);
     m_btExit->setObjectName(QStringLiteral("BtExit"));
-    m_btExit->setMinimumWidth(120);
 
     auto *layout = new QVBoxLayout(panel2);
     layout->setContentsMargins(6, 6, 6, 6);
@@ -261,7 +261,11 @@ void TPlindor_Form1::createPanel()
 
 void TPlindor_Form1::FormResize()
 {
-    const QTabBar *tabs = m_pageControl0->tabBar();
+    QTabBar *tabs = m_pageControl0->tabBar();
+    // The column is at least as wide as the button needs, and the button
+    // exactly as wide as the column, whatever the language.
+    if (auto *sideTabs = qobject_cast<SideTabBar *>(tabs))
+        sideTabs->setMinimumTabWidth(m_btExit->sizeHint().width());
     QRect column(0, 0, tabs->width(), 0);
     for (int i = 0; i < tabs->count(); ++i) {
         if (tabs->isTabVisible(i)) {
@@ -274,7 +278,7 @@ void TPlindor_Form1::FormResize()
     m_btExit->setGeometry(origin.x() + column.x(),
         m_pageControl0->mapTo(centralWidget(), QPoint(0, 0)).y() + m_pageControl0->height()
             - height,
-        qMax(column.width(), m_btExit->sizeHint().width()), height);
+        column.width(), height);
 }
 
 void TPlindor_Form1::createDialogs()
@@ -595,6 +599,7 @@ void TPlindor_Form1::loadSequence(TPreLoadForm &splash)
         if (m_langIni.exists())
             LangInterface::ApplyLangToMainForm(this, m_langIni, m_selfVersion,
                 m_setup.programDir + QStringLiteral("/Locale"), m_cfgIni);
+        FormResize(); // the exit button's caption may have changed
         m_pageControl0->setCurrentIndex(0);
         PageControl0PageChanging(0);
     }
