@@ -98,7 +98,7 @@ TEST(GaragePage, EachInnerPageSavesItsOwnFileAndOnlyTheChangedToken)
     g.showInnerPage("TabSheet3_2");
     g.press("BtSave4");
     EXPECT_EQ(g.bytes("userInfo.xc"),
-        replaced(userInfo, "\"startPage\": 4", "\"startPage\": 1").replace("\n", "\r\n"));
+        replaced(userInfo, "\"startPage\": 4", "\"startPage\": 1"));
     EXPECT_EQ(g.bytes("hangar.xc"), hangar);
     EXPECT_EQ(g.bytes("squad.xc"), squad);
     EXPECT_EQ(g.bytes("carousel.xc"), carousel);
@@ -115,7 +115,7 @@ TEST(GaragePage, EachInnerPageSavesItsOwnFileAndOnlyTheChangedToken)
     g.showInnerPage("TabSheet3_4");
     g.press("BtSave4");
     EXPECT_EQ(g.bytes("carousel.xc"),
-        replaced(carousel, "\"rows\": 2", "\"rows\": 3").replace("\n", "\r\n") + "\r\n");
+        replaced(carousel, "\"rows\": 2", "\"rows\": 3"));
     EXPECT_TRUE(g.prompts->messages.isEmpty()) << qPrintable(g.prompts->messages.join('\n'));
 }
 

@@ -107,11 +107,10 @@ TEST(OtherPage, EachInnerPageSavesItsOwnFileAndOnlyTheChangedToken)
 
     p.showInnerPage("TabSheet4_2");
     p.press("BtSave7");
-    // The hotkeys file has LF line ends: a save writes every line with CR LF.
+    // The hotkeys file has LF line ends, and keeps them.
     EXPECT_EQ(p.bytes("hotkeys.xc"),
         replaced(replaced(hotkeys, "\"onHold\": false", "\"onHold\": true"), "\"keyCode\": 42",
-            "\"keyCode\": 15")
-            .replace("\n", "\r\n"));
+            "\"keyCode\": 15"));
     EXPECT_EQ(p.bytes("iconset.xc"), iconset);
     EXPECT_EQ(p.bytes("texts.xc"), texts);
 
