@@ -7,6 +7,7 @@
 #include "sections/controlprops.h"
 #include "sections/decimalspinedit.h"
 #include "sections/helpimage.h"
+#include "sections/sectionengine.h"
 
 #include "config/alphalist.h"
 #include "config/configstate.h"
@@ -353,33 +354,22 @@ bool SaveSectionAlpha(QWidget *window, ConfigState &state, QString *error)
     const BusyGuard busy;
     if (!busy.entered || !window)
         return true;
-    ConfigSection &section = state.section(SectionId::Alpha);
-    QString problem;
-    if (!section.load(state.ConfigDir, &problem)) {
-        if (error)
-            *error = filePath(state) + QLatin1String(": ") + problem;
-        return false;
-    }
-    QStringList lines = section.Lines;
     QStringList skipped;
-    for (const NamedListRow &list : kNamedLists) {
-        if (QWidget *box = find(window, list.box))
-            lines = saveAlphaNamedList(lines, QLatin1String(list.name), namedEdits(box), &skipped);
-    }
-    for (const TableRow &table : kTables) {
-        if (QWidget *box = find(window, table.box))
-            lines = saveAlphaTable(lines, QLatin1String(table.name), rowEdits(box), &skipped);
-    }
-    if (lines != section.Lines) {
-        const QStringList read = section.Lines;
-        section.Lines = lines;
-        if (!section.save(state.ConfigDir, &problem)) {
-            section.Lines = read;
-            if (error)
-                *error = filePath(state) + QLatin1String(": ") + problem;
-            return false;
+    const auto patch = [window, &skipped](const QStringList &read) {
+        QStringList lines = read;
+        for (const NamedListRow &list : kNamedLists) {
+            if (QWidget *box = find(window, list.box))
+                lines = saveAlphaNamedList(
+                    lines, QLatin1String(list.name), namedEdits(box), &skipped);
         }
-    }
+        for (const TableRow &table : kTables) {
+            if (QWidget *box = find(window, table.box))
+                lines = saveAlphaTable(lines, QLatin1String(table.name), rowEdits(box), &skipped);
+        }
+        return lines;
+    };
+    if (!SectionEngine::saveLines(state.section(SectionId::Alpha), state.ConfigDir, patch, error))
+        return false;
     if (error && !skipped.isEmpty())
         *error = filePath(state) + QLatin1String(": ") + skipped.join(QLatin1String(", "));
     return true;

@@ -1,6 +1,7 @@
 #include "catalogsectionactions.h"
 
 #include "lists/alphaeditor.h"
+#include "lists/listeditors.h"
 #include "lists/vehiclegrid.h"
 #include "sections/sectioncatalog.h"
 #include "sections/sectionengine.h"
@@ -32,6 +33,11 @@ const ListSectionRoutines *listSection(SectionId id)
 }
 
 } // namespace
+
+CatalogSectionActions::CatalogSectionActions()
+{
+    installListEditors();
+}
 
 bool CatalogSectionActions::has(SectionId id) const
 {
