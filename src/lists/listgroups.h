@@ -32,6 +32,10 @@ QGroupBox *findGroup(QWidget *scrollBox, const QString &name);
 // A new, empty group box of that name below the scroll box's last group.
 QGroupBox *appendGroup(QWidget *scrollBox, const QString &name);
 
+// Puts a control (a switch of the whole list) above the scroll box's groups,
+// centred, with the gap of a group below it.
+void insertAtTop(QWidget *scrollBox, QWidget *control);
+
 // The child of `parent` of that name (any depth), without regard to case.
 QWidget *findNamed(const QWidget *parent, const QString &name);
 template <typename T> T *findNamed(const QWidget *parent, const QString &name)

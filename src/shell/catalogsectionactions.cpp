@@ -2,6 +2,7 @@
 
 #include "lists/alphaeditor.h"
 #include "lists/listeditors.h"
+#include "lists/maplineseditor.h"
 #include "lists/vehiclegrid.h"
 #include "sections/sectioncatalog.h"
 #include "sections/sectionengine.h"
@@ -19,7 +20,8 @@ struct ListSectionRoutines
 // clang-format off
 const ListSectionRoutines kListSections[] = {
     { SectionId::VehicleNames, LoadVehicleNames, SaveVehicleNames },
-    { SectionId::Alpha,        LoadSectionAlpha, SaveSectionAlpha },
+    { SectionId::Alpha,        LoadSectionAlpha,        SaveSectionAlpha },
+    { SectionId::Lines,        LoadSectionMinimapLines, SaveSectionMinimapLines },
 };
 // clang-format on
 
