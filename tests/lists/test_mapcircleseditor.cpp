@@ -246,8 +246,8 @@ TEST(MapCirclesEditor, APageSaveWritesTheSwitchAndTheListInOneWrite)
         EXPECT_TRUE(pageSave.commit(&failures).isEmpty()) << qPrintable(failures.join('\n'));
     }
     QByteArray expected = w.expected(before, "\"alpha\": 45,", "\"alpha\": 46,");
-    const QByteArray on = "\"circles\": {\r\n    \"enabled\": true,";
+    const QByteArray on = "\"circles\": {\n    \"enabled\": true,";
     ASSERT_GE(expected.indexOf(on), 0);
-    expected.replace(on, "\"circles\": {\r\n    \"enabled\": false,");
+    expected.replace(on, "\"circles\": {\n    \"enabled\": false,");
     EXPECT_EQ(w.bytes(kFile), expected);
 }
