@@ -1,18 +1,22 @@
 #include "catalogsectionactions.h"
 
+#include "lists/colorseditor.h"
 #include "lists/vehiclegrid.h"
 #include "sections/sectioncatalog.h"
 #include "sections/sectionengine.h"
 
 bool CatalogSectionActions::has(SectionId id) const
 {
-    return id == SectionId::VehicleNames || SectionCatalog::hasSection(id);
+    return id == SectionId::VehicleNames || id == SectionId::Colors
+        || SectionCatalog::hasSection(id);
 }
 
 void CatalogSectionActions::load(SectionId id, QWidget *window, ConfigState &state)
 {
     if (id == SectionId::VehicleNames)
         LoadVehicleNames(window, state);
+    else if (id == SectionId::Colors)
+        LoadSectionColors(window, state);
     else
         SectionCatalog::loadSection(id, window, state);
 }
@@ -21,6 +25,8 @@ bool CatalogSectionActions::save(SectionId id, QWidget *window, ConfigState &sta
 {
     if (id == SectionId::VehicleNames)
         return SaveVehicleNames(window, state, error);
+    if (id == SectionId::Colors)
+        return SaveSectionColors(window, state, error);
     return SectionCatalog::saveSection(id, window, state, error);
 }
 
