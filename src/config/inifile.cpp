@@ -187,7 +187,10 @@ bool IniFile::writeString(const QString &section, const QString &key, const QStr
     if (const Entry *entry = findEntry(section, key)) {
         // Keep the line's indentation and key spelling up to the "=".
         RawLine &line = m_lines[entry->line];
-        line.text = line.text.left(line.text.indexOf('=') + 1) + utf8Value;
+        const qsizetype valueAt = line.text.indexOf('=') + 1;
+        if (line.text.mid(valueAt) == utf8Value)
+            return true; // nothing to write: the file stays as it is
+        line.text = line.text.left(valueAt) + utf8Value;
     } else if (const Section *found = findSection(section)) {
         m_lines.insert(found->lastLine + 1, { key.toUtf8() + '=' + utf8Value, eol });
         if (m_lines.at(found->lastLine).end.isEmpty())

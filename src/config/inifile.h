@@ -33,7 +33,8 @@ public:
     bool hasSection(const QString &section) const;
 
     // Changes the value in place, or adds the key (and the section, and the
-    // file) when missing. The file is read again first and written atomically.
+    // file) when missing. The file is read again first and written atomically;
+    // a value that is already there writes nothing.
     // False when the file could not be written, or when the names or the value
     // could not be read back as written (a line break, "=" in a key, "]" in a
     // section name, an empty name).

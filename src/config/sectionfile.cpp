@@ -2,13 +2,16 @@
 
 #include "pathcase.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 
 #include <QVector>
 
 #include <array>
+#include <cerrno>
 
 namespace {
 
@@ -306,14 +309,67 @@ QByteArray encode(const QStringList &lines, TextEncoding encoding)
     return out;
 }
 
+static std::function<QString(Problem)> &problemWords()
+{
+    static std::function<QString(Problem)> words;
+    return words;
+}
+
+static QString englishWords(Problem problem)
+{
+    switch (problem) {
+    case Problem::Missing:
+        return QStringLiteral("the file or its folder does not exist.");
+    case Problem::IsFolder:
+        return QStringLiteral("this is a folder, not a file.");
+    case Problem::NotReadable:
+        return QStringLiteral("the file cannot be read (no permission?).");
+    case Problem::NotWritable:
+        return QStringLiteral("the file cannot be written (no permission, or read-only).");
+    case Problem::DiskFull:
+        return QStringLiteral("the disk is full.");
+    case Problem::NotWritten:
+        break;
+    }
+    return QStringLiteral("the file could not be written.");
+}
+
+QString problemMessage(const QString &path, Problem problem)
+{
+    QString words = problemWords() ? problemWords()(problem) : QString();
+    if (words.isEmpty())
+        words = englishWords(problem);
+    return QDir::toNativeSeparators(path) + QLatin1String(": ") + words;
+}
+
+void setProblemWords(std::function<QString(Problem)> words)
+{
+    problemWords() = std::move(words);
+}
+
+static void report(QString *error, const QString &path, Problem problem)
+{
+    if (error)
+        *error = problemMessage(path, problem);
+}
+
 std::optional<LoadedLines> load(const QString &path, QString *error)
 {
-    QFile file(PathCase::resolve(path));
+    const QString resolved = PathCase::resolve(path);
+    const QFileInfo info(resolved);
+    if (!info.exists()) {
+        report(error, resolved, Problem::Missing);
+        return std::nullopt;
+    }
+    if (info.isDir()) {
+        report(error, resolved, Problem::IsFolder);
+        return std::nullopt;
+    }
+    QFile file(resolved);
     const bool opened = file.open(QIODevice::ReadOnly);
     const QByteArray bytes = opened ? file.readAll() : QByteArray();
     if (!opened || file.error() != QFileDevice::NoError) {
-        if (error)
-            *error = QStringLiteral("Cannot read %1: %2").arg(path, file.errorString());
+        report(error, resolved, Problem::NotReadable);
         return std::nullopt;
     }
     LoadedLines loaded;
@@ -326,14 +382,50 @@ bool save(const QString &path, const QStringList &lines, TextEncoding encoding, 
     return writeAtomically(path, encode(lines, encoding), error);
 }
 
+// A failed write on a full disk (or past the size limit of the process).
+static bool isNoRoom(int error, const QSaveFile &file)
+{
+#ifdef EDQUOT
+    if (error == EDQUOT)
+        return true;
+#endif
+    return error == ENOSPC || error == EFBIG || file.error() == QFileDevice::ResourceError;
+}
+
 bool writeAtomically(const QString &path, const QByteArray &bytes, QString *error)
 {
-    QSaveFile file(PathCase::resolve(path));
-    const bool ok
-        = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-    if (!ok && error)
-        *error = QStringLiteral("Cannot write %1: %2").arg(path, file.errorString());
-    return ok;
+    const QString resolved = PathCase::resolve(path);
+    const QFileInfo info(resolved);
+    if (info.isDir()) {
+        report(error, resolved, Problem::IsFolder);
+        return false;
+    }
+    if (!info.absoluteDir().exists()) {
+        report(error, resolved, Problem::Missing);
+        return false;
+    }
+    QSaveFile file(resolved);
+    if (!file.open(QIODevice::WriteOnly)) {
+        report(error, resolved, Problem::NotWritable);
+        return false;
+    }
+    // commit() alone may report success for data still in the buffer that
+    // never reached the disk: flush first, and keep the old file on failure.
+    errno = 0;
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        const int failure = errno;
+        const bool noRoom = isNoRoom(failure, file);
+        file.cancelWriting();
+        file.commit(); // removes the temporary file; the old one stays
+        report(error, resolved, noRoom ? Problem::DiskFull : Problem::NotWritten);
+        return false;
+    }
+    errno = 0;
+    if (!file.commit()) {
+        report(error, resolved, isNoRoom(errno, file) ? Problem::DiskFull : Problem::NotWritten);
+        return false;
+    }
+    return true;
 }
 
 // Where each line's text sits in a file's bytes, its line end left out.

@@ -27,14 +27,34 @@ struct LoadedLines
 // after case-insensitive resolution (see pathcase.h); writes are atomic.
 namespace SectionFile {
 
+// What went wrong with a file.
+enum class Problem {
+    Missing, // the file (or, for a write, its folder) does not exist
+    IsFolder, // the name is a folder's
+    NotReadable, // no permission, or the read failed
+    NotWritable, // no permission to replace it
+    DiskFull, // no room (or the size limit) for the new contents
+    NotWritten, // any other failure of the write
+};
+
+// A message a player can read: the file's path in the platform's own
+// separators and what happened, in the words set below.
+QString problemMessage(const QString &path, Problem problem);
+// The words for each problem: English until the program sets those of the
+// player's language (an empty text keeps the English one).
+void setProblemWords(std::function<QString(Problem)> words);
+
+// False (with `error` from problemMessage()) when the file cannot be read.
 std::optional<LoadedLines> load(const QString &path, QString *error = nullptr);
 // Every line, the last included, ends with CR LF. False (with a message a
 // player can read in `error`) when the file could not be written; the old
 // file is then left as it was.
 bool save(
     const QString &path, const QStringList &lines, TextEncoding encoding, QString *error = nullptr);
-// Replaces the file's bytes through a temporary file, so that a failed write
-// never leaves it half-written. False with `error` as for save().
+// Replaces the file's bytes through a temporary file that is flushed and
+// checked before it takes the file's place, so that a failed write (a full
+// disk included) leaves the old file byte for byte. False with `error` as
+// for save().
 bool writeAtomically(const QString &path, const QByteArray &bytes, QString *error = nullptr);
 
 // `bytes` (a file as read, `before` its lines) with the lines that differ

@@ -405,9 +405,9 @@ void LoadHeaderLabel(QLabel *label, const QStringList &mainLines, const QString 
     // A value that is not a quoted string (a number, a reference) is shown as
     // written: cutting its first and last character would show (and let the
     // header editor write back) another value.
-    scratch = *token;
-    if (scratch.startsWith(QLatin1Char('"')) || scratch == QLatin1String("null"))
-        scratch = DelStartEnd(scratch);
+    // A quoted value loses its quotes only: it is text, so a leading "0x" is
+    // part of it, not a colour's mark.
+    scratch = plainEditText(*token);
     label->setTextFormat(Qt::PlainText); // a value holding "<" is no markup
     label->setText(scratch);
     const QString prefix = bindingServices().languageText

@@ -6,6 +6,8 @@
 #include "decimalspinedit.h"
 #include "handlers.h"
 #include "helpimage.h"
+#include "sectionroutines.h"
+#include "textguard.h"
 #include "trackbar.h"
 #include "typinglimit.h"
 
@@ -63,17 +65,16 @@ QIcon colorButtonIcon()
     return QIcon(pixmap);
 }
 
-// A colour edit is as wide as "#RRGGBB", and wider while it holds a longer
-// text (a reference), so that the whole value can be read.
+// A colour edit is at least as wide as "#RRGGBB" and grows, where its row
+// has room, to show a longer text (a reference) whole.
 static void fitColorEditToText(QLineEdit *edit)
 {
     const QFontMetrics metrics = edit->fontMetrics();
     const int frame = 24;
     const int colorWidth = metrics.horizontalAdvance(QStringLiteral("#DDDDDD")) + frame;
     const int textWidth = metrics.horizontalAdvance(edit->text()) + frame;
-    const int width = qBound(colorWidth, textWidth, 4 * colorWidth);
-    edit->setMinimumWidth(width);
-    edit->setMaximumWidth(width);
+    edit->setMinimumWidth(colorWidth);
+    edit->setMaximumWidth(qBound(colorWidth, textWidth, 4 * colorWidth));
 }
 
 // --- create ---------------------------------------------------------------
@@ -96,6 +97,7 @@ static RowWidgets createEdit(const KeyRow &row, QWidget *container)
     auto *edit = named<QLineEdit>(row.controls.first, container);
     // The limit is for typing: a load shows the file's value whole.
     TypingLimit::attach(edit, row.maxLength);
+    TextGuard::guardPlainText(edit);
     w.first = edit;
     w.label = boundLabelFor(edit, container);
     w.helpImage = helpImageFor(row, container);
@@ -106,6 +108,7 @@ static RowWidgets createColorEdit(const KeyRow &row, QWidget *container)
 {
     RowWidgets w = createEdit(row, container);
     auto *edit = static_cast<QLineEdit *>(w.first);
+    TextGuard::guardColorText(edit);
     fitColorEditToText(edit);
     QObject::connect(edit, &QLineEdit::textChanged, edit, [edit] { fitColorEditToText(edit); });
     auto *swatch = named<ColorSwatch>(row.controls.second, container);
@@ -174,8 +177,13 @@ static RowWidgets createComboBox(const KeyRow &row, QWidget *container)
 {
     RowWidgets w;
     auto *combo = named<QComboBox>(row.controls.first, container);
-    for (int i = 0; i < row.combo.count; ++i)
-        combo->addItem(QString::fromUtf8(row.combo.items[i]));
+    for (int i = 0; i < row.combo.count; ++i) {
+        const QString text = QString::fromUtf8(row.combo.items[i]);
+        if (row.combo.codes)
+            combo->addItem(text, QString::fromUtf8(row.combo.codes[i]));
+        else
+            combo->addItem(text);
+    }
     combo->setCurrentIndex(row.combo.selected);
     w.first = combo;
     w.label = boundLabelFor(combo, container);
@@ -240,6 +248,12 @@ static void loadComboBox(const KeyRow &, const RowControls &c, const LoadArgs &a
         as<QComboBox>(c.first), a.lines, a.scratch, a.key, a.start, a.slot, c.help, a.fileName);
 }
 
+static void loadKeyCode(const KeyRow &, const RowControls &c, const LoadArgs &a)
+{
+    LoadKeyCode(
+        as<QComboBox>(c.first), a.lines, a.scratch, a.key, a.start, a.slot, c.help, a.fileName);
+}
+
 static void loadRadioPair(const KeyRow &, const RowControls &c, const LoadArgs &a)
 {
     LoadRadioPair(as<QRadioButton>(c.first), as<QRadioButton>(c.second), a.lines, a.scratch, a.key,
@@ -271,6 +285,7 @@ static constexpr auto saveEdit = saveFirst<QLineEdit, SaveEdit>;
 static constexpr auto saveSpinEdit = saveFirst<DecimalSpinEdit, SaveSpinEdit>;
 static constexpr auto saveComboBox = saveFirst<QComboBox, SaveComboBox>;
 static constexpr auto saveRadioPair = saveFirst<QRadioButton, SaveRadioPair>;
+static constexpr auto saveKeyCode = saveFirst<QComboBox, SaveKeyCode>;
 
 // --- registry -------------------------------------------------------------
 
@@ -292,6 +307,7 @@ static const ControlKind kControlKinds[] = {
     { Kind::ComboBox,    createComboBox,    loadComboBox,    saveComboBox },
     { Kind::RadioPair,   createRadioPair,   loadRadioPair,   saveRadioPair },
     { Kind::HeaderLabel, createHeaderLabel, loadHeaderLabel, nullptr      },
+    { Kind::KeyCode,     createComboBox,    loadKeyCode,     saveKeyCode  },
 };
 // clang-format on
 
@@ -320,8 +336,8 @@ QStringList requiredControlNames(const KeyRow &row)
     default:
         break;
     }
-    const bool helpRequired
-        = row.kind == Kind::SpinEdit || row.kind == Kind::SpinEditBar || row.kind == Kind::ComboBox;
+    const bool helpRequired = row.kind == Kind::SpinEdit || row.kind == Kind::SpinEditBar
+        || row.kind == Kind::ComboBox || row.kind == Kind::KeyCode;
     if (helpRequired && row.help.name && row.help.target != Help::Target::Itself)
         names << controlName(row.help.name);
     return names;

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLineEdit>
 
 namespace FontControls {
@@ -12,6 +13,24 @@ namespace FontControls {
 template <typename W> static W *named(QWidget *root, const char *name)
 {
     return root && name ? root->findChild<W *>(QLatin1String(name)) : nullptr;
+}
+
+QComboBox *addFontCombo(QLineEdit *nameEdit, const char *comboName)
+{
+    if (!nameEdit || !comboName)
+        return nullptr;
+    auto *combo = new QComboBox(nameEdit->parentWidget());
+    combo->setObjectName(QLatin1String(comboName));
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    combo->setMinimumContentsLength(8);
+    combo->setCurrentIndex(-1);
+    placeBeside(nameEdit, combo);
+    return combo;
+}
+
+QComboBox *addFontCombo(QWidget *root, const char *editName, const char *comboName)
+{
+    return addFontCombo(named<QLineEdit>(root, editName), comboName);
 }
 
 void showStyle(QCheckBox *box, Style style)
@@ -70,9 +89,12 @@ void placeBeside(QLineEdit *edit, QComboBox *combo)
             continue;
         int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
         grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+        // The two share the edit's span alike, so that neither is squeezed.
         grid->removeWidget(edit);
-        grid->addWidget(edit, row, column);
-        grid->addWidget(combo, row, column + 1);
+        auto *pair = new QHBoxLayout;
+        pair->addWidget(edit, 1);
+        pair->addWidget(combo, 1);
+        grid->addLayout(pair, row, column, rowSpan, columnSpan);
         return;
     }
 }

@@ -15,6 +15,13 @@ namespace FontControls {
 
 enum class Style { Bold, Italic };
 
+// Creates the font combo `comboName` beside the font-name edit (placeBeside).
+// It is bound to no key and starts without a selection; the main window fills
+// it with the screen fonts and copies a chosen font into the edit, which is
+// what a save writes. It does not ask for the width of the longest font name.
+QComboBox *addFontCombo(QLineEdit *nameEdit, const char *comboName);
+QComboBox *addFontCombo(QWidget *root, const char *editName, const char *comboName);
+
 // Draws the box's caption in `style` while it is checked and plain otherwise;
 // the whole style is set, so each box shows only its own.
 void showStyle(QCheckBox *box, Style style);
@@ -34,8 +41,8 @@ void attachStylePreview(QWidget *root, const char *boxName, Style style);
 void followNameEdit(QComboBox *combo, const QLineEdit *edit);
 void followNameEdit(QWidget *root, const char *comboName, const char *editName);
 
-// Puts the combo beside the edit, in the grid column the edit's row otherwise
-// spans (the edit keeps its first column).
+// Puts the combo beside the edit within the grid columns the edit spans; the
+// two share that width alike.
 void placeBeside(QLineEdit *edit, QComboBox *combo);
 
 } // namespace FontControls

@@ -109,6 +109,8 @@ QWidget *PageBuilder::containerOf(const SectionTable &table, int rowIndex, QWidg
 {
     for (int owner = SectionEngine::ownerRow(table, rowIndex); owner >= 0;
          owner = SectionEngine::ownerRow(table, owner)) {
+        if (!table.rows[owner].controls.first)
+            continue; // an object without a control of its own has no group
         const QString name = controlName(table.rows[owner].controls.first);
         if (auto *group = m_tabSheet->findChild<QGroupBox *>(name))
             return group;
@@ -134,22 +136,42 @@ PageBuilder::Container &PageBuilder::container(QWidget *widget)
     if (found != m_containers.end())
         return found.value();
     Container c;
-    QBoxLayout *box = widget == m_tabSheet ? m_pageLayout.data() : new QVBoxLayout(widget);
+    QBoxLayout *box = m_pageLayout.data();
+    if (widget != m_tabSheet) {
+        // Groups nest up to three deep; narrow margins leave their keys the room.
+        box = new QVBoxLayout(widget);
+        box->setContentsMargins(4, 4, 4, 4);
+    }
     c.fields = new QGridLayout;
     c.fields->setColumnStretch(ExtraColumn, 1);
-    c.fields->setHorizontalSpacing(8);
+    c.fields->setHorizontalSpacing(6);
     c.groups = new QGridLayout;
     box->addLayout(c.fields);
     box->addLayout(c.groups);
-    // Inner groups of a group sit side by side; those of a page stack.
+    // Inner groups of a group sit side by side, in columns that share the
+    // width alike, so a group with long captions does not squeeze its
+    // neighbour's bars; those of a page stack.
     c.columns = qobject_cast<QGroupBox *>(widget) ? 2 : 1;
+    for (int column = 0; column < c.columns; ++column)
+        c.groups->setColumnStretch(column, 1);
     return m_containers.insert(widget, c).value();
 }
 
 void PageBuilder::addGroup(QWidget *parent, QGroupBox *group)
 {
     Container &c = container(parent);
-    c.groups->addWidget(group, c.groupCount / c.columns, c.groupCount % c.columns, Qt::AlignTop);
+    // A lone inner group takes the whole width; it gives up half of it when
+    // a second one comes beside it.
+    if (c.columns == 2 && c.groupCount == 1) {
+        QLayoutItem *first = c.groups->itemAt(0);
+        if (QWidget *widget = first ? first->widget() : nullptr) {
+            c.groups->removeWidget(widget);
+            c.groups->addWidget(widget, 0, 0, Qt::AlignTop);
+        }
+    }
+    const bool alone = c.columns == 2 && c.groupCount == 0;
+    c.groups->addWidget(
+        group, c.groupCount / c.columns, c.groupCount % c.columns, 1, alone ? 2 : 1, Qt::AlignTop);
     ++c.groupCount;
 }
 
@@ -184,7 +206,8 @@ void PageBuilder::addRow(QWidget *parent, const KeyRow &row, const RowWidgets &w
         // The control and what goes with it (bar, or swatch and colour button)
         // side by side, the help image right after what it explains.
         auto *controls = new QHBoxLayout;
-        controls->addWidget(w.first);
+        // A colour edit takes room up to its maximum to show a reference whole.
+        controls->addWidget(w.first, row.kind == Kind::ColorEdit ? 1 : 0);
         if (w.second)
             controls->addWidget(w.second, row.kind == Kind::SpinEditBar ? 1 : 0);
         if (w.button)

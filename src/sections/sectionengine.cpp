@@ -57,7 +57,7 @@ int ownerRow(const SectionTable &table, int rowIndex)
         return -1;
     for (int k = rowIndex - 1; k >= 0; --k) {
         if (table.rows[k].kind == Kind::Object && table.rows[k].slot == from.slot)
-            return k;
+            return from.beside ? ownerRow(table, k) : k;
     }
     return -1;
 }

@@ -67,7 +67,8 @@ private:
 QVector<int> findSlots(const SectionTable &table, const QStringList &lines);
 
 // The object row whose line row `rowIndex` starts from (the last object row
-// before it with that slot), or -1 when the row starts from line 0.
+// before it with that slot), or -1 when the row starts from line 0. A row
+// that lies after that object (From::after) belongs to the object's owner.
 int ownerRow(const SectionTable &table, int rowIndex);
 
 // The scratch string each row is handed: one per key row, in table order.

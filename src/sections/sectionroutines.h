@@ -4,7 +4,9 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
+class QComboBox;
 class QWidget;
 struct ConfigState;
 
@@ -19,6 +21,9 @@ extern const SectionTable kBattleTable;
 extern const SectionTable kFragCorrelationTable;
 extern const SectionTable kExpertPanelTable;
 extern const SectionTable kLoginTable;
+extern const SectionTable kIconsetTable;
+extern const SectionTable kHotkeysTable;
+extern const SectionTable kTextsTable;
 extern const SectionTable kHangarTable;
 extern const SectionTable kCarouselTable;
 extern const SectionTable kUserInfoTable;
@@ -71,6 +76,27 @@ bool SaveSectionLogin(QWidget *window, ConfigState &state, QString *error = null
 void buildLoginFontControls(QWidget *tabSheet);
 void sCheckBox23Click(QWidget *root);
 void sCheckBox24Click(QWidget *root);
+
+void LoadSectionIconset(QWidget *window, ConfigState &state);
+bool SaveSectionIconset(QWidget *window, ConfigState &state, QString *error = nullptr);
+
+// The hotkeys page is the section's control. Its save writes nothing, not
+// even the file, when the last load did not find "minimapZoom".
+void LoadSectionHotkeys(QWidget *window, ConfigState &state);
+bool SaveSectionHotkeys(QWidget *window, ConfigState &state, QString *error = nullptr);
+// The key-code combo boxes of the hotkeys: a code shows the first item whose
+// code equals it, or no selection for a code that no item has (or a value
+// that is not a number). A save writes the picked item's code bare, and
+// nothing while the selection is the one the load made, or there is none.
+void LoadKeyCode(QComboBox *combo, const QStringList &lines, QString scratch, const QString &key,
+    int start, int &slot, QWidget *helpControl, const QString &fileName);
+void SaveKeyCode(
+    QComboBox *combo, QStringList &lines, QString scratch, const QString &key, int slot);
+// Puts each hotkey's "onHold" pair beside its check box and key.
+void buildHotkeyGroups(QWidget *tabSheet);
+
+void LoadSectionTexts(QWidget *window, ConfigState &state);
+bool SaveSectionTexts(QWidget *window, ConfigState &state, QString *error = nullptr);
 
 void LoadSectionHangar(QWidget *window, ConfigState &state);
 bool SaveSectionHangar(QWidget *window, ConfigState &state, QString *error = nullptr);

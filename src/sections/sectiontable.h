@@ -25,11 +25,14 @@ enum class Kind {
     SpinEditBar, // a decimal spin edit and its track bar
     ComboBox,
     RadioPair, // the radio buttons for true and for false
-    HeaderLabel // a value label of the configuration's header (and its caption label)
+    HeaderLabel, // a value label of the configuration's header (and its caption label)
+    KeyCode // a combo box of named key codes ("NAME = code"); the file holds the code
 };
 
 // Where a row's search starts: line 0, or the line of an earlier row (by its
-// slot). A row whose start slot is -1 is not found.
+// slot). A row whose start slot is -1 is not found. An object row may take
+// over the slot of the object it starts from: later rows then start from the
+// new line.
 //
 // A search may also pass over the lines of up to two earlier rows: it takes
 // the first line at or after its start that holds the key and is neither of
@@ -40,6 +43,7 @@ struct From
     int slot = -1; // -1: line 0
     int passOver = -1; // slots whose lines the search passes over; -1: none
     int passOverToo = -1;
+    bool beside = false; // the row follows that object in the file, beside it, not inside it
 
     static constexpr From line0() { return From {}; }
     static constexpr From row(int slot) { return From { slot }; }
@@ -47,6 +51,9 @@ struct From
     {
         return From { slot, passOver, passOverToo };
     }
+    // Searched from the line of an earlier object that the row's own object
+    // follows: the two lie side by side in the object around them.
+    static constexpr From after(int slot) { return From { slot, -1, -1, true }; }
 
     constexpr bool isLine0() const { return slot < 0; }
     constexpr bool passesOver() const { return passOver >= 0 || passOverToo >= 0; }
@@ -126,11 +133,14 @@ struct SpinDesign
 };
 
 // A combo box's items at design time and the item selected before any load.
+// Where `codes` is given (as many as items), an item stands for its code in
+// the file (as in lists of key codes) and shows its text.
 struct ComboDesign
 {
     const char *const *items = nullptr;
     int count = 0;
     int selected = -1;
+    const char *const *codes = nullptr;
 };
 
 // Named code a row or table points at when a table cannot say something.

@@ -11,6 +11,12 @@ TrackBar::TrackBar(QWidget *parent)
     setPageStep(1);
 }
 
+QSize TrackBar::minimumSizeHint() const
+{
+    const QSize hint = QSlider::minimumSizeHint();
+    return QSize(qMax(hint.width(), kMinimumWidth), hint.height());
+}
+
 void TrackBar::setSelEnd(int end)
 {
     if (end == m_selEnd)

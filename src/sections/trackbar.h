@@ -17,6 +17,11 @@ public:
     int selEnd() const { return m_selEnd; }
     void setSelEnd(int end);
 
+    // Wide enough to be aimed at: a layout short of room squeezes the
+    // labels' column or scrolls the page rather than the bar.
+    static constexpr int kMinimumWidth = 80;
+    QSize minimumSizeHint() const override;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 

@@ -17,6 +17,16 @@ SideTabBar::SideTabBar(QWidget *parent)
     setUsesScrollButtons(true);
 }
 
+void SideTabBar::setMinimumTabWidth(int width)
+{
+    if (width == m_minimumTabWidth)
+        return;
+    m_minimumTabWidth = width;
+    updateGeometry();
+    // The bar lays its tabs out again when its tabs' sizes may have changed.
+    setIconSize(iconSize());
+}
+
 QFont SideTabBar::boldFont() const
 {
     QFont bold = font();
@@ -27,8 +37,9 @@ QFont SideTabBar::boldFont() const
 QSize SideTabBar::tabSizeHint(int index) const
 {
     const QFontMetrics metrics(boldFont());
-    const int width = kHorizontalPadding + iconSize().width() + kIconGap
-        + metrics.horizontalAdvance(tabText(index)) + kHorizontalPadding;
+    const int width = qMax(m_minimumTabWidth,
+        kHorizontalPadding + iconSize().width() + kIconGap
+            + metrics.horizontalAdvance(tabText(index)) + kHorizontalPadding);
     const int height = qMax(metrics.height(), iconSize().height()) + kVerticalPadding;
     return QSize(width, height);
 }

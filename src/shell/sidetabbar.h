@@ -13,6 +13,10 @@ class SideTabBar final : public QTabBar
 public:
     explicit SideTabBar(QWidget *parent = nullptr);
 
+    // Every tab is at least this wide, so that what sits below the column
+    // (the exit button) fits into it.
+    void setMinimumTabWidth(int width);
+
 protected:
     QSize tabSizeHint(int index) const override;
     QSize minimumTabSizeHint(int index) const override;
@@ -20,4 +24,6 @@ protected:
 
 private:
     QFont boldFont() const;
+
+    int m_minimumTabWidth = 0;
 };

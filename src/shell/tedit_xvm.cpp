@@ -7,6 +7,7 @@
 #include "sections/controlprops.h"
 #include "sections/helpimage.h"
 #include "sections/sectionroutines.h"
+#include "sections/textguard.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -16,7 +17,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QRegularExpressionValidator>
 
 // Help image of each field, in the order of the header's scratch strings.
 // clang-format off
@@ -43,15 +43,13 @@ void TEdit_XVM::createFields()
     auto *grid = new QGridLayout(this);
     grid->setSizeConstraint(QLayout::SetFixedSize);
     grid->setColumnMinimumWidth(1, 320);
-    // A value is written between double quotes, so a field cannot hold one.
-    auto *noQuotes
-        = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^\"]*")), this);
     const int count = headerFieldCount();
     for (int i = 0; i < count; ++i) {
         auto *field = new QLineEdit(this);
         field->setObjectName(QLatin1String(headerEditorField(i)));
-        if (field->objectName() != QLatin1String(kDateField))
-            field->setValidator(noQuotes);
+        // A value is written between double quotes: typed or pasted, a
+        // field (the date without its mask too) refuses one, and line breaks.
+        TextGuard::guardPlainText(field);
         auto *label = new QLabel(this);
         label->setObjectName(field->objectName() + QLatin1String("_Label"));
         label->setBuddy(field);

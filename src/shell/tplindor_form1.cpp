@@ -10,6 +10,7 @@
 #include "pagetree.h"
 #include "sectionactions.h"
 #include "shellprompts.h"
+#include "sidetabbar.h"
 #include "tabout.h"
 #include "tedit_xvm.h"
 #include "tpreloadform.h"
@@ -18,6 +19,7 @@
 
 #include "config/configlocation.h"
 #include "config/pathcase.h"
+#include "config/sectionfile.h"
 #include "config/updaterules.h"
 #include "sections/bindingservices.h"
 #include "sections/colorswatch.h"
@@ -244,7 +246,6 @@ void TPlindor_Form1::createPanel()
     m_btExit = new QPushButton(
         QIcon(QStringLiteral(":/icons/exit.png")), QStringLiteral("Выход"), panel2);
     m_btExit->setObjectName(QStringLiteral("BtExit"));
-    m_btExit->setMinimumWidth(120);
 
     auto *layout = new QVBoxLayout(panel2);
     layout->setContentsMargins(6, 6, 6, 6);
@@ -260,7 +261,11 @@ void TPlindor_Form1::createPanel()
 
 void TPlindor_Form1::FormResize()
 {
-    const QTabBar *tabs = m_pageControl0->tabBar();
+    QTabBar *tabs = m_pageControl0->tabBar();
+    // The column is at least as wide as the button needs, and the button
+    // exactly as wide as the column, whatever the language.
+    if (auto *sideTabs = qobject_cast<SideTabBar *>(tabs))
+        sideTabs->setMinimumTabWidth(m_btExit->sizeHint().width());
     QRect column(0, 0, tabs->width(), 0);
     for (int i = 0; i < tabs->count(); ++i) {
         if (tabs->isTabVisible(i)) {
@@ -273,7 +278,7 @@ void TPlindor_Form1::FormResize()
     m_btExit->setGeometry(origin.x() + column.x(),
         m_pageControl0->mapTo(centralWidget(), QPoint(0, 0)).y() + m_pageControl0->height()
             - height,
-        qMax(column.width(), m_btExit->sizeHint().width()), height);
+        column.width(), height);
 }
 
 void TPlindor_Form1::createDialogs()
@@ -285,8 +290,8 @@ void TPlindor_Form1::createDialogs()
     m_editXvm = new TEdit_XVM(m_state, this);
     if (lang)
         m_editXvm->FormCreate(*lang);
-    m_update = new TUpdateForm({ m_setup.programDir, m_selfVersion, m_setup.updateServer,
-                                   &m_cfgIni, m_setup.prompts.get() },
+    m_update = new TUpdateForm({ m_setup.programDir, m_selfVersion, m_setup.updateServer, &m_cfgIni,
+                                   m_setup.prompts.get() },
         this);
     if (lang)
         m_update->FormCreate(*lang);
@@ -417,6 +422,23 @@ void TPlindor_Form1::wireBindingServices()
             m_sAlphaHints1->showBelow(target, text);
     };
     services.configSubDir = [this] { return m_state.ConfigSubDir; };
+    SectionFile::setProblemWords([this](SectionFile::Problem problem) {
+        switch (problem) {
+        case SectionFile::Problem::Missing:
+            return langText("Message", "FileMissing");
+        case SectionFile::Problem::IsFolder:
+            return langText("Message", "FileIsFolder");
+        case SectionFile::Problem::NotReadable:
+            return langText("Message", "FileNotReadable");
+        case SectionFile::Problem::NotWritable:
+            return langText("Message", "FileNotWritable");
+        case SectionFile::Problem::DiskFull:
+            return langText("Message", "DiskFull");
+        case SectionFile::Problem::NotWritten:
+            break;
+        }
+        return langText("Message", "FileNotWritten");
+    });
 }
 
 // ---------------------------------------------------------------- life
@@ -577,6 +599,7 @@ void TPlindor_Form1::loadSequence(TPreLoadForm &splash)
         if (m_langIni.exists())
             LangInterface::ApplyLangToMainForm(this, m_langIni, m_selfVersion,
                 m_setup.programDir + QStringLiteral("/Locale"), m_cfgIni);
+        FormResize(); // the exit button's caption may have changed
         m_pageControl0->setCurrentIndex(0);
         PageControl0PageChanging(0);
     }
@@ -665,7 +688,8 @@ void TPlindor_Form1::FormClose()
     // Only a name the program itself gives an installer is looked for.
     const QString fileName = m_cfgIni.readString(kUpdate, QStringLiteral("FileName"));
     const QString folder = m_setup.programDir + QStringLiteral("/Updates");
-    if (!UpdateRules::isInstallerName(fileName) || !QFileInfo(folder + QLatin1Char('/') + fileName).isFile())
+    if (!UpdateRules::isInstallerName(fileName)
+        || !QFileInfo(folder + QLatin1Char('/') + fileName).isFile())
         return;
     const bool install = m_setup.prompts->question(this, langText("Update", "Install"),
         langText("Update", "Upd"), ShellPrompts::Icon::Question);
@@ -681,6 +705,7 @@ void TPlindor_Form1::FormDestroy()
 {
     // The binding layer must not reach a window that is gone.
     bindingServices() = BindingServices();
+    SectionFile::setProblemWords({});
     FreeStringLists(m_state);
 }
 

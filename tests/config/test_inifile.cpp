@@ -2,10 +2,18 @@
 
 #include "testsupport.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+
+#include <sys/resource.h>
 
 using TestSupport::fixturePath;
 using TestSupport::readBytes;
@@ -225,4 +233,42 @@ TEST(IniFile, ReportsAFileThatCannotBeWritten)
     IniFile ini(dir.filePath(QStringLiteral("config.ini")));
     EXPECT_FALSE(ini.writeString(QStringLiteral("Main"), QStringLiteral("A"), QStringLiteral("1")));
     EXPECT_EQ(ini.readString(QStringLiteral("Main"), QStringLiteral("A")), QString());
+}
+
+TEST(IniFile, WritingTheValueAlreadyThereLeavesTheFileAlone)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("config.ini"));
+    ASSERT_TRUE(writeBytes(path, "[Main]\nLanguage=En\n"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    const QDateTime old = QDateTime::currentDateTime().addDays(-3);
+    ASSERT_TRUE(file.setFileTime(old, QFileDevice::FileModificationTime));
+    file.close();
+    IniFile ini(path);
+    EXPECT_TRUE(
+        ini.writeString(QStringLiteral("Main"), QStringLiteral("Language"), QStringLiteral("En")));
+    EXPECT_EQ(QFileInfo(path).lastModified().toSecsSinceEpoch(), old.toSecsSinceEpoch());
+    EXPECT_EQ(readBytes(path), QByteArray("[Main]\nLanguage=En\n"));
+}
+
+TEST(IniFileDeathTest, AFullDiskLeavesTheOldFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("config.ini"));
+    const QByteArray old = "[Main]\r\nLanguage=En\r\n";
+    ASSERT_TRUE(writeBytes(path, old));
+    // Runs in a child process: the size limit stays there.
+    const auto writeWithLittleRoom = [&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit { 16, 16 };
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            std::_Exit(3);
+        IniFile ini(path);
+        const bool ok = ini.writeString(
+            QStringLiteral("Main"), QStringLiteral("Language"), QStringLiteral("Ru"));
+        std::_Exit(ok ? 1 : 0);
+    };
+    EXPECT_EXIT(writeWithLittleRoom(), ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(readBytes(path), old);
 }

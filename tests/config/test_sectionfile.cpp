@@ -8,6 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+
+#include <sys/resource.h>
+
 using TestSupport::fixturePath;
 using TestSupport::readBytes;
 using TestSupport::writeBytes;
@@ -244,4 +250,63 @@ TEST(SectionFile, FailedSaveLeavesTheOldFileAndNoTemporaryFile)
     EXPECT_FALSE(error.isEmpty());
     EXPECT_TRUE(QFileInfo(target).isDir());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 0);
+}
+
+TEST(SectionFile, MessagesNameTheFileInNativeFormAndSayWhatHappened)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("folder.xc"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString missing = dir.filePath(QStringLiteral("missing.xc"));
+    struct Case
+    {
+        QString path;
+        bool write;
+        SectionFile::Problem problem;
+    };
+    const Case cases[] = {
+        { missing, false, SectionFile::Problem::Missing },
+        { folder, false, SectionFile::Problem::IsFolder },
+        { folder, true, SectionFile::Problem::IsFolder },
+        { dir.filePath(QStringLiteral("no/such/folder.xc")), true, SectionFile::Problem::Missing },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        QString error;
+        const bool ok = c.write
+            ? SectionFile::save(c.path, { QStringLiteral("x") }, TextEncoding::Utf8, &error)
+            : SectionFile::load(c.path, &error).has_value();
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(error, SectionFile::problemMessage(c.path, c.problem));
+        EXPECT_TRUE(error.startsWith(QDir::toNativeSeparators(c.path))) << error.toStdString();
+    }
+    SectionFile::setProblemWords([](SectionFile::Problem) { return QStringLiteral("gone"); });
+    EXPECT_EQ(SectionFile::problemMessage(missing, SectionFile::Problem::Missing),
+        QDir::toNativeSeparators(missing) + QStringLiteral(": gone"));
+    SectionFile::setProblemWords({});
+}
+
+// A write that runs out of room (here: past the size limit of the process)
+// fails, says so, and leaves the old file byte for byte.
+TEST(SectionFileDeathTest, AFullDiskLeavesTheOldFileAndIsReported)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("battle.xc"));
+    const QByteArray old(4096, 'o');
+    ASSERT_TRUE(writeBytes(target, old));
+    const QStringList lines(100, QStringLiteral("    \"scale\": 150,"));
+    // Runs in a child process: the size limit stays there.
+    const auto saveWithLittleRoom = [&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit { 1024, 1024 };
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            std::_Exit(3);
+        QString error;
+        const bool ok = SectionFile::save(target, lines, TextEncoding::Utf8, &error);
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        std::_Exit(ok ? 1 : 0);
+    };
+    EXPECT_EXIT(saveWithLittleRoom(), ::testing::ExitedWithCode(0), "battle.xc: the disk is full");
+    EXPECT_EQ(readBytes(target), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }

@@ -21,6 +21,9 @@ inline void useConfigFolder(ConfigState &state, const QString &folder)
     state.section(SectionId::FragCorrelation).FileName = QStringLiteral("battle.xc");
     state.section(SectionId::ExpertPanel).FileName = QStringLiteral("battle.xc");
     state.section(SectionId::Login).FileName = QStringLiteral("login.xc");
+    state.section(SectionId::Iconset).FileName = QStringLiteral("iconset.xc");
+    state.section(SectionId::Hotkeys).FileName = QStringLiteral("hotkeys.xc");
+    state.section(SectionId::Texts).FileName = QStringLiteral("texts.xc");
     state.section(SectionId::Hangar).FileName = QStringLiteral("hangar.xc");
     state.section(SectionId::Carousel).FileName = QStringLiteral("carousel.xc");
     state.section(SectionId::UserInfo).FileName = QStringLiteral("userInfo.xc");
@@ -47,6 +50,10 @@ public:
         QWidget *login = addSheet(window.get(), "TabSheet3");
         addSheet(login, "TabSheet2_1");
         addSheet(login, "TabSheet2_2");
+        QWidget *other = addSheet(window.get(), "TabSheet5");
+        addSheet(other, "TabSheet4_1");
+        addSheet(other, "TabSheet4_2");
+        addSheet(other, "TabSheet4_3");
         QWidget *garage = addSheet(window.get(), "TabSheet4");
         QWidget *hangar = addSheet(garage, "TabSheet3_1");
         addSheet(hangar, "TabSheet3_1_1");

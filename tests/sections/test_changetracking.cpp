@@ -209,3 +209,25 @@ TEST(ChangeTracking, AReloadStartsTrackingAfresh)
     ASSERT_TRUE(w.saveAll());
     EXPECT_EQ(w.bytes(kBattle), before);
 }
+
+// Read as another encoding, such a file shows none of its keys, and a save
+// (whatever the player touched) leaves it byte for byte.
+TEST(ChangeTracking, AUtf16FileWithoutAMarkIsNotRewritten)
+{
+    BattlePage w;
+    const QString text = QString::fromUtf8(w.bytes(kBattle));
+    QByteArray utf16;
+    for (const QChar c : text) {
+        utf16 += char(c.unicode() & 0xFF);
+        utf16 += char(c.unicode() >> 8);
+    }
+    ASSERT_TRUE(TestSupport::writeBytes(w.path(kBattle), utf16));
+    w.loadAll();
+    for (const char *name : { "CheckBox18", "CheckBox21", "CheckBox23" }) {
+        auto *box = w.control<QCheckBox>(name);
+        box->setChecked(!box->isChecked());
+    }
+    w.control<QLineEdit>("Edit1")->setText(QStringLiteral("H"));
+    w.saveAll();
+    EXPECT_EQ(w.bytes(kBattle), utf16);
+}

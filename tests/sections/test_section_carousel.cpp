@@ -95,6 +95,24 @@ TEST(SectionCarousel, LoadShowsEveryKeyOfTheSample)
             50 }));
 }
 
+// The sample holds "1.0", a value below its range, a reference where a
+// number stands, LF line ends and no final line end: none of it is touched.
+TEST(SectionCarousel, UntouchedSaveLeavesTheFileAsItWas)
+{
+    Carousel w;
+    const QByteArray before = w.bytes(kFile);
+    ASSERT_TRUE(SaveSectionCarousel(w.window.get(), w.state));
+    EXPECT_EQ(w.bytes(kFile), before);
+}
+
+// Typing admits both ends of a range: "10,00" needs five characters.
+TEST(SectionCarousel, ZoomAdmitsItsLargestValueTyped)
+{
+    Carousel w;
+    EXPECT_EQ(w.control<DecimalSpinEdit>("sSpinEdit1")->maxLength(), 5);
+    EXPECT_EQ(w.control<DecimalSpinEdit>("sDecimalSpinEdit2")->maxLength(), 3);
+}
+
 TEST(SectionCarousel, OneEditPerKindIsWrittenIntoItsOwnLine)
 {
     Carousel w;

@@ -95,6 +95,16 @@ TEST(SectionHangar, LoadShowsEveryKeyOfTheSample)
     EXPECT_EQ(ControlProps::tag(w.control<QLineEdit>("Edit3")), 33);
 }
 
+// Typing admits both ends of a range: the column gap's "-10" needs three
+// characters; the other ranges fit their lengths as designed.
+TEST(SectionHangar, SpinEditsAdmitBothEndsOfTheirRangesTyped)
+{
+    Hangar w;
+    EXPECT_EQ(w.control<DecimalSpinEdit>("SpinEdit10")->maxLength(), 3);
+    EXPECT_EQ(w.control<DecimalSpinEdit>("SpinEdit5")->maxLength(), 5);
+    EXPECT_EQ(w.control<DecimalSpinEdit>("SpinEdit19")->maxLength(), 4);
+}
+
 TEST(SectionHangar, UntouchedSaveLeavesTheFileAsItWas)
 {
     Hangar w;

@@ -180,3 +180,23 @@ TEST(SectionHeader, AChangedKeyNoLongerInTheFileIsNamedAndTheRestIsSaved)
     EXPECT_TRUE(error.contains(QLatin1String("author"))) << error.toStdString();
     EXPECT_EQ(changedLines(before, w.bytes(kMain)), QList<int> { 18 });
 }
+
+// Header values are text: a leading "0x" is part of them, not a colour's mark.
+TEST(SectionHeader, AValueBeginningWith0xIsShownAndKeptWhole)
+{
+    SectionTestWindow w;
+    ASSERT_TRUE(w.useSample());
+    ASSERT_TRUE(w.editFile(kMain, "\"author\": \"Plindor sample\"", "\"author\": \"0xB0 team\""));
+    LoadSectionHeader(w.window.get(), w.state);
+    EXPECT_EQ(w.control<QLabel>("sLabel18")->text(), QStringLiteral("0xB0 team"));
+    const QStringList scratch = w.state.section(SectionId::Header).Scratch;
+    EXPECT_EQ(scratch.value(3), QStringLiteral("0xB0 team"));
+    Editor editor(scratch);
+    editor.type("Edit6", QStringLiteral("1.2.3"));
+    const QByteArray before = w.bytes(kMain);
+    ASSERT_TRUE(SaveSectionHeader(&editor.widget, w.state));
+    EXPECT_TRUE(w.bytes(kMain).contains("\"author\": \"0xB0 team\""));
+    editor.type("Edit7", QStringLiteral("0xB0 team!"));
+    ASSERT_TRUE(SaveSectionHeader(&editor.widget, w.state));
+    EXPECT_TRUE(w.bytes(kMain).contains("\"author\": \"0xB0 team!\""));
+}

@@ -34,6 +34,19 @@ TEST(SectionSquad, LoadShowsEveryKeyOfTheSample)
     EXPECT_EQ(w.state.section(SectionId::Squad).KeyLines, (QVector<int> { 4, 6, 8, 11 }));
 }
 
+TEST(SectionSquad, WithoutTheSectionKeyTheGroupIsDisabledAndNothingIsWritten)
+{
+    Squad w;
+    ASSERT_TRUE(w.editFile(kFile, "\"squad\": {", "\"platoon\": {"));
+    LoadSectionSquad(w.window.get(), w.state);
+    EXPECT_FALSE(ControlProps::ownEnabled(w.control<QGroupBox>("GroupBox43")));
+    EXPECT_EQ(w.state.section(SectionId::Squad).KeyLines, QVector<int>(4, -1));
+    w.control<QCheckBox>("CheckBox35")->setChecked(false);
+    const QByteArray before = w.bytes(kFile);
+    ASSERT_TRUE(SaveSectionSquad(w.window.get(), w.state));
+    EXPECT_EQ(w.bytes(kFile), before);
+}
+
 // The macro list and the clearing image sit in the squad's group and are
 // bound to no key: whatever they show, only the format edit is written.
 TEST(SectionSquad, MacroControlsAreInTheGroupAndWriteNothing)

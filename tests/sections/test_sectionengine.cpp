@@ -27,6 +27,9 @@ const QList<const SectionTable *> kAllTables = {
     &kFragCorrelationTable,
     &kExpertPanelTable,
     &kLoginTable,
+    &kIconsetTable,
+    &kHotkeysTable,
+    &kTextsTable,
     &kHitLogTable,
     &kCaptureBarTable,
     &kBattleResultsTable,
@@ -39,6 +42,9 @@ const QList<const SectionTable *> kSavedTables = {
     &kFragCorrelationTable,
     &kExpertPanelTable,
     &kLoginTable,
+    &kIconsetTable,
+    &kHotkeysTable,
+    &kTextsTable,
     &kHitLogTable,
     &kCaptureBarTable,
     &kBattleResultsTable,
@@ -77,8 +83,9 @@ void edit(const SectionTestWindow &w, const KeyRow &row)
         line->setText(text);
         line->setModified(true);
         emit line->textEdited(text);
-    } else if (auto *combo = qobject_cast<QComboBox *>(control)) {
-        combo->setCurrentIndex(combo->currentIndex() == 0 ? 1 : 0);
+    } else if (auto *radio = qobject_cast<QRadioButton *>(control)) {
+        auto *other = w.control<QRadioButton>(row.controls.second);
+        (radio->isChecked() ? other : radio)->setChecked(true);
     }
 }
 
@@ -96,7 +103,9 @@ TEST(SectionEngine, EveryTableSizesItsSlotsAndScratchStringsToItsRows)
         int keyRows = 0;
         for (const KeyRow &row : *table) {
             EXPECT_LT(row.slot, table->slotCount) << row.key;
-            EXPECT_TRUE(row.from.isLine0() || row.from.slot < row.slot) << row.key;
+            // An object may take over the slot of the object it starts from.
+            const bool takesOver = row.kind == Kind::Object && row.from.slot == row.slot;
+            EXPECT_TRUE(row.from.isLine0() || row.from.slot < row.slot || takesOver) << row.key;
             keyRows += row.kind == Kind::Object ? 0 : 1;
         }
         EXPECT_EQ(keyRows, table->scratchCount);
@@ -133,7 +142,7 @@ TEST(SectionEngine, EveryRowBuildsAControlOfItsKind)
             QWidget *control = first(w, row);
             switch (row.kind) {
             case Kind::Object:
-                EXPECT_TRUE(control);
+                EXPECT_TRUE(control || !row.controls.first); // an object may have no control
                 break;
             case Kind::CheckBox:
                 EXPECT_TRUE(qobject_cast<QCheckBox *>(control));
@@ -171,6 +180,7 @@ TEST(SectionEngine, EveryRowBuildsAControlOfItsKind)
                 break;
             }
             case Kind::ComboBox:
+            case Kind::KeyCode:
                 EXPECT_TRUE(qobject_cast<QComboBox *>(control));
                 break;
             case Kind::RadioPair:
@@ -183,7 +193,7 @@ TEST(SectionEngine, EveryRowBuildsAControlOfItsKind)
             }
             const bool labelled = row.kind == Kind::Edit || row.kind == Kind::ColorEdit
                 || row.kind == Kind::SpinEdit || row.kind == Kind::SpinEditBar
-                || row.kind == Kind::ComboBox;
+                || row.kind == Kind::ComboBox || row.kind == Kind::KeyCode;
             if (labelled)
                 EXPECT_TRUE(ControlProps::boundLabel(control));
         }
@@ -408,4 +418,31 @@ TEST(SectionEngineDeathTest, RowWithoutItsControlAsserts)
         QStringList { QStringLiteral("NoSuchBox") });
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_DEBUG_DEATH(SectionEngine::load(table, { &p.page }, p.state), "NoSuchBox");
+}
+
+// A combo whose items carry codes selects the item whose code equals the
+// value and writes the code of the item the player picks.
+TEST(SectionEngine, CodedComboSelectsAndWritesCodes)
+{
+    static const char *const items[] = { "MODIFIER_SHIFT = 1", "MODIFIER_CTRL = 2", "KEY_1 = 2",
+        "KEY_Y = 21" };
+    static const char *const codes[] = { "1", "2", "2", "21" };
+    static const KeyRow rows[] = {
+        { 0, "root", From::line0(), Kind::Object, { "Root" } },
+        { 1, "key", From::row(0), Kind::ComboBox, { "Keys" }, Help::image("KeysImage"), {}, {},
+            { items, 4, 0, codes } },
+    };
+    const SectionTable table { SectionId::Hangar, "FramePage", rows, rowCountOf(rows), 2, 1 };
+    FramePage p;
+    PageBuilder builder(&p.page);
+    builder.build(PagePart { "FramePage", &table });
+    builder.finish();
+    p.write(QStringLiteral("{|\"root\": {|\"key\": 2|}|}"));
+    SectionEngine::load(table, { &p.page }, p.state);
+    auto *combo = qobject_cast<QComboBox *>(p.control(QStringLiteral("Keys")));
+    ASSERT_TRUE(combo);
+    EXPECT_EQ(combo->currentText(), QStringLiteral("MODIFIER_CTRL = 2"));
+    combo->setCurrentIndex(3);
+    ASSERT_TRUE(SectionEngine::save(table, { &p.page }, p.state));
+    EXPECT_EQ(p.bytes().split('\n').value(2), QByteArray("\"key\": 21\r"));
 }

@@ -1,5 +1,6 @@
 #include "sections/sectionroutines.h"
 
+#include "sections/controlprops.h"
 #include "sections/handlers.h"
 
 #include "config/textprimitives.h"
@@ -7,12 +8,13 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
 template <typename W> static W *control(QWidget *root, const char *name)
 {
-    return root ? root->findChild<W *>(controlName(name)) : nullptr;
+    return root && name ? root->findChild<W *>(controlName(name)) : nullptr;
 }
 
 // A colour as the colour edits show one: "#" and six hexadecimal digits.
@@ -136,20 +138,28 @@ static QGridLayout *gridHolding(QWidget *parent, QWidget *widget, int *row)
     return nullptr;
 }
 
+// The rows of the two bar colours, and the switch beside each.
 struct ColorWithSwitch
 {
-    const char *edit;
-    const char *swatch;
-    const char *button;
-    const char *helpImage;
+    int slot;
     const char *nullBox;
     void (*attachKeyFilter)(QLineEdit *edit);
 };
 
 static const ColorWithSwitch kColorsWithSwitches[] = {
-    { "Edit63", "Shape10", "btcolor10", "Image152", "CheckBox7", attachEdit63KeyPress },
-    { "Edit64", "Shape11", "btcolor11", "Image153", "CheckBox8", attachEdit64KeyPress },
+    { 2, "CheckBox7", attachEdit63KeyPress },
+    { 3, "CheckBox8", attachEdit64KeyPress },
 };
+
+static const KeyRow &rowOfSlot(int slot)
+{
+    for (const KeyRow &row : kRows) {
+        if (row.slot == slot)
+            return row;
+    }
+    Q_UNREACHABLE();
+    return kRows[0];
+}
 
 // The two bar colours share the group GroupBox107 with their "null" switches,
 // which no key is bound to: a checked switch stands for the value null, which
@@ -157,7 +167,8 @@ static const ColorWithSwitch kColorsWithSwitches[] = {
 // switch off.
 void buildCaptureBarSwitches(QWidget *tabSheet)
 {
-    auto *firstEdit = control<QLineEdit>(tabSheet, kColorsWithSwitches[0].edit);
+    const KeyRow &first = rowOfSlot(kColorsWithSwitches[0].slot);
+    auto *firstEdit = control<QLineEdit>(tabSheet, first.controls.first);
     QWidget *section = firstEdit ? firstEdit->parentWidget() : nullptr;
     if (!section)
         return;
@@ -167,28 +178,31 @@ void buildCaptureBarSwitches(QWidget *tabSheet)
     group->setObjectName(QStringLiteral("GroupBox107"));
     auto *grid = new QGridLayout(group);
     grid->setHorizontalSpacing(8);
-    grid->setColumnStretch(2, 1);
+    grid->setColumnStretch(1, 1);
     int line = 0;
-    for (const ColorWithSwitch &row : kColorsWithSwitches) {
-        auto *edit = control<QLineEdit>(tabSheet, row.edit);
+    for (const ColorWithSwitch &colorRow : kColorsWithSwitches) {
+        const KeyRow &row = rowOfSlot(colorRow.slot);
+        auto *edit = control<QLineEdit>(tabSheet, row.controls.first);
         if (!edit)
             continue;
         int fieldRow = 0;
         if (fields && gridHolding(section, edit, &fieldRow) == fields)
             takeGridRow(fields, fieldRow);
+        // Edit, swatch, colour button and help image stay in one line, the switch after them.
         auto *colour = new QHBoxLayout;
-        for (const char *name : { row.edit, row.swatch, row.button, row.helpImage }) {
+        for (const char *name :
+            { row.controls.first, row.controls.second, row.controls.button, row.help.name }) {
             if (auto *widget = control<QWidget>(tabSheet, name))
                 colour->addWidget(widget);
         }
         auto *nullBox = new QCheckBox(group);
-        nullBox->setObjectName(controlName(row.nullBox));
+        nullBox->setObjectName(controlName(colorRow.nullBox));
         colour->addWidget(nullBox);
         colour->addStretch(1);
-        if (auto *label = control<QWidget>(tabSheet, (QByteArray(row.edit) + "_Label").constData()))
+        if (QLabel *label = ControlProps::boundLabel(edit))
             grid->addWidget(label, line, 0);
-        grid->addLayout(colour, line, 1, 1, 2);
-        row.attachKeyFilter(edit);
+        grid->addLayout(colour, line, 1);
+        colorRow.attachKeyFilter(edit);
         ++line;
     }
     if (fields)

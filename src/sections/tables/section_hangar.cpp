@@ -1,14 +1,6 @@
 #include "sections/fontcontrols.h"
 #include "sections/sectionroutines.h"
 
-#include <QComboBox>
-#include <QLineEdit>
-
-template <typename W> static W *control(QWidget *root, const char *name)
-{
-    return root ? root->findChild<W *>(controlName(name)) : nullptr;
-}
-
 // The font list selects the font the name edit holds, or nothing when no
 // listed font has that name or the name cannot be saved.
 static void fontListFollowsName(QWidget *root)
@@ -94,11 +86,5 @@ void buildHangarFontControls(QWidget *tabSheet)
 {
     FontControls::attachStylePreview(tabSheet, "CheckBox1", FontControls::Style::Bold);
     FontControls::attachStylePreview(tabSheet, "CheckBox2", FontControls::Style::Italic);
-    auto *edit = control<QLineEdit>(tabSheet, "Edit4");
-    if (!edit)
-        return;
-    auto *combo = new QComboBox(edit->parentWidget());
-    combo->setObjectName(QStringLiteral("ComboBox1"));
-    combo->setCurrentIndex(-1);
-    FontControls::placeBeside(edit, combo);
+    FontControls::addFontCombo(tabSheet, "Edit4", "ComboBox1");
 }

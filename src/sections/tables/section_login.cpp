@@ -2,15 +2,6 @@
 
 #include "sections/fontcontrols.h"
 
-#include <QComboBox>
-#include <QGridLayout>
-#include <QLineEdit>
-
-static QWidget *control(QWidget *root, const char *name)
-{
-    return root ? root->findChild<QWidget *>(controlName(name)) : nullptr;
-}
-
 // The font combo beside the "name" edit selects the font the file names, or
 // nothing when no installed font has that name or the name cannot be saved.
 static void fontComboFollowsName(QWidget *root)
@@ -95,21 +86,5 @@ void buildLoginFontControls(QWidget *tabSheet)
 {
     FontControls::attachStylePreview(tabSheet, "sCheckBox23", FontControls::Style::Bold);
     FontControls::attachStylePreview(tabSheet, "sCheckBox24", FontControls::Style::Italic);
-    auto *edit = qobject_cast<QLineEdit *>(control(tabSheet, "sEdit7"));
-    if (!edit)
-        return;
-    auto *combo = new QComboBox(edit->parentWidget());
-    combo->setObjectName(QStringLiteral("sComboBox4"));
-    combo->setCurrentIndex(-1);
-    // Beside the edit, in the column an edit row otherwise spans.
-    const QList<QGridLayout *> grids = edit->parentWidget()->findChildren<QGridLayout *>();
-    for (QGridLayout *grid : grids) {
-        if (grid->indexOf(edit) < 0)
-            continue;
-        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
-        grid->getItemPosition(grid->indexOf(edit), &row, &column, &rowSpan, &columnSpan);
-        grid->removeWidget(edit);
-        grid->addWidget(edit, row, column);
-        grid->addWidget(combo, row, column + 1);
-    }
+    FontControls::addFontCombo(tabSheet, "sEdit7", "sComboBox4");
 }

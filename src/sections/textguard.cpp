@@ -1,0 +1,81 @@
+#include "textguard.h"
+
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QValidator>
+
+namespace {
+
+bool hasLineBreak(const QString &text)
+{
+    return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
+}
+
+bool hasBareQuote(const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) != QLatin1Char('"'))
+            continue;
+        qsizetype backslashes = 0;
+        while (i - backslashes > 0 && text.at(i - backslashes - 1) == QLatin1Char('\\'))
+            ++backslashes;
+        if (backslashes % 2 == 0)
+            return true;
+    }
+    return false;
+}
+
+class PlainTextValidator final : public QValidator
+{
+public:
+    using QValidator::QValidator;
+
+    State validate(QString &input, int &) const override
+    {
+        return hasLineBreak(input) || hasBareQuote(input) ? Invalid : Acceptable;
+    }
+};
+
+class ColorTextValidator final : public QValidator
+{
+public:
+    using QValidator::QValidator;
+
+    State validate(QString &input, int &pos) const override
+    {
+        if (hasLineBreak(input))
+            return Invalid;
+        // A reference is shown (and edited) as the file holds it.
+        if (input.startsWith(QLatin1Char('$')))
+            return Acceptable;
+        static const QRegularExpression hexDigits(QStringLiteral("^#?[0-9A-Fa-f]*$"));
+        static const QRegularExpression fileForm(
+            QStringLiteral("^#?0[xX]([0-9A-Fa-f]{6}|[0-9A-Fa-f]{8})$"));
+        static const QRegularExpression name(QStringLiteral("^#?[A-Za-z0-9_]*\\.[A-Za-z0-9_.]*$"));
+        if (input == QLatin1String("null") || hexDigits.match(input).hasMatch()
+            || name.match(input).hasMatch())
+            return Acceptable;
+        if (const QRegularExpressionMatch match = fileForm.match(input); match.hasMatch()) {
+            input = QLatin1Char('#') + match.captured(1).toUpper();
+            pos = int(input.size());
+            return Acceptable;
+        }
+        return Invalid;
+    }
+};
+
+} // namespace
+
+namespace TextGuard {
+
+void guardPlainText(QLineEdit *edit)
+{
+    edit->setValidator(new PlainTextValidator(edit));
+}
+
+void guardColorText(QLineEdit *edit)
+{
+    edit->setValidator(new ColorTextValidator(edit));
+}
+
+} // namespace TextGuard
