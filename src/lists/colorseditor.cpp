@@ -202,7 +202,7 @@ QComboBox *createCombo(QWidget *group, const QString &name, int index)
     auto *combo = new QComboBox(group);
     combo->setObjectName(name);
     combo->setMaxVisibleItems(15);
-    combo->setMinimumWidth(200);
+    combo->setFixedWidth(170);
     ControlProps::setTag(combo, index);
     QObject::connect(
         combo, &QComboBox::activated, combo, [combo](int) { ClickColorSelectComboBox(combo); });
@@ -418,7 +418,7 @@ TableGroup buildTableGroup(QWidget *box, const QString &boxName, int index)
     built.trio = ListControls::createColorTrio(built.group,
         entryName("Color_Value", boxName, index), entryName("Color_ValuePreview", boxName, index),
         entryName("Color_BitBtn", boxName, index), index, text("colors", "SelectColor"));
-    built.trio.edit->setFixedWidth(200);
+    built.trio.edit->setFixedWidth(150);
     built.combo = createCombo(built.group, entryName("Color_SubStrValue", boxName, index), index);
 
     layout->addWidget(labelFor(built.group, built.threshold, text("alpha", "Value")), 1, 0);
