@@ -18,8 +18,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace ListControls {
+
+static constexpr int kColorEditWidth = 80;
 
 static int decimalsOf(double step)
 {
@@ -77,8 +80,7 @@ ColorTrio createColorTrio(QWidget *group, const QString &editName, const QString
     trio.edit = new QLineEdit(group);
     trio.edit->setObjectName(editName);
     trio.edit->setAlignment(Qt::AlignCenter);
-    trio.edit->setMaxLength(7);
-    trio.edit->setFixedWidth(80);
+    trio.edit->setFixedWidth(kColorEditWidth);
     ControlProps::setTag(trio.edit, tag);
 
     trio.swatch = new ColorSwatch(group);
@@ -106,8 +108,10 @@ ColorTrio createColorTrio(QWidget *group, const QString &editName, const QString
 
 void showColorText(const ColorTrio &trio, const QString &text)
 {
-    trio.edit->setMaxLength(qMax(7, int(text.size())));
     trio.edit->setText(text);
+    // Wide enough for what the file holds (a reference is longer than a colour).
+    const int wanted = trio.edit->fontMetrics().horizontalAdvance(text) + 16;
+    trio.edit->setFixedWidth(qMax(kColorEditWidth, wanted));
     TColor color = ColorSwatch::kBlankColor;
     if (text.startsWith(QLatin1Char('#')))
         color = HexToTColor(text).value_or(ColorSwatch::kBlankColor);
@@ -148,8 +152,12 @@ QString helpImageText(const QString &imageName, const QString &fileName)
     if (!services.hintText)
         return {};
     const QString section = QStringLiteral("Hint");
-    QString text = services.hintText(section, imageName)
-        + services.hintText(section, QStringLiteral("AvailableValues"));
+    QString own = services.hintText(section, imageName);
+    // One text may serve the images of every entry: the name without its index.
+    if (own.isEmpty())
+        own = services.hintText(
+            section, QString(imageName).remove(QRegularExpression(QStringLiteral("[0-9]+$"))));
+    QString text = own + services.hintText(section, QStringLiteral("AvailableValues"));
     text.replace(QLatin1String("#NL#"), QLatin1String("\r\n"), Qt::CaseInsensitive);
     text.replace(QLatin1String("#FILE#"), fileName, Qt::CaseInsensitive);
     text.replace(QLatin1String("#CFG#"),

@@ -64,7 +64,7 @@ SpinBarPair createSpinBarPair(QWidget *group, const QString &spinName, const QSt
 void setPairValue(const SpinBarPair &pair, double value);
 void setPairEnabled(const SpinBarPair &pair, bool enabled);
 
-// A centred colour edit (7 characters, colour key filter, corrected when
+// A centred colour edit (colour key filter, corrected when
 // left), its 23 x 23 swatch and the 54 x 34 button that opens the colour
 // picker on them; edit and swatch carry `tag`. The button's tooltip comes
 // from the language text `buttonHint`.
@@ -75,7 +75,8 @@ ColorTrio createColorTrio(QWidget *group, const QString &editName, const QString
 void showColorText(const ColorTrio &trio, const QString &text);
 
 // A 16 x 16 help image; pointing at it shows, in the help balloon, the hint
-// file's [Hint] text of the image's name followed by [Hint] AvailableValues,
+// file's [Hint] text of the image's name (or, when the file has none, of the
+// name without its index) followed by [Hint] AvailableValues,
 // with "#NL#", "#FILE#" (the file `fileName` gives at that moment) and "#CFG#"
 // filled in.
 HelpImage *createHelpImage(QWidget *group, const QString &name, std::function<QString()> fileName);

@@ -184,6 +184,11 @@ void DecimalSpinEdit::storeValue(double value)
     emit valueChanged(m_value);
 }
 
+void DecimalSpinEdit::showText(const QString &text)
+{
+    lineEdit()->setText(text);
+}
+
 void DecimalSpinEdit::updateText()
 {
     const QString text = formattedValue();

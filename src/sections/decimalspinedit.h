@@ -38,6 +38,9 @@ public:
 
     // The value as the edit shows it when not being typed into.
     QString formattedValue() const;
+    // Shows `text` in place of the value until a value is set: what a file
+    // holds in a form the edit cannot take, on a disabled edit.
+    void showText(const QString &text);
     // Any value as such an edit shows it with `places` decimals.
     static QString formatValue(double value, int places);
     // The decimal places a layout's Increment gives a bound spin edit: 0 for

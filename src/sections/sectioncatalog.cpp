@@ -30,6 +30,13 @@ static const PagePart kPageParts[] = {
     { "TabSheet13",  &kHitLogTable,          0, 19,   PagePart::Host::ScrollBox, "sScrollBox7" },
     { "TabSheet13",  &kHitLogTable,          19, 1000, PagePart::Host::GroupBox, "GroupBox99" },
     { "TabSheet14",  &kCaptureBarTable,      0, 1000, PagePart::Host::ScrollBox, "sScrollBox6",  buildCaptureBarSwitches },
+    { "TabSheet9_1",   &kMinimapTable,       0, 1000, PagePart::Host::ScrollBox, "sScrollBox5" },
+    { "TabSheet9_1_2", &kMinimapAltTable,    0, 1000, PagePart::Host::ScrollBox, "sScrollBox9" },
+    // The switch of all circles above the scroll box of the circles list.
+    { "TabSheet9_2_1", &kCirclesTable,       1, 2 },
+    { "TabSheet9_2_1", &kCirclesTable,       0, 0,    PagePart::Host::ScrollBox, "ScrollBox25" },
+    { "TabSheet9_2_2", &kCirclesTable,       2, 7 },
+    { "TabSheet9_2_3", &kCirclesTable,       7, 12 },
 };
 
 struct SectionRoutines
@@ -64,6 +71,9 @@ static const SectionRoutines kRoutines[] = {
     { SectionId::StatisticForm,   LoadSectionStatisticForm,   SaveSectionStatisticForm },
     { SectionId::CaptureBar,      LoadSectionCaptureBar,      SaveSectionCaptureBar },
     { SectionId::HitLog,          LoadSectionHitLog,          SaveSectionHitLog },
+    { SectionId::Minimap,         LoadSectionMinimap,         SaveSectionMinimap },
+    { SectionId::Circles,         LoadSectionCircles,         SaveSectionCircles },
+    { SectionId::MinimapAlt,      LoadSectionMinimapAlt,      SaveSectionMinimapAlt },
 };
 // clang-format on
 

@@ -423,6 +423,36 @@ bool save(
     return written;
 }
 
+bool saveLines(ConfigSection &section, const QString &configDir,
+    const std::function<QStringList(const QStringList &lines)> &patch, QString *error)
+{
+    PageSave::Files single;
+    PageSave::Files &files = g_pageSave ? *g_pageSave : single;
+    QString problem;
+    PendingFile *file = pendingFile(files, section, configDir, &problem);
+    if (!file) {
+        if (error)
+            *error = fileError(section, configDir, problem);
+        return false;
+    }
+    const QStringList patched = patch(file->lines);
+    // A list saver never adds or removes a line.
+    Q_ASSERT(patched.size() == file->lines.size());
+    if (patched != file->lines && patched.size() == file->lines.size()) {
+        file->lines = patched;
+        file->changed = true;
+    }
+    section.Lines = file->lines;
+    section.Encoding = file->encoding;
+    if (&files != &single)
+        return true;
+    QStringList failures;
+    const bool written = writeFiles(single, &failures, nullptr).isEmpty();
+    if (error && !written)
+        *error = failures.join(QLatin1Char('\n'));
+    return written;
+}
+
 PageSave::PageSave()
     : m_files(new Files)
 {

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+
 class QWidget;
 struct ConfigState;
 
@@ -39,6 +41,15 @@ void load(const SectionTable &table, const QList<QWidget *> &roots, ConfigState 
 // through it instead.
 bool save(const SectionTable &table, const QList<QWidget *> &roots, ConfigState &state,
     QString *error = nullptr);
+
+// How a list editor saves: `patch` gets the section file's lines as they
+// stand now (with the changes of earlier saves of the same page save) and
+// returns them with the player's changes, never adding or removing a line.
+// The file is written with the page's other changes, once, and only when
+// something changed (at once when no PageSave lives). False with a message
+// naming the file when it could not be read or written.
+bool saveLines(ConfigSection &section, const QString &configDir,
+    const std::function<QStringList(const QStringList &lines)> &patch, QString *error = nullptr);
 
 // The saves of one page button: while it lives, sections that share a file
 // read it once and build on each other's changes, and commit() writes each

@@ -21,6 +21,9 @@ extern const SectionTable kBattleTable;
 extern const SectionTable kFragCorrelationTable;
 extern const SectionTable kExpertPanelTable;
 extern const SectionTable kLoginTable;
+extern const SectionTable kMinimapTable;
+extern const SectionTable kMinimapAltTable;
+extern const SectionTable kCirclesTable;
 extern const SectionTable kIconsetTable;
 extern const SectionTable kHotkeysTable;
 extern const SectionTable kTextsTable;
@@ -145,3 +148,15 @@ void buildCaptureBarSwitches(QWidget *tabSheet);
 // Guard of the sections that share another section's page and hide nothing
 // when their reference is missing.
 bool hasReference(const ConfigSection &section);
+
+void LoadSectionMinimap(QWidget *window, ConfigState &state);
+bool SaveSectionMinimap(QWidget *window, ConfigState &state, QString *error = nullptr);
+// These two do nothing while the main file holds no reference to the
+// alternative minimap; its file keeps its values under "minimap".
+void LoadSectionMinimapAlt(QWidget *window, ConfigState &state);
+bool SaveSectionMinimapAlt(QWidget *window, ConfigState &state, QString *error = nullptr);
+// The circles section with its list of circles (the list editor installed
+// for SectionId::Circles, see listeditorhooks.h), which is saved only when
+// the last load found "circles".
+void LoadSectionCircles(QWidget *window, ConfigState &state);
+bool SaveSectionCircles(QWidget *window, ConfigState &state, QString *error = nullptr);

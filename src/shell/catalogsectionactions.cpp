@@ -1,9 +1,15 @@
 #include "catalogsectionactions.h"
 
 #include "lists/colorseditor.h"
+#include "lists/listeditors.h"
 #include "lists/vehiclegrid.h"
 #include "sections/sectioncatalog.h"
 #include "sections/sectionengine.h"
+
+CatalogSectionActions::CatalogSectionActions()
+{
+    installListEditors();
+}
 
 bool CatalogSectionActions::has(SectionId id) const
 {

@@ -6,6 +6,9 @@
 class CatalogSectionActions final : public SectionActions
 {
 public:
+    // Hands the list editors to the section routines that run them.
+    CatalogSectionActions();
+
     bool has(SectionId id) const override;
     void load(SectionId id, QWidget *window, ConfigState &state) override;
     bool save(SectionId id, QWidget *window, ConfigState &state, QString *error) override;

@@ -83,6 +83,8 @@ TEST(ListControls, HelpImageTextJoinsItsOwnTextAndTheAvailableValues)
         EXPECT_EQ(section, QStringLiteral("Hint"));
         if (key == QLatin1String("Dst_ImgMapCircle2"))
             return QStringLiteral("Distance of circle 2 in #file##NL#");
+        if (key == QLatin1String("Dst_ImgMapCircle"))
+            return QStringLiteral("Any circle");
         if (key == QLatin1String("AvailableValues"))
             return QStringLiteral("Values of #CFG#");
         return QString();
@@ -91,5 +93,8 @@ TEST(ListControls, HelpImageTextJoinsItsOwnTextAndTheAvailableValues)
     EXPECT_EQ(ListControls::helpImageText(
                   QStringLiteral("Dst_ImgMapCircle2"), QStringLiteral("circles.xc")),
         QStringLiteral("Distance of circle 2 in circles.xc\r\nValues of configs\\default\\"));
+    // Without a text of its own, the text of the name without the index.
+    EXPECT_EQ(ListControls::helpImageText(QStringLiteral("Dst_ImgMapCircle7"), QString()),
+        QStringLiteral("Any circleValues of configs\\default\\"));
     bindingServices() = saved;
 }

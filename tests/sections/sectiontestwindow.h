@@ -34,6 +34,9 @@ inline void useConfigFolder(ConfigState &state, const QString &folder)
     state.section(SectionId::StatisticForm).FileName = QStringLiteral("statisticForm.xc");
     state.section(SectionId::HitLog).FileName = QStringLiteral("hitLog.xc");
     state.section(SectionId::CaptureBar).FileName = QStringLiteral("captureBar.xc");
+    state.section(SectionId::Minimap).FileName = QStringLiteral("minimap.xc");
+    state.section(SectionId::Circles).FileName = QStringLiteral("circles.xc");
+    state.section(SectionId::MinimapAlt).FileName = QStringLiteral("minimapAlt.xc");
 }
 
 // A stand-in for the main window: the tab sheets the section pages live on,
@@ -65,6 +68,12 @@ public:
             addSheet(window.get(), sheet);
         addSheet(window.get(), "TabSheet13");
         addSheet(window.get(), "TabSheet14");
+        QWidget *minimap = addSheet(window.get(), "TabSheet10");
+        addSheet(minimap, "TabSheet9_1");
+        QWidget *circles = addSheet(minimap, "TabSheet9_2");
+        for (const char *sheet : { "TabSheet9_2_1", "TabSheet9_2_2", "TabSheet9_2_3" })
+            addSheet(circles, sheet);
+        addSheet(minimap, "TabSheet9_1_2");
     }
 
     // Copies the sample configuration (or a fixture folder) and names the

@@ -1,0 +1,304 @@
+#include "mapcircleseditor.h"
+
+#include "listcontrols.h"
+#include "listgroups.h"
+
+#include "config/configsection.h"
+#include "config/mapcircles.h"
+#include "sections/colorswatch.h"
+#include "sections/controlprops.h"
+#include "sections/decimalspinedit.h"
+#include "sections/helpimage.h"
+#include "sections/trackbar.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+namespace MapCircles {
+
+namespace {
+
+const QString kGroupWord = QStringLiteral("MapCircle");
+const QString kTexts = QStringLiteral("Circles");
+// Kept on each group: the circle's text when it was last loaded, by which a
+// save knows the circle is still the one the group shows.
+const char *const kLoadedText = "plindorCircleText";
+// Kept on the scroll box: how many circles the last load found.
+const char *const kLoadedCount = "plindorCircleCount";
+// Kept on the scroll box: the circles file's name, for the help balloon.
+const char *const kFileName = "plindorCircleFile";
+
+QString text(const char *key)
+{
+    return ListControls::languageText(kTexts, QLatin1String(key));
+}
+
+// The controls of one group, found again by name.
+struct CircleControls
+{
+    QGroupBox *group = nullptr;
+    QCheckBox *enabled = nullptr;
+    QLineEdit *distance = nullptr;
+    QComboBox *distanceNames = nullptr;
+    SpinBarPair thickness;
+    SpinBarPair scale;
+    SpinBarPair alpha;
+    ColorTrio color;
+
+    bool complete() const
+    {
+        return enabled && distance && distanceNames && thickness.spin && thickness.bar && scale.spin
+            && scale.bar && alpha.spin && alpha.bar && color.edit && color.swatch;
+    }
+};
+
+template <typename T> T *named(QGroupBox *group, const char *role)
+{
+    return ListGroups::findNamed<T>(group, QLatin1String(role) + group->objectName());
+}
+
+CircleControls controlsOf(QGroupBox *group)
+{
+    CircleControls c;
+    c.group = group;
+    c.enabled = named<QCheckBox>(group, "En_");
+    c.distance = named<QLineEdit>(group, "Dst_Edt");
+    c.distanceNames = named<QComboBox>(group, "Dst_CB");
+    c.thickness
+        = { named<DecimalSpinEdit>(group, "Thck_SpnEdt"), named<TrackBar>(group, "Thck_TrckBr") };
+    c.scale = { named<DecimalSpinEdit>(group, "Scl_SpnEdt"), named<TrackBar>(group, "Scl_TrckBr") };
+    c.alpha = { named<DecimalSpinEdit>(group, "Alp_SpnEdt"), named<TrackBar>(group, "Alp_TrckBr") };
+    c.color = { named<QLineEdit>(group, "Clr_Edt"), named<ColorSwatch>(group, "Clr_Prv"), nullptr };
+    return c;
+}
+
+// The distance edit changed: the combo shows the name it holds, or "Select".
+void ChngEdt(QLineEdit *edit)
+{
+    auto *combo = qobject_cast<QComboBox *>(ListGroups::sibling(edit, QStringLiteral("CB")));
+    if (!combo)
+        return;
+    const QSignalBlocker blocker(combo);
+    int index = 0;
+    for (int i = 1; i < combo->count(); ++i) {
+        if (combo->itemText(i).compare(edit->text(), Qt::CaseInsensitive) == 0)
+            index = i;
+    }
+    combo->setCurrentIndex(index);
+}
+
+// A name chosen in the combo goes into the distance edit ("Select" does nothing).
+void OnSelectDstClick(QComboBox *combo, int index)
+{
+    if (index <= 0)
+        return;
+    if (auto *edit = qobject_cast<QLineEdit *>(ListGroups::sibling(combo, QStringLiteral("Edt"))))
+        edit->setText(combo->itemText(index));
+}
+
+QLabel *boundLabel(QWidget *group, QWidget *control, const char *key)
+{
+    QLabel *label = ListControls::createCaption(group, kTexts, QLatin1String(key));
+    label->setBuddy(control);
+    ControlProps::setBoundLabel(control, label);
+    return label;
+}
+
+QGroupBox *createGroup(QWidget *scrollBox, int n)
+{
+    const QString name = kGroupWord + QString::number(n);
+    QGroupBox *group = ListGroups::appendGroup(scrollBox, name);
+    group->setTitle(text("Circle") + QLatin1Char(' ') + QString::number(n + 1));
+    auto *grid = new QGridLayout(group);
+    grid->setColumnStretch(3, 1);
+
+    auto *enabled = new QCheckBox(text("Enable"), group);
+    enabled->setObjectName(QStringLiteral("En_") + name);
+    enabled->setCursor(Qt::PointingHandCursor);
+    grid->addWidget(enabled, 0, 0, 1, 5);
+
+    auto *distance = new QLineEdit(group);
+    distance->setObjectName(QStringLiteral("Dst_Edt") + name);
+    distance->setAlignment(Qt::AlignCenter);
+    distance->setFixedWidth(125);
+    auto *names = new QComboBox(group);
+    names->setObjectName(QStringLiteral("Dst_CB") + name);
+    names->addItem(text("Select"));
+    names->addItems(mapCircleDistanceNames());
+    names->setFixedWidth(160);
+    QPointer<QWidget> box(scrollBox);
+    HelpImage *help = ListControls::createHelpImage(group, QStringLiteral("Dst_Img") + name,
+        [box] { return box ? box->property(kFileName).toString() : QString(); });
+    grid->addWidget(boundLabel(group, distance, "Distance"), 1, 0);
+    auto *distanceRow = new QHBoxLayout;
+    distanceRow->addWidget(distance);
+    distanceRow->addSpacing(12);
+    distanceRow->addWidget(boundLabel(group, names, "DistanceValues"));
+    distanceRow->addWidget(names);
+    distanceRow->addWidget(help);
+    distanceRow->addStretch(1);
+    grid->addLayout(distanceRow, 1, 1, 1, 4);
+
+    const struct
+    {
+        const char *role;
+        const char *label;
+        SpinBarDesign design;
+    } pairs[] = {
+        { "Thck_", "Thick", { 0, 10, 0.01, 4, false } },
+        { "Scl_", "Scale", { 0, 10, 1, 2, true } },
+        { "Alp_", "Alpha", { 0, 100, 1, 3, true } },
+    };
+    int row = 2;
+    int tag = n;
+    for (const auto &pair : pairs) {
+        const SpinBarPair made = ListControls::createSpinBarPair(group,
+            QLatin1String(pair.role) + QLatin1String("SpnEdt") + name,
+            QLatin1String(pair.role) + QLatin1String("TrckBr") + name, pair.design, tag++);
+        grid->addWidget(boundLabel(group, made.spin, pair.label), row, 0);
+        grid->addWidget(made.spin, row, 1);
+        grid->addWidget(made.bar, row, 2, 1, 3);
+        ++row;
+    }
+
+    const ColorTrio color = ListControls::createColorTrio(group, QStringLiteral("Clr_Edt") + name,
+        QStringLiteral("Clr_Prv") + name, QStringLiteral("Clr_Btn") + name, n, text("ColorHint"));
+    grid->addWidget(boundLabel(group, color.edit, "Color"), row, 0);
+    auto *colorRow = new QHBoxLayout;
+    colorRow->addWidget(color.edit);
+    colorRow->addWidget(color.swatch);
+    colorRow->addWidget(color.button);
+    colorRow->addStretch(1);
+    grid->addLayout(colorRow, row, 1, 1, 4);
+
+    QObject::connect(
+        distance, &QLineEdit::textChanged, distance, [distance] { ChngEdt(distance); });
+    QObject::connect(names, qOverload<int>(&QComboBox::activated), names,
+        [names](int index) { OnSelectDstClick(names, index); });
+    return group;
+}
+
+// A value the control cannot show: the control is switched off and tells,
+// when pointed at, what the file holds; the file keeps it.
+void showKept(QWidget *control, const QString &token)
+{
+    control->setToolTip(token);
+}
+
+void showPair(const SpinBarPair &pair, const std::optional<double> &value, const QString &token)
+{
+    ListControls::setPairEnabled(pair, value.has_value());
+    pair.spin->setToolTip(value ? QString() : token);
+    if (value)
+        ListControls::setPairValue(pair, *value);
+    else
+        pair.spin->showText(token);
+}
+
+void showCircle(const CircleControls &c, const MapCircle &circle)
+{
+    c.enabled->setEnabled(circle.enabled.isRead());
+    showKept(c.enabled, circle.enabled.isRead() ? QString() : circle.enabled.token);
+    if (circle.enabled.value)
+        c.enabled->setChecked(*circle.enabled.value);
+
+    // The combo follows through the edit's change handler.
+    c.distance->setText(circle.distanceText());
+    ChngEdt(c.distance);
+
+    showPair(c.thickness, circle.thickness.value, circle.thickness.token);
+    showPair(c.scale,
+        circle.scale.value ? std::optional<double>(*circle.scale.value) : std::nullopt,
+        circle.scale.token);
+    showPair(c.alpha,
+        circle.alpha.value ? std::optional<double>(*circle.alpha.value) : std::nullopt,
+        circle.alpha.token);
+    ListControls::showColorText(c.color, circle.colorText());
+
+    c.group->setProperty(kLoadedText, circle.place.text);
+    for (QWidget *control : { static_cast<QWidget *>(c.enabled), static_cast<QWidget *>(c.distance),
+             static_cast<QWidget *>(c.thickness.spin), static_cast<QWidget *>(c.scale.spin),
+             static_cast<QWidget *>(c.alpha.spin), static_cast<QWidget *>(c.color.edit) })
+        ListShown::remember(control);
+}
+
+} // namespace
+
+void LoadMapCircles(QWidget *scrollBox, const ConfigSection &section)
+{
+    if (!scrollBox)
+        return;
+    scrollBox->setProperty(kFileName, section.FileName);
+    // Until the list is found again, no group stands for a circle of this file.
+    scrollBox->setProperty(kLoadedCount, 0);
+    if (section.KeyLines.value(0, -1) < 0)
+        return;
+    const MapCircleList list = readMapCircles(section.Lines);
+    if (!list.found)
+        return;
+    const ListGroups::BuildGuard guard(scrollBox);
+    for (int n = 0; n < list.circles.size(); ++n) {
+        QGroupBox *group = ListGroups::findGroup(scrollBox, kGroupWord + QString::number(n));
+        if (!group)
+            group = createGroup(scrollBox, n);
+        const CircleControls controls = controlsOf(group);
+        if (controls.complete())
+            showCircle(controls, list.circles.at(n));
+    }
+    scrollBox->setProperty(kLoadedCount, int(list.circles.size()));
+}
+
+int loadedCount(const QWidget *scrollBox)
+{
+    return scrollBox ? scrollBox->property(kLoadedCount).toInt() : 0;
+}
+
+// What the player changed in one group, for its own enabled controls.
+static MapCircleEdit editOf(const CircleControls &c, int index)
+{
+    MapCircleEdit edit;
+    edit.index = index;
+    edit.loadedText = c.group->property(kLoadedText).toString();
+    auto changed = [](QWidget *control) {
+        return ControlProps::ownEnabled(control) && ListShown::changed(control);
+    };
+    if (changed(c.enabled))
+        edit.enabled = c.enabled->isChecked();
+    if (changed(c.distance) && !c.distance->text().isEmpty())
+        edit.distance = c.distance->text();
+    if (changed(c.thickness.spin))
+        edit.thickness = c.thickness.spin->value();
+    if (changed(c.scale.spin))
+        edit.scale = int(c.scale.spin->value());
+    if (changed(c.alpha.spin))
+        edit.alpha = int(c.alpha.spin->value());
+    if (changed(c.color.edit) && !c.color.edit->text().isEmpty())
+        edit.color = c.color.edit->text();
+    return edit;
+}
+
+QStringList SaveMapCircles(const QWidget *scrollBox, const QStringList &lines)
+{
+    QVector<MapCircleEdit> edits;
+    const int count = loadedCount(scrollBox);
+    for (int n = 0; n < count; ++n) {
+        QGroupBox *group = ListGroups::findGroup(
+            const_cast<QWidget *>(scrollBox), kGroupWord + QString::number(n));
+        if (!group)
+            continue;
+        const CircleControls controls = controlsOf(group);
+        if (controls.complete())
+            edits.append(editOf(controls, n));
+    }
+    return saveMapCircles(lines, edits);
+}
+
+} // namespace MapCircles
