@@ -13,6 +13,7 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -87,6 +88,8 @@ const char kLoaded[] = "plindorColorLoaded";
 
 // Set while the page loads or saves: a second request then does nothing.
 bool g_busy = false;
+// The colours file's name as the last load found it, for the help texts.
+QString g_fileName;
 
 QString text(const char *section, const char *key)
 {
@@ -162,6 +165,44 @@ void placeEntry(QWidget *box, QWidget *entry, int index)
         layout->setSpacing(3);
 }
 
+// Shows the list's help text in the balloon when the mouse enters one of its
+// value controls: the hint file's [Hint] text under the scroll box's name,
+// with "#KEY#" the entry's key and "#FILE#" the colours file.
+class ListHelpHover final : public QObject
+{
+public:
+    ListHelpHover(QWidget *control, QWidget *entry, QString boxName)
+        : QObject(control)
+        , m_entry(entry)
+        , m_boxName(std::move(boxName))
+    { }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const BindingServices &services = bindingServices();
+        if (event->type() != QEvent::Enter || !services.showBalloon || !services.hintText)
+            return false;
+        QString help = services.hintText(QStringLiteral("Hint"), m_boxName);
+        if (help.isEmpty())
+            return false;
+        help.replace(QLatin1String("#NL#"), QLatin1String("\r\n"), Qt::CaseInsensitive);
+        help.replace(
+            QLatin1String("#KEY#"), m_entry->property(kKey).toString(), Qt::CaseInsensitive);
+        help.replace(QLatin1String("#FILE#"), g_fileName, Qt::CaseInsensitive);
+        services.showBalloon(static_cast<QWidget *>(watched), help);
+        return false;
+    }
+
+private:
+    QWidget *m_entry; // the group or check box that owns the control
+    QString m_boxName;
+};
+
+void attachHelp(QWidget *control, QWidget *entry, const QString &boxName)
+{
+    control->installEventFilter(new ListHelpHover(control, entry, boxName));
+}
+
 // --- substitution combo ----------------------------------------------------
 
 void paintName(ColorSwatch *swatch, const SubstitutionList &list, const QString &name)
@@ -202,7 +243,7 @@ QComboBox *createCombo(QWidget *group, const QString &name, int index)
     auto *combo = new QComboBox(group);
     combo->setObjectName(name);
     combo->setMaxVisibleItems(15);
-    combo->setFixedWidth(170);
+    combo->setFixedWidth(150);
     ControlProps::setTag(combo, index);
     QObject::connect(
         combo, &QComboBox::activated, combo, [combo](int) { ClickColorSelectComboBox(combo); });
@@ -256,6 +297,7 @@ ValueGroup buildValueGroup(
         entryName("Color_Value", boxName, index), entryName("Color_ValuePreview", boxName, index),
         entryName("Color_BitBtn", boxName, index), index, text("colors", "SelectColor"));
     built.trio.edit->setFixedWidth(165);
+    attachHelp(built.trio.edit, built.group, boxName);
     layout->addWidget(built.trio.edit);
     layout->addWidget(built.trio.swatch);
     layout->addWidget(built.trio.button);
@@ -300,6 +342,7 @@ void showBoolean(QWidget *box, const QString &boxName, int index, const NamedCol
         check->setObjectName(entryName("Color_Bool", boxName, index));
         check->setMinimumWidth(350);
         ControlProps::setTag(check, index);
+        attachHelp(check, check, boxName);
         placeEntry(box, check, index);
     }
     check->setText(captionOf(entry.key));
@@ -408,7 +451,7 @@ TableGroup buildTableGroup(QWidget *box, const QString &boxName, int index)
     built.threshold = new QLineEdit(built.group);
     built.threshold->setObjectName(entryName("Color_Edit", boxName, index));
     built.threshold->setMaxLength(7);
-    built.threshold->setFixedWidth(70);
+    built.threshold->setFixedWidth(60);
     built.threshold->setAlignment(Qt::AlignCenter);
     // A number and nothing else: no quote or line break can reach the file.
     built.threshold->setValidator(new QRegularExpressionValidator(
@@ -418,7 +461,9 @@ TableGroup buildTableGroup(QWidget *box, const QString &boxName, int index)
     built.trio = ListControls::createColorTrio(built.group,
         entryName("Color_Value", boxName, index), entryName("Color_ValuePreview", boxName, index),
         entryName("Color_BitBtn", boxName, index), index, text("colors", "SelectColor"));
-    built.trio.edit->setFixedWidth(150);
+    built.trio.edit->setFixedWidth(140);
+    attachHelp(built.threshold, built.group, boxName);
+    attachHelp(built.trio.edit, built.group, boxName);
     built.combo = createCombo(built.group, entryName("Color_SubStrValue", boxName, index), index);
 
     layout->addWidget(labelFor(built.group, built.threshold, text("alpha", "Value")), 1, 0);
@@ -533,6 +578,7 @@ void LoadSectionColors(QWidget *window, ConfigState &state)
     const auto done = qScopeGuard([] { g_busy = false; });
 
     ConfigSection &section = state.section(SectionId::Colors);
+    g_fileName = section.FileName;
     if (!section.load(state.ConfigDir))
         section.Lines.clear();
     state.ColorSubstList.clear();

@@ -9,6 +9,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -256,4 +258,21 @@ TEST(ColorsPage, MissingDefListsHideTheirPagesAndDisableEveryCombo)
     EXPECT_TRUE(page.tabShown("TabSheet10_1"));
     EXPECT_TRUE(page.tabShown("TabSheet10_1_1"));
     EXPECT_TRUE(page.control<QComboBox>("Color_SubStrValueScrollBox40")->isEnabled());
+}
+
+TEST(ColorsPage, PointingAtAValueShowsItsListsHelpWithTheKey)
+{
+    Page page;
+    page.writeFixture();
+    page.load();
+    QString shown;
+    bindingServices().hintText = [](const QString &section, const QString &key) {
+        return section == QLatin1String("Hint") && key == QLatin1String("ScrollBox4")
+            ? QStringLiteral("Key \"#KEY#\" in #FILE#.#NL#More.")
+            : QString();
+    };
+    bindingServices().showBalloon = [&shown](QWidget *, const QString &text) { shown = text; };
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(page.control<QLineEdit>("Color_ValueScrollBox41"), &enter);
+    EXPECT_EQ(shown, QStringLiteral("Key \"enemy_alive\" in colors.xc.\r\nMore."));
 }
