@@ -86,6 +86,10 @@ const char kOccurrence[] = "plindorColorOccurrence";
 const char kLoadedText[] = "plindorColorRowText";
 const char kLoaded[] = "plindorColorLoaded";
 
+// Colour edits of one width, wide enough for the longest usual name
+// ("def.colorRating.very_good"), so that the groups line up.
+constexpr int kColorEditWidth = 190;
+
 // Set while the page loads or saves: a second request then does nothing.
 bool g_busy = false;
 // The colours file's name as the last load found it, for the help texts.
@@ -243,7 +247,7 @@ QComboBox *createCombo(QWidget *group, const QString &name, int index)
     auto *combo = new QComboBox(group);
     combo->setObjectName(name);
     combo->setMaxVisibleItems(15);
-    combo->setFixedWidth(150);
+    combo->setMinimumWidth(200);
     ControlProps::setTag(combo, index);
     QObject::connect(
         combo, &QComboBox::activated, combo, [combo](int) { ClickColorSelectComboBox(combo); });
@@ -291,32 +295,34 @@ ValueGroup buildValueGroup(
     ValueGroup built;
     built.group = new QGroupBox;
     built.group->setObjectName(entryName("Color_GroupBox", boxName, index));
-    auto *layout = new QHBoxLayout(built.group);
+    auto *layout = new QGridLayout(built.group);
     layout->setContentsMargins(12, 6, 12, 12);
     built.trio = ListControls::createColorTrio(built.group,
         entryName("Color_Value", boxName, index), entryName("Color_ValuePreview", boxName, index),
         entryName("Color_BitBtn", boxName, index), index, text("colors", "SelectColor"));
-    built.trio.edit->setFixedWidth(165);
+    built.trio.edit->setFixedWidth(kColorEditWidth);
     attachHelp(built.trio.edit, built.group, boxName);
-    layout->addWidget(built.trio.edit);
-    layout->addWidget(built.trio.swatch);
-    layout->addWidget(built.trio.button);
+    layout->addWidget(built.trio.edit, 0, 1);
+    layout->addWidget(built.trio.swatch, 0, 2);
+    layout->addWidget(built.trio.button, 0, 3);
+    // The name or the combo goes below the colour, so that a group fits the
+    // smallest window.
     if (*list.prefix) {
         built.substEdit = new QLineEdit(built.group);
         built.substEdit->setObjectName(entryName("Color_SubstEdit", boxName, index));
         built.substEdit->setReadOnly(true);
         built.substEdit->setAlignment(Qt::AlignCenter);
-        built.substEdit->setFixedWidth(220);
-        layout->addSpacing(12);
-        layout->addWidget(labelFor(built.group, built.substEdit, text("alpha", "ValueForSubst")));
-        layout->addWidget(built.substEdit);
+        built.substEdit->setFixedWidth(kColorEditWidth);
+        layout->addWidget(labelFor(built.group, built.substEdit, text("alpha", "ValueForSubst")), 1,
+            0, Qt::AlignRight);
+        layout->addWidget(built.substEdit, 1, 1);
     }
     if (list.withCombo) {
         built.combo
             = createCombo(built.group, entryName("Color_SubStrValue", boxName, index), index);
-        layout->addSpacing(12);
-        layout->addWidget(labelFor(built.group, built.combo, text("alpha", "Subst")));
-        layout->addWidget(built.combo);
+        layout->addWidget(
+            labelFor(built.group, built.combo, text("alpha", "Subst")), 1, 0, Qt::AlignRight);
+        layout->addWidget(built.combo, 1, 1, 1, 3);
     }
     placeEntry(box, built.group, index);
     return built;
@@ -365,6 +371,7 @@ void showValue(QWidget *box, const QString &boxName, int index, const ValueListR
     value.group->setProperty(kOccurrence, entry.occurrence);
     value.group->setEnabled(!entry.commented);
     ListControls::showColorText(value.trio, entry.shown.text);
+    value.trio.edit->setFixedWidth(qMax(kColorEditWidth, value.trio.edit->width()));
     if (value.substEdit) {
         const QString name = QLatin1String(list.prefix) + entry.key;
         value.substEdit->setText(name);
@@ -461,21 +468,22 @@ TableGroup buildTableGroup(QWidget *box, const QString &boxName, int index)
     built.trio = ListControls::createColorTrio(built.group,
         entryName("Color_Value", boxName, index), entryName("Color_ValuePreview", boxName, index),
         entryName("Color_BitBtn", boxName, index), index, text("colors", "SelectColor"));
-    built.trio.edit->setFixedWidth(140);
+    built.trio.edit->setFixedWidth(kColorEditWidth);
     attachHelp(built.threshold, built.group, boxName);
     attachHelp(built.trio.edit, built.group, boxName);
     built.combo = createCombo(built.group, entryName("Color_SubStrValue", boxName, index), index);
 
-    layout->addWidget(labelFor(built.group, built.threshold, text("alpha", "Value")), 1, 0);
-    layout->addWidget(built.threshold, 1, 1);
+    // The combo goes below the colour, so that a row fits the smallest window.
+    layout->addWidget(labelFor(built.group, built.threshold, text("alpha", "Value")), 0, 0);
+    layout->addWidget(built.threshold, 0, 1);
     layout->setColumnMinimumWidth(2, 12);
-    layout->addWidget(labelFor(built.group, built.trio.edit, text("colors", "Color")), 1, 3);
-    layout->addWidget(built.trio.edit, 1, 4);
-    layout->addWidget(built.trio.swatch, 1, 5);
-    layout->addWidget(built.trio.button, 1, 6);
-    layout->setColumnMinimumWidth(7, 12);
-    layout->addWidget(labelFor(built.group, built.combo, text("alpha", "ValueForSubst")), 0, 8);
-    layout->addWidget(built.combo, 1, 8);
+    layout->addWidget(labelFor(built.group, built.trio.edit, text("colors", "Color")), 0, 3);
+    layout->addWidget(built.trio.edit, 0, 4);
+    layout->addWidget(built.trio.swatch, 0, 5);
+    layout->addWidget(built.trio.button, 0, 6);
+    auto *comboLabel = labelFor(built.group, built.combo, text("alpha", "ValueForSubst"));
+    layout->addWidget(comboLabel, 1, 0, 1, 4, Qt::AlignRight);
+    layout->addWidget(built.combo, 1, 4, 1, 3);
     placeEntry(box, built.group, index);
     return built;
 }
@@ -496,6 +504,7 @@ void loadTable(
             group = buildTableGroup(box, boxName, i);
         group.threshold->setText(row.threshold);
         ListControls::showColorText(group.trio, row.shown.text);
+        group.trio.edit->setFixedWidth(qMax(kColorEditWidth, group.trio.edit->width()));
         fillCombo(group.combo, group.trio.edit, group.trio.swatch, names);
         group.group->setProperty(kLoadedText, row.text);
         group.group->setEnabled(!row.commented);
