@@ -1,18 +1,19 @@
-// Feeds arbitrary bytes as the boot file, as a parent file and as a section
-// file through configuration location, decoding, key search and value
-// replacement. Besides "no crash", it checks what the editor promises: an
-// unchanged file comes back with the same bytes (line ends aside), and a
-// replacement changes nothing but the value token after the key.
+// Feeds arbitrary bytes as a parent file and as a section file through
+// decoding, reference and key search, value replacement, encoding and the
+// list editors' parsers and savers, all in memory (no file is written per
+// input, so a worker runs thousands of inputs a second). Besides "no crash",
+// it checks what the editor promises: an unchanged file comes back with the
+// same bytes (line ends aside), a replacement changes nothing but the value
+// token after the key, a save changes no other line, and a list saver given
+// no edit gives its lines back unchanged.
 
 #include "config/configlocation.h"
-#include "config/pathcase.h"
+#include "config/mapcircles.h"
 #include "config/sectionfile.h"
 #include "config/textprimitives.h"
+#include "config/vehiclenames.h"
 
 #include <QByteArray>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -21,35 +22,12 @@
 
 namespace {
 
-class SilentObserver final : public LocationObserver
-{
-public:
-    void showWarning(const QString &) override { }
-    void fileLoading(const QString &) override { }
-    void hideTab(const QString &) override { }
-    void showTab(const QString &) override { }
-};
-
 void check(bool condition, const char *what)
 {
     if (!condition) {
         std::fprintf(stderr, "broken promise: %s\n", what);
         std::abort();
     }
-}
-
-const QString &scratchDir()
-{
-    static QTemporaryDir dir;
-    static const QString path = dir.path() + QLatin1Char('/');
-    return path;
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    check(file.open(QIODevice::WriteOnly | QIODevice::Truncate), "scratch file opens");
-    file.write(bytes);
 }
 
 QByteArray toBytes(const std::string &text)
@@ -89,20 +67,6 @@ void checkDecoding(const QByteArray &bytes)
         || encoding == TextEncoding::Utf8Bom;
     if (byteWise && !lines.isEmpty())
         check(encoded == withCrLf(bytes), "an unchanged file keeps its bytes");
-}
-
-void checkLocation(const QByteArray &boot)
-{
-    writeFile(scratchDir() + QStringLiteral("xvm.xc"), boot);
-    ConfigState state;
-    state.XvmDir = scratchDir();
-    SilentObserver observer;
-    if (!activ_conf(state, observer))
-        return;
-    check(!state.MainConfigFile.contains(QLatin1Char('/')), "main file name holds no folder");
-    check(!state.ConfigSubDir.contains(QLatin1Char('/')), "folder uses backslashes");
-    check(state.ConfigSubDir.endsWith(QLatin1Char('\\')), "folder ends with a separator");
-    check(state.ConfigDir == state.XvmDir + state.ConfigSubDir, "ConfigDir joins the two");
 }
 
 // A bare token read back must equal what was written when it cannot run on
@@ -151,46 +115,67 @@ QString makeToken(FuzzedDataProvider &fdp, bool *wellFormed)
     }
 }
 
-void checkSectionFile(FuzzedDataProvider &fdp, const QByteArray &parent, const QByteArray &section)
+// The parent's reference to the section is searched as the load does.
+void checkReference(const QString &key, const QByteArray &parent)
 {
-    const QString bareKey = QString::fromUtf8(toBytes(fdp.ConsumeRandomLengthString(12)));
-    const QString key = fdp.ConsumeBool() ? QLatin1Char('"') + bareKey + QLatin1Char('"') : bareKey;
+    const QStringList lines = SectionFile::decode(parent, nullptr);
+    const QString fileName = FindFilesXVM(key, lines);
+    check(fileName == QLatin1String("-1") || !fileName.trimmed().isEmpty(), "a name or -1");
+}
+
+// A save as the section engine makes it: the key's lines get the new token,
+// the lines are encoded in the file's encoding. Every other line keeps its text,
+// and the file reads back as the lines written.
+void checkSectionSave(FuzzedDataProvider &fdp, const QString &key, const QByteArray &section)
+{
     bool tokenStandsAlone = false;
     const QString token = makeToken(fdp, &tokenStandsAlone);
-
-    QDir(scratchDir()).mkpath(QStringLiteral("cfg"));
-    writeFile(scratchDir() + QStringLiteral("cfg/@main.xc"), parent);
-    writeFile(scratchDir() + QStringLiteral("cfg/s.xc"), section);
-    ConfigState state;
-    state.XvmDir = scratchDir();
-    state.ConfigDir = scratchDir() + QStringLiteral("cfg\\");
-    state.MainConfigFile = QStringLiteral("@main.xc");
-    check(loadMainConfig(state), "an existing main file loads");
-    if (fdp.ConsumeBool())
-        state.MainConfigLines().append(key + QStringLiteral(": ${\"s.xc\"}"));
-
-    ConfigSection &target = state.section(SectionId::Battle);
-    const QString fileName = FindFilesXVM(key, state.MainConfigLines());
-    check(fileName == QLatin1String("-1") || !fileName.trimmed().isEmpty(), "a name or -1");
-    // Stay inside the scratch folder whatever the parent names.
-    if (!fileName.contains(QLatin1String(".."))) {
-        SilentObserver observer;
-        const bool loaded = CheckForFile(
-            target, key, state.MainConfigLines(), state.ConfigDir, "TabSheet2", observer);
-        check(loaded == target.Loaded, "Loaded mirrors the result");
-        check(loaded || target.Lines.isEmpty(), "a missing file leaves no lines");
-    }
-
     TextEncoding encoding;
     const QStringList lines = SectionFile::decode(section, &encoding);
+    QStringList saved = lines;
     int index = Search_Line(0, key, lines);
     for (int n = 0; index >= 0 && n < 64; ++n) {
         check(lines.at(index).contains(key), "a found line holds the key");
         checkReplacement(key, lines.at(index), token, tokenStandsAlone);
+        saved[index] = Smart_Replacing(key, lines.at(index), token);
         index = Search_Line(index + 1, key, lines);
     }
     for (const QString &line : lines.mid(0, 64))
         checkReplacement(key, line, token, tokenStandsAlone);
+
+    // The edits refuse line breaks, so no save writes one.
+    if (token.contains(QLatin1Char('\n')) || token.contains(QLatin1Char('\r')))
+        return;
+    const QByteArray bytes = SectionFile::encode(saved, encoding);
+    const QStringList back = SectionFile::decode(bytes, nullptr);
+    check(back.size() == saved.size(), "a save keeps the number of lines");
+    // Windows-1251 writes "?" for what it cannot hold; every other encoding
+    // gives the text back whole.
+    if (encoding != TextEncoding::Windows1251)
+        check(back == saved, "the saved file reads back as written");
+    for (int i = 0; i < qMin(back.size(), lines.size()); ++i) {
+        if (saved.at(i) == lines.at(i) && encoding != TextEncoding::Windows1251)
+            check(back.at(i) == lines.at(i), "an untouched line keeps its text");
+    }
+}
+
+// The list editors' parsers take any text, and a saver given no edit writes
+// nothing.
+void checkLists(const QByteArray &section)
+{
+    const QStringList lines = SectionFile::decode(section, nullptr);
+    const MapCircleList circles = readMapCircles(lines);
+    check(circles.found || circles.circles.isEmpty(), "no circles without their list");
+    check(saveMapCircles(lines, {}) == lines, "circles saved without edits are unchanged");
+    VehicleNames::findSectionLine(lines);
+    for (const QString &line : lines.mid(0, 64)) {
+        if (!VehicleNames::isVehicleLine(line))
+            continue;
+        const VehicleNames::VehicleLine vehicle = VehicleNames::parseLine(line);
+        const QString token = VehicleNames::tokenAt(line, vehicle.name);
+        const QString cell = VehicleNames::cellText(token);
+        VehicleNames::tokenForCell(VehicleNames::editedCellText(cell));
+    }
 }
 
 void checkValueForms(const QString &text)
@@ -209,15 +194,16 @@ void checkValueForms(const QString &text)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     FuzzedDataProvider fdp(data, size);
-    const QByteArray boot = toBytes(fdp.ConsumeRandomLengthString(1024));
     const QByteArray parent = toBytes(fdp.ConsumeRandomLengthString(1024));
     const QByteArray section = toBytes(fdp.ConsumeRandomLengthString(2048));
+    const QString bareKey = QString::fromUtf8(toBytes(fdp.ConsumeRandomLengthString(12)));
+    const QString key = fdp.ConsumeBool() ? QLatin1Char('"') + bareKey + QLatin1Char('"') : bareKey;
 
-    checkDecoding(boot);
     checkDecoding(parent);
     checkDecoding(section);
-    checkLocation(boot);
-    checkSectionFile(fdp, parent, section);
+    checkReference(key, parent);
+    checkSectionSave(fdp, key, section);
+    checkLists(section);
     checkValueForms(QString::fromUtf8(section.left(32)));
     return 0;
 }

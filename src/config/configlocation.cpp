@@ -1,6 +1,7 @@
 #include "configlocation.h"
 
 #include "pathcase.h"
+#include "sectionfile.h"
 #include "textprimitives.h"
 
 #include <QRegularExpression>
@@ -142,10 +143,20 @@ bool CheckForFile(ConfigSection &section, const QString &FileString, const QStri
     section.Lines.clear();
     section.Loaded = false;
     section.FileName = FindFilesXVM(FileString, LookFile);
-    if (section.FileName != QLatin1String("-1")
-        && PathCase::fileExists(configDir + section.FileName)) {
-        observer.fileLoading(section.FileName);
-        section.Loaded = section.load(configDir);
+    const QString path = configDir + section.FileName;
+    if (section.FileName != QLatin1String("-1") && PathCase::exists(path)) {
+        // A folder of that name, or a file that cannot be read, is named to
+        // the player: a page that merely vanished would leave them guessing.
+        QString error;
+        if (PathCase::fileExists(path)) {
+            observer.fileLoading(section.FileName);
+            section.Loaded = section.load(configDir, &error);
+        } else {
+            error = SectionFile::problemMessage(
+                PathCase::resolve(path), SectionFile::Problem::IsFolder);
+        }
+        if (!section.Loaded)
+            observer.fileUnreadable(error);
     }
     if (disableTab && section.Loaded)
         observer.showTab(QString::fromLatin1(disableTab));

@@ -23,6 +23,9 @@ public:
     // The page of a section whose file was found and loaded: a page hidden
     // by an earlier configuration comes back.
     virtual void showTab(const QString &tabSheetName) = 0;
+    // A section file that exists but cannot be read (no permission, a
+    // folder): its page is hidden, and `message` names the file and says why.
+    virtual void fileUnreadable(const QString &message) { Q_UNUSED(message); }
 };
 
 // Where each section's reference is searched and which page it hides.

@@ -11,6 +11,7 @@
 
 #include "config/textprimitives.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -193,8 +194,9 @@ static const char *const kShown = "plindorListShown";
 
 static QVariant shownValue(const QWidget *control)
 {
-    if (auto *box = qobject_cast<const QCheckBox *>(control))
-        return box->isChecked();
+    if (auto *button = qobject_cast<const QAbstractButton *>(control);
+        button && button->isCheckable())
+        return button->isChecked();
     if (auto *edit = qobject_cast<const QLineEdit *>(control))
         return edit->text();
     if (auto *spin = qobject_cast<const DecimalSpinEdit *>(control))

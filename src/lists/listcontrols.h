@@ -89,7 +89,7 @@ QString languageText(const QString &section, const QString &key);
 } // namespace ListControls
 
 // What each value control showed after the last load or refresh of its list:
-// check boxes, line edits, spin edits and combo boxes.
+// check boxes and radio buttons, line edits, spin edits and combo boxes.
 namespace ListShown {
 
 void remember(QWidget *control);

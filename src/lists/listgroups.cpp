@@ -90,6 +90,15 @@ QList<QWidget *> entries(QWidget *scrollBox)
     return result;
 }
 
+void insertAtTop(QWidget *scrollBox, QWidget *control)
+{
+    QWidget *area = listArea(scrollBox);
+    QVBoxLayout *layout = listLayout(area);
+    control->setParent(area);
+    layout->insertWidget(0, control, 0, Qt::AlignHCenter);
+    layout->insertSpacing(1, 6);
+}
+
 static QString roleOf(const QWidget *sender)
 {
     return sender->objectName().section(QLatin1Char('_'), 0, 0);

@@ -40,6 +40,9 @@ void insertEntry(
     QWidget *scrollBox, QWidget *entry, int position = -1, Qt::Alignment alignment = {});
 // The entries on the scroll box's list, in their order.
 QList<QWidget *> entries(QWidget *scrollBox);
+// Puts a control (a switch of the whole list) above the scroll box's groups,
+// centred, with the gap of a group below it.
+void insertAtTop(QWidget *scrollBox, QWidget *control);
 
 // The child of `parent` of that name (any depth), without regard to case.
 QWidget *findNamed(const QWidget *parent, const QString &name);

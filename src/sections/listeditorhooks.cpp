@@ -17,3 +17,20 @@ ListEditorRoutines listEditor(SectionId id)
 {
     return editors()[size_t(id)];
 }
+
+static int s_running = 0;
+
+ListEditorRun::ListEditorRun()
+{
+    ++s_running;
+}
+
+ListEditorRun::~ListEditorRun()
+{
+    --s_running;
+}
+
+bool listEditorRunning()
+{
+    return s_running > 0;
+}

@@ -30,3 +30,17 @@ struct ListEditorRoutines
 
 void setListEditor(SectionId id, ListEditorRoutines routines);
 ListEditorRoutines listEditor(SectionId id);
+
+// Set while a list editor loads or saves. A list loader may let pending
+// window events run between its entries; the page buttons and the folder
+// change do nothing meanwhile, so that a half-refreshed list is never saved
+// and a list's records are never released under it.
+class ListEditorRun final
+{
+public:
+    ListEditorRun();
+    ~ListEditorRun();
+    ListEditorRun(const ListEditorRun &) = delete;
+    ListEditorRun &operator=(const ListEditorRun &) = delete;
+};
+bool listEditorRunning();

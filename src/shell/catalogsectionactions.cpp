@@ -2,9 +2,39 @@
 
 #include "lists/colorseditor.h"
 #include "lists/listeditors.h"
+#include "lists/maplineseditor.h"
 #include "lists/vehiclegrid.h"
 #include "sections/sectioncatalog.h"
 #include "sections/sectionengine.h"
+
+namespace {
+
+// The sections whose pages are list editors or grids rather than tables.
+struct ListSectionRoutines
+{
+    SectionId id;
+    void (*load)(QWidget *window, ConfigState &state);
+    bool (*save)(QWidget *window, ConfigState &state, QString *error);
+};
+
+// clang-format off
+const ListSectionRoutines kListSections[] = {
+    { SectionId::VehicleNames, LoadVehicleNames, SaveVehicleNames },
+    { SectionId::Lines,        LoadSectionMinimapLines, SaveSectionMinimapLines },
+    { SectionId::Colors,       LoadSectionColors,       SaveSectionColors },
+};
+// clang-format on
+
+const ListSectionRoutines *listSection(SectionId id)
+{
+    for (const ListSectionRoutines &routines : kListSections) {
+        if (routines.id == id)
+            return &routines;
+    }
+    return nullptr;
+}
+
+} // namespace
 
 CatalogSectionActions::CatalogSectionActions()
 {
@@ -13,26 +43,21 @@ CatalogSectionActions::CatalogSectionActions()
 
 bool CatalogSectionActions::has(SectionId id) const
 {
-    return id == SectionId::VehicleNames || id == SectionId::Colors
-        || SectionCatalog::hasSection(id);
+    return listSection(id) || SectionCatalog::hasSection(id);
 }
 
 void CatalogSectionActions::load(SectionId id, QWidget *window, ConfigState &state)
 {
-    if (id == SectionId::VehicleNames)
-        LoadVehicleNames(window, state);
-    else if (id == SectionId::Colors)
-        LoadSectionColors(window, state);
+    if (const ListSectionRoutines *routines = listSection(id))
+        routines->load(window, state);
     else
         SectionCatalog::loadSection(id, window, state);
 }
 
 bool CatalogSectionActions::save(SectionId id, QWidget *window, ConfigState &state, QString *error)
 {
-    if (id == SectionId::VehicleNames)
-        return SaveVehicleNames(window, state, error);
-    if (id == SectionId::Colors)
-        return SaveSectionColors(window, state, error);
+    if (const ListSectionRoutines *routines = listSection(id))
+        return routines->save(window, state, error);
     return SectionCatalog::saveSection(id, window, state, error);
 }
 

@@ -24,6 +24,7 @@
 #include "sections/bindingservices.h"
 #include "sections/colorswatch.h"
 #include "sections/helpimage.h"
+#include "sections/listeditorhooks.h"
 
 #include "plindorversion.h"
 
@@ -135,6 +136,9 @@ public:
     {
         m_window.setTabSheetShown(tabSheetName, true);
     }
+    void fileUnreadable(const QString &message) override { unreadable.append(message); }
+
+    QStringList unreadable; // shown together once the load is done
 
 private:
     TPlindor_Form1 &m_window;
@@ -615,6 +619,12 @@ void TPlindor_Form1::loadSequence(TPreLoadForm &splash)
         if (checkSection(m_state, location, observer) && sections.has(location.id))
             sections.load(location.id, this, m_state);
     }
+    if (!observer.unreadable.isEmpty()) {
+        m_setup.prompts->message(this,
+            langText("Message", "FilesUnreadable") + QStringLiteral("\n\n")
+                + observer.unreadable.join(QLatin1Char('\n')),
+            langText("Info", "err_warning"), ShellPrompts::Icon::Warning);
+    }
 }
 
 bool TPlindor_Form1::runStartupUpdateCheck()
@@ -737,6 +747,9 @@ void TPlindor_Form1::PageControl0PageChanging(int index)
 
 void TPlindor_Form1::BtRefreshClick(int page)
 {
+    // A list being built or saved is never refreshed or saved half-way.
+    if (listEditorRunning())
+        return;
     SectionActions &sections = *m_setup.sections;
     const QVector<SectionId> ids = PageButtons::sectionsFor(page, this);
     for (SectionId id : ids) {
@@ -747,6 +760,8 @@ void TPlindor_Form1::BtRefreshClick(int page)
 
 void TPlindor_Form1::BtSaveClick(int page)
 {
+    if (listEditorRunning())
+        return;
     SectionActions &sections = *m_setup.sections;
     const SectionActions::PageSaveResult result
         = sections.savePage(PageButtons::sectionsFor(page, this), this, m_state);
@@ -882,7 +897,7 @@ void TPlindor_Form1::MenuItem6Click()
 void TPlindor_Form1::MenuItem7Click()
 {
     // A folder change in the middle of a load would release records in use.
-    if (m_loading)
+    if (m_loading || listEditorRunning())
         return;
     const QString stored = m_cfgIni.readString(kMain, kXvmDir);
     const auto choice

@@ -11,6 +11,9 @@
 TPreLoadForm::TPreLoadForm(int mainPageCount, QWidget *parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
+    // While it shows, the windows behind it take no input: a click or a key
+    // there would be lost when the load fills the pages it lands on.
+    setWindowModality(Qt::ApplicationModal);
     auto *frame = new QFrame(this);
     frame->setFrameShape(QFrame::StyledPanel);
     frame->setFrameShadow(QFrame::Raised);

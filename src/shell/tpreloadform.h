@@ -8,7 +8,8 @@ class QProgressBar;
 // The splash of the load sequence: what it is doing and how far it has come.
 // Two fixed steps and one per loaded section file, so its maximum is the
 // number of main pages plus 11. It lets pending events run after each step,
-// so it repaints while the load blocks the event loop.
+// so it repaints while the load blocks the event loop; it is modal to the
+// whole program, so the main window takes no input meanwhile.
 class TPreLoadForm final : public QWidget
 {
     Q_OBJECT

@@ -23,8 +23,10 @@ public:
     void fileLoading(const QString &fileName) override { loading.append(fileName); }
     void hideTab(const QString &tabSheetName) override { hidden.append(tabSheetName); }
     void showTab(const QString &tabSheetName) override { shown.append(tabSheetName); }
+    void fileUnreadable(const QString &message) override { unreadable.append(message); }
 
     QStringList warnings;
+    QStringList unreadable;
     QStringList loading;
     QStringList hidden;
     QStringList shown;
@@ -292,6 +294,21 @@ TEST(CheckForFile, MissingFileEmptiesTheListAndHidesThePage)
             observer.hidden, c.tab ? QStringList { QString::fromUtf8(c.tab) } : QStringList());
         EXPECT_TRUE(observer.shown.isEmpty());
     }
+}
+
+TEST(CheckForFile, AFolderInTheFilesPlaceIsNamedAndItsPageHidden)
+{
+    XvmFolder folder;
+    ASSERT_TRUE(QDir().mkpath(folder.dir() + QStringLiteral("login.xc")));
+    ConfigSection section;
+    RecordingObserver observer;
+    EXPECT_FALSE(CheckForFile(section, QStringLiteral("\"login\""),
+        { QStringLiteral("\"login\": ${\"login.xc\"}") }, folder.dir(), "TabSheet3", observer));
+    EXPECT_EQ(observer.hidden, QStringList { QStringLiteral("TabSheet3") });
+    ASSERT_EQ(observer.unreadable.size(), 1);
+    EXPECT_TRUE(observer.unreadable.first().contains(
+        QDir::toNativeSeparators(folder.dir() + QStringLiteral("login.xc"))))
+        << observer.unreadable.first().toStdString();
 }
 
 TEST(CheckForFile, MissingParentHidesTheChildPageToo)

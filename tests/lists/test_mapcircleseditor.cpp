@@ -6,6 +6,7 @@
 #include "sections/colorswatch.h"
 #include "sections/controlprops.h"
 #include "sections/decimalspinedit.h"
+#include "sections/sectionengine.h"
 #include "sections/sectionroutines.h"
 #include "sections/trackbar.h"
 
@@ -228,4 +229,25 @@ TEST(MapCirclesEditor, AViewWithoutItsBlankFindsNoCircles)
     w.load();
     EXPECT_EQ(MapCircles::loadedCount(box), 0);
     EXPECT_TRUE(box->isEnabled());
+}
+
+TEST(MapCirclesEditor, APageSaveWritesTheSwitchAndTheListInOneWrite)
+{
+    Circles w;
+    const QByteArray before = w.bytes(kFile);
+    w.control<QCheckBox>("CheckBox61")->setChecked(false);
+    w.in<DecimalSpinEdit>(1, "Alp_SpnEdt")->setValue(46);
+    {
+        SectionEngine::PageSave pageSave;
+        ASSERT_TRUE(w.save());
+        // Nothing is written before the page save commits.
+        EXPECT_EQ(w.bytes(kFile), before);
+        QStringList failures;
+        EXPECT_TRUE(pageSave.commit(&failures).isEmpty()) << qPrintable(failures.join('\n'));
+    }
+    QByteArray expected = w.expected(before, "\"alpha\": 45,", "\"alpha\": 46,");
+    const QByteArray on = "\"circles\": {\r\n    \"enabled\": true,";
+    ASSERT_GE(expected.indexOf(on), 0);
+    expected.replace(on, "\"circles\": {\r\n    \"enabled\": false,");
+    EXPECT_EQ(w.bytes(kFile), expected);
 }

@@ -178,8 +178,12 @@ TEST(SectionHotkeys, WithoutMinimapZoomNothingIsWrittenNotEvenTheFile)
 
 TEST(SectionHotkeys, PageFollowsTheSectionKeyOfTheLastLoad)
 {
-    Hotkeys w("sections/hotkeys_no_hotkeys.xc");
+    Hotkeys w;
+    EXPECT_TRUE(w.enabled("TabSheet4_2"));
+    w.replaceFile(kFile, QStringLiteral("sections/hotkeys_no_hotkeys.xc"));
+    LoadSectionHotkeys(w.window.get(), w.state);
     EXPECT_FALSE(w.enabled("TabSheet4_2"));
+    EXPECT_EQ(w.state.section(SectionId::Hotkeys).KeyLines, QVector<int>(12, -1));
     const QByteArray before = w.bytes(kFile);
     ASSERT_TRUE(w.save());
     EXPECT_EQ(w.bytes(kFile), before);

@@ -65,7 +65,7 @@ TEST(SectionIconset, LoadShowsEveryFolderAndReferencesAsWritten)
         EXPECT_EQ(ControlProps::hint(w.edit(c.edit)), kFile);
     }
     EXPECT_EQ(w.state.section(SectionId::Iconset).KeyLines,
-        (QVector<int> { 12, 14, 15, 17, 18, 20, 21, 23, 24 }));
+        (QVector<int> { 13, 15, 16, 18, 19, 21, 22, 24, 25 }));
 }
 
 TEST(SectionIconset, EditedFoldersAreWrittenIntoTheirOwnLines)
@@ -75,9 +75,9 @@ TEST(SectionIconset, EditedFoldersAreWrittenIntoTheirOwnLines)
     w.type("Edit13", QStringLiteral("contour/enemy/"));
     w.type("Edit17", QString());
     ASSERT_TRUE(SaveSectionIconset(w.window.get(), w.state));
-    EXPECT_EQ(changedLines(before, w.bytes(kFile)), (QList<int> { 15, 21 }));
-    EXPECT_EQ(w.line(15), QByteArray("    \"battleLoadingEnemy\": \"contour/enemy/\",\r"));
-    EXPECT_EQ(w.line(21), QByteArray("    \"playersPanelEnemy\": \"\",\r"));
+    EXPECT_EQ(changedLines(before, w.bytes(kFile)), (QList<int> { 16, 22 }));
+    EXPECT_EQ(w.line(16), QByteArray("    \"battleLoadingEnemy\": \"contour/enemy/\",\r"));
+    EXPECT_EQ(w.line(22), QByteArray("    \"playersPanelEnemy\": \"\",\r"));
     // The file keeps its mark and its line ends.
     EXPECT_TRUE(w.bytes(kFile).startsWith("\xEF\xBB\xBF/**\r\n"));
 }

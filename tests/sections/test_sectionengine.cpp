@@ -331,6 +331,43 @@ TEST(SectionEngine, OwnerRowIsTheObjectARowStartsFrom)
     }
 }
 
+// An object that takes over its section key's slot, and two objects beside
+// it that are searched from its line: they lie in the section, not in it,
+// and without it none of them is found.
+TEST(SectionEngine, ObjectsSearchedAfterASiblingLieBesideIt)
+{
+    // clang-format off
+    static const KeyRow rows[] = {
+        { 0, "root",   From::line0(),  Kind::Object,   { "Root" },   {}, NotFound::stop() },
+        { 0, "first",  From::row(0),   Kind::Object,   { "First" },  {}, NotFound::goOnAt(2) },
+        { 1, "a",      From::row(0),   Kind::CheckBox, { "A" } },
+        { 2, "second", From::after(0), Kind::Object,   { "Second" }, {}, NotFound::stop() },
+        { 3, "b",      From::row(2),   Kind::CheckBox, { "B" } },
+    };
+    // clang-format on
+    const SectionTable table { SectionId::Hangar, "FramePage", rows, rowCountOf(rows), 4, 2 };
+    const int owners[] = { -1, 0, 1, 0, 3 };
+    for (int i = 0; i < int(std::size(owners)); ++i)
+        EXPECT_EQ(SectionEngine::ownerRow(table, i), owners[i]) << rows[i].key;
+
+    QWidget page;
+    page.setObjectName(QStringLiteral("FramePage"));
+    PageBuilder builder(&page);
+    builder.build(PagePart { "FramePage", &table });
+    builder.finish();
+    auto *second = page.findChild<QGroupBox *>(QStringLiteral("Second"));
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->parentWidget(), page.findChild<QGroupBox *>(QStringLiteral("Root")));
+
+    const QStringList found = QStringList { QStringLiteral("{"), QStringLiteral("\"root\": {"),
+        QStringLiteral("\"first\": { \"a\": true },"), QStringLiteral("\"second\": {"),
+        QStringLiteral("\"b\": true"), QStringLiteral("}"), QStringLiteral("}") };
+    EXPECT_EQ(SectionEngine::findSlots(table, found), (QVector<int> { 2, 2, 3, 4 }));
+    QStringList withoutFirst = found;
+    withoutFirst.removeAt(2);
+    EXPECT_EQ(SectionEngine::findSlots(table, withoutFirst), QVector<int>(4, -1));
+}
+
 TEST(SectionEngine, LoadFrameFindsRowsInOrderAndDisablesWhatIsMissing)
 {
     for (const FrameCase &c : kFrameCases) {
@@ -424,8 +461,8 @@ TEST(SectionEngineDeathTest, RowWithoutItsControlAsserts)
 // value and writes the code of the item the player picks.
 TEST(SectionEngine, CodedComboSelectsAndWritesCodes)
 {
-    static const char *const items[] = { "MODIFIER_SHIFT = 1", "MODIFIER_CTRL = 2", "KEY_1 = 2",
-        "KEY_Y = 21" };
+    static const char *const items[]
+        = { "MODIFIER_SHIFT = 1", "MODIFIER_CTRL = 2", "KEY_1 = 2", "KEY_Y = 21" };
     static const char *const codes[] = { "1", "2", "2", "21" };
     static const KeyRow rows[] = {
         { 0, "root", From::line0(), Kind::Object, { "Root" } },

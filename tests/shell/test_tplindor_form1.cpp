@@ -6,6 +6,7 @@
 #include "config/updaterules.h"
 #include "sections/bindingservices.h"
 #include "sections/colorswatch.h"
+#include "sections/listeditorhooks.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -13,6 +14,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDir>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
@@ -288,6 +290,24 @@ TEST(TPlindor_Form1LoadSequence, MissingFilesHideTheirPagesAndSkipTheirLoads)
     EXPECT_FALSE(tabShown(window, "TabSheet6"));
     EXPECT_TRUE(tabShown(window, "TabSheet2")); // fragCorrelation hides nothing
     EXPECT_EQ(window.lastSplashPosition(), 26 - 3);
+}
+
+// A file that exists but cannot be read (here: a folder of its name) hides
+// its page like a missing one, and the player learns which file it was.
+TEST(TPlindor_Form1LoadSequence, AnUnreadableFileIsNamedWhenItsPageIsHidden)
+{
+    ShellFixture fixture;
+    fixture.writeStandardConfig();
+    fixture.removeSectionFile(QStringLiteral("battleResults.xc"));
+    ASSERT_TRUE(QDir().mkpath(fixture.xvmDir + QStringLiteral("cfg/battleResults.xc")));
+    TPlindor_Form1 &window = fixture.startAndLoad();
+
+    EXPECT_FALSE(fixture.sections->calls.contains(call("load", S::BattleResults)));
+    EXPECT_FALSE(tabShown(window, "TabSheet6"));
+    ASSERT_EQ(fixture.prompts->messages.size(), 1);
+    EXPECT_TRUE(fixture.prompts->messages.first().contains(
+        QDir::toNativeSeparators(fixture.xvmDir + QStringLiteral("cfg/battleResults.xc"))))
+        << fixture.prompts->messages.first().toStdString();
 }
 
 TEST(TPlindor_Form1LoadSequence, ShowHintsSettingSwitchesMenuItemAndBalloon)
@@ -733,6 +753,34 @@ TEST(TPlindor_Form1DuringLoad, PageButtonsActOnlyOnSectionsLoadedSoFar)
     fixture.prompts->folderAnswers.push_back(ShellPrompts::FolderChoice { otherDir, "En" });
     window.MenuItem7Click();
     EXPECT_EQ(duringReload, QStringList({ call("save", S::Battle), call("load", S::Battle) }));
+}
+
+TEST(TPlindor_Form1DuringLoad, PageButtonsAndFolderChangeDoNothingWhileAListRuns)
+{
+    ShellFixture fixture;
+    fixture.writeStandardConfig();
+    TPlindor_Form1 &window = fixture.startAndLoad();
+    QStringList duringList;
+    bool pressed = false;
+    fixture.sections->onLoad = [&](SectionId id) {
+        if (id != S::Login || pressed)
+            return;
+        pressed = true;
+        // As a list loader that lets window events run between its entries.
+        const ListEditorRun running;
+        const qsizetype before = fixture.sections->calls.size();
+        window.BtSaveClick(2);
+        window.BtRefreshClick(2);
+        window.MenuItem7Click();
+        duringList = fixture.sections->calls.mid(before);
+    };
+    window.BtRefreshClick(3);
+    EXPECT_TRUE(duringList.isEmpty());
+    EXPECT_EQ(fixture.prompts->folderPrompts, 0);
+    // Once the list is done, the buttons act again.
+    const qsizetype before = fixture.sections->calls.size();
+    window.BtRefreshClick(2);
+    EXPECT_GT(fixture.sections->calls.size(), before);
 }
 
 // ---------------------------------------------------------------- page handlers

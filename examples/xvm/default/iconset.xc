@@ -8,7 +8,8 @@
   "def": {
     // Contour icons shipped with the mod / Контурные иконки из комплекта мода.
     "contour": "../../../../res_mods/mods/shared_resources/xvm/res/contour/default/",
-    "contourHD": "../../../../res_mods/mods/shared_resources/xvm/res/contour/HD/"
+    "contourHD":
+      "../../../../res_mods/mods/shared_resources/xvm/res/contour/HD/"
   },
   "iconset": {
     // Battle loading screen / Экран загрузки боя.

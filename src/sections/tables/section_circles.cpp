@@ -48,8 +48,10 @@ void LoadSectionCircles(QWidget *window, ConfigState &state)
 {
     loadTable(kCirclesTable, window, state);
     const ListEditorRoutines editor = listEditor(SectionId::Circles);
-    if (editor.load)
+    if (editor.load) {
+        const ListEditorRun running;
         editor.load(window, state);
+    }
 }
 
 bool SaveSectionCircles(QWidget *window, ConfigState &state, QString *error)
@@ -60,5 +62,6 @@ bool SaveSectionCircles(QWidget *window, ConfigState &state, QString *error)
     const ListEditorRoutines editor = listEditor(SectionId::Circles);
     if (!listLoaded || !editor.save)
         return true;
+    const ListEditorRun running;
     return editor.save(window, state, error);
 }

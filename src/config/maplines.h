@@ -1,0 +1,143 @@
+#pragma once
+
+#include "config/listvalues.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <array>
+#include <optional>
+
+// The minimap lines file: line styles under "def" and three lists of lines
+// that use them, e.g.
+//     "def": {
+//       "vehicle": { "enabled": true, "inmeters": true, "color": "0x00FF00" },
+//       ...
+//     },
+//     "lines": {
+//       "enabled": true,
+//       "vehicle": [
+//         { "$ref": { "path": "def.vehicle" }, "from": 50, "to": 229, "thickness": 1.2, "alpha": 45
+//         },
+//         ...
+//       ],
+//       "camera": [ ... ], "traverseAngle": [ ... ]
+//     }
+// A definition is "<name>": { ... } inside the "def" block, which runs up to
+// the first "lines"; the names are read in the fixed order vehicle, camera,
+// dot, traverseAngle, whatever their order in the file. A list runs from
+// "<key>": [ (any blanks around the colon's right) to the first "]"; an entry is the
+// text from a "{" that follows a line break or blank to the "}" after its
+// nested object, and the "}" after that. Comments are not text: a
+// commented-out definition, list or entry is not read and never written.
+//
+// Every value keeps the place of its token in the file, so that a save
+// writes each changed value into the line that holds it, whether the entry
+// stands on one line or several.
+
+// A value of the file and where its token stands.
+template <typename T> struct MapLineField : ListField<T>
+{
+    qsizetype at = -1; // the token's offset in the joined text; -1: no place to write it
+};
+
+struct MapLineDefinition
+{
+    QString name; // "vehicle", "camera", "dot" or "traverseAngle"
+    QString text; // the definition's text between its braces
+    MapLineField<bool> enabled;
+    MapLineField<bool> inMeters;
+    MapLineField<TColor> color;
+
+    // The colour as its edit shows it: "#RRGGBB", or the token as written.
+    QString colorText() const;
+    // The name it is offered under: "def." and the name.
+    QString substitutionName() const { return QLatin1String("def.") + name; }
+};
+
+struct MapLineRow
+{
+    QString text; // the entry's text, from its "{" to its last "}"
+    MapLineField<QString> path; // a quoted name: its contents
+    MapLineField<int> from;
+    MapLineField<int> to;
+    MapLineField<double> thickness;
+    MapLineField<int> alpha;
+
+    // The path as its edit shows it: the name, or the token as written.
+    QString pathText() const;
+};
+
+struct MapLineList
+{
+    bool found = false; // the list is in the file
+    // The rows up to, not including, the first row whose path holds no ".";
+    // the rest of the list is not read.
+    QVector<MapLineRow> rows;
+    bool stoppedAtPathWithoutDot = false;
+};
+
+enum class MapLineListKey { Vehicle, Camera, TraverseAngle };
+constexpr int kMapLineListCount = 3;
+
+struct MapLinesFile
+{
+    MapLineField<bool> globalEnabled; // "enabled" of the "lines" object
+    QVector<MapLineDefinition> definitions; // in the fixed order of the names
+    std::array<MapLineList, kMapLineListCount> lists;
+
+    const MapLineList &list(MapLineListKey key) const { return lists[size_t(key)]; }
+};
+
+MapLinesFile readMapLines(const QStringList &lines);
+
+// "vehicle", "camera", "dot", "traverseAngle".
+const QStringList &mapLineDefinitionNames();
+// "vehicle", "camera", "traverseAngle".
+QString mapLineListName(MapLineListKey key);
+
+// What the player changed since the last load, in screen form; a field left
+// empty is not written. An edit is written only into the definition or row
+// of its index when that one still has the text it was loaded with.
+struct MapLineDefinitionEdit
+{
+    int index = -1;
+    QString name;
+    QString loadedText;
+    std::optional<bool> enabled;
+    std::optional<bool> inMeters;
+    std::optional<QString> color; // the colour edit's text
+
+    bool isEmpty() const { return !enabled && !inMeters && !color; }
+};
+
+struct MapLineRowEdit
+{
+    int index = -1;
+    QString loadedText;
+    std::optional<QString> path; // the path edit's text: a name
+    std::optional<int> from;
+    std::optional<int> to;
+    std::optional<double> thickness;
+    std::optional<int> alpha;
+
+    bool isEmpty() const { return !path && !from && !to && !thickness && !alpha; }
+};
+
+struct MapLinesEdits
+{
+    std::optional<bool> globalEnabled;
+    QVector<MapLineDefinitionEdit> definitions;
+    std::array<QVector<MapLineRowEdit>, kMapLineListCount> rows;
+};
+
+// The lines with every edit written into the token of its own value; nothing
+// else changes and no line is added or removed. An edit whose definition or
+// row the file no longer holds as loaded, or whose key it lacks, is passed
+// over and named in `passedOver` ("camera 3", "def.dot").
+QStringList saveMapLines(
+    const QStringList &lines, const MapLinesEdits &edits, QStringList *passedOver = nullptr);
+
+// The file form of a thickness: the shortest form, "." as decimal point.
+QString mapLineThicknessToken(double value);

@@ -1,0 +1,595 @@
+#include "maplineseditor.h"
+
+#include "listcontrols.h"
+#include "listgroups.h"
+
+#include "config/configstate.h"
+#include "config/maplines.h"
+#include "sections/bindingservices.h"
+#include "sections/colorswatch.h"
+#include "sections/controlprops.h"
+#include "sections/decimalspinedit.h"
+#include "sections/trackbar.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kGroupWord = QStringLiteral("MapLine");
+const QString kTexts = QStringLiteral("Lines");
+const char *const kDefinitionsBox = "sScrollBox10";
+const char *const kGlobalSwitch = "En_MapEnLine";
+// The scroll box of each list, in the order of MapLineListKey.
+const char *const kListBoxes[kMapLineListCount]
+    = { "sScrollBox11", "sScrollBox12", "sScrollBox13" };
+
+// Kept on each group: the text of its definition or row when it was last
+// loaded, and a definition's name, by which a save knows the file still
+// holds what the group shows.
+const char *const kLoadedText = "plindorLineText";
+const char *const kDefinitionName = "plindorLineName";
+// Kept on each scroll box: how many groups the last load filled.
+const char *const kLoadedCount = "plindorLineCount";
+// Kept on the definitions' scroll box: the file's name, for the help texts.
+const char *const kFileName = "plindorLineFile";
+
+bool g_busy = false;
+
+// Refuses a load or save while another one runs (a load lets window events
+// run through the shell's splash).
+class BusyGuard
+{
+public:
+    BusyGuard()
+        : m_entered(!g_busy)
+    {
+        g_busy = true;
+    }
+    ~BusyGuard()
+    {
+        if (m_entered)
+            g_busy = false;
+    }
+    BusyGuard(const BusyGuard &) = delete;
+    BusyGuard &operator=(const BusyGuard &) = delete;
+    bool entered() const { return m_entered; }
+
+private:
+    bool m_entered;
+};
+
+QString text(const QString &key)
+{
+    return ListControls::languageText(kTexts, key);
+}
+
+QWidget *find(QWidget *window, const char *name)
+{
+    if (!window)
+        return nullptr;
+    if (window->objectName() == QLatin1String(name))
+        return window;
+    return window->findChild<QWidget *>(QLatin1String(name));
+}
+
+// Shows the hint file's text for a control of the page when the mouse
+// enters it: [Hint] under the control's name without its index.
+class HintOnEnter final : public QObject
+{
+public:
+    HintOnEnter(QWidget *control, QPointer<QWidget> fileHolder)
+        : QObject(control)
+        , m_fileHolder(std::move(fileHolder))
+    { }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const BindingServices &services = bindingServices();
+        if (event->type() != QEvent::Enter || !services.showBalloon || !services.hintText)
+            return false;
+        auto *control = static_cast<QWidget *>(watched);
+        QString key = control->objectName();
+        while (!key.isEmpty() && key.back().isDigit())
+            key.chop(1);
+        QString hint = services.hintText(QStringLiteral("Hint"), key);
+        if (hint.isEmpty())
+            return false;
+        hint.replace(QLatin1String("#NL#"), QLatin1String("\r\n"), Qt::CaseInsensitive);
+        hint.replace(QLatin1String("#FILE#"),
+            m_fileHolder ? m_fileHolder->property(kFileName).toString() : QString(),
+            Qt::CaseInsensitive);
+        services.showBalloon(control, hint);
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_fileHolder;
+};
+
+void giveHint(QWidget *control, QWidget *definitionsBox)
+{
+    control->installEventFilter(new HintOnEnter(control, definitionsBox));
+}
+
+QLabel *boundLabel(QWidget *group, QWidget *control, const char *key)
+{
+    QLabel *label = ListControls::createCaption(group, kTexts, QLatin1String(key));
+    label->setBuddy(control);
+    ControlProps::setBoundLabel(control, label);
+    return label;
+}
+
+template <typename T> T *named(const QWidget *group, const char *role)
+{
+    return ListGroups::findNamed<T>(group, QLatin1String(role) + group->objectName());
+}
+
+// A value the control cannot take is shown as written on the switched-off
+// control; the file keeps it.
+void showKept(QWidget *control, bool read, const QString &token)
+{
+    control->setEnabled(read);
+    control->setToolTip(read ? QString() : token);
+}
+
+void showPair(const SpinBarPair &pair, const std::optional<double> &value, const QString &token)
+{
+    ListControls::setPairEnabled(pair, value.has_value());
+    pair.spin->setToolTip(value ? QString() : token);
+    if (value)
+        ListControls::setPairValue(pair, *value);
+    else
+        pair.spin->showText(token);
+}
+
+template <typename T> std::optional<double> asNumber(const ListField<T> &field)
+{
+    return field.value ? std::optional<double>(double(*field.value)) : std::nullopt;
+}
+
+// ---- definitions --------------------------------------------------------
+
+struct DefinitionControls
+{
+    QGroupBox *group = nullptr;
+    QCheckBox *enabled = nullptr;
+    QRadioButton *inMeters = nullptr;
+    QRadioButton *notInMeters = nullptr;
+    ColorTrio color;
+    QLineEdit *substitution = nullptr;
+
+    bool complete() const
+    {
+        return enabled && inMeters && notInMeters && color.edit && color.swatch && substitution;
+    }
+};
+
+DefinitionControls definitionControls(QGroupBox *group)
+{
+    DefinitionControls c;
+    c.group = group;
+    c.enabled = named<QCheckBox>(group, "En_");
+    c.inMeters = named<QRadioButton>(group, "InMT_");
+    c.notInMeters = named<QRadioButton>(group, "InMF_");
+    c.color = { named<QLineEdit>(group, "Clr_Edt"), named<ColorSwatch>(group, "Clr_Prv"), nullptr };
+    c.substitution = named<QLineEdit>(group, "Subst_Edt");
+    return c;
+}
+
+QCheckBox *globalSwitch(QWidget *box, bool create)
+{
+    QWidget *area = ListGroups::listArea(box);
+    auto *check = area->findChild<QCheckBox *>(QLatin1String(kGlobalSwitch));
+    if (check || !create)
+        return check;
+    check = new QCheckBox(text(QStringLiteral("GlobalOn")), area);
+    check->setObjectName(QLatin1String(kGlobalSwitch));
+    check->setCursor(Qt::PointingHandCursor);
+    check->setMinimumWidth(300);
+    giveHint(check, box);
+    ListGroups::insertAtTop(box, check);
+    return check;
+}
+
+QGroupBox *createDefinitionGroup(QWidget *box, int n)
+{
+    const QString name = kGroupWord + QString::number(n);
+    QGroupBox *group = ListGroups::appendGroup(box, name);
+    auto *grid = new QGridLayout(group);
+    grid->setColumnStretch(4, 1);
+
+    auto *enabled = new QCheckBox(text(QStringLiteral("On")), group);
+    enabled->setObjectName(QStringLiteral("En_") + name);
+    enabled->setCursor(Qt::PointingHandCursor);
+    giveHint(enabled, box);
+    grid->addWidget(enabled, 0, 0, 1, 6);
+
+    auto *inMeters = new QGroupBox(text(QStringLiteral("InMeters")), group);
+    inMeters->setObjectName(QStringLiteral("InM_") + name);
+    auto *radios = new QVBoxLayout(inMeters);
+    radios->setContentsMargins(12, 6, 12, 6);
+    auto *on = new QRadioButton(text(QStringLiteral("InMetersOn")), inMeters);
+    on->setObjectName(QStringLiteral("InMT_") + name);
+    auto *off = new QRadioButton(text(QStringLiteral("InMetersOff")), inMeters);
+    off->setObjectName(QStringLiteral("InMF_") + name);
+    radios->addWidget(on);
+    radios->addWidget(off);
+    giveHint(inMeters, box);
+    grid->addWidget(inMeters, 1, 0, 1, 6);
+
+    const ColorTrio color = ListControls::createColorTrio(group, QStringLiteral("Clr_Edt") + name,
+        QStringLiteral("Clr_Prv") + name, QStringLiteral("Clr_Btn") + name, n,
+        text(QStringLiteral("ColorHint")));
+    giveHint(color.edit, box);
+    grid->addWidget(boundLabel(group, color.edit, "Color"), 2, 0);
+    grid->addWidget(color.edit, 2, 1);
+    grid->addWidget(color.swatch, 2, 2);
+    grid->addWidget(color.button, 2, 3);
+
+    auto *substitution = new QLineEdit(group);
+    substitution->setObjectName(QStringLiteral("Subst_Edt") + name);
+    substitution->setReadOnly(true);
+    substitution->setFixedWidth(140);
+    giveHint(substitution, box);
+    grid->addWidget(boundLabel(group, substitution, "ValueForSubst"), 2, 5, Qt::AlignRight);
+    grid->addWidget(substitution, 2, 6);
+    return group;
+}
+
+void showDefinition(const DefinitionControls &c, const MapLineDefinition &definition)
+{
+    c.group->setTitle(text(definition.name));
+    c.substitution->setText(definition.substitutionName());
+
+    showKept(c.enabled, definition.enabled.isRead(), definition.enabled.token);
+    if (definition.enabled.value)
+        c.enabled->setChecked(*definition.enabled.value);
+
+    auto *radios = c.inMeters->parentWidget();
+    showKept(radios, definition.inMeters.isRead(), definition.inMeters.token);
+    if (definition.inMeters.value) {
+        c.inMeters->setChecked(*definition.inMeters.value);
+        c.notInMeters->setChecked(!*definition.inMeters.value);
+    }
+    ListControls::showColorText(c.color, definition.colorText());
+
+    c.group->setProperty(kLoadedText, definition.text);
+    c.group->setProperty(kDefinitionName, definition.name);
+    for (QWidget *control : { static_cast<QWidget *>(c.enabled), static_cast<QWidget *>(c.inMeters),
+             static_cast<QWidget *>(c.color.edit) })
+        ListShown::remember(control);
+}
+
+void loadDefinitions(QWidget *box, const MapLinesFile &file, ConfigState &state)
+{
+    box->setProperty(kLoadedCount, 0);
+    const ListGroups::BuildGuard guard(box);
+    if (file.globalEnabled.present) {
+        QCheckBox *check = globalSwitch(box, true);
+        showKept(check, file.globalEnabled.isRead(), file.globalEnabled.token);
+        if (file.globalEnabled.value)
+            check->setChecked(*file.globalEnabled.value);
+        ListShown::remember(check);
+    } else if (QCheckBox *check = globalSwitch(box, false)) {
+        // Nothing to write it into until a load finds it again.
+        check->setEnabled(false);
+    }
+    for (int n = 0; n < file.definitions.size(); ++n) {
+        const MapLineDefinition &definition = file.definitions.at(n);
+        QGroupBox *group = ListGroups::findGroup(box, kGroupWord + QString::number(n));
+        if (!group)
+            group = createDefinitionGroup(box, n);
+        const DefinitionControls controls = definitionControls(group);
+        if (controls.complete())
+            showDefinition(controls, definition);
+        state.LineSubstList.add(definition.substitutionName());
+    }
+    box->setProperty(kLoadedCount, int(file.definitions.size()));
+}
+
+// ---- rows ---------------------------------------------------------------
+
+struct RowControls
+{
+    QGroupBox *group = nullptr;
+    QLineEdit *path = nullptr;
+    QComboBox *names = nullptr;
+    SpinBarPair from;
+    SpinBarPair to;
+    SpinBarPair thickness;
+    SpinBarPair alpha;
+
+    bool complete() const
+    {
+        return path && names && from.spin && from.bar && to.spin && to.bar && thickness.spin
+            && thickness.bar && alpha.spin && alpha.bar;
+    }
+};
+
+RowControls rowControls(QGroupBox *group)
+{
+    RowControls c;
+    c.group = group;
+    c.path = named<QLineEdit>(group, "Pth_Edt");
+    c.names = named<QComboBox>(group, "Pth_CB");
+    c.from
+        = { named<DecimalSpinEdit>(group, "From_SpnEdt"), named<TrackBar>(group, "From_TrckBr") };
+    c.to = { named<DecimalSpinEdit>(group, "To_SpnEdt"), named<TrackBar>(group, "To_TrckBr") };
+    c.thickness
+        = { named<DecimalSpinEdit>(group, "Thck_SpnEdt"), named<TrackBar>(group, "Thck_TrckBr") };
+    c.alpha = { named<DecimalSpinEdit>(group, "Alp_SpnEdt"), named<TrackBar>(group, "Alp_TrckBr") };
+    return c;
+}
+
+// A name chosen in the combo goes into the path edit of its group; the
+// first item ("Select") changes nothing.
+void OnSelectClick(QComboBox *combo, int index)
+{
+    if (index <= 0)
+        return;
+    if (auto *edit = qobject_cast<QLineEdit *>(ListGroups::sibling(combo, QStringLiteral("Edt"))))
+        edit->setText(combo->itemText(index));
+}
+
+QGroupBox *createRowGroup(QWidget *box, QWidget *definitionsBox, int n)
+{
+    const QString name = kGroupWord + QString::number(n);
+    QGroupBox *group = ListGroups::appendGroup(box, name);
+    auto *grid = new QGridLayout(group);
+    grid->setColumnStretch(2, 1);
+
+    auto *path = new QLineEdit(group);
+    path->setObjectName(QStringLiteral("Pth_Edt") + name);
+    path->setReadOnly(true);
+    path->setAlignment(Qt::AlignCenter);
+    path->setFixedWidth(160);
+    giveHint(path, definitionsBox);
+    auto *names = new QComboBox(group);
+    names->setObjectName(QStringLiteral("Pth_CB") + name);
+    names->setMinimumWidth(160);
+    giveHint(names, definitionsBox);
+    grid->addWidget(boundLabel(group, path, "lines_path"), 0, 0);
+    auto *pathRow = new QHBoxLayout;
+    pathRow->addWidget(path);
+    pathRow->addSpacing(12);
+    pathRow->addWidget(boundLabel(group, names, "lines_subst"));
+    pathRow->addWidget(names);
+    pathRow->addStretch(1);
+    grid->addLayout(pathRow, 0, 1, 1, 2);
+
+    const struct
+    {
+        const char *role;
+        const char *label;
+        SpinBarDesign design;
+    } pairs[] = {
+        { "From_", "lines_from", { 0, 2000, 1, 4, true } },
+        { "To_", "lines_to", { 0, 2000, 1, 4, true } },
+        { "Thck_", "lines_thick", { 0, 10, 0.01, 4, false } },
+        { "Alp_", "lines_alpha", { 0, 100, 1, 3, true } },
+    };
+    int row = 1;
+    int tag = n;
+    for (const auto &pair : pairs) {
+        const SpinBarPair made = ListControls::createSpinBarPair(group,
+            QLatin1String(pair.role) + QLatin1String("SpnEdt") + name,
+            QLatin1String(pair.role) + QLatin1String("TrckBr") + name, pair.design, tag++);
+        made.bar->setMinimumWidth(368);
+        giveHint(made.spin, definitionsBox);
+        grid->addWidget(boundLabel(group, made.spin, pair.label), row, 0);
+        grid->addWidget(made.spin, row, 1);
+        grid->addWidget(made.bar, row, 2);
+        ++row;
+    }
+    QObject::connect(names, qOverload<int>(&QComboBox::activated), names,
+        [names](int index) { OnSelectClick(names, index); });
+    return group;
+}
+
+void fillNames(QComboBox *combo, const SubstitutionList &names, const QString &path)
+{
+    const QSignalBlocker blocker(combo);
+    if (names.isEmpty()) {
+        combo->setEnabled(false);
+        return;
+    }
+    combo->setEnabled(true);
+    combo->clear();
+    combo->addItem(text(QStringLiteral("Select")));
+    combo->addItems(names.names());
+    int selected = 0;
+    for (int i = 1; i < combo->count(); ++i) {
+        if (combo->itemText(i).compare(path, Qt::CaseInsensitive) == 0) {
+            selected = i;
+            break;
+        }
+    }
+    combo->setCurrentIndex(selected);
+}
+
+void showRow(const RowControls &c, const MapLineRow &row, const QString &caption, int n,
+    const SubstitutionList &names)
+{
+    c.group->setTitle(caption + QLatin1Char(' ') + QString::number(n + 1));
+    c.path->setText(row.pathText());
+    c.path->setToolTip(row.path.isRead() ? QString() : row.path.token);
+    fillNames(c.names, names, row.pathText());
+    showPair(c.from, asNumber(row.from), row.from.token);
+    showPair(c.to, asNumber(row.to), row.to.token);
+    showPair(c.thickness, row.thickness.value, row.thickness.token);
+    showPair(c.alpha, asNumber(row.alpha), row.alpha.token);
+
+    c.group->setProperty(kLoadedText, row.text);
+    for (QWidget *control : { static_cast<QWidget *>(c.path), static_cast<QWidget *>(c.from.spin),
+             static_cast<QWidget *>(c.to.spin), static_cast<QWidget *>(c.thickness.spin),
+             static_cast<QWidget *>(c.alpha.spin) })
+        ListShown::remember(control);
+}
+
+void hideLinesPage(QWidget *window)
+{
+    auto *pages = qobject_cast<QTabWidget *>(find(window, "PageControl9"));
+    QWidget *sheet = find(window, "TabSheet9_3");
+    if (pages && sheet && pages->indexOf(sheet) >= 0)
+        pages->setTabVisible(pages->indexOf(sheet), false);
+}
+
+void loadList(QWidget *window, QWidget *box, QWidget *definitionsBox, MapLineListKey key,
+    const MapLineList &list, const SubstitutionList &names)
+{
+    box->setProperty(kLoadedCount, 0);
+    if (!list.found)
+        return;
+    const ListGroups::BuildGuard guard(box);
+    const QString caption = text(QLatin1String("lines_") + mapLineListName(key));
+    for (int n = 0; n < list.rows.size(); ++n) {
+        QGroupBox *group = ListGroups::findGroup(box, kGroupWord + QString::number(n));
+        if (!group)
+            group = createRowGroup(box, definitionsBox, n);
+        const RowControls controls = rowControls(group);
+        if (controls.complete())
+            showRow(controls, list.rows.at(n), caption, n, names);
+    }
+    box->setProperty(kLoadedCount, int(list.rows.size()));
+    if (list.stoppedAtPathWithoutDot)
+        hideLinesPage(window);
+}
+
+// ---- what the player changed --------------------------------------------
+
+bool changed(QWidget *control)
+{
+    return control && ControlProps::ownEnabled(control) && ListShown::changed(control);
+}
+
+QGroupBox *loadedGroup(QWidget *box, int n)
+{
+    return ListGroups::findGroup(box, kGroupWord + QString::number(n));
+}
+
+MapLinesEdits editsOf(QWidget *window)
+{
+    MapLinesEdits edits;
+    if (QWidget *box = find(window, kDefinitionsBox)) {
+        QCheckBox *check = globalSwitch(box, false);
+        if (check && check->isEnabled() && ListShown::changed(check))
+            edits.globalEnabled = check->isChecked();
+        const int count = box->property(kLoadedCount).toInt();
+        for (int n = 0; n < count; ++n) {
+            QGroupBox *group = loadedGroup(box, n);
+            const DefinitionControls c = group ? definitionControls(group) : DefinitionControls();
+            if (!c.complete())
+                continue;
+            MapLineDefinitionEdit edit;
+            edit.index = n;
+            edit.name = group->property(kDefinitionName).toString();
+            edit.loadedText = group->property(kLoadedText).toString();
+            if (changed(c.enabled))
+                edit.enabled = c.enabled->isChecked();
+            if (c.inMeters->parentWidget()->isEnabled() && ListShown::changed(c.inMeters))
+                edit.inMeters = c.inMeters->isChecked();
+            if (changed(c.color.edit) && !c.color.edit->text().isEmpty())
+                edit.color = c.color.edit->text();
+            if (!edit.isEmpty())
+                edits.definitions.append(edit);
+        }
+    }
+    for (int k = 0; k < kMapLineListCount; ++k) {
+        QWidget *box = find(window, kListBoxes[k]);
+        const int count = box ? box->property(kLoadedCount).toInt() : 0;
+        for (int n = 0; n < count; ++n) {
+            QGroupBox *group = loadedGroup(box, n);
+            const RowControls c = group ? rowControls(group) : RowControls();
+            if (!c.complete())
+                continue;
+            MapLineRowEdit edit;
+            edit.index = n;
+            edit.loadedText = group->property(kLoadedText).toString();
+            if (ListShown::changed(c.path) && !c.path->text().isEmpty())
+                edit.path = c.path->text();
+            if (changed(c.from.spin))
+                edit.from = int(c.from.spin->value());
+            if (changed(c.to.spin))
+                edit.to = int(c.to.spin->value());
+            if (changed(c.thickness.spin))
+                edit.thickness = c.thickness.spin->value();
+            if (changed(c.alpha.spin))
+                edit.alpha = int(c.alpha.spin->value());
+            if (!edit.isEmpty())
+                edits.rows[size_t(k)].append(edit);
+        }
+    }
+    return edits;
+}
+
+QString filePath(const ConfigState &state)
+{
+    return QDir::toNativeSeparators(state.ConfigDir + state.section(SectionId::Lines).FileName);
+}
+
+} // namespace
+
+void LoadSectionMinimapLines(QWidget *window, ConfigState &state)
+{
+    const BusyGuard busy;
+    if (!busy.entered() || !window)
+        return;
+    ConfigSection &section = state.section(SectionId::Lines);
+    if (!section.load(state.ConfigDir))
+        section.Lines.clear();
+    const MapLinesFile file = readMapLines(section.Lines);
+    QWidget *definitionsBox = find(window, kDefinitionsBox);
+    if (definitionsBox) {
+        definitionsBox->setProperty(kFileName, section.FileName);
+        loadDefinitions(definitionsBox, file, state);
+    }
+    for (int k = 0; k < kMapLineListCount; ++k) {
+        if (QWidget *box = find(window, kListBoxes[k]))
+            loadList(window, box, definitionsBox, MapLineListKey(k), file.lists[size_t(k)],
+                state.LineSubstList);
+    }
+}
+
+bool SaveSectionMinimapLines(QWidget *window, ConfigState &state, QString *error)
+{
+    const BusyGuard busy;
+    if (!busy.entered() || !window)
+        return true;
+    const MapLinesEdits edits = editsOf(window);
+    ConfigSection &section = state.section(SectionId::Lines);
+    QString problem;
+    if (!section.load(state.ConfigDir, &problem)) {
+        if (error)
+            *error = filePath(state) + QLatin1String(": ") + problem;
+        return false;
+    }
+    QStringList passedOver;
+    const QStringList lines = saveMapLines(section.Lines, edits, &passedOver);
+    if (lines != section.Lines) {
+        const QStringList read = section.Lines;
+        section.Lines = lines;
+        if (!section.save(state.ConfigDir, &problem)) {
+            section.Lines = read;
+            if (error)
+                *error = filePath(state) + QLatin1String(": ") + problem;
+            return false;
+        }
+    }
+    if (error && !passedOver.isEmpty())
+        *error = filePath(state) + QLatin1String(": ") + passedOver.join(QLatin1String(", "));
+    return true;
+}
