@@ -9,6 +9,7 @@
 #include "sections/colorswatch.h"
 #include "sections/controlprops.h"
 #include "sections/decimalspinedit.h"
+#include "sections/listeditorhooks.h"
 #include "sections/trackbar.h"
 
 #include <QCheckBox>
@@ -548,6 +549,7 @@ void LoadSectionMinimapLines(QWidget *window, ConfigState &state)
     const BusyGuard busy;
     if (!busy.entered() || !window)
         return;
+    const ListEditorRun running;
     ConfigSection &section = state.section(SectionId::Lines);
     if (!section.load(state.ConfigDir))
         section.Lines.clear();
@@ -569,6 +571,7 @@ bool SaveSectionMinimapLines(QWidget *window, ConfigState &state, QString *error
     const BusyGuard busy;
     if (!busy.entered() || !window)
         return true;
+    const ListEditorRun running;
     const MapLinesEdits edits = editsOf(window);
     ConfigSection &section = state.section(SectionId::Lines);
     QString problem;

@@ -1,0 +1,51 @@
+// One start of the program, timed from outside as a whole process (see
+// bench/run-startup): "window" opens the real main window on the
+// configuration named by config.ini beside the executable, lets the load
+// sequence finish behind the splash, shows the loaded window and quits;
+// "empty" shows an empty QMainWindow and quits, the floor to compare with.
+
+#include "shell/plindorapplication.h"
+#include "shell/tplindor_form1.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QTextStream>
+#include <QTimer>
+
+#include <cstring>
+
+static int emptyWindow(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QMainWindow window;
+    window.resize(950, 570);
+    window.show();
+    QTimer::singleShot(0, &app, &QCoreApplication::quit);
+    return app.exec();
+}
+
+static int mainWindow(int argc, char *argv[])
+{
+    PlindorApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Plindor"));
+    ShellSetup setup = ShellSetup::forProgram();
+    setup.updateServer = QUrl(); // no network in a measurement
+    TPlindor_Form1 form(std::move(setup));
+    if (form.endRequested())
+        return 1;
+    form.show(); // the first show runs the load sequence
+    if (form.endRequested() || !form.isVisible())
+        return 1;
+    QTimer::singleShot(0, &app, &QCoreApplication::quit);
+    return app.exec();
+}
+
+int main(int argc, char *argv[])
+{
+    if (argc >= 2 && std::strcmp(argv[1], "empty") == 0)
+        return emptyWindow(argc, argv);
+    if (argc >= 2 && std::strcmp(argv[1], "window") == 0)
+        return mainWindow(argc, argv);
+    QTextStream(stderr) << "usage: bench_startup empty|window\n";
+    return 2;
+}
