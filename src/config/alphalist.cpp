@@ -7,52 +7,6 @@
 
 namespace {
 
-// Which characters of the joined text stand in a comment ("//" to the line
-// end, "/* … */"), strings being read as strings.
-QVector<bool> commentMask(const QString &text)
-{
-    enum class State { Code, String, LineComment, BlockComment } state = State::Code;
-    QVector<bool> mask(text.size(), false);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        const QChar next = i + 1 < text.size() ? text.at(i + 1) : QChar();
-        switch (state) {
-        case State::Code:
-            if (c == QLatin1Char('"')) {
-                state = State::String;
-            } else if (c == QLatin1Char('/') && next == QLatin1Char('/')) {
-                state = State::LineComment;
-                mask[i] = true;
-            } else if (c == QLatin1Char('/') && next == QLatin1Char('*')) {
-                state = State::BlockComment;
-                mask[i] = true;
-                mask[++i] = true;
-            }
-            break;
-        case State::String:
-            if (c == QLatin1Char('\\'))
-                ++i;
-            else if (c == QLatin1Char('"') || c == QLatin1Char('\n'))
-                state = State::Code;
-            break;
-        case State::LineComment:
-            if (c == QLatin1Char('\n') || c == QLatin1Char('\r'))
-                state = State::Code;
-            else
-                mask[i] = true;
-            break;
-        case State::BlockComment:
-            mask[i] = true;
-            if (c == QLatin1Char('*') && next == QLatin1Char('/')) {
-                mask[++i] = true;
-                state = State::Code;
-            }
-            break;
-        }
-    }
-    return mask;
-}
-
 struct Block
 {
     qsizetype start = -1; // first character inside the brackets
