@@ -25,6 +25,7 @@ bool ConfigSection::load(const QString &configDir, QString *error)
         return false;
     Lines = std::move(loaded->lines);
     Encoding = loaded->encoding;
+    Ends = std::move(loaded->lineEnds);
     return true;
 }
 
@@ -32,7 +33,7 @@ bool ConfigSection::save(const QString &configDir, QString *error) const
 {
     if (!hasFileName(FileName, error))
         return false;
-    return SectionFile::save(configDir + FileName, Lines, Encoding, error);
+    return SectionFile::save(configDir + FileName, Lines, Encoding, error, Ends);
 }
 
 void ConfigSection::resetSlots(int slotCount, int scratchCount)

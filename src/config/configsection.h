@@ -14,6 +14,7 @@ struct ConfigSection
 {
     QStringList Lines;
     TextEncoding Encoding = TextEncoding::Utf8;
+    QByteArray Ends; // how each line ended when read; a save ends them the same way
     QString FileName;
     QVector<int> KeyLines;
     QStringList Scratch;

@@ -148,20 +148,21 @@ LineSpan lineSpan(const QString &joinedText, qsizetype offset, qsizetype length)
     return span;
 }
 
-bool isInComment(const QString &joinedText, qsizetype offset)
+QVector<bool> commentMask(const QString &joinedText)
 {
     enum class State { Code, String, LineComment, BlockComment } state = State::Code;
-    const qsizetype end = qMin(offset, joinedText.size());
-    for (qsizetype i = 0; i < end; ++i) {
+    QVector<bool> mask(joinedText.size(), false);
+    for (qsizetype i = 0; i < joinedText.size(); ++i) {
         const QChar c = joinedText.at(i);
         const QChar next = i + 1 < joinedText.size() ? joinedText.at(i + 1) : QChar();
         switch (state) {
         case State::Code:
-            if (c == QLatin1Char('"'))
+            if (c == QLatin1Char('"')) {
                 state = State::String;
-            else if (c == QLatin1Char('/')
+            } else if (c == QLatin1Char('/')
                 && (next == QLatin1Char('/') || next == QLatin1Char('*'))) {
                 state = next == QLatin1Char('/') ? State::LineComment : State::BlockComment;
+                mask[i] = mask[i + 1] = true;
                 ++i;
             }
             break;
@@ -174,14 +175,24 @@ bool isInComment(const QString &joinedText, qsizetype offset)
         case State::LineComment:
             if (c == QLatin1Char('\n') || c == QLatin1Char('\r'))
                 state = State::Code;
+            else
+                mask[i] = true;
             break;
         case State::BlockComment:
+            mask[i] = true;
             if (c == QLatin1Char('*') && next == QLatin1Char('/')) {
+                mask[++i] = true;
                 state = State::Code;
-                ++i;
             }
             break;
         }
     }
-    return state == State::LineComment || state == State::BlockComment;
+    return mask;
+}
+
+bool isInComment(const QString &joinedText, qsizetype offset)
+{
+    if (offset < 0 || offset >= joinedText.size())
+        return false;
+    return commentMask(joinedText.left(offset + 1)).at(offset);
 }

@@ -82,3 +82,5 @@ LineSpan lineSpan(const QString &joinedText, qsizetype offset, qsizetype length)
 // after "//" on its line or inside "/* ... */", outside double-quoted strings.
 // A saver never writes into a commented-out entry.
 bool isInComment(const QString &joinedText, qsizetype offset);
+// The same for every character of the text at once.
+QVector<bool> commentMask(const QString &joinedText);

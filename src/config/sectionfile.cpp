@@ -8,6 +8,8 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <QVector>
+
 #include <array>
 #include <cerrno>
 
@@ -244,7 +246,7 @@ QByteArray markOf(TextEncoding encoding)
     return {};
 }
 
-QStringList splitLines(const QString &text)
+QStringList splitLines(const QString &text, LineEnds *ends)
 {
     QStringList lines;
     const qsizetype size = text.size();
@@ -254,20 +256,42 @@ QStringList splitLines(const QString &text)
         if (ch != QLatin1Char('\r') && ch != QLatin1Char('\n'))
             continue;
         lines.append(text.mid(start, i - start));
-        if (ch == QLatin1Char('\r') && i + 1 < size && text.at(i + 1) == QLatin1Char('\n'))
+        char end = ch == QLatin1Char('\n') ? 'n' : 'r';
+        if (ch == QLatin1Char('\r') && i + 1 < size && text.at(i + 1) == QLatin1Char('\n')) {
             ++i;
+            end = 'w';
+        }
+        if (ends)
+            ends->append(end);
         start = i + 1;
     }
-    if (start < size)
+    if (start < size) {
         lines.append(text.mid(start));
+        if (ends)
+            ends->append('0');
+    }
     return lines;
+}
+
+const char16_t *lineEndText(const LineEnds &ends, qsizetype line)
+{
+    switch (line < ends.size() ? ends.at(line) : 'w') {
+    case 'n':
+        return u"\n";
+    case 'r':
+        return u"\r";
+    case '0':
+        return u"";
+    default:
+        return u"\r\n";
+    }
 }
 
 } // namespace
 
 namespace SectionFile {
 
-QStringList decode(const QByteArray &bytes, TextEncoding *encoding)
+QStringList decode(const QByteArray &bytes, TextEncoding *encoding, LineEnds *lineEnds)
 {
     TextEncoding found = TextEncoding::Utf8;
     QString text;
@@ -288,10 +312,12 @@ QStringList decode(const QByteArray &bytes, TextEncoding *encoding)
     }
     if (encoding)
         *encoding = found;
-    return splitLines(text);
+    if (lineEnds)
+        lineEnds->clear();
+    return splitLines(text, lineEnds);
 }
 
-QByteArray encode(const QStringList &lines, TextEncoding encoding)
+QByteArray encode(const QStringList &lines, TextEncoding encoding, const LineEnds &lineEnds)
 {
     // Line by line: one joined copy of a large file would cost more than the encoding.
     QByteArray out = markOf(encoding);
@@ -300,9 +326,9 @@ QByteArray encode(const QStringList &lines, TextEncoding encoding)
         units += line.size() + 2;
     const bool wide = encoding == TextEncoding::Utf16LeBom || encoding == TextEncoding::Utf16BeBom;
     out.reserve(out.size() + (wide ? 2 : 1) * units + units / 8);
-    for (const QString &line : lines) {
-        appendEncoded(out, line, encoding);
-        appendEncoded(out, u"\r\n", encoding);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        appendEncoded(out, lines.at(i), encoding);
+        appendEncoded(out, lineEndText(lineEnds, i), encoding);
     }
     return out;
 }
@@ -371,13 +397,14 @@ std::optional<LoadedLines> load(const QString &path, QString *error)
         return std::nullopt;
     }
     LoadedLines loaded;
-    loaded.lines = decode(bytes, &loaded.encoding);
+    loaded.lines = decode(bytes, &loaded.encoding, &loaded.lineEnds);
     return loaded;
 }
 
-bool save(const QString &path, const QStringList &lines, TextEncoding encoding, QString *error)
+bool save(const QString &path, const QStringList &lines, TextEncoding encoding, QString *error,
+    const LineEnds &lineEnds)
 {
-    return writeAtomically(path, encode(lines, encoding), error);
+    return writeAtomically(path, encode(lines, encoding, lineEnds), error);
 }
 
 // A failed write on a full disk (or past the size limit of the process).
@@ -423,6 +450,99 @@ bool writeAtomically(const QString &path, const QByteArray &bytes, QString *erro
         report(error, resolved, isNoRoom(errno, file) ? Problem::DiskFull : Problem::NotWritten);
         return false;
     }
+    return true;
+}
+
+// Where each line's text sits in a file's bytes, its line end left out.
+struct ByteRange
+{
+    qsizetype start = 0;
+    qsizetype end = 0;
+};
+
+static int unitSize(TextEncoding encoding)
+{
+    return encoding == TextEncoding::Utf16LeBom || encoding == TextEncoding::Utf16BeBom ? 2 : 1;
+}
+
+// The byte ranges of the lines as SectionFile::decode() cuts them: at CR LF,
+// a lone CR or a lone LF.
+static QVector<ByteRange> lineRanges(const QByteArray &bytes, TextEncoding encoding)
+{
+    const int unit = unitSize(encoding);
+    const auto *data = reinterpret_cast<const uchar *>(bytes.constData());
+    auto codeAt = [&](qsizetype at) -> uint {
+        if (unit == 1)
+            return data[at];
+        return encoding == TextEncoding::Utf16LeBom ? data[at] | (data[at + 1] << 8)
+                                                    : (data[at] << 8) | data[at + 1];
+    };
+    QVector<ByteRange> ranges;
+    const qsizetype size = bytes.size() - (bytes.size() - markOf(encoding).size()) % unit;
+    qsizetype start = markOf(encoding).size();
+    for (qsizetype at = start; at + unit <= size; at += unit) {
+        const uint code = codeAt(at);
+        if (code != '\r' && code != '\n')
+            continue;
+        ranges.append({ start, at });
+        if (code == '\r' && at + 2 * unit <= size && codeAt(at + unit) == '\n')
+            at += unit;
+        start = at + unit;
+    }
+    if (start < size)
+        ranges.append({ start, size });
+    return ranges;
+}
+
+// The bytes of one line in the file's encoding, without mark or line end.
+static QByteArray lineBytes(const QString &line, TextEncoding encoding)
+{
+    const QByteArray encoded = encode({ line }, encoding);
+    const qsizetype mark = markOf(encoding).size();
+    return encoded.mid(mark, encoded.size() - mark - 2 * unitSize(encoding));
+}
+
+std::optional<QByteArray> splice(const QByteArray &bytes, const QStringList &before,
+    const QStringList &after, TextEncoding encoding)
+{
+    const QVector<ByteRange> ranges = lineRanges(bytes, encoding);
+    if (ranges.size() != before.size() || before.size() != after.size())
+        return std::nullopt;
+    QByteArray result = bytes;
+    for (qsizetype i = before.size() - 1; i >= 0; --i) {
+        if (before.at(i) == after.at(i))
+            continue;
+        const ByteRange range = ranges.at(i);
+        if (bytes.mid(range.start, range.end - range.start) != lineBytes(before.at(i), encoding))
+            return std::nullopt;
+        result.replace(range.start, range.end - range.start, lineBytes(after.at(i), encoding));
+    }
+    return result;
+}
+
+bool patchLines(const QString &path, const std::function<QStringList(const QStringList &)> &patch,
+    LoadedLines *now, QString *error)
+{
+    QFile file(PathCase::resolve(path));
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = QStringLiteral("Cannot read %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    file.close();
+    TextEncoding encoding = TextEncoding::Utf8;
+    const QStringList lines = decode(bytes, &encoding);
+    QStringList patched = patch(lines);
+    if (patched.size() != lines.size())
+        patched = lines;
+    if (patched != lines) {
+        const std::optional<QByteArray> spliced = splice(bytes, lines, patched, encoding);
+        if (!writeAtomically(path, spliced ? *spliced : encode(patched, encoding), error))
+            return false;
+    }
+    if (now)
+        *now = { patched, encoding };
     return true;
 }
 

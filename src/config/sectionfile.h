@@ -16,11 +16,18 @@ enum class TextEncoding {
     Windows1251, // no mark, anything else (every byte value round-trips)
 };
 
+// How each line of a file ended, one character per line: 'w' CR LF, 'n' a
+// lone LF, 'r' a lone CR, '0' nothing (a last line without line end). Kept
+// with the lines so that a save writes every untouched line back as it was;
+// a line beyond the recorded ones ends with CR LF.
+using LineEnds = QByteArray;
+
 // The text of a file cut into lines (at CR LF, lone CR, lone LF).
 struct LoadedLines
 {
     QStringList lines;
     TextEncoding encoding = TextEncoding::Utf8;
+    LineEnds lineEnds;
 };
 
 // Reading and writing whole configuration files. Paths are opened as given
@@ -46,20 +53,35 @@ void setProblemWords(std::function<QString(Problem)> words);
 
 // False (with `error` from problemMessage()) when the file cannot be read.
 std::optional<LoadedLines> load(const QString &path, QString *error = nullptr);
-// Every line, the last included, ends with CR LF. False (with a message a
-// player can read in `error`) when the file could not be written; the old
-// file is then left as it was.
-bool save(
-    const QString &path, const QStringList &lines, TextEncoding encoding, QString *error = nullptr);
+// Each line ends as `lineEnds` says (CR LF where it says nothing). False
+// (with a message a player can read in `error`) when the file could not be
+// written; the old file is then left as it was.
+bool save(const QString &path, const QStringList &lines, TextEncoding encoding,
+    QString *error = nullptr, const LineEnds &lineEnds = {});
 // Replaces the file's bytes through a temporary file that is flushed and
 // checked before it takes the file's place, so that a failed write (a full
 // disk included) leaves the old file byte for byte. False with `error` as
 // for save().
 bool writeAtomically(const QString &path, const QByteArray &bytes, QString *error = nullptr);
 
+// `bytes` (a file as read, `before` its lines) with the lines that differ
+// between `before` and `after` replaced in place: every other byte, line ends
+// and a missing final line end included, stays as it was. No value when the
+// lines cannot be matched to the bytes; the caller then writes `after` whole.
+std::optional<QByteArray> splice(const QByteArray &bytes, const QStringList &before,
+    const QStringList &after, TextEncoding encoding);
+
+// Reads the file at `path`, hands its lines to `patch` (which never adds or
+// removes a line) and writes back the bytes of the lines it changed, every
+// other byte as it was; a file that needs no change is not written. True
+// when nothing needed writing or the write succeeded, `now` then holding the
+// file's lines as they stand; false with a message a player can read.
+bool patchLines(const QString &path, const std::function<QStringList(const QStringList &)> &patch,
+    LoadedLines *now = nullptr, QString *error = nullptr);
+
 // In a file with a UTF-8 mark, a byte that belongs to no valid sequence is
 // held as the character U+DC00 + byte and written back as that byte.
-QStringList decode(const QByteArray &bytes, TextEncoding *encoding);
-QByteArray encode(const QStringList &lines, TextEncoding encoding);
+QStringList decode(const QByteArray &bytes, TextEncoding *encoding, LineEnds *lineEnds = nullptr);
+QByteArray encode(const QStringList &lines, TextEncoding encoding, const LineEnds &lineEnds = {});
 
 } // namespace SectionFile

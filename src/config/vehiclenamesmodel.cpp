@@ -111,82 +111,6 @@ int VehicleNamesModel::writeChanges(QStringList &lines) const
 
 namespace {
 
-// Where each line's text sits in a file's bytes, its line end left out.
-struct ByteRange
-{
-    qsizetype start = 0;
-    qsizetype end = 0;
-};
-
-int unitSize(TextEncoding encoding)
-{
-    return encoding == TextEncoding::Utf16LeBom || encoding == TextEncoding::Utf16BeBom ? 2 : 1;
-}
-
-QByteArray markOf(TextEncoding encoding)
-{
-    return SectionFile::encode({}, encoding);
-}
-
-// The byte ranges of the lines as SectionFile::decode() cuts them: at CR LF,
-// a lone CR or a lone LF.
-QVector<ByteRange> lineRanges(const QByteArray &bytes, TextEncoding encoding)
-{
-    const int unit = unitSize(encoding);
-    const auto *data = reinterpret_cast<const uchar *>(bytes.constData());
-    auto codeAt = [&](qsizetype at) -> uint {
-        if (unit == 1)
-            return data[at];
-        return encoding == TextEncoding::Utf16LeBom ? data[at] | (data[at + 1] << 8)
-                                                    : (data[at] << 8) | data[at + 1];
-    };
-    QVector<ByteRange> ranges;
-    const qsizetype size = bytes.size() - (bytes.size() - markOf(encoding).size()) % unit;
-    qsizetype start = markOf(encoding).size();
-    for (qsizetype at = start; at + unit <= size; at += unit) {
-        const uint code = codeAt(at);
-        if (code != '\r' && code != '\n')
-            continue;
-        ranges.append({ start, at });
-        if (code == '\r' && at + 2 * unit <= size && codeAt(at + unit) == '\n')
-            at += unit;
-        start = at + unit;
-    }
-    if (start < size)
-        ranges.append({ start, size });
-    return ranges;
-}
-
-// The bytes of one line in the file's encoding, without mark or line end.
-QByteArray lineBytes(const QString &line, TextEncoding encoding)
-{
-    const QByteArray encoded = SectionFile::encode({ line }, encoding);
-    const qsizetype mark = markOf(encoding).size();
-    return encoded.mid(mark, encoded.size() - mark - 2 * unitSize(encoding));
-}
-
-// `bytes` with the lines that differ between `before` and `after` replaced
-// in place: every other byte, line ends and a missing final line end
-// included, stays as it was. No value when the lines cannot be matched to
-// the bytes; the caller then writes the lines whole.
-std::optional<QByteArray> splicedBytes(const QByteArray &bytes, const QStringList &before,
-    const QStringList &after, TextEncoding encoding)
-{
-    const QVector<ByteRange> ranges = lineRanges(bytes, encoding);
-    if (ranges.size() != before.size() || before.size() != after.size())
-        return std::nullopt;
-    QByteArray result = bytes;
-    for (qsizetype i = before.size() - 1; i >= 0; --i) {
-        if (before.at(i) == after.at(i))
-            continue;
-        const ByteRange range = ranges.at(i);
-        if (bytes.mid(range.start, range.end - range.start) != lineBytes(before.at(i), encoding))
-            return std::nullopt;
-        result.replace(range.start, range.end - range.start, lineBytes(after.at(i), encoding));
-    }
-    return result;
-}
-
 QString withPath(const QString &problem, const QString &path)
 {
     return problem.contains(path) ? problem : path + QLatin1String(": ") + problem;
@@ -221,7 +145,7 @@ bool VehicleNamesModel::save(ConfigSection &section, const QString &configDir, Q
         return fail(sectionKey() + QLatin1String(" is no longer in the file."));
     if (changed == 0)
         return true;
-    const auto spliced = splicedBytes(bytes, lines, written, encoding);
+    const auto spliced = SectionFile::splice(bytes, lines, written, encoding);
     QString problem;
     if (!SectionFile::writeAtomically(
             path, spliced ? *spliced : SectionFile::encode(written, encoding), &problem))

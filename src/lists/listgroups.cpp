@@ -67,6 +67,29 @@ QGroupBox *appendGroup(QWidget *scrollBox, const QString &name)
     return group;
 }
 
+void insertEntry(QWidget *scrollBox, QWidget *entry, int position, Qt::Alignment alignment)
+{
+    QWidget *area = listArea(scrollBox);
+    QVBoxLayout *layout = listLayout(area);
+    entry->setParent(area);
+    // The last item is the stretch that keeps the entries at the top.
+    const int count = layout->count() - 1;
+    const int at = position < 0 || position > count ? count : position;
+    layout->insertWidget(at, entry, 0, alignment);
+}
+
+QList<QWidget *> entries(QWidget *scrollBox)
+{
+    QList<QWidget *> result;
+    QWidget *area = scrollBox ? listArea(scrollBox) : nullptr;
+    QLayout *layout = area ? area->layout() : nullptr;
+    for (int i = 0; layout && i < layout->count(); ++i) {
+        if (QWidget *widget = layout->itemAt(i)->widget())
+            result.append(widget);
+    }
+    return result;
+}
+
 void insertAtTop(QWidget *scrollBox, QWidget *control)
 {
     QWidget *area = listArea(scrollBox);

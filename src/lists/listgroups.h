@@ -32,6 +32,14 @@ QGroupBox *findGroup(QWidget *scrollBox, const QString &name);
 // A new, empty group box of that name below the scroll box's last group.
 QGroupBox *appendGroup(QWidget *scrollBox, const QString &name);
 
+// Puts an entry's control (a group box, or a single control such as a check
+// box) into the scroll box's list at `position` among the entries already
+// there (-1 or past the end: last), with `alignment` in the list's column
+// (none: as wide as the list).
+void insertEntry(
+    QWidget *scrollBox, QWidget *entry, int position = -1, Qt::Alignment alignment = {});
+// The entries on the scroll box's list, in their order.
+QList<QWidget *> entries(QWidget *scrollBox);
 // Puts a control (a switch of the whole list) above the scroll box's groups,
 // centred, with the gap of a group below it.
 void insertAtTop(QWidget *scrollBox, QWidget *control);

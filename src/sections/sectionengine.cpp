@@ -331,6 +331,7 @@ struct PendingFile
     QString fileName; // as the first section that read it holds it
     QStringList lines;
     TextEncoding encoding = TextEncoding::Utf8;
+    QByteArray ends;
     bool changed = false;
     QStringList missingKeys;
 };
@@ -406,6 +407,7 @@ static PendingFile *pendingFile(
     file.fileName = section.FileName;
     file.lines = std::move(reader.Lines);
     file.encoding = reader.Encoding;
+    file.ends = reader.Ends;
     files.files.push_back(std::move(file));
     return &files.files.back();
 }
@@ -425,6 +427,7 @@ static QStringList writeFiles(PageSave::Files &files, QStringList *failures, QSt
         writer.FileName = file.fileName;
         writer.Lines = file.lines;
         writer.Encoding = file.encoding;
+        writer.Ends = file.ends;
         QString problem;
         if (writer.save(configDir, &problem))
             continue;
@@ -456,6 +459,7 @@ bool save(
     }
     section.Lines = file->lines;
     section.Encoding = file->encoding;
+    section.Ends = file->ends;
     for (const QString &key : writeRows(table, roots, section)) {
         if (!file->missingKeys.contains(key))
             file->missingKeys << key;
@@ -495,6 +499,7 @@ bool saveLines(ConfigSection &section, const QString &configDir,
     }
     section.Lines = file->lines;
     section.Encoding = file->encoding;
+    section.Ends = file->ends;
     if (&files != &single)
         return true;
     QStringList failures;

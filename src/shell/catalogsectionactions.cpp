@@ -1,5 +1,7 @@
 #include "catalogsectionactions.h"
 
+#include "lists/alphaeditor.h"
+#include "lists/colorseditor.h"
 #include "lists/listeditors.h"
 #include "lists/maplineseditor.h"
 #include "lists/vehiclegrid.h"
@@ -19,7 +21,9 @@ struct ListSectionRoutines
 // clang-format off
 const ListSectionRoutines kListSections[] = {
     { SectionId::VehicleNames, LoadVehicleNames, SaveVehicleNames },
+    { SectionId::Alpha,        LoadSectionAlpha,        SaveSectionAlpha },
     { SectionId::Lines,        LoadSectionMinimapLines, SaveSectionMinimapLines },
+    { SectionId::Colors,       LoadSectionColors,       SaveSectionColors },
 };
 // clang-format on
 

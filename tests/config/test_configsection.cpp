@@ -25,7 +25,7 @@ TEST(ConfigSection, LoadsAndSavesItsFileBelowTheConfigurationFolder)
     section.Lines[1] = QStringLiteral("  \"hangar\": { \"enabled\": false }");
     ASSERT_TRUE(section.save(configDir, &error)) << error.toStdString();
     EXPECT_EQ(readBytes(folder.filePath(QStringLiteral("cfg/Hangar.xc"))),
-        QByteArray("\xEF\xBB\xBF{\r\n  \"hangar\": { \"enabled\": false }\r\n}\r\n"));
+        QByteArray("\xEF\xBB\xBF{\n  \"hangar\": { \"enabled\": false }\n}"));
 }
 
 TEST(ConfigSection, SavesNothingWithoutAFileAndKeepsLinesOnAFailedLoad)

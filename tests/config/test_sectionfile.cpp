@@ -171,9 +171,40 @@ TEST(SectionFile, ChoosesTheEncodingByMarkThenByUtf8Validity)
         TextEncoding encoding = TextEncoding::Utf8;
         const QStringList lines = SectionFile::decode(c.bytes, &encoding);
         EXPECT_EQ(encoding, c.encoding);
-        // Whatever was read, an unchanged save gives the same bytes (plus the CR LF).
-        const QByteArray again = SectionFile::encode(lines, encoding);
-        EXPECT_EQ(again, c.bytes + c.lineEnd);
+        // Whatever was read, an unchanged save gives the same bytes; lines
+        // with no line end of their own recorded end with CR LF.
+        EXPECT_EQ(SectionFile::encode(lines, encoding), c.bytes + c.lineEnd);
+        LineEnds ends;
+        SectionFile::decode(c.bytes, &encoding, &ends);
+        EXPECT_EQ(SectionFile::encode(lines, encoding, ends), c.bytes);
+    }
+}
+
+TEST(SectionFile, WritesEveryLineBackWithTheLineEndItWasReadWith)
+{
+    struct Case
+    {
+        const char *name;
+        QByteArray bytes;
+        QByteArray firstLineChanged; // the same file with its first line "z"
+    };
+    const Case cases[] = {
+        { "crlf", "a\r\nb\r\n", "z\r\nb\r\n" },
+        { "lf_only", "a\nb\n", "z\nb\n" },
+        { "no_final_line_end", "a\r\nb", "z\r\nb" },
+        { "mixed", "a\nb\r\nc\rd", "z\nb\r\nc\rd" },
+        { "empty_lines", "\n\r\n\n", "z\n\r\n\n" },
+        { "mark_and_lf", "\xEF\xBB\xBF{\n}\n", "\xEF\xBB\xBFz\n}\n" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TextEncoding encoding = TextEncoding::Utf8;
+        LineEnds ends;
+        QStringList lines = SectionFile::decode(c.bytes, &encoding, &ends);
+        ASSERT_EQ(ends.size(), lines.size());
+        EXPECT_EQ(SectionFile::encode(lines, encoding, ends), c.bytes);
+        lines[0] = QStringLiteral("z");
+        EXPECT_EQ(SectionFile::encode(lines, encoding, ends), c.firstLineChanged);
     }
 }
 

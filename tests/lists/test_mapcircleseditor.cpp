@@ -50,10 +50,10 @@ struct Circles : SectionTestWindow
         return box->widget()->findChildren<QGroupBox *>(Qt::FindDirectChildrenOnly);
     }
     // The file as a save writes it, with `before` replaced by `after` once
-    // (the sample lacks a line end after its last line; a written file has one).
+    // (every line keeps its line end, the last one its lack of one).
     QByteArray expected(const QByteArray &original, const char *before, const char *after) const
     {
-        QByteArray bytes = withCrLf(original) + "\r\n";
+        QByteArray bytes = original;
         const qsizetype at = bytes.indexOf(before);
         EXPECT_GE(at, 0) << before;
         return at < 0 ? bytes : bytes.replace(at, qstrlen(before), after);
@@ -111,7 +111,7 @@ TEST(MapCirclesEditor, IdenticalCirclesEachSaveIntoTheirOwnLine)
     const QByteArray before = w.bytes(kFile);
     w.in<DecimalSpinEdit>(3, "Alp_SpnEdt")->setValue(35);
     ASSERT_TRUE(w.save());
-    QByteArray expected = withCrLf(before) + "\r\n";
+    QByteArray expected = before;
     const QByteArray line = "\"distance\": 50, \"scale\": 1, \"thickness\": 1.5, \"alpha\": 60";
     const qsizetype second = expected.indexOf(line, expected.indexOf(line) + 1);
     ASSERT_GT(second, 0);
@@ -246,8 +246,8 @@ TEST(MapCirclesEditor, APageSaveWritesTheSwitchAndTheListInOneWrite)
         EXPECT_TRUE(pageSave.commit(&failures).isEmpty()) << qPrintable(failures.join('\n'));
     }
     QByteArray expected = w.expected(before, "\"alpha\": 45,", "\"alpha\": 46,");
-    const QByteArray on = "\"circles\": {\r\n    \"enabled\": true,";
+    const QByteArray on = "\"circles\": {\n    \"enabled\": true,";
     ASSERT_GE(expected.indexOf(on), 0);
-    expected.replace(on, "\"circles\": {\r\n    \"enabled\": false,");
+    expected.replace(on, "\"circles\": {\n    \"enabled\": false,");
     EXPECT_EQ(w.bytes(kFile), expected);
 }

@@ -274,3 +274,21 @@ TEST(MapLinesEditor, APathWithoutDotHidesThePageAndTheNextListStillLoads)
     EXPECT_FALSE(page.pages->isTabVisible(1));
     EXPECT_NE(page.group(13, 0), nullptr);
 }
+
+TEST(MapLinesEditor, WithoutStylesThePathCombosAreSwitchedOff)
+{
+    LinesPage page;
+    page.replaceInFile("\"def\": {", "\"styles\": {");
+    page.load();
+    EXPECT_EQ(page.group(10, 0), nullptr);
+    EXPECT_TRUE(page.state.LineSubstList.isEmpty());
+    auto *combo = page.control<QComboBox>(12, 0, "Pth_CB");
+    ASSERT_NE(combo, nullptr);
+    EXPECT_FALSE(combo->isEnabled());
+    EXPECT_EQ(combo->count(), 0);
+    // Once the file has styles again, a refresh offers them.
+    page.replaceInFile("\"styles\": {", "\"def\": {");
+    page.load();
+    EXPECT_TRUE(combo->isEnabled());
+    EXPECT_EQ(combo->currentText(), QStringLiteral("def.camera"));
+}

@@ -84,7 +84,7 @@ TEST(SectionBattleLoading, KeysSharingALineAreEachWrittenInPlace)
     ASSERT_TRUE(SaveSectionBattleLoading(w.window.get(), w.state));
     EXPECT_EQ(changedLines(before, w.bytes(file)), QList<int> { 24 });
     EXPECT_EQ(w.lines(file).value(24),
-        QByteArray("      \"x\": -12, \"y\": 6, \"xr\": 0, \"yr\": -3,\r"));
+        QByteArray("      \"x\": -12, \"y\": 6, \"xr\": 0, \"yr\": -3,"));
 }
 
 TEST(SectionBattleLoading, ClanIconValuesAreShownWithinTheirRanges)
@@ -121,7 +121,6 @@ TEST(SectionBattleLoading, OutOfRangeValueAndMissingFinalLineEndSurviveAnUntouch
     EXPECT_EQ(w.bytes(file), text);
     x->setValue(-40);
     ASSERT_TRUE(SaveSectionStatisticForm(w.window.get(), w.state));
-    // A written file ends every line with CR LF, the last one included.
-    EXPECT_EQ(w.bytes(file),
-        QByteArray(text).replace("\"x\": -450,", "\"x\": -40,") + "\r\n");
+    // Every line keeps its line end, and the last line still has none.
+    EXPECT_EQ(w.bytes(file), QByteArray(text).replace("\"x\": -450,", "\"x\": -40,"));
 }

@@ -123,17 +123,16 @@ TEST(SectionCarousel, OneEditPerKindIsWrittenIntoItsOwnLine)
     w.control<TrackBar>("sTrackBar25")->setValue(2);
     ASSERT_TRUE(SaveSectionCarousel(w.window.get(), w.state));
     const QByteArray after = w.bytes(kFile);
-    // The sample has no line end after its last line; a written file ends
-    // every line with CR LF, the last one too (line 60 is the empty rest).
-    EXPECT_EQ(changedLines(before, after), (QList<int> { 9, 28, 45, 50, 60 }));
-    EXPECT_TRUE(after.endsWith("}\r\n}\r\n"));
-    EXPECT_EQ(w.line(9), QByteArray("    \"zoom\": 1.25,\r"));
-    EXPECT_EQ(w.line(28), QByteArray("      \"favorite\": { \"enabled\": true },\r"));
+    // The sample has LF line ends and none after its last line; both stay.
+    EXPECT_EQ(changedLines(before, after), (QList<int> { 9, 28, 45, 50 }));
+    EXPECT_TRUE(after.endsWith("}\n}"));
+    EXPECT_EQ(w.line(9), QByteArray("    \"zoom\": 1.25,"));
+    EXPECT_EQ(w.line(28), QByteArray("      \"favorite\": { \"enabled\": true },"));
     EXPECT_EQ(w.line(45),
         QByteArray(
             "      \"xp\":       { \"visible\": false, \"dx\": 7, \"dy\": 0, \"alpha\": 100, "
-            "\"scale\": 1 },\r"));
-    EXPECT_EQ(w.line(50), QByteArray("        \"scale\": 2,\r"));
+            "\"scale\": 1 },"));
+    EXPECT_EQ(w.line(50), QByteArray("        \"scale\": 2,"));
 }
 
 // Each "level" is searched from its own list, so the filter's and the
@@ -145,7 +144,7 @@ TEST(SectionCarousel, TheTwoLevelsAreSearchedFromTheirOwnLists)
     w.control<DecimalSpinEdit>("sDecimalSpinEdit6")->setValue(4);
     const QByteArray before = w.bytes(kFile);
     ASSERT_TRUE(SaveSectionCarousel(w.window.get(), w.state));
-    EXPECT_EQ(w.line(26), QByteArray("      \"level\":    { \"enabled\": false },\r"));
+    EXPECT_EQ(w.line(26), QByteArray("      \"level\":    { \"enabled\": false },"));
     EXPECT_TRUE(w.line(37).contains("\"dx\": 4,"));
     EXPECT_EQ(changedLines(before, w.bytes(kFile)).mid(0, 2), (QList<int> { 26, 37 }));
 }

@@ -113,10 +113,10 @@ TEST(SectionHitLog, EditedValuesAreWrittenIntoTheirOwnLines)
     w.control<QLineEdit>("Edit62")->setText(QStringLiteral("#ff8000"));
     ASSERT_TRUE(w.save());
     EXPECT_EQ(changedLines(before, w.bytes(kFile)), (QList<int> { 18, 25, 41, 45 }));
-    EXPECT_EQ(w.line(18), QByteArray("    \"x\": -400,\r"));
-    EXPECT_EQ(w.line(25), QByteArray("    \"direction\": \"up\",\r"));
-    EXPECT_EQ(w.line(41), QByteArray("      \"color\": \"0xff8000\",\r"));
-    EXPECT_EQ(w.line(45), QByteArray("      \"size\": 7.5,\r"));
+    EXPECT_EQ(w.line(18), QByteArray("    \"x\": -400,"));
+    EXPECT_EQ(w.line(25), QByteArray("    \"direction\": \"up\","));
+    EXPECT_EQ(w.line(41), QByteArray("      \"color\": \"0xff8000\","));
+    EXPECT_EQ(w.line(45), QByteArray("      \"size\": 7.5,"));
 }
 
 TEST(SectionHitLog, ShadowAboveTheLogIsTheOneTheShadowKeysUse)
@@ -141,7 +141,7 @@ TEST(SectionHitLog, ShadowAboveTheLogIsTheOneTheShadowKeysUse)
     w.control<DecimalSpinEdit>("SpinEdit64")->setValue(55);
     ASSERT_TRUE(w.save());
     EXPECT_EQ(changedLines(before, w.bytes(kFile)), QList<int> { 4 });
-    EXPECT_EQ(w.line(4), QByteArray("    \"alpha\": 55,\r"));
+    EXPECT_EQ(w.line(4), QByteArray("    \"alpha\": 55,"));
 }
 
 TEST(SectionHitLog, WithoutHpLeftTheLogKeysStillLoadFromTheLogsLine)
@@ -194,7 +194,7 @@ TEST(SectionHitLog, ValuesItCannotShowAreDisabledAndKeptByteForByte)
     ASSERT_TRUE(w.save());
     QByteArray expected = before;
     expected.replace("\"lines\": 15.0,", "\"lines\": 20,");
-    EXPECT_EQ(w.bytes(kFile), withCrLf(expected) + "\r\n");
+    EXPECT_EQ(w.bytes(kFile), expected);
 }
 
 TEST(SectionHitLog, MissingSectionKeyDisablesThePageAndSavesNothing)

@@ -121,7 +121,7 @@ TEST(SectionHotkeys, PickedKeyIsWrittenAsItsBareCode)
     w.pick("sComboBox2", "KEY_TAB = 15");
     ASSERT_TRUE(w.save());
     EXPECT_EQ(changedLines(before, w.bytes(kFile)), QList<int> { 18 });
-    EXPECT_EQ(w.line(18), QByteArray("      \"keyCode\": 15   // left Alt / левый Alt\r"));
+    EXPECT_EQ(w.line(18), QByteArray("      \"keyCode\": 15   // left Alt / левый Alt"));
 }
 
 // The three keys of the minimap zoom share one line; each writes its own value.
@@ -137,12 +137,12 @@ TEST(SectionHotkeys, KeysOfAOneLineObjectEachWriteTheirOwnValue)
     EXPECT_EQ(changedLines(before, w.bytes(kFile)), (QList<int> { 4, 14 }));
     EXPECT_EQ(w.line(4),
         QByteArray(
-            "    \"minimapZoom\": { \"enabled\": false, \"onHold\": false, \"keyCode\": 1 },\r"));
-    EXPECT_EQ(w.line(14), QByteArray("      \"keyCode\": 102\r"));
+            "    \"minimapZoom\": { \"enabled\": false, \"onHold\": false, \"keyCode\": 1 },"));
+    EXPECT_EQ(w.line(14), QByteArray("      \"keyCode\": 102"));
     // The unknown hotkey after them is not touched.
     EXPECT_EQ(w.line(16),
         QByteArray("    \"unknownMode\": { \"enabled\": true, \"onHold\": false, "
-                   "\"keyCode\": 86 }\r"));
+                   "\"keyCode\": 86 }"));
 }
 
 TEST(SectionHotkeys, OnHoldTrueChecksTheFirstRadioOfItsPair)
@@ -156,7 +156,7 @@ TEST(SectionHotkeys, OnHoldTrueChecksTheFirstRadioOfItsPair)
     w.control<QRadioButton>("RadioButton31")->setChecked(true);
     ASSERT_TRUE(w.save());
     EXPECT_EQ(changedLines(before, w.bytes(kFile)), QList<int> { 7 });
-    EXPECT_EQ(w.line(7), QByteArray("      \"onHold\": true,\r"));
+    EXPECT_EQ(w.line(7), QByteArray("      \"onHold\": true,"));
 }
 
 // Without "minimapZoom" the other two are searched from nowhere: all three

@@ -118,9 +118,9 @@ TEST(SectionLogin, EditedValuesAreWrittenIntoTheirOwnLines)
     ASSERT_TRUE(SaveSectionLogin(w.window.get(), w.state));
     EXPECT_EQ(
         changedLines(before, w.bytes(QStringLiteral("login.xc"))), (QList<int> { 17, 49, 73 }));
-    EXPECT_EQ(w.line(17), QByteArray("    \"confirmOldReplays\": true,\r"));
-    EXPECT_EQ(w.line(49), QByteArray("          \"great\": \"0x00ff00\",\r"));
-    EXPECT_EQ(w.line(73), QByteArray("        \"strength\": 500\r"));
+    EXPECT_EQ(w.line(17), QByteArray("    \"confirmOldReplays\": true,"));
+    EXPECT_EQ(w.line(49), QByteArray("          \"great\": \"0x00ff00\","));
+    EXPECT_EQ(w.line(73), QByteArray("        \"strength\": 500"));
 }
 
 TEST(SectionLogin, FontNotInTheListSelectsNothingAndIsSavedUnchanged)
@@ -184,10 +184,10 @@ TEST(SectionLogin, KeyMissingFromItsObjectIsBoundToTheLaterObjectsLine)
     w.control<DecimalSpinEdit>("sDecimalSpinEdit34")->setValue(60);
     ASSERT_TRUE(SaveSectionLogin(w.window.get(), w.state));
     // Both keys write the same line; the later row (the shadow's) wins.
-    EXPECT_EQ(w.line(69), QByteArray("        \"alpha\": 60,\r"));
+    EXPECT_EQ(w.line(69), QByteArray("        \"alpha\": 60,"));
     w.control<DecimalSpinEdit>("sDecimalSpinEdit34")->setEnabled(false);
     ASSERT_TRUE(SaveSectionLogin(w.window.get(), w.state));
-    EXPECT_EQ(w.line(69), QByteArray("        \"alpha\": 55,\r"));
+    EXPECT_EQ(w.line(69), QByteArray("        \"alpha\": 55,"));
 }
 
 // A colour edit shows what the file holds whole (its seven-character limit

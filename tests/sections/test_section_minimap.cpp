@@ -78,11 +78,11 @@ TEST(MinimapSections, OneEditChangesExactlyItsOwnToken)
     EXPECT_TRUE(SaveSectionCircles(w.window.get(), w.state));
     EXPECT_EQ(w.bytes("minimap.xc"),
         withCrLf(minimap).replace("\"iconScale\": 1.2,", "\"iconScale\": 2.5,"));
-    QByteArray expected = withCrLf(circles);
-    const QByteArray shell = "\"color\": \"0xFF0000\",\r\n      \"thickness\": 0.5";
-    expected.replace(shell, "\"color\": \"0xFF0000\",\r\n      \"thickness\": 0.05");
-    // The circles file had no line end after its last line; a written file has.
-    EXPECT_EQ(w.bytes("circles.xc"), expected + "\r\n");
+    QByteArray expected = circles;
+    const QByteArray shell = "\"color\": \"0xFF0000\",\n      \"thickness\": 0.5";
+    expected.replace(shell, "\"color\": \"0xFF0000\",\n      \"thickness\": 0.05");
+    // The circles file keeps its LF line ends and its missing last line end.
+    EXPECT_EQ(w.bytes("circles.xc"), expected);
 }
 
 TEST(MinimapSections, MissingObjectsDisableTheirGroups)

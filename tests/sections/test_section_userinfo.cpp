@@ -92,9 +92,9 @@ TEST(SectionUserInfo, UnlistedValuesAreShownUnselectedAndKeptOnSave)
     w.control<QCheckBox>("CheckBox32")->setChecked(true);
     ASSERT_TRUE(SaveSectionUserInfo(w.window.get(), w.state));
     EXPECT_EQ(changedLines(before, w.bytes(kFile)), (QList<int> { 11, 15 }));
-    EXPECT_EQ(w.line(8), QByteArray("    \"startPage\": 7,\r"));
-    EXPECT_EQ(w.line(11), QByteArray("    \"sortColumn\": -2,\r"));
-    EXPECT_EQ(w.line(15), QByteArray("    \"inHangarFilterEnabled\": true,\r"));
+    EXPECT_EQ(w.line(8), QByteArray("    \"startPage\": 7,"));
+    EXPECT_EQ(w.line(11), QByteArray("    \"sortColumn\": -2,"));
+    EXPECT_EQ(w.line(15), QByteArray("    \"inHangarFilterEnabled\": true,"));
 }
 
 TEST(SectionUserInfo, EditedFilterTextIsWrittenQuoted)
@@ -104,9 +104,9 @@ TEST(SectionUserInfo, EditedFilterTextIsWrittenQuoted)
     w.control<QLineEdit>("Edit10")->setText(QStringLiteral("ussr"));
     ASSERT_TRUE(SaveSectionUserInfo(w.window.get(), w.state));
     const QByteArray after = w.bytes(kFile);
-    EXPECT_TRUE(after.startsWith("\xEF\xBB\xBF/**\r\n"));
+    EXPECT_TRUE(after.startsWith("\xEF\xBB\xBF/**\n"));
     EXPECT_EQ(changedLines(before, after), QList<int> { 20 });
-    EXPECT_EQ(w.line(20), QByteArray("    \"defaultFilterValue\": \"ussr\",\r"));
+    EXPECT_EQ(w.line(20), QByteArray("    \"defaultFilterValue\": \"ussr\","));
 }
 
 TEST(SectionUserInfo, WithoutTheSectionKeyTheGroupIsDisabledAndNothingIsWritten)

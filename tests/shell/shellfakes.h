@@ -75,6 +75,7 @@ class RecordingSections final : public SectionActions
 public:
     QStringList calls;
     std::set<SectionId> failingSaves;
+    std::set<SectionId> keysGone; // saved, but changed keys were not found
     // Runs after the load of a section is recorded (a click during the load).
     std::function<void(SectionId)> onLoad;
 
@@ -88,6 +89,8 @@ public:
     bool save(SectionId id, QWidget *, ConfigState &state, QString *error) override
     {
         calls.append(QStringLiteral("save:%1").arg(int(id)));
+        if (keysGone.count(id))
+            *error = state.section(id).FileName + QStringLiteral(": clockFormat");
         if (!failingSaves.count(id))
             return true;
         *error = QStringLiteral("Could not write ") + state.section(id).FileName;

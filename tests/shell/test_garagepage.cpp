@@ -3,7 +3,7 @@
 // writes the changed value into its own line and nothing else, and a refresh
 // shows what the file holds.
 
-#include "shellfakes.h"
+#include "samplewindow.h"
 
 #include "config/inifile.h"
 #include "sections/decimalspinedit.h"
@@ -19,63 +19,14 @@
 
 namespace {
 
-class Garage
+class Garage final : public SampleWindow
 {
 public:
-    Garage()
-    {
-        const QString programDir = m_dir.filePath(QStringLiteral("program"));
-        m_configDir = m_dir.filePath(QStringLiteral("xvm/default/"));
-        copied = TestSupport::copyTree(
-                     QStringLiteral(PLINDOR_LOCALE_DIR), programDir + QStringLiteral("/Locale"))
-            && TestSupport::copyTree(
-                TestSupport::sampleXvmDir(), m_dir.filePath(QStringLiteral("xvm")));
-        IniFile config(programDir + QStringLiteral("/config.ini"));
-        config.writeString(QStringLiteral("Main"), QStringLiteral("XVM_dir"),
-            m_dir.filePath(QStringLiteral("xvm/")));
-        config.writeString(QStringLiteral("Lang"), QStringLiteral("Set"), QStringLiteral("En"));
-        ShellSetup setup;
-        setup.programDir = programDir;
-        auto prompts = std::make_unique<ScriptedPrompts>();
-        this->prompts = prompts.get();
-        setup.prompts = std::move(prompts);
-        window = std::make_unique<TPlindor_Form1>(std::move(setup));
-        window->PreShowForm();
-    }
-
-    template <typename W> W *control(const char *name) const
-    {
-        return window->findChild<W *>(QLatin1String(name));
-    }
     void showInnerPage(const char *sheet) const
     {
-        control<QTabWidget>("PageControl3")->setCurrentWidget(control<QWidget>(sheet));
+        SampleWindow::showInnerPage("PageControl3", sheet);
     }
-    void press(const char *button) const { control<QAbstractButton>(button)->click(); }
-    QByteArray bytes(const char *file) const
-    {
-        return TestSupport::readBytes(m_configDir + QLatin1String(file));
-    }
-    void write(const char *file, const QByteArray &bytes) const
-    {
-        TestSupport::writeBytes(m_configDir + QLatin1String(file), bytes);
-    }
-
-    bool copied = false;
-    ScriptedPrompts *prompts = nullptr;
-    std::unique_ptr<TPlindor_Form1> window;
-
-private:
-    QTemporaryDir m_dir;
-    QString m_configDir;
 };
-
-// `before` with one text replaced, as a save writes it back.
-QByteArray replaced(QByteArray before, const QByteArray &from, const QByteArray &to)
-{
-    const int at = before.indexOf(from);
-    return at < 0 ? QByteArray() : before.replace(at, from.size(), to);
-}
 
 } // namespace
 
@@ -97,8 +48,7 @@ TEST(GaragePage, EachInnerPageSavesItsOwnFileAndOnlyTheChangedToken)
 
     g.showInnerPage("TabSheet3_2");
     g.press("BtSave4");
-    EXPECT_EQ(g.bytes("userInfo.xc"),
-        replaced(userInfo, "\"startPage\": 4", "\"startPage\": 1").replace("\n", "\r\n"));
+    EXPECT_EQ(g.bytes("userInfo.xc"), replaced(userInfo, "\"startPage\": 4", "\"startPage\": 1"));
     EXPECT_EQ(g.bytes("hangar.xc"), hangar);
     EXPECT_EQ(g.bytes("squad.xc"), squad);
     EXPECT_EQ(g.bytes("carousel.xc"), carousel);
@@ -114,8 +64,7 @@ TEST(GaragePage, EachInnerPageSavesItsOwnFileAndOnlyTheChangedToken)
 
     g.showInnerPage("TabSheet3_4");
     g.press("BtSave4");
-    EXPECT_EQ(g.bytes("carousel.xc"),
-        replaced(carousel, "\"rows\": 2", "\"rows\": 3").replace("\n", "\r\n") + "\r\n");
+    EXPECT_EQ(g.bytes("carousel.xc"), replaced(carousel, "\"rows\": 2", "\"rows\": 3"));
     EXPECT_TRUE(g.prompts->messages.isEmpty()) << qPrintable(g.prompts->messages.join('\n'));
 }
 

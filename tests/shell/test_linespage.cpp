@@ -3,7 +3,7 @@
 // it is the inner page showing, a save writes the changed value into its own
 // line, and a refresh shows what the file holds without building anew.
 
-#include "shellfakes.h"
+#include "samplewindow.h"
 
 #include "config/inifile.h"
 #include "sections/decimalspinedit.h"
@@ -19,32 +19,9 @@
 
 namespace {
 
-class LinesWindow
+class LinesWindow final : public SampleWindow
 {
 public:
-    LinesWindow()
-    {
-        const QString programDir = m_dir.filePath(QStringLiteral("program"));
-        m_configDir = m_dir.filePath(QStringLiteral("xvm/default/"));
-        copied = TestSupport::copyTree(
-                     QStringLiteral(PLINDOR_LOCALE_DIR), programDir + QStringLiteral("/Locale"))
-            && TestSupport::copyTree(
-                TestSupport::sampleXvmDir(), m_dir.filePath(QStringLiteral("xvm")));
-        IniFile config(programDir + QStringLiteral("/config.ini"));
-        config.writeString(QStringLiteral("Main"), QStringLiteral("XVM_dir"),
-            m_dir.filePath(QStringLiteral("xvm/")));
-        config.writeString(QStringLiteral("Lang"), QStringLiteral("Set"), QStringLiteral("En"));
-        ShellSetup setup;
-        setup.programDir = programDir;
-        setup.prompts = std::make_unique<ScriptedPrompts>();
-        window = std::make_unique<TPlindor_Form1>(std::move(setup));
-        window->PreShowForm();
-    }
-
-    template <typename W> W *control(const char *name) const
-    {
-        return window->findChild<W *>(QLatin1String(name));
-    }
     // Control `role` of group MapLine<n> on a scroll box.
     template <typename W> W *inGroup(const char *box, int n, const char *role) const
     {
@@ -56,12 +33,11 @@ public:
     {
         control<QTabWidget>("PageControl9")->setCurrentWidget(control<QWidget>("TabSheet9_3"));
     }
-    void press(const char *button) const { control<QAbstractButton>(button)->click(); }
     // The file's lines, whatever their line ends.
     QList<QByteArray> lines() const
     {
         QList<QByteArray> result
-            = TestSupport::readBytes(m_configDir + QStringLiteral("lines.xc")).split('\n');
+            = TestSupport::readBytes(configDir() + QStringLiteral("lines.xc")).split('\n');
         for (QByteArray &line : result) {
             if (line.endsWith('\r'))
                 line.chop(1);
@@ -72,16 +48,9 @@ public:
     }
     void replaceInFile(const QByteArray &from, const QByteArray &to) const
     {
-        const QString path = m_configDir + QStringLiteral("lines.xc");
+        const QString path = configDir() + QStringLiteral("lines.xc");
         TestSupport::writeBytes(path, TestSupport::readBytes(path).replace(from, to));
     }
-
-    bool copied = false;
-    std::unique_ptr<TPlindor_Form1> window;
-
-private:
-    QTemporaryDir m_dir;
-    QString m_configDir;
 };
 
 } // namespace

@@ -3,7 +3,7 @@
 // value into its own line and nothing else, and a refresh shows what the
 // file holds.
 
-#include "shellfakes.h"
+#include "samplewindow.h"
 
 #include "config/inifile.h"
 
@@ -18,75 +18,14 @@
 
 namespace {
 
-class OtherPage
+class OtherPage final : public SampleWindow
 {
 public:
-    OtherPage()
-    {
-        const QString programDir = m_dir.filePath(QStringLiteral("program"));
-        m_configDir = m_dir.filePath(QStringLiteral("xvm/default/"));
-        copied = TestSupport::copyTree(
-                     QStringLiteral(PLINDOR_LOCALE_DIR), programDir + QStringLiteral("/Locale"))
-            && TestSupport::copyTree(
-                TestSupport::sampleXvmDir(), m_dir.filePath(QStringLiteral("xvm")));
-        IniFile config(programDir + QStringLiteral("/config.ini"));
-        config.writeString(QStringLiteral("Main"), QStringLiteral("XVM_dir"),
-            m_dir.filePath(QStringLiteral("xvm/")));
-        config.writeString(QStringLiteral("Lang"), QStringLiteral("Set"), QStringLiteral("En"));
-        ShellSetup setup;
-        setup.programDir = programDir;
-        auto prompts = std::make_unique<ScriptedPrompts>();
-        this->prompts = prompts.get();
-        setup.prompts = std::move(prompts);
-        window = std::make_unique<TPlindor_Form1>(std::move(setup));
-        window->PreShowForm();
-    }
-
-    template <typename W> W *control(const char *name) const
-    {
-        return window->findChild<W *>(QLatin1String(name));
-    }
     void showInnerPage(const char *sheet) const
     {
-        control<QTabWidget>("PageControl4")->setCurrentWidget(control<QWidget>(sheet));
+        SampleWindow::showInnerPage("PageControl4", sheet);
     }
-    void press(const char *button) const { control<QAbstractButton>(button)->click(); }
-    QByteArray bytes(const char *file) const
-    {
-        return TestSupport::readBytes(m_configDir + QLatin1String(file));
-    }
-    void write(const char *file, const QByteArray &bytes) const
-    {
-        TestSupport::writeBytes(m_configDir + QLatin1String(file), bytes);
-    }
-    void type(const char *name, const QString &text) const
-    {
-        auto *edit = control<QLineEdit>(name);
-        edit->setText(text);
-        edit->setModified(true);
-        emit edit->textEdited(text);
-    }
-    void pick(const char *name, const char *item) const
-    {
-        auto *combo = control<QComboBox>(name);
-        combo->setCurrentIndex(combo->findText(QLatin1String(item)));
-    }
-
-    bool copied = false;
-    ScriptedPrompts *prompts = nullptr;
-    std::unique_ptr<TPlindor_Form1> window;
-
-private:
-    QTemporaryDir m_dir;
-    QString m_configDir;
 };
-
-// `before` with one text replaced, as a save writes it back.
-QByteArray replaced(QByteArray before, const QByteArray &from, const QByteArray &to)
-{
-    const int at = before.indexOf(from);
-    return at < 0 ? QByteArray() : before.replace(at, from.size(), to);
-}
 
 } // namespace
 
@@ -107,11 +46,10 @@ TEST(OtherPage, EachInnerPageSavesItsOwnFileAndOnlyTheChangedToken)
 
     p.showInnerPage("TabSheet4_2");
     p.press("BtSave7");
-    // The hotkeys file has LF line ends: a save writes every line with CR LF.
+    // The hotkeys file has LF line ends, and keeps them.
     EXPECT_EQ(p.bytes("hotkeys.xc"),
         replaced(replaced(hotkeys, "\"onHold\": false", "\"onHold\": true"), "\"keyCode\": 42",
-            "\"keyCode\": 15")
-            .replace("\n", "\r\n"));
+            "\"keyCode\": 15"));
     EXPECT_EQ(p.bytes("iconset.xc"), iconset);
     EXPECT_EQ(p.bytes("texts.xc"), texts);
 

@@ -444,6 +444,22 @@ TEST(TPlindor_Form1PageButtons, FailedSaveNamesTheFileAndKeepsTheControls)
     EXPECT_TRUE(fixture.prompts->messages.first().contains("fragCorrelation.xc"));
 }
 
+// A save that found some changed keys no longer in the file saves the rest,
+// shows what the file holds and names the keys it could not write.
+TEST(TPlindor_Form1PageButtons, ChangedKeysNoLongerInTheFileAreNamed)
+{
+    ShellFixture fixture;
+    fixture.writeStandardConfig();
+    TPlindor_Form1 &window = fixture.startAndLoad();
+    fixture.sections->keysGone = { S::Battle };
+    fixture.sections->calls.clear();
+    window.BtSaveClick(2);
+
+    EXPECT_TRUE(fixture.sections->calls.contains(call("load", S::Battle)));
+    ASSERT_EQ(fixture.prompts->messages.size(), 1);
+    EXPECT_TRUE(fixture.prompts->messages.first().contains("battle.xc: clockFormat"));
+}
+
 // The messages of failed writes read in the player's language, like every
 // other message of the window.
 TEST(TPlindor_Form1PageButtons, FailedSaveIsReportedInThePlayersLanguage)

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <optional>
+
+// The transparency file's lists: the named transparencies of "alphaRating"
+// and "alphaHP" (whole numbers 0..100, written quoted or bare) and the
+// threshold tables, whose rows pair a threshold with a transparency given as
+// a number or as a reference to a named transparency:
+//     "alphaHP": {
+//       "very_low": "100",
+//       "low":      80
+//     },
+//     "hp": [
+//       { "value": 200,  "alpha": ${"alphaHP.very_low"} },
+//       { "value": 1000, "alpha": 40 }
+//     ],
+// Entries written in comments are no entries. Every value keeps its token as
+// written; a value that does not read in the accepted form is shown as
+// written and left in the file unless the player changes it.
+
+// One named transparency.
+struct AlphaNamedValue
+{
+    QString key;
+    QString token; // the value token as written ("\"80\"", "50", ${"…"})
+    std::optional<int> value; // a whole number: quoted, or bare with nothing after it
+    QString shown; // the text read (the number, the quoted text, the token)
+    int line = -1; // the line that holds the key
+};
+
+struct AlphaNamedList
+{
+    bool found = false;
+    QVector<AlphaNamedValue> values;
+};
+
+// One row of a threshold table.
+struct AlphaRow
+{
+    QString text; // the row as cut, from "{" to "}"
+    QString thresholdToken;
+    std::optional<double> threshold; // a number ("." read as the decimal point)
+    QString alphaToken;
+    QString alphaText; // a number as written, or the name a reference holds
+    int line = -1; // the line where the row begins
+};
+
+struct AlphaTable
+{
+    bool found = false;
+    QVector<AlphaRow> rows;
+};
+
+// The list `name` ("alphaRating", "alphaHP"): the object after its key.
+AlphaNamedList readAlphaNamedList(const QStringList &lines, const QString &name);
+// The table `name` ("hp", "tdv", ...): the list after its key.
+AlphaTable readAlphaTable(const QStringList &lines, const QString &name);
+
+// What the player changed: entry `index` of the list as it was loaded (its
+// key, or its row text), and the values to write.
+struct AlphaNamedEdit
+{
+    int index = -1;
+    QString key;
+    int value = 0;
+};
+
+struct AlphaRowEdit
+{
+    int index = -1;
+    QString loadedText;
+    std::optional<double> threshold;
+    std::optional<QString> alphaText; // a whole number or a name
+};
+
+// The lines with each edit written into the value token of its own entry, as
+// the file holds it now: the entry at the edit's index when it still has the
+// key (or the row text) that was loaded and does not stand in a comment.
+// Edits that find no such entry are left out and named in `skipped`.
+QStringList saveAlphaNamedList(const QStringList &lines, const QString &name,
+    const QVector<AlphaNamedEdit> &edits, QStringList *skipped = nullptr);
+QStringList saveAlphaTable(const QStringList &lines, const QString &name,
+    const QVector<AlphaRowEdit> &edits, QStringList *skipped = nullptr);
+
+// File forms: a named transparency is quoted ("80"); a threshold is the
+// number with "." (2.0 written 2); a row's transparency is bare when it is a
+// whole number and a reference holding the name otherwise.
+QString alphaNamedToken(int value);
+QString alphaThresholdToken(double value);
+QString alphaValueToken(const QString &text);

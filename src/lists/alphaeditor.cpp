@@ -1,0 +1,376 @@
+#include "alphaeditor.h"
+
+#include "listcontrols.h"
+#include "listgroups.h"
+
+#include "sections/binding.h"
+#include "sections/controlprops.h"
+#include "sections/decimalspinedit.h"
+#include "sections/helpimage.h"
+#include "sections/sectionengine.h"
+
+#include "config/alphalist.h"
+#include "config/configstate.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QTabWidget>
+
+namespace {
+
+struct NamedListRow
+{
+    const char *name = nullptr;
+    const char *box = nullptr;
+    const char *page = nullptr;
+};
+
+struct TableRow
+{
+    const char *name = nullptr;
+    const char *box = nullptr;
+    int decimals = 0;
+};
+
+// clang-format off
+const NamedListRow kNamedLists[] = {
+    {"alphaRating", "ScrollBox23", "TabSheet11_1_1"},
+    {"alphaHP",     "ScrollBox24", "TabSheet11_1_2"},
+};
+
+const TableRow kTables[] = {
+    {"hp",        "ScrollBox26"}, {"hp_ratio", "ScrollBox27"}, {"x",      "ScrollBox28"},
+    {"eff",       "ScrollBox29"}, {"wn6",      "ScrollBox30"}, {"wn8",    "ScrollBox31"},
+    {"wgr",       "ScrollBox32"}, {"e",        "ScrollBox33"}, {"rating", "ScrollBox34"},
+    {"kb",        "ScrollBox35"}, {"avglvl",   "ScrollBox36"}, {"t_battles", "ScrollBox37"},
+    {"tdb",       "ScrollBox38"}, {"tdv",      "ScrollBox39", 1}, {"tfb", "ScrollBox40", 1},
+    {"tsb",       "ScrollBox41", 1},
+};
+// clang-format on
+
+const QString kAlpha = QStringLiteral("alpha");
+// What each group was filled from by the last load: its entry's key, or its
+// row's text; a group the last load did not fill holds none.
+const char *const kLoadedFrom = "plindorAlphaLoadedFrom";
+
+// One load or save at a time: a half-refreshed page is never written.
+bool g_busy = false;
+
+struct BusyGuard
+{
+    bool entered = !g_busy;
+    BusyGuard() { g_busy = true; }
+    ~BusyGuard()
+    {
+        if (entered)
+            g_busy = false;
+    }
+};
+
+QString text(const char *key)
+{
+    return ListControls::languageText(kAlpha, QLatin1String(key));
+}
+
+QWidget *find(QWidget *window, const char *name)
+{
+    return window->findChild<QWidget *>(QLatin1String(name));
+}
+
+template <typename T> T *inGroup(const QWidget *group, const QString &name)
+{
+    return ListGroups::findNamed<T>(group, name);
+}
+
+QString indexed(const char *prefix, const QWidget *box, int index)
+{
+    return QLatin1String(prefix) + box->objectName() + QString::number(index);
+}
+
+DecimalSpinEdit *createSpin(QWidget *group, const QString &name, double max, int decimals)
+{
+    auto *spin = new DecimalSpinEdit(group);
+    spin->setObjectName(name);
+    spin->setMinValue(0);
+    spin->setMaxValue(max);
+    spin->setAllowNegative(false);
+    spin->setDecimalPlaces(decimals);
+    spin->setIncrement(decimals > 0 ? 0.1 : 1);
+    // Both ends of the range fit what the player types.
+    spin->setMaxLength(DecimalSpinEdit::formatValue(max, decimals).size());
+    spin->setAlignment(Qt::AlignCenter);
+    spin->setFixedWidth(decimals > 0 ? 90 : 75);
+    return spin;
+}
+
+// Shows a value the spin edit cannot hold as it is written, and keeps the
+// player from changing it (a save then leaves it alone).
+void showValue(DecimalSpinEdit *spin, const std::optional<double> &value, const QString &token)
+{
+    spin->setEnabled(value.has_value());
+    spin->setToolTip(value ? QString() : token);
+    if (value)
+        spin->setValue(*value);
+    ListShown::remember(spin);
+}
+
+void setPageShown(QWidget *window, const char *name, bool shown)
+{
+    QWidget *sheet = find(window, name);
+    auto *pages
+        = sheet ? qobject_cast<QTabWidget *>(sheet->parentWidget()->parentWidget()) : nullptr;
+    if (pages)
+        pages->setTabVisible(pages->indexOf(sheet), shown);
+}
+
+// The group's help image shows the balloon of its entry's line.
+void attachHelp(QWidget *group, const QString &imageName, const ConfigState &state, int line)
+{
+    if (auto *image = group->findChild<HelpImage *>(imageName, Qt::FindDirectChildrenOnly))
+        attachHelpTarget(image, state.section(SectionId::Alpha).FileName, line);
+}
+
+// ---------------------------------------------------------------- named values
+
+QGroupBox *buildNamedGroup(QWidget *box, int index)
+{
+    QGroupBox *group = ListGroups::appendGroup(box, indexed("sGroupBox", box, index));
+    auto *spin = createSpin(group, indexed("sAlphaValue", box, index), 100, 0);
+    auto *label = new QLabel(text("ValueForSubst"), group);
+    label->setObjectName(indexed("sSubstLabel", box, index));
+    auto *name = new QLineEdit(group);
+    name->setObjectName(indexed("sSubstEdit", box, index));
+    name->setAlignment(Qt::AlignCenter);
+    name->setMinimumWidth(165);
+    label->setBuddy(name);
+    auto *help = new HelpImage(group);
+    help->setObjectName(QStringLiteral("AlphaValueHelp"));
+    auto *layout = new QGridLayout(group);
+    layout->addWidget(spin, 0, 0);
+    layout->addWidget(label, 0, 1, Qt::AlignRight);
+    layout->addWidget(name, 0, 2);
+    layout->addWidget(help, 0, 3);
+    layout->setColumnStretch(4, 1);
+    return group;
+}
+
+bool loadNamedList(QWidget *window, ConfigState &state, const NamedListRow &list)
+{
+    QWidget *box = find(window, list.box);
+    if (!box)
+        return false;
+    const AlphaNamedList named
+        = readAlphaNamedList(state.section(SectionId::Alpha).Lines, QLatin1String(list.name));
+    setPageShown(window, list.page, named.found);
+    const ListGroups::BuildGuard guard(box);
+    const QString prefix = QLatin1String(list.name) + QLatin1Char('.');
+    int index = 0;
+    for (const AlphaNamedValue &value : named.values) {
+        QGroupBox *group = ListGroups::findGroup(box, indexed("sGroupBox", box, index));
+        if (!group)
+            group = buildNamedGroup(box, index);
+        // Offered in the tables' combos whether the group is new or refreshed,
+        // also after another configuration folder was chosen.
+        state.AlphaSubstList.add(prefix + value.key);
+        group->setTitle(ListControls::languageText(QStringLiteral("colors"), value.key));
+        group->setProperty(kLoadedFrom, value.key);
+        auto *spin = inGroup<DecimalSpinEdit>(group, indexed("sAlphaValue", box, index));
+        ControlProps::setHint(spin, value.key);
+        showValue(
+            spin, value.value ? std::optional<double>(*value.value) : std::nullopt, value.token);
+        inGroup<QLineEdit>(group, indexed("sSubstEdit", box, index))->setText(prefix + value.key);
+        attachHelp(group, QStringLiteral("AlphaValueHelp"), state, value.line);
+        ++index;
+    }
+    // Groups of entries the file no longer has keep their values but are not saved.
+    for (QGroupBox *group = ListGroups::findGroup(box, indexed("sGroupBox", box, index)); group;
+         group = ListGroups::findGroup(box, indexed("sGroupBox", box, ++index)))
+        group->setProperty(kLoadedFrom, QVariant());
+    return named.found;
+}
+
+QVector<AlphaNamedEdit> namedEdits(QWidget *box)
+{
+    QVector<AlphaNamedEdit> edits;
+    for (int index = 0;; ++index) {
+        QGroupBox *group = ListGroups::findGroup(box, indexed("sGroupBox", box, index));
+        if (!group)
+            break;
+        const QVariant key = group->property(kLoadedFrom);
+        auto *spin = inGroup<DecimalSpinEdit>(group, indexed("sAlphaValue", box, index));
+        if (!key.isValid() || !spin || !spin->isEnabled() || !ListShown::changed(spin))
+            continue;
+        edits.append({ index, key.toString(), qRound(spin->value()) });
+    }
+    return edits;
+}
+
+// ---------------------------------------------------------------- tables
+
+void fillCombo(QComboBox *combo, const SubstitutionList &names, const QString &value)
+{
+    const QSignalBlocker blocker(combo);
+    combo->setEnabled(!names.isEmpty());
+    if (names.isEmpty())
+        return;
+    combo->clear();
+    combo->addItem(text("Select"));
+    combo->addItems(names.names());
+    const int equal = combo->findText(value, Qt::MatchFixedString);
+    combo->setCurrentIndex(equal > 0 ? equal : 0);
+}
+
+QGroupBox *buildRowGroup(QWidget *box, int index, int decimals)
+{
+    QGroupBox *group = ListGroups::appendGroup(box, indexed("Alpha_GroupBox", box, index));
+    auto *spin = createSpin(group, indexed("Alpha_Edit", box, index), 99999, decimals);
+    auto *value = new QLineEdit(group);
+    value->setObjectName(indexed("Alpha_Value", box, index));
+    value->setAlignment(Qt::AlignCenter);
+    value->setMinimumWidth(150);
+    // A number or a name: nothing that could break the file's line.
+    value->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[-0-9A-Za-z_.]*")), value));
+    auto *combo = new QComboBox(group);
+    combo->setObjectName(indexed("Alpha_SubStrValue", box, index));
+    combo->setMaxVisibleItems(15);
+    combo->setMinimumWidth(160);
+    for (QWidget *control : std::initializer_list<QWidget *> { spin, value, combo })
+        ControlProps::setTag(control, index);
+    QObject::connect(combo, &QComboBox::activated, value, [combo, value](int item) {
+        if (item > 0)
+            value->setText(combo->itemText(item));
+    });
+
+    auto caption = [group](const char *key) {
+        auto *label = new QLabel(text(key), group);
+        label->setObjectName(group->objectName() + QLatin1Char('_') + QLatin1String(key));
+        return label;
+    };
+    auto *layout = new QGridLayout(group);
+    layout->addWidget(caption("Subst"), 0, 4);
+    layout->addWidget(caption("Value"), 1, 0, Qt::AlignRight);
+    layout->addWidget(spin, 1, 1);
+    layout->addWidget(caption("Transparent"), 1, 2, Qt::AlignRight);
+    layout->addWidget(value, 1, 3);
+    layout->addWidget(combo, 1, 4);
+    auto *help = new HelpImage(group);
+    help->setObjectName(QStringLiteral("AlphaRowHelp"));
+    layout->addWidget(help, 1, 5);
+    layout->setColumnStretch(6, 1);
+    return group;
+}
+
+void loadTable(QWidget *window, ConfigState &state, const TableRow &table)
+{
+    QWidget *box = find(window, table.box);
+    if (!box)
+        return;
+    const AlphaTable rows
+        = readAlphaTable(state.section(SectionId::Alpha).Lines, QLatin1String(table.name));
+    const ListGroups::BuildGuard guard(box);
+    int index = 0;
+    for (const AlphaRow &row : rows.rows) {
+        QGroupBox *group = ListGroups::findGroup(box, indexed("Alpha_GroupBox", box, index));
+        if (!group)
+            group = buildRowGroup(box, index, table.decimals);
+        group->setProperty(kLoadedFrom, row.text);
+        showValue(inGroup<DecimalSpinEdit>(group, indexed("Alpha_Edit", box, index)), row.threshold,
+            row.thresholdToken);
+        auto *value = inGroup<QLineEdit>(group, indexed("Alpha_Value", box, index));
+        value->setText(row.alphaText);
+        ListShown::remember(value);
+        fillCombo(inGroup<QComboBox>(group, indexed("Alpha_SubStrValue", box, index)),
+            state.AlphaSubstList, row.alphaText);
+        attachHelp(group, QStringLiteral("AlphaRowHelp"), state, row.line);
+        ++index;
+    }
+    for (QGroupBox *group = ListGroups::findGroup(box, indexed("Alpha_GroupBox", box, index));
+         group; group = ListGroups::findGroup(box, indexed("Alpha_GroupBox", box, ++index)))
+        group->setProperty(kLoadedFrom, QVariant());
+}
+
+QVector<AlphaRowEdit> rowEdits(QWidget *box)
+{
+    QVector<AlphaRowEdit> edits;
+    for (int index = 0;; ++index) {
+        QGroupBox *group = ListGroups::findGroup(box, indexed("Alpha_GroupBox", box, index));
+        if (!group)
+            break;
+        const QVariant loaded = group->property(kLoadedFrom);
+        if (!loaded.isValid())
+            continue;
+        AlphaRowEdit edit;
+        edit.index = index;
+        edit.loadedText = loaded.toString();
+        auto *spin = inGroup<DecimalSpinEdit>(group, indexed("Alpha_Edit", box, index));
+        if (spin && spin->isEnabled() && ListShown::changed(spin))
+            edit.threshold = spin->value();
+        auto *value = inGroup<QLineEdit>(group, indexed("Alpha_Value", box, index));
+        if (value && ListShown::changed(value) && !value->text().trimmed().isEmpty())
+            edit.alphaText = value->text().trimmed();
+        if (edit.threshold || edit.alphaText)
+            edits.append(edit);
+    }
+    return edits;
+}
+
+QString filePath(const ConfigState &state)
+{
+    return QDir::toNativeSeparators(state.ConfigDir + state.section(SectionId::Alpha).FileName);
+}
+
+} // namespace
+
+void LoadSectionAlpha(QWidget *window, ConfigState &state)
+{
+    const BusyGuard busy;
+    if (!busy.entered || !window)
+        return;
+    ConfigSection &section = state.section(SectionId::Alpha);
+    if (!section.load(state.ConfigDir))
+        section.Lines.clear();
+    bool anyNamed = false;
+    for (const NamedListRow &list : kNamedLists)
+        anyNamed = loadNamedList(window, state, list) || anyNamed;
+    setPageShown(window, "TabSheet11_1", anyNamed);
+    if (!anyNamed) {
+        if (auto *pages = qobject_cast<QTabWidget *>(find(window, "PageControl11")))
+            pages->setCurrentWidget(find(window, "TabSheet11_2"));
+    }
+    for (const TableRow &table : kTables)
+        loadTable(window, state, table);
+}
+
+bool SaveSectionAlpha(QWidget *window, ConfigState &state, QString *error)
+{
+    const BusyGuard busy;
+    if (!busy.entered || !window)
+        return true;
+    QStringList skipped;
+    const auto patch = [window, &skipped](const QStringList &read) {
+        QStringList lines = read;
+        for (const NamedListRow &list : kNamedLists) {
+            if (QWidget *box = find(window, list.box))
+                lines = saveAlphaNamedList(
+                    lines, QLatin1String(list.name), namedEdits(box), &skipped);
+        }
+        for (const TableRow &table : kTables) {
+            if (QWidget *box = find(window, table.box))
+                lines = saveAlphaTable(lines, QLatin1String(table.name), rowEdits(box), &skipped);
+        }
+        return lines;
+    };
+    if (!SectionEngine::saveLines(state.section(SectionId::Alpha), state.ConfigDir, patch, error))
+        return false;
+    if (error && !skipped.isEmpty())
+        *error = filePath(state) + QLatin1String(": ") + skipped.join(QLatin1String(", "));
+    return true;
+}

@@ -1,0 +1,673 @@
+#include "colorseditor.h"
+
+#include "listcontrols.h"
+#include "listgroups.h"
+
+#include "config/colorlists.h"
+#include "config/configstate.h"
+#include "config/sectionfile.h"
+#include "sections/bindingservices.h"
+#include "sections/colorswatch.h"
+#include "sections/controlprops.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QScopeGuard>
+#include <QTabWidget>
+
+namespace {
+
+// One list of named values: its block, scroll box and inner page.
+struct ValueListRow
+{
+    const char *prefix = ""; // of its names for references; empty: none
+    const char *pattern = nullptr;
+    const char *box = nullptr;
+    const char *tabSheet = nullptr;
+    bool withCombo = false;
+};
+
+// One threshold table.
+struct TableRow
+{
+    const char *pattern = nullptr;
+    const char *box = nullptr;
+};
+
+// clang-format off
+const ValueListRow kValueLists[] = {
+    {"def.",             R"p("def":(.*?)"colorRating")p",    "ScrollBox1", "TabSheet10_1_1", false},
+    {"def.colorRating.", R"p("colorRating":(.*?)"colorHP")p", "ScrollBox2", "TabSheet10_1_2", false},
+    {"def.colorHP.",     R"p("colorHP":(.*?)"colors")p",      "ScrollBox3", "TabSheet10_1_3", false},
+    {"",                 R"p("system":(.*?)[\s]\})p",         "ScrollBox4", "TabSheet10_2_1", true},
+    {"",                 R"p("dmg_kind":(.*?)[\s]\})p",       "ScrollBox5", "TabSheet10_2_2", true},
+    {"",                 R"p("vtype":(.*?)[\s]\})p",          "ScrollBox6", "TabSheet10_2_3", true},
+    {"",                 R"p("damage":(.*?)[\s]\})p",         "ScrollBox7", "TabSheet10_2_4", true},
+};
+
+const TableRow kTables[] = {
+    {R"p("hp":(.*?)\])p",           "ScrollBox8"},
+    {R"p("hp_ratio":(.*?)\])p",     "ScrollBox9"},
+    {R"p("x":(.*?)\])p",            "ScrollBox10"},
+    {R"p("eff":(.*?)\])p",          "ScrollBox11"},
+    {R"p("wn6":(.*?)\])p",          "ScrollBox12"},
+    {R"p("wn8":(.*?)\])p",          "ScrollBox13"},
+    {R"p("wgr":(.*?)\])p",          "ScrollBox42"},
+    {R"p("e":(.*?)\])p",            "ScrollBox14"},
+    {R"p("rating":(.*?)\])p",       "ScrollBox15"},
+    {R"p("kb":(.*?)\])p",           "ScrollBox16"},
+    {R"p("avglvl":(.*?)\])p",       "ScrollBox17"},
+    {R"p("t_battles":(.*?)\])p",    "ScrollBox18"},
+    {R"p("tdb":(.*?)\])p",          "ScrollBox19"},
+    {R"p("tdv":(.*?)\])p",          "ScrollBox20"},
+    {R"p("tfb":(.*?)\])p",          "ScrollBox21"},
+    {R"p("tsb":(.*?)\])p",          "ScrollBox22"},
+    {R"p("wn8effd":(.*?)\])p",      "sScrollBox8"},
+    {R"p("damageRating":(.*?)\])p", "sScrollBox14"},
+    {R"p("hitsRatio":(.*?)\])p",    "sScrollBox15"},
+};
+
+const char *const kDefSheets[] = {"TabSheet10_1_1", "TabSheet10_1_2", "TabSheet10_1_3"};
+// clang-format on
+
+// What an entry's controls were last loaded from; an entry without it (one
+// the file no longer has) is not saved.
+const char kIndex[] = "plindorColorIndex";
+const char kKey[] = "plindorColorKey";
+const char kOccurrence[] = "plindorColorOccurrence";
+const char kLoadedText[] = "plindorColorRowText";
+const char kLoaded[] = "plindorColorLoaded";
+
+// Colour edits of one width, wide enough for the longest usual name
+// ("def.colorRating.very_good"), so that the groups line up.
+constexpr int kColorEditWidth = 190;
+
+// Set while the page loads or saves: a second request then does nothing.
+bool g_busy = false;
+// The colours file's name as the last load found it, for the help texts.
+QString g_fileName;
+
+QString text(const char *section, const char *key)
+{
+    return ListControls::languageText(QLatin1String(section), QLatin1String(key));
+}
+
+// A key's caption: its language text, else the key itself, so that keys the
+// language file does not know still say what they are.
+QString captionOf(const QString &key)
+{
+    const QString caption = ListControls::languageText(QStringLiteral("colors"), key);
+    return caption.isEmpty() ? key : caption;
+}
+
+QWidget *findWidget(QWidget *window, const QString &name)
+{
+    if (!window)
+        return nullptr;
+    if (window->objectName() == name)
+        return window;
+    return window->findChild<QWidget *>(name);
+}
+
+QTabWidget *pageControlOf(QWidget *sheet)
+{
+    for (QWidget *up = sheet ? sheet->parentWidget() : nullptr; up; up = up->parentWidget()) {
+        if (auto *pageControl = qobject_cast<QTabWidget *>(up))
+            return pageControl;
+    }
+    return nullptr;
+}
+
+void showSheet(QWidget *window, const char *name, bool shown)
+{
+    QWidget *sheet = findWidget(window, QLatin1String(name));
+    if (QTabWidget *pageControl = pageControlOf(sheet))
+        pageControl->setTabVisible(pageControl->indexOf(sheet), shown);
+}
+
+bool sheetShown(QWidget *window, const char *name)
+{
+    QWidget *sheet = findWidget(window, QLatin1String(name));
+    QTabWidget *pageControl = pageControlOf(sheet);
+    return pageControl && pageControl->isTabVisible(pageControl->indexOf(sheet));
+}
+
+SubstitutionList substitutionsNow()
+{
+    SubstitutionList list;
+    if (bindingServices().colorSubstitutions) {
+        for (const QString &entry : bindingServices().colorSubstitutions())
+            list.add(entry);
+    }
+    return list;
+}
+
+QString entryName(const char *role, const QString &box, int index)
+{
+    return QLatin1String(role) + box + QString::number(index);
+}
+
+// Places a new entry control among the list's entries by its index.
+void placeEntry(QWidget *box, QWidget *entry, int index)
+{
+    entry->setProperty(kIndex, index);
+    int position = 0;
+    for (QWidget *other : ListGroups::entries(box)) {
+        if (other->property(kIndex).toInt() < index)
+            ++position;
+    }
+    ListGroups::insertEntry(box, entry, position, Qt::AlignHCenter);
+    if (auto *layout = qobject_cast<QBoxLayout *>(ListGroups::listArea(box)->layout()))
+        layout->setSpacing(3);
+}
+
+// Shows the list's help text in the balloon when the mouse enters one of its
+// value controls: the hint file's [Hint] text under the scroll box's name,
+// with "#KEY#" the entry's key and "#FILE#" the colours file.
+class ListHelpHover final : public QObject
+{
+public:
+    ListHelpHover(QWidget *control, QWidget *entry, QString boxName)
+        : QObject(control)
+        , m_entry(entry)
+        , m_boxName(std::move(boxName))
+    { }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const BindingServices &services = bindingServices();
+        if (event->type() != QEvent::Enter || !services.showBalloon || !services.hintText)
+            return false;
+        QString help = services.hintText(QStringLiteral("Hint"), m_boxName);
+        if (help.isEmpty())
+            return false;
+        help.replace(QLatin1String("#NL#"), QLatin1String("\r\n"), Qt::CaseInsensitive);
+        help.replace(
+            QLatin1String("#KEY#"), m_entry->property(kKey).toString(), Qt::CaseInsensitive);
+        help.replace(QLatin1String("#FILE#"), g_fileName, Qt::CaseInsensitive);
+        services.showBalloon(static_cast<QWidget *>(watched), help);
+        return false;
+    }
+
+private:
+    QWidget *m_entry; // the group or check box that owns the control
+    QString m_boxName;
+};
+
+void attachHelp(QWidget *control, QWidget *entry, const QString &boxName)
+{
+    control->installEventFilter(new ListHelpHover(control, entry, boxName));
+}
+
+// --- substitution combo ----------------------------------------------------
+
+void paintName(ColorSwatch *swatch, const SubstitutionList &list, const QString &name)
+{
+    if (!swatch)
+        return;
+    swatch->setBrushColor(colorOfName(list, name).value_or(ColorSwatch::kBlankColor));
+    ControlProps::setHint(swatch, name);
+}
+
+// Refills a combo with "Select" and the names; the name the colour edit
+// shows is selected and paints the swatch. An empty list disables the combo.
+void fillCombo(
+    QComboBox *combo, const QLineEdit *edit, ColorSwatch *swatch, const SubstitutionList &list)
+{
+    const QSignalBlocker blocker(combo);
+    combo->clear();
+    combo->setEnabled(!list.isEmpty());
+    if (list.isEmpty())
+        return;
+    const QStringList names = list.names();
+    combo->addItem(text("alpha", "Select"));
+    combo->addItems(names);
+    int selected = 0;
+    for (int i = 0; i < names.size(); ++i) {
+        if (names.at(i).compare(edit->text(), Qt::CaseInsensitive) == 0) {
+            selected = i + 1;
+            break;
+        }
+    }
+    combo->setCurrentIndex(selected);
+    if (selected > 0)
+        paintName(swatch, list, names.at(selected - 1));
+}
+
+QComboBox *createCombo(QWidget *group, const QString &name, int index)
+{
+    auto *combo = new QComboBox(group);
+    combo->setObjectName(name);
+    combo->setMaxVisibleItems(15);
+    combo->setMinimumWidth(200);
+    ControlProps::setTag(combo, index);
+    QObject::connect(
+        combo, &QComboBox::activated, combo, [combo](int) { ClickColorSelectComboBox(combo); });
+    return combo;
+}
+
+QLabel *labelFor(QWidget *group, QWidget *control, const QString &caption)
+{
+    auto *label = new QLabel(caption, group);
+    label->setBuddy(control);
+    ControlProps::setBoundLabel(control, label);
+    return label;
+}
+
+// --- named values ----------------------------------------------------------
+
+struct ValueGroup
+{
+    QGroupBox *group = nullptr;
+    ColorTrio trio;
+    QLineEdit *substEdit = nullptr;
+    QComboBox *combo = nullptr;
+};
+
+ValueGroup findValueGroup(QWidget *box, const QString &boxName, int index)
+{
+    ValueGroup found;
+    found.group = ListGroups::findGroup(box, entryName("Color_GroupBox", boxName, index));
+    if (!found.group)
+        return found;
+    found.trio.edit
+        = ListGroups::findNamed<QLineEdit>(found.group, entryName("Color_Value", boxName, index));
+    found.trio.swatch = ListGroups::findNamed<ColorSwatch>(
+        found.group, entryName("Color_ValuePreview", boxName, index));
+    found.substEdit = ListGroups::findNamed<QLineEdit>(
+        found.group, entryName("Color_SubstEdit", boxName, index));
+    found.combo = ListGroups::findNamed<QComboBox>(
+        found.group, entryName("Color_SubStrValue", boxName, index));
+    return found;
+}
+
+ValueGroup buildValueGroup(
+    QWidget *box, const QString &boxName, int index, const ValueListRow &list)
+{
+    ValueGroup built;
+    built.group = new QGroupBox;
+    built.group->setObjectName(entryName("Color_GroupBox", boxName, index));
+    auto *layout = new QGridLayout(built.group);
+    layout->setContentsMargins(12, 6, 12, 12);
+    built.trio = ListControls::createColorTrio(built.group,
+        entryName("Color_Value", boxName, index), entryName("Color_ValuePreview", boxName, index),
+        entryName("Color_BitBtn", boxName, index), index, text("colors", "SelectColor"));
+    built.trio.edit->setFixedWidth(kColorEditWidth);
+    attachHelp(built.trio.edit, built.group, boxName);
+    layout->addWidget(built.trio.edit, 0, 1);
+    layout->addWidget(built.trio.swatch, 0, 2);
+    layout->addWidget(built.trio.button, 0, 3);
+    // The name or the combo goes below the colour, so that a group fits the
+    // smallest window.
+    if (*list.prefix) {
+        built.substEdit = new QLineEdit(built.group);
+        built.substEdit->setObjectName(entryName("Color_SubstEdit", boxName, index));
+        built.substEdit->setReadOnly(true);
+        built.substEdit->setAlignment(Qt::AlignCenter);
+        built.substEdit->setFixedWidth(kColorEditWidth);
+        layout->addWidget(labelFor(built.group, built.substEdit, text("alpha", "ValueForSubst")), 1,
+            0, Qt::AlignRight);
+        layout->addWidget(built.substEdit, 1, 1);
+    }
+    if (list.withCombo) {
+        built.combo
+            = createCombo(built.group, entryName("Color_SubStrValue", boxName, index), index);
+        layout->addWidget(
+            labelFor(built.group, built.combo, text("alpha", "Subst")), 1, 0, Qt::AlignRight);
+        layout->addWidget(built.combo, 1, 1, 1, 3);
+    }
+    placeEntry(box, built.group, index);
+    return built;
+}
+
+QCheckBox *boolBox(QWidget *box, const QString &boxName, int index)
+{
+    return ListGroups::findNamed<QCheckBox>(
+        ListGroups::listArea(box), entryName("Color_Bool", boxName, index));
+}
+
+void markLoaded(QWidget *entry, bool loaded)
+{
+    entry->setProperty(kLoaded, loaded);
+    entry->setVisible(loaded);
+}
+
+void showBoolean(QWidget *box, const QString &boxName, int index, const NamedColor &entry)
+{
+    QCheckBox *check = boolBox(box, boxName, index);
+    if (!check) {
+        check = new QCheckBox;
+        check->setObjectName(entryName("Color_Bool", boxName, index));
+        check->setMinimumWidth(350);
+        ControlProps::setTag(check, index);
+        attachHelp(check, check, boxName);
+        placeEntry(box, check, index);
+    }
+    check->setText(captionOf(entry.key));
+    check->setChecked(entry.boolean);
+    check->setEnabled(!entry.commented);
+    check->setProperty(kKey, entry.key);
+    check->setProperty(kOccurrence, entry.occurrence);
+    markLoaded(check, true);
+    ListShown::remember(check);
+}
+
+void showValue(QWidget *box, const QString &boxName, int index, const ValueListRow &list,
+    const NamedColor &entry, ConfigState &state)
+{
+    ValueGroup value = findValueGroup(box, boxName, index);
+    if (!value.group)
+        value = buildValueGroup(box, boxName, index, list);
+    value.group->setTitle(captionOf(entry.key));
+    value.group->setProperty(kKey, entry.key);
+    value.group->setProperty(kOccurrence, entry.occurrence);
+    value.group->setEnabled(!entry.commented);
+    ListControls::showColorText(value.trio, entry.shown.text);
+    value.trio.edit->setFixedWidth(qMax(kColorEditWidth, value.trio.edit->width()));
+    if (value.substEdit) {
+        const QString name = QLatin1String(list.prefix) + entry.key;
+        value.substEdit->setText(name);
+        if (!entry.commented)
+            state.ColorSubstList.add(name + QLatin1Char('=') + entry.shown.text);
+    }
+    if (value.combo)
+        fillCombo(value.combo, value.trio.edit, value.trio.swatch, state.ColorSubstList);
+    markLoaded(value.group, true);
+    ListShown::remember(value.trio.edit);
+}
+
+// Hides the entries of `box` from index `count` on, and the control of the
+// other kind at each index below it.
+void hideLeftovers(QWidget *box, int count)
+{
+    for (QWidget *entry : ListGroups::entries(box)) {
+        if (entry->property(kIndex).toInt() >= count)
+            markLoaded(entry, false);
+    }
+}
+
+// Returns false when the file lacks the list.
+bool loadValueList(
+    const ValueListRow &list, QWidget *window, const QStringList &lines, ConfigState &state)
+{
+    QWidget *box = findWidget(window, QLatin1String(list.box));
+    if (!box)
+        return false;
+    const ListGroups::BuildGuard guard(box);
+    const NamedColorList values = readNamedColors(lines, QLatin1String(list.pattern));
+    const QString boxName = box->objectName();
+    for (int i = 0; i < values.entries.size(); ++i) {
+        const NamedColor &entry = values.entries.at(i);
+        if (entry.isBoolean) {
+            if (const ValueGroup other = findValueGroup(box, boxName, i); other.group)
+                markLoaded(other.group, false);
+            showBoolean(box, boxName, i, entry);
+        } else {
+            if (QCheckBox *other = boolBox(box, boxName, i))
+                markLoaded(other, false);
+            showValue(box, boxName, i, list, entry, state);
+        }
+    }
+    hideLeftovers(box, int(values.entries.size()));
+    return values.found;
+}
+
+// --- tables ----------------------------------------------------------------
+
+struct TableGroup
+{
+    QGroupBox *group = nullptr;
+    QLineEdit *threshold = nullptr;
+    ColorTrio trio;
+    QComboBox *combo = nullptr;
+};
+
+TableGroup findTableGroup(QWidget *box, const QString &boxName, int index)
+{
+    TableGroup found;
+    found.group = ListGroups::findGroup(box, entryName("Color_GroupBox", boxName, index));
+    if (!found.group)
+        return found;
+    found.threshold
+        = ListGroups::findNamed<QLineEdit>(found.group, entryName("Color_Edit", boxName, index));
+    found.trio.edit
+        = ListGroups::findNamed<QLineEdit>(found.group, entryName("Color_Value", boxName, index));
+    found.trio.swatch = ListGroups::findNamed<ColorSwatch>(
+        found.group, entryName("Color_ValuePreview", boxName, index));
+    found.combo = ListGroups::findNamed<QComboBox>(
+        found.group, entryName("Color_SubStrValue", boxName, index));
+    return found;
+}
+
+TableGroup buildTableGroup(QWidget *box, const QString &boxName, int index)
+{
+    TableGroup built;
+    built.group = new QGroupBox;
+    built.group->setObjectName(entryName("Color_GroupBox", boxName, index));
+    auto *layout = new QGridLayout(built.group);
+    layout->setContentsMargins(12, 6, 12, 12);
+
+    built.threshold = new QLineEdit(built.group);
+    built.threshold->setObjectName(entryName("Color_Edit", boxName, index));
+    built.threshold->setMaxLength(7);
+    built.threshold->setFixedWidth(60);
+    built.threshold->setAlignment(Qt::AlignCenter);
+    // A number and nothing else: no quote or line break can reach the file.
+    built.threshold->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("-?[0-9]*(\\.[0-9]*)?")), built.threshold));
+    ControlProps::setTag(built.threshold, index);
+
+    built.trio = ListControls::createColorTrio(built.group,
+        entryName("Color_Value", boxName, index), entryName("Color_ValuePreview", boxName, index),
+        entryName("Color_BitBtn", boxName, index), index, text("colors", "SelectColor"));
+    built.trio.edit->setFixedWidth(kColorEditWidth);
+    attachHelp(built.threshold, built.group, boxName);
+    attachHelp(built.trio.edit, built.group, boxName);
+    built.combo = createCombo(built.group, entryName("Color_SubStrValue", boxName, index), index);
+
+    // The combo goes below the colour, so that a row fits the smallest window.
+    layout->addWidget(labelFor(built.group, built.threshold, text("alpha", "Value")), 0, 0);
+    layout->addWidget(built.threshold, 0, 1);
+    layout->setColumnMinimumWidth(2, 12);
+    layout->addWidget(labelFor(built.group, built.trio.edit, text("colors", "Color")), 0, 3);
+    layout->addWidget(built.trio.edit, 0, 4);
+    layout->addWidget(built.trio.swatch, 0, 5);
+    layout->addWidget(built.trio.button, 0, 6);
+    auto *comboLabel = labelFor(built.group, built.combo, text("alpha", "ValueForSubst"));
+    layout->addWidget(comboLabel, 1, 0, 1, 4, Qt::AlignRight);
+    layout->addWidget(built.combo, 1, 4, 1, 3);
+    placeEntry(box, built.group, index);
+    return built;
+}
+
+void loadTable(
+    const TableRow &table, QWidget *window, const QStringList &lines, const SubstitutionList &names)
+{
+    QWidget *box = findWidget(window, QLatin1String(table.box));
+    if (!box)
+        return;
+    const ListGroups::BuildGuard guard(box);
+    const ColorTable rows = readColorTable(lines, QLatin1String(table.pattern));
+    const QString boxName = box->objectName();
+    for (int i = 0; i < rows.rows.size(); ++i) {
+        const ColorTableRow &row = rows.rows.at(i);
+        TableGroup group = findTableGroup(box, boxName, i);
+        if (!group.group)
+            group = buildTableGroup(box, boxName, i);
+        group.threshold->setText(row.threshold);
+        ListControls::showColorText(group.trio, row.shown.text);
+        group.trio.edit->setFixedWidth(qMax(kColorEditWidth, group.trio.edit->width()));
+        fillCombo(group.combo, group.trio.edit, group.trio.swatch, names);
+        group.group->setProperty(kLoadedText, row.text);
+        group.group->setEnabled(!row.commented);
+        markLoaded(group.group, true);
+        ListShown::remember(group.threshold);
+        ListShown::remember(group.trio.edit);
+    }
+    hideLeftovers(box, int(rows.rows.size()));
+}
+
+// --- saving ----------------------------------------------------------------
+
+bool isLoaded(const QWidget *entry)
+{
+    return entry->property(kLoaded).toBool();
+}
+
+QVector<NamedColorEdit> valueEdits(QWidget *box)
+{
+    QVector<NamedColorEdit> edits;
+    const QString boxName = box->objectName();
+    for (QWidget *entry : ListGroups::entries(box)) {
+        if (!isLoaded(entry))
+            continue;
+        NamedColorEdit edit;
+        edit.key = entry->property(kKey).toString();
+        edit.occurrence = entry->property(kOccurrence).toInt();
+        if (auto *check = qobject_cast<QCheckBox *>(entry)) {
+            if (ListShown::changed(check))
+                edit.boolean = check->isChecked();
+        } else {
+            const int index = entry->property(kIndex).toInt();
+            const auto *colorEdit
+                = ListGroups::findNamed<QLineEdit>(entry, entryName("Color_Value", boxName, index));
+            if (ListShown::changed(colorEdit))
+                edit.colorText = colorEdit->text();
+        }
+        if (edit.boolean || edit.colorText)
+            edits.append(edit);
+    }
+    return edits;
+}
+
+QVector<ColorTableEdit> tableEdits(QWidget *box)
+{
+    QVector<ColorTableEdit> edits;
+    const QString boxName = box->objectName();
+    for (QWidget *entry : ListGroups::entries(box)) {
+        if (!isLoaded(entry))
+            continue;
+        const int index = entry->property(kIndex).toInt();
+        const TableGroup group = findTableGroup(box, boxName, index);
+        if (!group.group || !group.threshold || !group.trio.edit)
+            continue;
+        ColorTableEdit edit;
+        edit.index = index;
+        edit.loadedText = entry->property(kLoadedText).toString();
+        if (ListShown::changed(group.threshold))
+            edit.threshold = group.threshold->text();
+        if (ListShown::changed(group.trio.edit))
+            edit.colorText = group.trio.edit->text();
+        if (edit.threshold || edit.colorText)
+            edits.append(edit);
+    }
+    return edits;
+}
+
+QString notWrittenNote(QWidget *box, const QStringList &entries)
+{
+    return box->objectName() + QLatin1String(": ") + entries.join(QLatin1String(", "));
+}
+
+} // namespace
+
+void LoadSectionColors(QWidget *window, ConfigState &state)
+{
+    if (g_busy)
+        return;
+    g_busy = true;
+    const auto done = qScopeGuard([] { g_busy = false; });
+
+    ConfigSection &section = state.section(SectionId::Colors);
+    g_fileName = section.FileName;
+    if (!section.load(state.ConfigDir))
+        section.Lines.clear();
+    state.ColorSubstList.clear();
+    for (const ValueListRow &list : kValueLists) {
+        const bool found = loadValueList(list, window, section.Lines, state);
+        showSheet(window, list.tabSheet, found);
+    }
+    bool anyDef = false;
+    for (const char *sheet : kDefSheets)
+        anyDef = anyDef || sheetShown(window, sheet);
+    showSheet(window, "TabSheet10_1", anyDef);
+    if (!anyDef) {
+        QWidget *groups = findWidget(window, QStringLiteral("TabSheet10_2"));
+        if (QTabWidget *pageControl10 = pageControlOf(groups))
+            pageControl10->setCurrentWidget(groups);
+    }
+    for (const TableRow &table : kTables)
+        loadTable(table, window, section.Lines, state.ColorSubstList);
+}
+
+bool SaveSectionColors(QWidget *window, ConfigState &state, QString *error)
+{
+    if (g_busy)
+        return true;
+    g_busy = true;
+    const auto done = qScopeGuard([] { g_busy = false; });
+
+    ConfigSection &section = state.section(SectionId::Colors);
+    QStringList notes;
+    const auto patch = [&](const QStringList &lines) {
+        QStringList result = lines;
+        for (const ValueListRow &list : kValueLists) {
+            QWidget *box = findWidget(window, QLatin1String(list.box));
+            const QVector<NamedColorEdit> edits = box ? valueEdits(box) : QVector<NamedColorEdit>();
+            if (edits.isEmpty())
+                continue;
+            QStringList notWritten;
+            result = saveNamedColors(result, QLatin1String(list.pattern), edits, &notWritten);
+            if (!notWritten.isEmpty())
+                notes << notWrittenNote(box, notWritten);
+        }
+        for (const TableRow &table : kTables) {
+            QWidget *box = findWidget(window, QLatin1String(table.box));
+            const QVector<ColorTableEdit> edits = box ? tableEdits(box) : QVector<ColorTableEdit>();
+            if (edits.isEmpty())
+                continue;
+            QStringList notWritten;
+            result = saveColorTable(result, QLatin1String(table.pattern), edits, &notWritten);
+            if (!notWritten.isEmpty())
+                notes << notWrittenNote(box, notWritten);
+        }
+        return result;
+    };
+    const QString path = state.ConfigDir + section.FileName;
+    LoadedLines now;
+    QString problem;
+    if (!SectionFile::patchLines(path, patch, &now, &problem)) {
+        if (error)
+            *error = problem;
+        return false;
+    }
+    section.Lines = now.lines;
+    section.Encoding = now.encoding;
+    if (error && !notes.isEmpty())
+        *error = path + QLatin1String(": ") + notes.join(QLatin1String("; "));
+    return true;
+}
+
+void ClickColorSelectComboBox(QComboBox *combo)
+{
+    if (!combo || combo->currentIndex() <= 0)
+        return;
+    auto *edit
+        = qobject_cast<QLineEdit *>(ListGroups::siblingByTag(combo, QStringLiteral("Value")));
+    auto *swatch = qobject_cast<ColorSwatch *>(
+        ListGroups::siblingByTag(combo, QStringLiteral("ValuePreview")));
+    if (!edit)
+        return;
+    const QString name = combo->currentText();
+    edit->setMaxLength(qMax(7, int(name.size())));
+    edit->setText(name);
+    paintName(swatch, substitutionsNow(), name);
+}

@@ -1,0 +1,143 @@
+#include "config/alphalist.h"
+#include "config/sectionfile.h"
+
+#include "testsupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList messyLines()
+{
+    TextEncoding encoding = TextEncoding::Utf8;
+    return SectionFile::decode(
+        TestSupport::readBytes(TestSupport::fixturePath("lists/alpha_messy.xc")), &encoding);
+}
+
+// The lines that differ between two versions of a file, as "index: text".
+QStringList changedLines(const QStringList &before, const QStringList &after)
+{
+    QStringList changed;
+    for (int i = 0; i < qMax(before.size(), after.size()); ++i) {
+        if (before.value(i) != after.value(i))
+            changed << QString::number(i) + QStringLiteral(": ") + after.value(i);
+    }
+    return changed;
+}
+
+} // namespace
+
+TEST(AlphaList, ReadsNamedValuesFromTheirOwnObjectOnly)
+{
+    const AlphaNamedList rating = readAlphaNamedList(messyLines(), "alphaRating");
+    ASSERT_TRUE(rating.found);
+    // The commented-out "normal" and the block comment's example are no entries.
+    ASSERT_EQ(rating.values.size(), 4);
+    EXPECT_EQ(rating.values[0].key, "very_bad");
+    EXPECT_EQ(rating.values[0].value, 100);
+    EXPECT_EQ(rating.values[0].token, "\"100\"");
+    EXPECT_EQ(rating.values[0].line, 4);
+    // A bare number followed by a comma, and a reference, are kept as written.
+    EXPECT_FALSE(rating.values[1].value.has_value());
+    EXPECT_EQ(rating.values[1].token, "100");
+    EXPECT_FALSE(rating.values[3].value.has_value());
+    EXPECT_EQ(rating.values[3].token, "${\"alphaHP.low\"}");
+
+    const AlphaNamedList hp = readAlphaNamedList(messyLines(), "alphaHP");
+    ASSERT_EQ(hp.values.size(), 2);
+    EXPECT_EQ(hp.values[1].key, "high");
+
+    EXPECT_FALSE(readAlphaNamedList(messyLines(), "alphaMissing").found);
+}
+
+TEST(AlphaList, ReadsTableRowsPastCommentsAndAcrossLines)
+{
+    const AlphaTable hp = readAlphaTable(messyLines(), "hp");
+    ASSERT_TRUE(hp.found);
+    ASSERT_EQ(hp.rows.size(), 4);
+    EXPECT_EQ(hp.rows[0].alphaText, "alphaHP.low");
+    EXPECT_EQ(hp.rows[0].alphaToken, "${\"alphaHP.low\"}");
+    EXPECT_EQ(hp.rows[1].alphaText, "60");
+    EXPECT_EQ(hp.rows[2].threshold, 1000);
+    EXPECT_EQ(hp.rows[3].threshold, 9999);
+    EXPECT_EQ(hp.rows[3].alphaText, "30");
+
+    const AlphaTable tdv = readAlphaTable(messyLines(), "tdv");
+    ASSERT_EQ(tdv.rows.size(), 4);
+    EXPECT_EQ(tdv.rows[1].threshold, 1.5);
+    EXPECT_FALSE(tdv.rows[3].threshold.has_value());
+    EXPECT_EQ(tdv.rows[3].thresholdToken, "${\"limits.max\"}");
+    EXPECT_FALSE(readAlphaTable(messyLines(), "x").found);
+}
+
+TEST(AlphaList, WritesEachChangeIntoItsOwnTokenAndNothingElse)
+{
+    struct Case
+    {
+        const char *name;
+        QVector<AlphaRowEdit> rows;
+        QVector<AlphaNamedEdit> named;
+        const char *table;
+        QStringList expected;
+    };
+    const QStringList lines = messyLines();
+    const AlphaTable hp = readAlphaTable(lines, "hp");
+    const AlphaTable tdv = readAlphaTable(lines, "tdv");
+    const Case cases[] = {
+        { "ThresholdWithOneDecimal", { { 1, tdv.rows[1].text, 1.7, {} } }, {}, "tdv",
+            { "27:       { \"value\": 1.7, \"alpha\": 80 }," } },
+        { "WholeThresholdDropsItsDecimal", { { 2, tdv.rows[2].text, 2.0, {} } }, {}, "tdv",
+            { "28:       { \"value\": 2, \"alpha\": 70 }," } },
+        { "NameBecomesAReference", { { 1, hp.rows[1].text, {}, QString("alphaHP.high") } }, {},
+            "hp", { "17:       { \"value\": 400,  \"alpha\": ${\"alphaHP.high\"} }," } },
+        { "NumberReplacesAReferenceBare", { { 0, hp.rows[0].text, {}, QString("15") } }, {}, "hp",
+            { "15:       { \"value\": 200,  \"alpha\": 15 }," } },
+        { "RowAfterATwoLineComment", { { 2, hp.rows[2].text, 1200.0, {} } }, {}, "hp",
+            { "20:       { \"value\": 1200, \"alpha\": 40 }," } },
+        { "RowSpreadOverTwoLines", { { 3, hp.rows[3].text, {}, QString("35") } }, {}, "hp",
+            { "23:         \"alpha\": 35 }" } },
+        { "NamedValueIsQuoted", {}, { { 1, "bad", 90 } }, nullptr,
+            { "5:       \"bad\":      \"90\"," } },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QStringList saved = c.table ? saveAlphaTable(lines, QLatin1String(c.table), c.rows)
+                                          : saveAlphaNamedList(lines, "alphaRating", c.named);
+        EXPECT_EQ(changedLines(lines, saved), c.expected);
+    }
+}
+
+TEST(AlphaList, ChangesWhoseEntryMovedAwayAreNotWrittenAnywhere)
+{
+    QStringList lines = messyLines();
+    const AlphaTable hp = readAlphaTable(lines, "hp");
+    // Another program put a row in front of the list and a key in front of "bad".
+    lines.insert(15, QStringLiteral("      { \"value\": 100,  \"alpha\": 90 },"));
+    lines.insert(5, QStringLiteral("      \"worse\": \"100\","));
+    QStringList skipped;
+    QStringList saved
+        = saveAlphaTable(lines, "hp", { { 1, hp.rows[1].text, 450.0, {} } }, &skipped);
+    saved = saveAlphaNamedList(saved, "alphaRating", { { 1, "bad", 10 } }, &skipped);
+    EXPECT_EQ(saved, lines);
+    EXPECT_EQ(skipped, (QStringList { "hp #2", "alphaRating.bad" }));
+}
+
+TEST(AlphaList, RowsLeftFromALongerLoadAreNeverWritten)
+{
+    const QStringList lines = messyLines();
+    QStringList skipped;
+    const QStringList saved = saveAlphaTable(
+        lines, "hp", { { 7, "{ \"value\": 1, \"alpha\": 2 }", 5.0, {} } }, &skipped);
+    EXPECT_EQ(saved, lines);
+    EXPECT_EQ(skipped.size(), 1);
+}
+
+TEST(AlphaList, FileForms)
+{
+    EXPECT_EQ(alphaNamedToken(80), "\"80\"");
+    EXPECT_EQ(alphaThresholdToken(1.5), "1.5");
+    EXPECT_EQ(alphaThresholdToken(2.0), "2");
+    EXPECT_EQ(alphaValueToken("40"), "40");
+    EXPECT_EQ(alphaValueToken("alphaHP.low"), "${\"alphaHP.low\"}");
+    EXPECT_EQ(alphaValueToken("4.5"), "${\"4.5\"}");
+}

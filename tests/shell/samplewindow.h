@@ -1,0 +1,89 @@
+#pragma once
+
+#include "shellfakes.h"
+
+#include "config/inifile.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// The real main window, in English, on a scratch copy of the sample XVM
+// folder with the shipped language files, its load sequence run: for tests
+// that drive a page through its buttons and read back the files.
+class SampleWindow
+{
+public:
+    SampleWindow()
+    {
+        const QString programDir = m_dir.filePath(QStringLiteral("program"));
+        m_configDir = m_dir.filePath(QStringLiteral("xvm/default/"));
+        copied = TestSupport::copyTree(
+                     QStringLiteral(PLINDOR_LOCALE_DIR), programDir + QStringLiteral("/Locale"))
+            && TestSupport::copyTree(
+                TestSupport::sampleXvmDir(), m_dir.filePath(QStringLiteral("xvm")));
+        IniFile config(programDir + QStringLiteral("/config.ini"));
+        config.writeString(QStringLiteral("Main"), QStringLiteral("XVM_dir"),
+            m_dir.filePath(QStringLiteral("xvm/")));
+        config.writeString(QStringLiteral("Lang"), QStringLiteral("Set"), QStringLiteral("En"));
+        ShellSetup setup;
+        setup.programDir = programDir;
+        auto scripted = std::make_unique<ScriptedPrompts>();
+        prompts = scripted.get();
+        setup.prompts = std::move(scripted);
+        window = std::make_unique<TPlindor_Form1>(std::move(setup));
+        window->PreShowForm();
+    }
+
+    template <typename W> W *control(const char *name) const
+    {
+        return window->findChild<W *>(QLatin1String(name));
+    }
+    void showInnerPage(const char *pageControl, const char *sheet) const
+    {
+        control<QTabWidget>(pageControl)->setCurrentWidget(control<QWidget>(sheet));
+    }
+    void press(const char *button) const { control<QAbstractButton>(button)->click(); }
+    QString configDir() const { return m_configDir; }
+    QByteArray bytes(const char *file) const
+    {
+        return TestSupport::readBytes(m_configDir + QLatin1String(file));
+    }
+    void write(const char *file, const QByteArray &bytes) const
+    {
+        TestSupport::writeBytes(m_configDir + QLatin1String(file), bytes);
+    }
+    // Types into an edit as the player would (the edit reports the change).
+    void type(const char *name, const QString &text) const
+    {
+        auto *edit = control<QLineEdit>(name);
+        edit->setText(text);
+        edit->setModified(true);
+        emit edit->textEdited(text);
+    }
+    void pick(const char *name, const char *item) const
+    {
+        auto *combo = control<QComboBox>(name);
+        combo->setCurrentIndex(combo->findText(QLatin1String(item)));
+    }
+
+    bool copied = false;
+    ScriptedPrompts *prompts = nullptr; // owned by the window's setup
+    std::unique_ptr<TPlindor_Form1> window;
+
+private:
+    QTemporaryDir m_dir;
+    QString m_configDir;
+};
+
+// `before` with one text replaced, as a save writes it back (empty when the
+// text is not there).
+inline QByteArray replaced(QByteArray before, const QByteArray &from, const QByteArray &to)
+{
+    const qsizetype at = before.indexOf(from);
+    return at < 0 ? QByteArray() : before.replace(at, from.size(), to);
+}
