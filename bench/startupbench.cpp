@@ -5,6 +5,7 @@
 // "empty" shows an empty QMainWindow and quits, the floor to compare with.
 
 #include "shell/plindorapplication.h"
+#include "shell/shellprompts.h"
 #include "shell/tplindor_form1.h"
 
 #include <QApplication>
@@ -13,6 +14,24 @@
 #include <QTimer>
 
 #include <cstring>
+
+// A measurement never waits for a player: a question ends the run instead.
+class NoPrompts final : public ShellPrompts
+{
+public:
+    std::optional<FolderChoice> askFolder(
+        QWidget *, const IniFile &, const QString &, bool, const QString &) override
+    {
+        return std::nullopt;
+    }
+    void message(QWidget *, const QString &text, const QString &, Icon) override
+    {
+        QTextStream(stderr) << text << "\n";
+    }
+    bool question(QWidget *, const QString &, const QString &, Icon) override { return false; }
+    void openExternal(const QUrl &) override { }
+    bool startDetached(const QString &) override { return false; }
+};
 
 static int emptyWindow(int argc, char *argv[])
 {
@@ -30,6 +49,7 @@ static int mainWindow(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Plindor"));
     ShellSetup setup = ShellSetup::forProgram();
     setup.updateServer = QUrl(); // no network in a measurement
+    setup.prompts = std::make_unique<NoPrompts>();
     TPlindor_Form1 form(std::move(setup));
     if (form.endRequested())
         return 1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 class QLabel;
@@ -7,8 +8,9 @@ class QProgressBar;
 
 // The splash of the load sequence: what it is doing and how far it has come.
 // Two fixed steps and one per loaded section file, so its maximum is the
-// number of main pages plus 11. It lets pending events run after each step,
-// so it repaints while the load blocks the event loop; it is modal to the
+// number of main pages plus 11. It lets pending events run after a step (the
+// first, then at most every few tens of milliseconds), so it repaints while
+// the load blocks the event loop; it is modal to the
 // whole program, so the main window takes no input meanwhile.
 class TPreLoadForm final : public QWidget
 {
@@ -18,7 +20,8 @@ public:
     explicit TPreLoadForm(int mainPageCount, QWidget *parent = nullptr);
 
     void setText(const QString &text);
-    // Advances the progress bar by one and lets pending events run.
+    // Advances the progress bar by one and lets pending events run when the
+    // last time they ran was long enough ago.
     void step();
 
     int position() const;
@@ -28,4 +31,5 @@ public:
 private:
     QLabel *m_label1 = nullptr; // owned by the splash
     QProgressBar *m_progressBar1 = nullptr; // owned by the splash
+    QElapsedTimer m_sinceEvents; // since events last ran; invalid before the first step
 };
