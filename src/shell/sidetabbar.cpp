@@ -1,5 +1,7 @@
 #include "sidetabbar.h"
 
+#include <QEvent>
+#include <QFontMetrics>
 #include <QStyleOptionTab>
 #include <QStylePainter>
 
@@ -34,14 +36,34 @@ QFont SideTabBar::boldFont() const
     return bold;
 }
 
+int SideTabBar::captionWidth(const QString &text) const
+{
+    const auto known = m_captionWidths.constFind(text);
+    if (known != m_captionWidths.constEnd())
+        return *known;
+    const int width = QFontMetrics(boldFont()).horizontalAdvance(text);
+    m_captionWidths.insert(text, width);
+    return width;
+}
+
 QSize SideTabBar::tabSizeHint(int index) const
 {
-    const QFontMetrics metrics(boldFont());
+    if (m_lineHeight < 0)
+        m_lineHeight = QFontMetrics(boldFont()).height();
     const int width = qMax(m_minimumTabWidth,
-        kHorizontalPadding + iconSize().width() + kIconGap
-            + metrics.horizontalAdvance(tabText(index)) + kHorizontalPadding);
-    const int height = qMax(metrics.height(), iconSize().height()) + kVerticalPadding;
+        kHorizontalPadding + iconSize().width() + kIconGap + captionWidth(tabText(index))
+            + kHorizontalPadding);
+    const int height = qMax(m_lineHeight, iconSize().height()) + kVerticalPadding;
     return QSize(width, height);
+}
+
+void SideTabBar::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        m_captionWidths.clear();
+        m_lineHeight = -1;
+    }
+    QTabBar::changeEvent(event);
 }
 
 QSize SideTabBar::minimumTabSizeHint(int index) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QTabBar>
 
 // A tab bar for tabs on the west side that keeps each caption horizontal, so
@@ -21,9 +22,15 @@ protected:
     QSize tabSizeHint(int index) const override;
     QSize minimumTabSizeHint(int index) const override;
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     QFont boldFont() const;
+    // Caption widths in the bold font, measured once per text: the bar asks
+    // for every tab's size at each relayout.
+    int captionWidth(const QString &text) const;
 
     int m_minimumTabWidth = 0;
+    mutable QHash<QString, int> m_captionWidths;
+    mutable int m_lineHeight = -1;
 };
