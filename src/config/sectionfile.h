@@ -3,7 +3,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <optional>
 
 // How a configuration file's bytes became text, remembered so that a save
@@ -63,21 +62,6 @@ bool save(const QString &path, const QStringList &lines, TextEncoding encoding,
 // disk included) leaves the old file byte for byte. False with `error` as
 // for save().
 bool writeAtomically(const QString &path, const QByteArray &bytes, QString *error = nullptr);
-
-// `bytes` (a file as read, `before` its lines) with the lines that differ
-// between `before` and `after` replaced in place: every other byte, line ends
-// and a missing final line end included, stays as it was. No value when the
-// lines cannot be matched to the bytes; the caller then writes `after` whole.
-std::optional<QByteArray> splice(const QByteArray &bytes, const QStringList &before,
-    const QStringList &after, TextEncoding encoding);
-
-// Reads the file at `path`, hands its lines to `patch` (which never adds or
-// removes a line) and writes back the bytes of the lines it changed, every
-// other byte as it was; a file that needs no change is not written. True
-// when nothing needed writing or the write succeeded, `now` then holding the
-// file's lines as they stand; false with a message a player can read.
-bool patchLines(const QString &path, const std::function<QStringList(const QStringList &)> &patch,
-    LoadedLines *now = nullptr, QString *error = nullptr);
 
 // In a file with a UTF-8 mark, a byte that belongs to no valid sequence is
 // held as the character U+DC00 + byte and written back as that byte.

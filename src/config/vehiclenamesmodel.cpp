@@ -1,11 +1,8 @@
 #include "vehiclenamesmodel.h"
 
 #include "configsection.h"
-#include "pathcase.h"
-#include "sectionfile.h"
 #include "vehiclenames.h"
 
-#include <QFile>
 #include <QHash>
 
 #include <utility>
@@ -131,27 +128,22 @@ bool VehicleNamesModel::save(ConfigSection &section, const QString &configDir, Q
     if (section.FileName.isEmpty() || section.FileName == QLatin1String("-1"))
         return fail(QStringLiteral("No file is referenced for this section."));
 
-    QFile file(PathCase::resolve(path));
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
-    const QByteArray bytes = file.readAll();
-    file.close();
-    TextEncoding encoding = TextEncoding::Utf8;
-    const QStringList lines = SectionFile::decode(bytes, &encoding);
-
-    QStringList written = lines;
-    const int changed = writeChanges(written);
+    // Read afresh; the file keeps its encoding and every line its line end.
+    ConfigSection file;
+    file.FileName = section.FileName;
+    QString problem;
+    if (!file.load(configDir, &problem))
+        return fail(problem);
+    const int changed = writeChanges(file.Lines);
     if (changed < 0)
         return fail(sectionKey() + QLatin1String(" is no longer in the file."));
     if (changed == 0)
         return true;
-    const auto spliced = SectionFile::splice(bytes, lines, written, encoding);
-    QString problem;
-    if (!SectionFile::writeAtomically(
-            path, spliced ? *spliced : SectionFile::encode(written, encoding), &problem))
+    if (!file.save(configDir, &problem))
         return fail(problem);
-    section.Lines = written;
-    section.Encoding = encoding;
+    section.Lines = file.Lines;
+    section.Encoding = file.Encoding;
+    section.Ends = file.Ends;
     return true;
 }
 

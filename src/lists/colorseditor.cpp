@@ -9,6 +9,7 @@
 #include "sections/bindingservices.h"
 #include "sections/colorswatch.h"
 #include "sections/controlprops.h"
+#include "sections/sectionengine.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -641,16 +642,9 @@ bool SaveSectionColors(QWidget *window, ConfigState &state, QString *error)
         }
         return result;
     };
-    const QString path = state.ConfigDir + section.FileName;
-    LoadedLines now;
-    QString problem;
-    if (!SectionFile::patchLines(path, patch, &now, &problem)) {
-        if (error)
-            *error = problem;
+    if (!SectionEngine::saveLines(section, state.ConfigDir, patch, error))
         return false;
-    }
-    section.Lines = now.lines;
-    section.Encoding = now.encoding;
+    const QString path = state.ConfigDir + section.FileName;
     if (error && !notes.isEmpty())
         *error = path + QLatin1String(": ") + notes.join(QLatin1String("; "));
     return true;

@@ -2,6 +2,7 @@
 // and which bytes a save writes.
 
 #include "config/colorlists.h"
+#include "config/configsection.h"
 #include "config/sectionfile.h"
 #include "testsupport.h"
 
@@ -303,12 +304,15 @@ TEST(ColorLists, PatchingAFileKeepsItsLineEndsAndMissingFinalLineEnd)
     const QString path = dir.filePath(QStringLiteral("colors.xc"));
     const QByteArray bytes("{\n \"def\": {\r\n  \"al\": \"0x96FF00\"\n }\n}");
     ASSERT_TRUE(TestSupport::writeBytes(path, bytes));
-    ASSERT_TRUE(SectionFile::patchLines(path, [](const QStringList &lines) { return lines; }));
+    ConfigSection section;
+    section.FileName = QStringLiteral("colors.xc");
+    const QString dirPath = dir.path() + QLatin1Char('/');
+    ASSERT_TRUE(section.load(dirPath));
+    ASSERT_TRUE(section.save(dirPath));
     EXPECT_EQ(TestSupport::readBytes(path), bytes);
-    ASSERT_TRUE(SectionFile::patchLines(path, [](const QStringList &lines) {
-        return saveNamedColors(lines, kDef.left(6) + QStringLiteral("(.*?)\\}"),
-            { { "al", 0, QStringLiteral("#000000"), {} } });
-    }));
+    section.Lines = saveNamedColors(section.Lines, kDef.left(6) + QStringLiteral("(.*?)\\}"),
+        { { "al", 0, QStringLiteral("#000000"), {} } });
+    ASSERT_TRUE(section.save(dirPath));
     EXPECT_EQ(TestSupport::readBytes(path),
         QByteArray("{\n \"def\": {\r\n  \"al\": \"0x000000\"\n }\n}"));
 }
