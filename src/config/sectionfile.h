@@ -4,7 +4,6 @@
 #include <QStringList>
 
 #include <functional>
-
 #include <optional>
 
 // How a configuration file's bytes became text, remembered so that a save
