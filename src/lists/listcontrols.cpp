@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QGridLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -184,6 +185,36 @@ QLabel *createCaption(QWidget *group, const QString &section, const QString &key
 {
     auto *label = new QLabel(languageText(section, key), group);
     return label;
+}
+
+QLabel *createBoundLabel(
+    QWidget *group, QWidget *control, const QString &section, const QString &key)
+{
+    QLabel *label = createCaption(group, section, key);
+    label->setBuddy(control);
+    ControlProps::setBoundLabel(control, label);
+    return label;
+}
+
+QVector<SpinBarPair> addSpinBarRows(QWidget *group, QGridLayout *grid, const QString &section,
+    const QVector<SpinBarRow> &rows, int firstRow, int firstTag, int barColumns)
+{
+    QVector<SpinBarPair> pairs;
+    const QString name = group->objectName();
+    int row = firstRow;
+    int tag = firstTag;
+    for (const SpinBarRow &spec : rows) {
+        const SpinBarPair made
+            = createSpinBarPair(group, QLatin1String(spec.role) + QLatin1String("SpnEdt") + name,
+                QLatin1String(spec.role) + QLatin1String("TrckBr") + name, spec.design, tag++);
+        grid->addWidget(
+            createBoundLabel(group, made.spin, section, QLatin1String(spec.label)), row, 0);
+        grid->addWidget(made.spin, row, 1);
+        grid->addWidget(made.bar, row, 2, 1, barColumns);
+        ++row;
+        pairs.append(made);
+    }
+    return pairs;
 }
 
 } // namespace ListControls

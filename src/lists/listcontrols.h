@@ -2,11 +2,13 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <functional>
 #include <optional>
 
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -84,6 +86,24 @@ QString helpImageText(const QString &imageName, const QString &fileName);
 
 // A label whose text the language file gives ([section] key), set now.
 QLabel *createCaption(QWidget *group, const QString &section, const QString &key);
+// The same, bound to `control` (its buddy, and the control's bound label, as
+// the language routines and the enable rules of the pages expect).
+QLabel *createBoundLabel(
+    QWidget *group, QWidget *control, const QString &section, const QString &key);
+
+// One spin edit and bar row of an entry's group: the controls are named
+// role + "SpnEdt" + group name and role + "TrckBr" + group name, and the
+// caption is [section] label.
+struct SpinBarRow
+{
+    const char *role = nullptr;
+    const char *label = nullptr;
+    SpinBarDesign design;
+};
+// Adds `rows` to `grid` from grid row `firstRow` on (caption, spin edit, bar
+// spanning `barColumns`), the pairs tagged `firstTag`, `firstTag` + 1, ...
+QVector<SpinBarPair> addSpinBarRows(QWidget *group, QGridLayout *grid, const QString &section,
+    const QVector<SpinBarRow> &rows, int firstRow, int firstTag, int barColumns = 1);
 QString languageText(const QString &section, const QString &key);
 
 } // namespace ListControls

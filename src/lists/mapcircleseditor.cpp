@@ -106,10 +106,7 @@ void OnSelectDstClick(QComboBox *combo, int index)
 
 QLabel *boundLabel(QWidget *group, QWidget *control, const char *key)
 {
-    QLabel *label = ListControls::createCaption(group, kTexts, QLatin1String(key));
-    label->setBuddy(control);
-    ControlProps::setBoundLabel(control, label);
-    return label;
+    return ListControls::createBoundLabel(group, control, kTexts, QLatin1String(key));
 }
 
 QGroupBox *createGroup(QWidget *scrollBox, int n)
@@ -147,27 +144,13 @@ QGroupBox *createGroup(QWidget *scrollBox, int n)
     distanceRow->addStretch(1);
     grid->addLayout(distanceRow, 1, 1, 1, 4);
 
-    const struct
-    {
-        const char *role;
-        const char *label;
-        SpinBarDesign design;
-    } pairs[] = {
+    const QVector<ListControls::SpinBarRow> pairs = {
         { "Thck_", "Thick", { 0, 10, 0.01, 4, false } },
         { "Scl_", "Scale", { 0, 10, 1, 2, true } },
         { "Alp_", "Alpha", { 0, 100, 1, 3, true } },
     };
-    int row = 2;
-    int tag = n;
-    for (const auto &pair : pairs) {
-        const SpinBarPair made = ListControls::createSpinBarPair(group,
-            QLatin1String(pair.role) + QLatin1String("SpnEdt") + name,
-            QLatin1String(pair.role) + QLatin1String("TrckBr") + name, pair.design, tag++);
-        grid->addWidget(boundLabel(group, made.spin, pair.label), row, 0);
-        grid->addWidget(made.spin, row, 1);
-        grid->addWidget(made.bar, row, 2, 1, 3);
-        ++row;
-    }
+    ListControls::addSpinBarRows(group, grid, kTexts, pairs, 2, n, 3);
+    int row = 2 + int(pairs.size());
 
     const ColorTrio color = ListControls::createColorTrio(group, QStringLiteral("Clr_Edt") + name,
         QStringLiteral("Clr_Prv") + name, QStringLiteral("Clr_Btn") + name, n, text("ColorHint"));

@@ -128,10 +128,7 @@ void giveHint(QWidget *control, QWidget *definitionsBox)
 
 QLabel *boundLabel(QWidget *group, QWidget *control, const char *key)
 {
-    QLabel *label = ListControls::createCaption(group, kTexts, QLatin1String(key));
-    label->setBuddy(control);
-    ControlProps::setBoundLabel(control, label);
-    return label;
+    return ListControls::createBoundLabel(group, control, kTexts, QLatin1String(key));
 }
 
 template <typename T> T *named(const QWidget *group, const char *role)
@@ -372,29 +369,15 @@ QGroupBox *createRowGroup(QWidget *box, QWidget *definitionsBox, int n)
     pathRow->addStretch(1);
     grid->addLayout(pathRow, 0, 1, 1, 2);
 
-    const struct
-    {
-        const char *role;
-        const char *label;
-        SpinBarDesign design;
-    } pairs[] = {
-        { "From_", "lines_from", { 0, 2000, 1, 4, true } },
-        { "To_", "lines_to", { 0, 2000, 1, 4, true } },
-        { "Thck_", "lines_thick", { 0, 10, 0.01, 4, false } },
-        { "Alp_", "lines_alpha", { 0, 100, 1, 3, true } },
-    };
-    int row = 1;
-    int tag = n;
-    for (const auto &pair : pairs) {
-        const SpinBarPair made = ListControls::createSpinBarPair(group,
-            QLatin1String(pair.role) + QLatin1String("SpnEdt") + name,
-            QLatin1String(pair.role) + QLatin1String("TrckBr") + name, pair.design, tag++);
-        made.bar->setMinimumWidth(368);
-        giveHint(made.spin, definitionsBox);
-        grid->addWidget(boundLabel(group, made.spin, pair.label), row, 0);
-        grid->addWidget(made.spin, row, 1);
-        grid->addWidget(made.bar, row, 2);
-        ++row;
+    const QVector<SpinBarPair> made = ListControls::addSpinBarRows(group, grid, kTexts,
+        { { "From_", "lines_from", { 0, 2000, 1, 4, true } },
+            { "To_", "lines_to", { 0, 2000, 1, 4, true } },
+            { "Thck_", "lines_thick", { 0, 10, 0.01, 4, false } },
+            { "Alp_", "lines_alpha", { 0, 100, 1, 3, true } } },
+        1, n);
+    for (const SpinBarPair &pair : made) {
+        pair.bar->setMinimumWidth(368);
+        giveHint(pair.spin, definitionsBox);
     }
     QObject::connect(names, qOverload<int>(&QComboBox::activated), names,
         [names](int index) { OnSelectClick(names, index); });
