@@ -230,29 +230,6 @@ RowCuts cutRows(const QString &text, const QVector<bool> &inComment, const QStri
     return cuts;
 }
 
-struct Replacement
-{
-    qsizetype start = 0;
-    qsizetype end = 0;
-    QString text;
-};
-
-// The lines with each piece of the joined text replaced; a piece that does
-// not lie on one line is left alone.
-QStringList splice(const QStringList &lines, const QString &text, QVector<Replacement> pieces)
-{
-    std::sort(pieces.begin(), pieces.end(),
-        [](const Replacement &a, const Replacement &b) { return a.start > b.start; });
-    QStringList result = lines;
-    for (const Replacement &piece : std::as_const(pieces)) {
-        const LineSpan span = lineSpan(text, piece.start, piece.end - piece.start);
-        if (!span.singleLine || span.line < 0 || span.line >= result.size())
-            continue;
-        result[span.line].replace(span.column, int(piece.end - piece.start), piece.text);
-    }
-    return result;
-}
-
 } // namespace
 
 AlphaNamedList readAlphaNamedList(const QStringList &lines, const QString &name)
@@ -282,7 +259,7 @@ QStringList saveAlphaNamedList(const QStringList &lines, const QString &name,
 {
     const QString text = joinListText(lines);
     const NamedCuts cuts = cutNamed(text, commentMask(text), name);
-    QVector<Replacement> pieces;
+    QVector<TokenReplacement> pieces;
     for (const AlphaNamedEdit &edit : edits) {
         const bool same = edit.index >= 0 && edit.index < cuts.entries.size()
             && cuts.entries.at(edit.index).key == edit.key;
@@ -292,9 +269,10 @@ QStringList saveAlphaNamedList(const QStringList &lines, const QString &name,
             continue;
         }
         const NamedCut &cut = cuts.entries.at(edit.index);
-        pieces.append({ cut.tokenStart, cut.tokenEnd, alphaNamedToken(edit.value) });
+        pieces.append(
+            { cut.tokenStart, cut.tokenEnd - cut.tokenStart, alphaNamedToken(edit.value) });
     }
-    return splice(lines, text, pieces);
+    return replaceTokens(lines, text, pieces);
 }
 
 QStringList saveAlphaTable(const QStringList &lines, const QString &name,
@@ -302,7 +280,7 @@ QStringList saveAlphaTable(const QStringList &lines, const QString &name,
 {
     const QString text = joinListText(lines);
     const RowCuts cuts = cutRows(text, commentMask(text), name);
-    QVector<Replacement> pieces;
+    QVector<TokenReplacement> pieces;
     for (const AlphaRowEdit &edit : edits) {
         const bool same = edit.index >= 0 && edit.index < cuts.rows.size()
             && cuts.rows.at(edit.index).row.text == edit.loadedText;
@@ -313,12 +291,13 @@ QStringList saveAlphaTable(const QStringList &lines, const QString &name,
         }
         const RowCut &cut = cuts.rows.at(edit.index);
         if (edit.threshold)
-            pieces.append(
-                { cut.thresholdStart, cut.thresholdEnd, alphaThresholdToken(*edit.threshold) });
+            pieces.append({ cut.thresholdStart, cut.thresholdEnd - cut.thresholdStart,
+                alphaThresholdToken(*edit.threshold) });
         if (edit.alphaText)
-            pieces.append({ cut.alphaStart, cut.alphaEnd, alphaValueToken(*edit.alphaText) });
+            pieces.append({ cut.alphaStart, cut.alphaEnd - cut.alphaStart,
+                alphaValueToken(*edit.alphaText) });
     }
-    return splice(lines, text, pieces);
+    return replaceTokens(lines, text, pieces);
 }
 
 QString alphaNamedToken(int value)

@@ -175,24 +175,14 @@ struct Replacement
     QString token;
 };
 
-// Puts each token in its place, last in the text first, so that a change
-// never moves another token of the same line.
+// The replacements in the shared form: each token in place of its spot.
 QStringList applyReplacements(
-    const QString &text, const QStringList &lines, QVector<Replacement> replacements)
+    const QString &text, const QStringList &lines, const QVector<Replacement> &replacements)
 {
-    std::sort(replacements.begin(), replacements.end(),
-        [](const Replacement &a, const Replacement &b) { return a.spot.start > b.spot.start; });
-    QStringList result = lines;
-    for (const Replacement &replacement : std::as_const(replacements)) {
-        const LineSpan span = lineSpan(text, replacement.spot.start, replacement.spot.token.size());
-        if (span.line < 0 || span.line >= result.size() || !span.singleLine)
-            continue;
-        QString &line = result[span.line];
-        if (line.mid(span.column, replacement.spot.token.size()) != replacement.spot.token)
-            continue;
-        line.replace(span.column, replacement.spot.token.size(), replacement.token);
-    }
-    return result;
+    QVector<TokenReplacement> pieces;
+    for (const Replacement &replacement : replacements)
+        pieces.append({ replacement.spot.start, replacement.spot.token.size(), replacement.token });
+    return replaceTokens(lines, text, pieces);
 }
 
 QString quotedName(const QString &token)

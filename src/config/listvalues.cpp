@@ -1,5 +1,7 @@
 #include "listvalues.h"
 
+#include <algorithm>
+
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -154,6 +156,24 @@ QString replaceEntryToken(
     if (at < 0)
         return line;
     return line.left(column) + Smart_Replacing(quotedKey, line.mid(column), token);
+}
+
+QStringList replaceTokens(
+    const QStringList &lines, const QString &joinedText, QVector<TokenReplacement> replacements)
+{
+    std::sort(replacements.begin(), replacements.end(),
+        [](const TokenReplacement &a, const TokenReplacement &b) { return a.start > b.start; });
+    QStringList result = lines;
+    for (const TokenReplacement &piece : std::as_const(replacements)) {
+        const LineSpan span = lineSpan(joinedText, piece.start, piece.length);
+        if (!span.singleLine || span.line < 0 || span.line >= result.size())
+            continue;
+        QString &line = result[span.line];
+        if (line.mid(span.column, piece.length) != joinedText.mid(piece.start, piece.length))
+            continue;
+        line.replace(span.column, piece.length, piece.token);
+    }
+    return result;
 }
 
 QString quotedKey(const char *key)

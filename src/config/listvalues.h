@@ -81,5 +81,19 @@ std::optional<QString> entryToken(const QString &joinedText, qsizetype entryStar
 QString replaceEntryToken(
     const QString &line, int column, int length, const QString &quotedKey, const QString &token);
 
+// A value token to put where the joined text holds [start, start + length).
+struct TokenReplacement
+{
+    qsizetype start = 0;
+    qsizetype length = 0;
+    QString token;
+};
+
+// The lines with each replacement made, the last in the text first so that
+// one never moves another of the same line. A piece that does not lie on one
+// line, or no longer reads as it did in the joined text, is left alone.
+QStringList replaceTokens(
+    const QStringList &lines, const QString &joinedText, QVector<TokenReplacement> replacements);
+
 // The key text searched for a key name: the name in double quotes.
 QString quotedKey(const char *key);

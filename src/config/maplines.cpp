@@ -283,13 +283,6 @@ Texts textsOf(const QStringList &lines)
     return t;
 }
 
-struct Replacement
-{
-    qsizetype at = -1;
-    qsizetype length = 0;
-    QString token;
-};
-
 } // namespace
 
 QString MapLineDefinition::colorText() const
@@ -329,7 +322,7 @@ QStringList saveMapLines(
 {
     const Texts t = textsOf(lines);
     const MapLinesFile file = readTexts(t);
-    QVector<Replacement> replacements;
+    QVector<TokenReplacement> replacements;
     auto passOver = [passedOver](const QString &what) {
         if (passedOver && !passedOver->contains(what))
             passedOver->append(what);
@@ -389,16 +382,5 @@ QStringList saveMapLines(
         }
     }
 
-    QStringList result = lines;
-    // From the end of the text backwards, so that a change never moves a
-    // token still to be replaced on the same line.
-    std::sort(replacements.begin(), replacements.end(),
-        [](const Replacement &a, const Replacement &b) { return a.at > b.at; });
-    for (const Replacement &replacement : std::as_const(replacements)) {
-        const LineSpan span = lineSpan(t.text, replacement.at, replacement.length);
-        if (span.line < 0 || span.line >= result.size() || !span.singleLine)
-            continue;
-        result[span.line].replace(span.column, replacement.length, replacement.token);
-    }
-    return result;
+    return replaceTokens(lines, t.text, replacements);
 }
