@@ -242,23 +242,40 @@ void ApplyLangToControls(const IniFile &lang, QWidget *tabSheet, QWidget *contai
     applyToControls(lang, tabSheet->objectName(), container, boundLabelsIn(tabSheet));
 }
 
+static void applyToPage(const IniFile &lang, QTabWidget *pageControl, int index)
+{
+    QWidget *page = pageControl->widget(index);
+    pageControl->setTabText(index, langText(lang, pageControl->objectName(), page->objectName()));
+    ApplyLangToControls(lang, page, page);
+    const QList<QWidget *> controls = controlsOf(page);
+    for (QWidget *control : controls) {
+        if (auto *inner = qobject_cast<QTabWidget *>(control)) {
+            inner->setCurrentIndex(0);
+            ApplyLangToPageControl(lang, inner);
+        }
+    }
+}
+
 void ApplyLangToPageControl(const IniFile &lang, QTabWidget *pageControl)
 {
     if (!pageControl)
         return;
-    const QString section = pageControl->objectName();
-    for (int i = 0; i < pageControl->count(); ++i) {
-        QWidget *page = pageControl->widget(i);
-        pageControl->setTabText(i, langText(lang, section, page->objectName()));
-        ApplyLangToControls(lang, page, page);
-        const QList<QWidget *> controls = controlsOf(page);
-        for (QWidget *control : controls) {
-            if (auto *inner = qobject_cast<QTabWidget *>(control)) {
-                inner->setCurrentIndex(0);
-                ApplyLangToPageControl(lang, inner);
-            }
-        }
-    }
+    for (int i = 0; i < pageControl->count(); ++i)
+        applyToPage(lang, pageControl, i);
+}
+
+static void addSquadMacros(const IniFile &lang, QComboBox *combo);
+static void setVehicleGridHeader(const IniFile &lang, QAbstractItemView *grid);
+
+void ApplyLangToPage(const IniFile &lang, QTabWidget *pageControl, int index)
+{
+    if (!pageControl || index < 0 || index >= pageControl->count())
+        return;
+    applyToPage(lang, pageControl, index);
+    QWidget *page = pageControl->widget(index);
+    addSquadMacros(lang, page->findChild<QComboBox *>(QStringLiteral("ComboBox4")));
+    setVehicleGridHeader(
+        lang, page->findChild<QAbstractItemView *>(QStringLiteral("AdvStringGrid1")));
 }
 
 // A menu built with QMenu::addMenu() carries its name on the menu rather
