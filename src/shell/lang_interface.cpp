@@ -474,7 +474,11 @@ void CreateLangMenuItems(QMenu *languageMenu, const QString &localeDir, const In
     const QStringList files = dir.entryList(
         { QStringLiteral("*.lng") }, QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
     for (const QString &fileName : files) {
-        const IniFile file(dir.filePath(fileName));
+        // The language in use is read already.
+        const QString path = dir.filePath(fileName);
+        const bool inUse = QFileInfo(path) == QFileInfo(lang.path());
+        const IniFile read = inUse ? IniFile() : IniFile(path);
+        const IniFile &file = inUse ? lang : read;
         const QString code = file.readString(QStringLiteral("Main"), QStringLiteral("Short"));
         QAction *item = languageMenu->addAction(
             file.readString(QStringLiteral("Main"), QStringLiteral("Name")));

@@ -286,20 +286,36 @@ void TPlindor_Form1::FormResize()
         column.width(), height);
 }
 
+// The update window checks at the start; the about box and the header
+// editor are built when first opened.
 void TPlindor_Form1::createDialogs()
 {
     const IniFile *lang = m_startAborted == -1 ? nullptr : &m_langIni;
-    m_about = new TAbout(lang, m_selfVersion, this);
-    m_about->setObjectName(QStringLiteral("About"));
-    m_about->setLinkOpener([this](const QUrl &url) { m_setup.prompts->openExternal(url); });
-    m_editXvm = new TEdit_XVM(m_state, this);
-    if (lang)
-        m_editXvm->FormCreate(*lang);
     m_update = new TUpdateForm({ m_setup.programDir, m_selfVersion, m_setup.updateServer, &m_cfgIni,
                                    m_setup.prompts.get() },
         this);
     if (lang)
         m_update->FormCreate(*lang);
+}
+
+TAbout *TPlindor_Form1::aboutBox()
+{
+    if (!m_about) {
+        m_about = new TAbout(m_startAborted == -1 ? nullptr : &m_langIni, m_selfVersion, this);
+        m_about->setObjectName(QStringLiteral("About"));
+        m_about->setLinkOpener([this](const QUrl &url) { m_setup.prompts->openExternal(url); });
+    }
+    return m_about;
+}
+
+TEdit_XVM *TPlindor_Form1::headerEditor()
+{
+    if (!m_editXvm) {
+        m_editXvm = new TEdit_XVM(m_state, this);
+        if (m_startAborted != -1)
+            m_editXvm->FormCreate(m_langIni);
+    }
+    return m_editXvm;
 }
 
 void TPlindor_Form1::connectSignals()
@@ -876,8 +892,9 @@ bool TPlindor_Form1::ScrollBoxMouseWheel(QWidget *scrollBox, int delta)
 void TPlindor_Form1::Image1Click()
 {
     HideBaloonHint();
-    m_editXvm->fillFromHeader();
-    m_editXvm->exec();
+    TEdit_XVM *editor = headerEditor();
+    editor->fillFromHeader();
+    editor->exec();
 }
 
 void TPlindor_Form1::Image2Click()
@@ -957,7 +974,7 @@ void TPlindor_Form1::MenuItem5Click()
 void TPlindor_Form1::MenuItem6Click()
 {
     HideBaloonHint();
-    m_about->exec();
+    aboutBox()->exec();
 }
 
 void TPlindor_Form1::MenuItem7Click()

@@ -130,6 +130,8 @@ private:
     void createMenu();
     void createPanel();
     void createDialogs();
+    TAbout *aboutBox();
+    TEdit_XVM *headerEditor();
     void connectSignals();
     void openPage(int index);
     void buildPage(QWidget *page);
