@@ -83,6 +83,7 @@ struct Fixture
         setup.prompts = std::make_unique<SilentPrompts>();
         window = std::make_unique<TPlindor_Form1>(std::move(setup));
         window->show(); // runs the load sequence
+        window->buildAllPages(); // as if the player had opened every page
     }
 };
 

@@ -338,7 +338,10 @@ QCheckBox *boolBox(QWidget *box, const QString &boxName, int index)
 void markLoaded(QWidget *entry, bool loaded)
 {
     entry->setProperty(kLoaded, loaded);
-    entry->setVisible(loaded);
+    // Showing a widget that is not hidden would still polish it and lay it
+    // out at once, which for a fresh page is the cost of the whole page.
+    if (entry->isHidden() == loaded)
+        entry->setVisible(loaded);
 }
 
 void showBoolean(QWidget *box, const QString &boxName, int index, const NamedColor &entry)
@@ -607,6 +610,22 @@ void LoadSectionColors(QWidget *window, ConfigState &state)
     }
     for (const TableRow &table : kTables)
         loadTable(table, window, section.Lines, state.ColorSubstList);
+}
+
+void ReadColorSubstitutions(ConfigState &state)
+{
+    state.ColorSubstList.clear();
+    const QStringList &lines = state.section(SectionId::Colors).Lines;
+    for (const ValueListRow &list : kValueLists) {
+        if (!*list.prefix)
+            continue;
+        const NamedColorList values = readNamedColors(lines, QLatin1String(list.pattern));
+        for (const NamedColor &entry : values.entries) {
+            if (!entry.isBoolean && !entry.commented)
+                state.ColorSubstList.add(
+                    QLatin1String(list.prefix) + entry.key + QLatin1Char('=') + entry.shown.text);
+        }
+    }
 }
 
 bool SaveSectionColors(QWidget *window, ConfigState &state, QString *error)

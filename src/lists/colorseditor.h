@@ -30,6 +30,10 @@ struct ConfigState;
 // Reads the colours file again and builds or refreshes the whole page below
 // `window`; fills state.ColorSubstList with the "def" lists' names.
 void LoadSectionColors(QWidget *window, ConfigState &state);
+// Fills state.ColorSubstList with the "def" lists' names from the colours
+// file's lines already read (state.section(SectionId::Colors).Lines), as a
+// load does, without the page.
+void ReadColorSubstitutions(ConfigState &state);
 // Writes what the player changed since the last load, each value at its own
 // entry found again in the file as it is now; nothing else changes, and a
 // file with nothing to change is not written. False with a message when the

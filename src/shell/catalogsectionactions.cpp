@@ -56,6 +56,13 @@ void CatalogSectionActions::load(SectionId id, QWidget *window, ConfigState &sta
         SectionCatalog::loadSection(id, window, state);
 }
 
+void CatalogSectionActions::loadWithoutPage(SectionId id, ConfigState &state)
+{
+    // The colour edits of every page show the colour of a "def" name.
+    if (id == SectionId::Colors)
+        ReadColorSubstitutions(state);
+}
+
 bool CatalogSectionActions::save(SectionId id, QWidget *window, ConfigState &state, QString *error)
 {
     if (const ListSectionRoutines *routines = listSection(id))

@@ -11,6 +11,7 @@ public:
 
     bool has(SectionId id) const override;
     void load(SectionId id, QWidget *window, ConfigState &state) override;
+    void loadWithoutPage(SectionId id, ConfigState &state) override;
     bool save(SectionId id, QWidget *window, ConfigState &state, QString *error) override;
     PageSaveResult savePage(
         const QVector<SectionId> &ids, QWidget *window, ConfigState &state) override;

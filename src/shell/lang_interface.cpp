@@ -242,23 +242,40 @@ void ApplyLangToControls(const IniFile &lang, QWidget *tabSheet, QWidget *contai
     applyToControls(lang, tabSheet->objectName(), container, boundLabelsIn(tabSheet));
 }
 
+static void applyToPage(const IniFile &lang, QTabWidget *pageControl, int index)
+{
+    QWidget *page = pageControl->widget(index);
+    pageControl->setTabText(index, langText(lang, pageControl->objectName(), page->objectName()));
+    ApplyLangToControls(lang, page, page);
+    const QList<QWidget *> controls = controlsOf(page);
+    for (QWidget *control : controls) {
+        if (auto *inner = qobject_cast<QTabWidget *>(control)) {
+            inner->setCurrentIndex(0);
+            ApplyLangToPageControl(lang, inner);
+        }
+    }
+}
+
 void ApplyLangToPageControl(const IniFile &lang, QTabWidget *pageControl)
 {
     if (!pageControl)
         return;
-    const QString section = pageControl->objectName();
-    for (int i = 0; i < pageControl->count(); ++i) {
-        QWidget *page = pageControl->widget(i);
-        pageControl->setTabText(i, langText(lang, section, page->objectName()));
-        ApplyLangToControls(lang, page, page);
-        const QList<QWidget *> controls = controlsOf(page);
-        for (QWidget *control : controls) {
-            if (auto *inner = qobject_cast<QTabWidget *>(control)) {
-                inner->setCurrentIndex(0);
-                ApplyLangToPageControl(lang, inner);
-            }
-        }
-    }
+    for (int i = 0; i < pageControl->count(); ++i)
+        applyToPage(lang, pageControl, i);
+}
+
+static void addSquadMacros(const IniFile &lang, QComboBox *combo);
+static void setVehicleGridHeader(const IniFile &lang, QAbstractItemView *grid);
+
+void ApplyLangToPage(const IniFile &lang, QTabWidget *pageControl, int index)
+{
+    if (!pageControl || index < 0 || index >= pageControl->count())
+        return;
+    applyToPage(lang, pageControl, index);
+    QWidget *page = pageControl->widget(index);
+    addSquadMacros(lang, page->findChild<QComboBox *>(QStringLiteral("ComboBox4")));
+    setVehicleGridHeader(
+        lang, page->findChild<QAbstractItemView *>(QStringLiteral("AdvStringGrid1")));
 }
 
 // A menu built with QMenu::addMenu() carries its name on the menu rather
@@ -457,7 +474,11 @@ void CreateLangMenuItems(QMenu *languageMenu, const QString &localeDir, const In
     const QStringList files = dir.entryList(
         { QStringLiteral("*.lng") }, QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
     for (const QString &fileName : files) {
-        const IniFile file(dir.filePath(fileName));
+        // The language in use is read already.
+        const QString path = dir.filePath(fileName);
+        const bool inUse = QFileInfo(path) == QFileInfo(lang.path());
+        const IniFile read = inUse ? IniFile() : IniFile(path);
+        const IniFile &file = inUse ? lang : read;
         const QString code = file.readString(QStringLiteral("Main"), QStringLiteral("Short"));
         QAction *item = languageMenu->addAction(
             file.readString(QStringLiteral("Main"), QStringLiteral("Name")));

@@ -34,6 +34,12 @@ using InformFunction = std::function<void(
 // nested page controls included (each is set to its first page).
 void ApplyLangToPageControl(const IniFile &lang, QTabWidget *pageControl);
 
+// The texts of the page at `index` of `pageControl` as ApplyLangToMainForm
+// gives them, for a page whose contents were built after it ran: its tab
+// caption, its controls and inner pages, and the squad macros and the
+// vehicle grid's header when the page holds them.
+void ApplyLangToPage(const IniFile &lang, QTabWidget *pageControl, int index);
+
 // Texts of the controls in `container`, looked up in the section named after
 // `tabSheet`; group boxes and scroll areas are entered with the same section.
 // A control without an object name has no text in the file and keeps its own.

@@ -56,6 +56,14 @@ bool rowApplies(const PageButtonRow &row, const QWidget *window)
     return current && current->objectName() == QLatin1String(row.activeTab);
 }
 
+void appendSections(const PageButtonRow &row, QVector<SectionId> &sections)
+{
+    for (SectionId id : { row.first, row.second, row.third }) {
+        if (id != kNone && !sections.contains(id))
+            sections.append(id);
+    }
+}
+
 } // namespace
 
 namespace PageButtons {
@@ -66,13 +74,20 @@ QVector<SectionId> sectionsFor(int number, const QWidget *window)
         if (row.number != number || !rowApplies(row, window))
             continue;
         QVector<SectionId> sections;
-        for (SectionId id : { row.first, row.second, row.third }) {
-            if (id != kNone)
-                sections.append(id);
-        }
+        appendSections(row, sections);
         return sections;
     }
     return {};
+}
+
+QVector<SectionId> sectionsOnPage(int number)
+{
+    QVector<SectionId> sections;
+    for (const PageButtonRow &row : kRows) {
+        if (row.number == number)
+            appendSections(row, sections);
+    }
+    return sections;
 }
 
 } // namespace PageButtons

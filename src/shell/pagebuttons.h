@@ -16,4 +16,8 @@ namespace PageButtons {
 // for an unknown number or when no listed inner page is showing.
 QVector<SectionId> sectionsFor(int number, const QWidget *window);
 
+// Every section the page buttons with number N act on, whichever inner page
+// is showing, in table order.
+QVector<SectionId> sectionsOnPage(int number);
+
 } // namespace PageButtons

@@ -1,9 +1,12 @@
 #include "pagetree.h"
 
+#include "pagebuttons.h"
 #include "sidetabwidget.h"
 
 #include "lists/vehiclegrid.h"
 #include "sections/sectioncatalog.h"
+
+#include <algorithm>
 
 #include <QBoxLayout>
 #include <QGridLayout>
@@ -12,6 +15,7 @@
 #include <QIcon>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QVariant>
 
 namespace {
 
@@ -328,6 +332,23 @@ void showFirstPages(const QHash<QString, QTabWidget *> &pageControls)
     }
 }
 
+const char kContentsBuilt[] = "plindorContentsBuilt";
+const char kMainPageControl[] = "PageControl0";
+
+bool isMainPage(const TabSheetRow &row)
+{
+    return qstrcmp(row.pageControl, kMainPageControl) == 0;
+}
+
+const TabSheetRow *mainPageRow(const QString &name)
+{
+    for (const TabSheetRow &row : kTabSheets) {
+        if (isMainPage(row) && name == QLatin1String(row.name))
+            return &row;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 namespace PageTree {
@@ -335,24 +356,61 @@ namespace PageTree {
 QTabWidget *build(QWidget *panel)
 {
     auto *pageControl0 = new SideTabWidget(panel);
-    pageControl0->setObjectName(QStringLiteral("PageControl0"));
-
-    QHash<QString, QTabWidget *> pageControls { { pageControl0->objectName(), pageControl0 } };
+    pageControl0->setObjectName(QLatin1String(kMainPageControl));
     for (const TabSheetRow &row : kTabSheets) {
-        QTabWidget *owner = pageControls.value(QLatin1String(row.pageControl));
-        Q_ASSERT_X(owner, "PageTree::build", row.name);
-        if (!owner)
+        if (!isMainPage(row))
             continue;
         auto *sheet = new QWidget;
         sheet->setObjectName(QLatin1String(row.name));
-        owner->addTab(sheet, QString::fromUtf8(row.caption));
-        SectionCatalog::buildPage(sheet);
-        buildVehicleGridPage(sheet);
-        fillSheet(row, sheet, pageControls);
+        pageControl0->addTab(sheet, QString::fromUtf8(row.caption));
     }
-    showFirstPages(pageControls);
     pageControl0->setCurrentIndex(0);
     return pageControl0;
+}
+
+bool buildContents(QWidget *page)
+{
+    if (!page || contentsBuilt(page) || !mainPageRow(page->objectName()))
+        return false;
+    page->setProperty(kContentsBuilt, true);
+    QHash<QString, QTabWidget *> pageControls;
+    // The main page's row, then the rows of its inner pages, which follow it.
+    const TabSheetRow *row = std::find_if(std::begin(kTabSheets), std::end(kTabSheets),
+        [page](const TabSheetRow &r) { return page->objectName() == QLatin1String(r.name); });
+    for (const TabSheetRow *it = row; it != std::end(kTabSheets); ++it) {
+        if (it != row && isMainPage(*it))
+            break;
+        QWidget *sheet = page;
+        if (it != row) {
+            QTabWidget *owner = pageControls.value(QLatin1String(it->pageControl));
+            Q_ASSERT_X(owner, "PageTree::buildContents", it->name);
+            if (!owner)
+                continue;
+            sheet = new QWidget;
+            sheet->setObjectName(QLatin1String(it->name));
+            owner->addTab(sheet, QString::fromUtf8(it->caption));
+        }
+        SectionCatalog::buildPage(sheet);
+        buildVehicleGridPage(sheet);
+        fillSheet(*it, sheet, pageControls);
+    }
+    showFirstPages(pageControls);
+    return true;
+}
+
+bool contentsBuilt(const QWidget *page)
+{
+    return page && page->property(kContentsBuilt).toBool();
+}
+
+QVector<SectionId> sectionsOn(const QWidget *page)
+{
+    const TabSheetRow *row = page ? mainPageRow(page->objectName()) : nullptr;
+    if (!row)
+        return {};
+    if (row == std::begin(kTabSheets))
+        return { SectionId::Header };
+    return PageButtons::sectionsOnPage(row->buttons);
 }
 
 QVector<int> pageButtonNumbers()

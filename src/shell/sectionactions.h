@@ -19,6 +19,10 @@ public:
     // True when the program has load and save routines for the section.
     virtual bool has(SectionId id) const = 0;
     virtual void load(SectionId id, QWidget *window, ConfigState &state) = 0;
+    // A section found by the load sequence whose page is not built yet: what
+    // other pages take from it is read from its file (state.section(id) holds
+    // its lines); its controls load when its page is built.
+    virtual void loadWithoutPage(SectionId, ConfigState &) { }
     // False with a message naming the file when it could not be written.
     virtual bool save(SectionId id, QWidget *window, ConfigState &state, QString *error) = 0;
 

@@ -171,6 +171,7 @@ TPlindor_Form1::TPlindor_Form1(ShellSetup setup, QWidget *parent)
     createPanel();
     connectSignals();
     wireBindingServices();
+    buildPage(m_pageControl0->currentWidget());
 
     setWindowTitle(QStringLiteral("Plindor"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/plindor.png")));
@@ -285,15 +286,11 @@ void TPlindor_Form1::FormResize()
         column.width(), height);
 }
 
+// The update window checks at the start; the about box and the header
+// editor are built when first opened.
 void TPlindor_Form1::createDialogs()
 {
     const IniFile *lang = m_startAborted == -1 ? nullptr : &m_langIni;
-    m_about = new TAbout(lang, m_selfVersion, this);
-    m_about->setObjectName(QStringLiteral("About"));
-    m_about->setLinkOpener([this](const QUrl &url) { m_setup.prompts->openExternal(url); });
-    m_editXvm = new TEdit_XVM(m_state, this);
-    if (lang)
-        m_editXvm->FormCreate(*lang);
     m_update = new TUpdateForm({ m_setup.programDir, m_selfVersion, m_setup.updateServer, &m_cfgIni,
                                    m_setup.prompts.get() },
         this);
@@ -301,56 +298,90 @@ void TPlindor_Form1::createDialogs()
         m_update->FormCreate(*lang);
 }
 
+TAbout *TPlindor_Form1::aboutBox()
+{
+    if (!m_about) {
+        m_about = new TAbout(m_startAborted == -1 ? nullptr : &m_langIni, m_selfVersion, this);
+        m_about->setObjectName(QStringLiteral("About"));
+        m_about->setLinkOpener([this](const QUrl &url) { m_setup.prompts->openExternal(url); });
+    }
+    return m_about;
+}
+
+TEdit_XVM *TPlindor_Form1::headerEditor()
+{
+    if (!m_editXvm) {
+        m_editXvm = new TEdit_XVM(m_state, this);
+        if (m_startAborted != -1)
+            m_editXvm->FormCreate(m_langIni);
+    }
+    return m_editXvm;
+}
+
 void TPlindor_Form1::connectSignals()
 {
     connect(m_btExit, &QPushButton::clicked, this, &TPlindor_Form1::BtExitClick);
+    connect(m_pageControl0, &QTabWidget::currentChanged, this, &TPlindor_Form1::openPage);
     connect(m_pageControl0, &QTabWidget::currentChanged, this,
         &TPlindor_Form1::PageControl0PageChanging);
+    connect(m_pageControl0, &QTabWidget::currentChanged, this, &TPlindor_Form1::HideBaloonHint);
+    // Value controls of the list editors are created later, so the guard
+    // watches the whole application.
+    qApp->installEventFilter(new WheelGuard(
+        this,
+        [this](QScrollArea *scrollBox, int delta) { return ScrollBoxMouseWheel(scrollBox, delta); },
+        this));
+}
+
+// Connects what the main page `page` holds, once its contents are built.
+void TPlindor_Form1::connectPageControls(QWidget *page)
+{
     const QVector<QString> hiding = PageTree::balloonHidingPageControls();
     for (const QString &name : hiding) {
-        if (auto *pageControl = findChild<QTabWidget *>(name))
+        if (auto *pageControl = page->findChild<QTabWidget *>(name))
             connect(
                 pageControl, &QTabWidget::currentChanged, this, &TPlindor_Form1::HideBaloonHint);
     }
-    connectPageButtons();
-    connectPageHandlers();
-    connectColorButtons();
-    connectScrollBoxes();
+    connectPageButtons(page);
+    connectPageHandlers(page);
+    connectColorButtons(page);
+    connectScrollBoxes(page);
 }
 
-void TPlindor_Form1::connectPageButtons()
+void TPlindor_Form1::connectPageButtons(QWidget *page)
 {
     const QVector<int> numbers = PageTree::pageButtonNumbers();
     for (int number : numbers) {
-        if (auto *refresh = pageWidget<QPushButton>(QStringLiteral("BtRefresh%1").arg(number)))
+        if (auto *refresh
+            = page->findChild<QPushButton *>(QStringLiteral("BtRefresh%1").arg(number)))
             connect(
                 refresh, &QPushButton::clicked, this, [this, number] { BtRefreshClick(number); });
-        if (auto *save = pageWidget<QPushButton>(QStringLiteral("BtSave%1").arg(number)))
+        if (auto *save = page->findChild<QPushButton *>(QStringLiteral("BtSave%1").arg(number)))
             connect(save, &QPushButton::clicked, this, [this, number] { BtSaveClick(number); });
     }
 }
 
-void TPlindor_Form1::connectPageHandlers()
+void TPlindor_Form1::connectPageHandlers(QWidget *page)
 {
     for (const FontComboRow &row : kFontCombos) {
-        auto *combo = pageWidget<QComboBox>(QLatin1String(row.combo));
-        auto *edit = pageWidget<QLineEdit>(QLatin1String(row.edit));
+        auto *combo = page->findChild<QComboBox *>(QLatin1String(row.combo));
+        auto *edit = page->findChild<QLineEdit *>(QLatin1String(row.edit));
         if (combo && edit)
             connect(combo, &QComboBox::textActivated, edit, &QLineEdit::setText);
     }
-    auto *squadMacros = pageWidget<QComboBox>(QStringLiteral("ComboBox4"));
-    auto *squadText = pageWidget<QLineEdit>(QStringLiteral("Edit11"));
+    auto *squadMacros = page->findChild<QComboBox *>(QStringLiteral("ComboBox4"));
+    auto *squadText = page->findChild<QLineEdit *>(QStringLiteral("Edit11"));
     if (squadMacros && squadText) {
         connect(squadMacros, &QComboBox::activated, squadText,
             [squadMacros, squadText] { PageHandlers::appendSquadMacro(squadMacros, squadText); });
     }
-    connectClick("Image1", &TPlindor_Form1::Image1Click);
-    connectClick("Image2", &TPlindor_Form1::Image2Click);
-    connectClick("sLabel20", &TPlindor_Form1::sLabel20Click);
+    connectClick(page, "Image1", &TPlindor_Form1::Image1Click);
+    connectClick(page, "Image2", &TPlindor_Form1::Image2Click);
+    connectClick(page, "sLabel20", &TPlindor_Form1::sLabel20Click);
     for (auto [box, edit, swatch] : kNullSwitches) {
-        auto *nullBox = pageWidget<QCheckBox>(QLatin1String(box));
-        auto *colorEdit = pageWidget<QLineEdit>(QLatin1String(edit));
-        auto *colorSwatch = pageWidget<ColorSwatch>(QLatin1String(swatch));
+        auto *nullBox = page->findChild<QCheckBox *>(QLatin1String(box));
+        auto *colorEdit = page->findChild<QLineEdit *>(QLatin1String(edit));
+        auto *colorSwatch = page->findChild<ColorSwatch *>(QLatin1String(swatch));
         if (!nullBox || !colorEdit || !colorSwatch)
             continue;
         connect(nullBox, &QCheckBox::toggled, this, [this, nullBox, colorEdit, colorSwatch] {
@@ -362,9 +393,10 @@ void TPlindor_Form1::connectPageHandlers()
     }
 }
 
-void TPlindor_Form1::connectClick(const char *name, void (TPlindor_Form1::*handler)())
+void TPlindor_Form1::connectClick(
+    QWidget *page, const char *name, void (TPlindor_Form1::*handler)())
 {
-    QWidget *widget = pageWidget<QWidget>(QLatin1String(name));
+    QWidget *widget = page->findChild<QWidget *>(QLatin1String(name));
     if (auto *button = qobject_cast<QAbstractButton *>(widget))
         connect(button, &QAbstractButton::clicked, this, handler);
     else if (auto *image = qobject_cast<HelpImage *>(widget))
@@ -373,12 +405,12 @@ void TPlindor_Form1::connectClick(const char *name, void (TPlindor_Form1::*handl
         widget->installEventFilter(this); // labels have no click signal
 }
 
-void TPlindor_Form1::connectColorButtons()
+void TPlindor_Form1::connectColorButtons(QWidget *page)
 {
     for (const ColorButtonRow &row : kColorButtons) {
-        auto *button = pageWidget<QAbstractButton>(QLatin1String(row.button));
-        auto *edit = pageWidget<QLineEdit>(QLatin1String(row.edit));
-        auto *swatch = pageWidget<ColorSwatch>(QLatin1String(row.swatch));
+        auto *button = page->findChild<QAbstractButton *>(QLatin1String(row.button));
+        auto *edit = page->findChild<QLineEdit *>(QLatin1String(row.edit));
+        auto *swatch = page->findChild<ColorSwatch *>(QLatin1String(row.swatch));
         if (!button || !edit || !swatch)
             continue;
         connect(button, &QAbstractButton::clicked, edit, [edit, swatch] {
@@ -388,21 +420,15 @@ void TPlindor_Form1::connectColorButtons()
     }
 }
 
-void TPlindor_Form1::connectScrollBoxes()
+void TPlindor_Form1::connectScrollBoxes(QWidget *page)
 {
-    const QList<QScrollArea *> scrollBoxes = m_pageControl0->findChildren<QScrollArea *>();
+    const QList<QScrollArea *> scrollBoxes = page->findChildren<QScrollArea *>();
     for (QScrollArea *scrollBox : scrollBoxes) {
         if (!scrollBox->objectName().contains(QLatin1String("ScrollBox")))
             continue;
         scrollBox->setFocusPolicy(Qt::ClickFocus);
         scrollBox->viewport()->installEventFilter(this);
     }
-    // Value controls of the list editors are created later, so the guard
-    // watches the whole application.
-    qApp->installEventFilter(new WheelGuard(
-        this,
-        [this](QScrollArea *scrollBox, int delta) { return ScrollBoxMouseWheel(scrollBox, delta); },
-        this));
 }
 
 void TPlindor_Form1::wireBindingServices()
@@ -593,7 +619,7 @@ void TPlindor_Form1::loadSequence(TPreLoadForm &splash)
     }
 
     resize(950, 570);
-    fillFontLists();
+    fillFontLists(m_pageControl0);
     m_state.ColorSubstList.clear();
     m_state.AlphaSubstList.clear();
     m_state.LineSubstList.clear();
@@ -603,6 +629,7 @@ void TPlindor_Form1::loadSequence(TPreLoadForm &splash)
         if (m_langIni.exists())
             LangInterface::ApplyLangToMainForm(this, m_langIni, m_selfVersion,
                 m_setup.programDir + QStringLiteral("/Locale"), m_cfgIni);
+        m_langApplied = true;
         FormResize(); // the exit button's caption may have changed
         m_pageControl0->setCurrentIndex(0);
         PageControl0PageChanging(0);
@@ -612,12 +639,18 @@ void TPlindor_Form1::loadSequence(TPreLoadForm &splash)
     m_sAlphaHints1->setActive(showHints);
     m_reloadFlag = false;
 
+    // Sections on pages not built yet are found and read now and load into
+    // their controls when the player opens their page.
     SectionActions &sections = *m_setup.sections;
-    if (sections.has(SectionId::Header))
+    if (sections.has(SectionId::Header) && pageOfSectionBuilt(SectionId::Header))
         sections.load(SectionId::Header, this, m_state);
     for (const SectionLocation &location : sectionLocations()) {
-        if (checkSection(m_state, location, observer) && sections.has(location.id))
+        if (!checkSection(m_state, location, observer) || !sections.has(location.id))
+            continue;
+        if (pageOfSectionBuilt(location.id))
             sections.load(location.id, this, m_state);
+        else
+            sections.loadWithoutPage(location.id, m_state);
     }
     if (!observer.unreadable.isEmpty()) {
         m_setup.prompts->message(this,
@@ -663,23 +696,26 @@ void TPlindor_Form1::requestEnd()
     QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
-void TPlindor_Form1::fillFontLists()
+void TPlindor_Form1::fillFontLists(QWidget *root)
 {
-    auto *comboBox1 = pageWidget<QComboBox>(QStringLiteral("ComboBox1"));
-    auto *sComboBox4 = pageWidget<QComboBox>(QStringLiteral("sComboBox4"));
-    if (!comboBox1 && !sComboBox4)
+    QList<QComboBox *> combos;
+    for (const FontComboRow &row : kFontCombos) {
+        if (auto *combo = root->findChild<QComboBox *>(QLatin1String(row.combo)))
+            combos.append(combo);
+    }
+    if (combos.isEmpty())
         return;
-    QStringList fonts = QFontDatabase::families();
-    fonts.sort(Qt::CaseInsensitive);
-    fonts.prepend(QStringLiteral("$TextFont"));
-    fonts.prepend(QStringLiteral("$FieldFont"));
-    for (QComboBox *combo : { comboBox1, sComboBox4 }) {
-        if (!combo)
-            continue;
+    if (m_fontFamilies.isEmpty()) {
+        m_fontFamilies = QFontDatabase::families();
+        m_fontFamilies.sort(Qt::CaseInsensitive);
+        m_fontFamilies.prepend(QStringLiteral("$TextFont"));
+        m_fontFamilies.prepend(QStringLiteral("$FieldFont"));
+    }
+    for (QComboBox *combo : combos) {
         // Filling a list is no choice of the user: the font edits keep their text.
         const QSignalBlocker blocker(combo);
         combo->clear();
-        combo->addItems(fonts);
+        combo->addItems(m_fontFamilies);
         combo->setCurrentIndex(-1);
     }
 }
@@ -723,6 +759,7 @@ void TPlindor_Form1::FormDestroy()
 
 void TPlindor_Form1::setTabSheetShown(const QString &tabSheetName, bool shown)
 {
+    m_sheetShown.insert(tabSheetName, shown);
     auto *sheet = pageWidget<QWidget>(tabSheetName);
     for (QWidget *owner = sheet ? sheet->parentWidget() : nullptr; owner;
          owner = owner->parentWidget()) {
@@ -733,6 +770,51 @@ void TPlindor_Form1::setTabSheetShown(const QString &tabSheetName, bool shown)
             return;
         }
     }
+}
+
+void TPlindor_Form1::openPage(int index)
+{
+    buildPage(m_pageControl0->widget(index));
+}
+
+void TPlindor_Form1::buildAllPages()
+{
+    for (int i = 0; i < m_pageControl0->count(); ++i)
+        buildPage(m_pageControl0->widget(i));
+}
+
+// Builds a main page when it is first opened and brings it where the pages
+// built at the start are: connected, filled with the font names, in the
+// program's language, its tab sheets hidden or shown as the last load found
+// their files, and its sections loaded.
+void TPlindor_Form1::buildPage(QWidget *page)
+{
+    if (!PageTree::buildContents(page))
+        return;
+    connectPageControls(page);
+    fillFontLists(page);
+    if (m_langApplied && m_langIni.exists())
+        LangInterface::ApplyLangToPage(m_langIni, m_pageControl0, m_pageControl0->indexOf(page));
+    for (auto it = m_sheetShown.cbegin(); it != m_sheetShown.cend(); ++it) {
+        if (page->findChild<QWidget *>(it.key()))
+            setTabSheetShown(it.key(), it.value());
+    }
+    SectionActions &sections = *m_setup.sections;
+    const QVector<SectionId> ids = PageTree::sectionsOn(page);
+    for (SectionId id : ids) {
+        if (sections.has(id) && m_state.section(id).Loaded)
+            sections.load(id, this, m_state);
+    }
+}
+
+bool TPlindor_Form1::pageOfSectionBuilt(SectionId id) const
+{
+    for (int i = 0; i < m_pageControl0->count(); ++i) {
+        QWidget *page = m_pageControl0->widget(i);
+        if (PageTree::sectionsOn(page).contains(id))
+            return PageTree::contentsBuilt(page);
+    }
+    return true; // a section without a page of its own loads with the others
 }
 
 void TPlindor_Form1::PageControl0PageChanging(int index)
@@ -810,8 +892,9 @@ bool TPlindor_Form1::ScrollBoxMouseWheel(QWidget *scrollBox, int delta)
 void TPlindor_Form1::Image1Click()
 {
     HideBaloonHint();
-    m_editXvm->fillFromHeader();
-    m_editXvm->exec();
+    TEdit_XVM *editor = headerEditor();
+    editor->fillFromHeader();
+    editor->exec();
 }
 
 void TPlindor_Form1::Image2Click()
@@ -891,7 +974,7 @@ void TPlindor_Form1::MenuItem5Click()
 void TPlindor_Form1::MenuItem6Click()
 {
     HideBaloonHint();
-    m_about->exec();
+    aboutBox()->exec();
 }
 
 void TPlindor_Form1::MenuItem7Click()

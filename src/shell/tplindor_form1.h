@@ -6,6 +6,7 @@
 #include "config/configstate.h"
 #include "config/inifile.h"
 
+#include <QHash>
 #include <QMainWindow>
 #include <QPointer>
 #include <QTabWidget>
@@ -75,8 +76,14 @@ public:
 
     // Hides a section's page (its tab goes from its page control) or shows
     // it again: each load sequence shows the pages whose files it finds and
-    // hides the others.
+    // hides the others. A page whose main page is not built yet takes the
+    // state when it is built.
     void setTabSheetShown(const QString &tabSheetName, bool shown);
+
+    // A main page's contents are built when the player first opens it; its
+    // sections are then loaded from their files. This builds (and loads)
+    // every main page not built yet at once.
+    void buildAllPages();
 
     int StartAborted() const { return m_startAborted; }
     bool UpdateFlag() const { return m_updateFlag; }
@@ -123,12 +130,17 @@ private:
     void createMenu();
     void createPanel();
     void createDialogs();
+    TAbout *aboutBox();
+    TEdit_XVM *headerEditor();
     void connectSignals();
-    void connectPageButtons();
-    void connectPageHandlers();
-    void connectColorButtons();
-    void connectScrollBoxes();
-    void connectClick(const char *name, void (TPlindor_Form1::*handler)());
+    void openPage(int index);
+    void buildPage(QWidget *page);
+    void connectPageControls(QWidget *page);
+    void connectPageButtons(QWidget *page);
+    void connectPageHandlers(QWidget *page);
+    void connectColorButtons(QWidget *page);
+    void connectScrollBoxes(QWidget *page);
+    void connectClick(QWidget *page, const char *name, void (TPlindor_Form1::*handler)());
     void wireBindingServices();
 
     void FormResize();
@@ -136,7 +148,10 @@ private:
     void ScrollBoxClick(QWidget *scrollBox);
     bool ScrollBoxMouseWheel(QWidget *scrollBox, int delta);
     void applyHints(bool active);
-    void fillFontLists();
+    void fillFontLists(QWidget *root);
+    // True when the load sequence loads `id` now; false when its main page
+    // is not built yet (it loads when built).
+    bool pageOfSectionBuilt(SectionId id) const;
     bool runStartupUpdateCheck();
     void loadSequence(TPreLoadForm &splash);
     void showLocationWarning(const QString &messageKey);
@@ -169,6 +184,9 @@ private:
     int m_iconTab = -1;
     int m_lastSplashPosition = 0;
     int m_lastSplashMaximum = 0;
+    bool m_langApplied = false; // the language texts are on the window
+    QStringList m_fontFamilies; // read once, on the first font list filled
+    QHash<QString, bool> m_sheetShown; // the last state each hidden or shown tab sheet was given
 
     QPointer<QTabWidget> m_pageControl0; // owned by Panel2
     QPointer<QPushButton> m_btExit; // owned by Panel2

@@ -53,20 +53,22 @@ void TPreLoadForm::setText(const QString &text)
 
 void TPreLoadForm::step()
 {
-    m_progressBar1->setValue(qMin(m_progressBar1->value() + 1, m_progressBar1->maximum()));
-    // Repainting after every small file costs more than loading it: let
-    // events run on the first step and then at most every few tens of
-    // milliseconds, which the eye cannot tell apart.
+    m_position = qMin(m_position + 1, m_progressBar1->maximum());
+    // Repainting after every small file costs more than loading it: the bar
+    // moves (a progress bar repaints at once) and events run on the first
+    // step and then at most every few tens of milliseconds, which the eye
+    // cannot tell apart.
     constexpr qint64 kRepaintInterval = 40;
     if (m_sinceEvents.isValid() && m_sinceEvents.elapsed() < kRepaintInterval)
         return;
+    m_progressBar1->setValue(m_position);
     QCoreApplication::processEvents();
     m_sinceEvents.start();
 }
 
 int TPreLoadForm::position() const
 {
-    return m_progressBar1->value();
+    return m_position;
 }
 
 int TPreLoadForm::maximum() const

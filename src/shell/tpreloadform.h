@@ -32,4 +32,5 @@ private:
     QLabel *m_label1 = nullptr; // owned by the splash
     QProgressBar *m_progressBar1 = nullptr; // owned by the splash
     QElapsedTimer m_sinceEvents; // since events last ran; invalid before the first step
+    int m_position = 0; // the bar shows it when events run
 };

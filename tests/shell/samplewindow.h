@@ -18,7 +18,9 @@
 class SampleWindow
 {
 public:
-    SampleWindow()
+    // Unless `allPagesBuilt` is false, every main page is built before the
+    // load sequence, as if each had been opened.
+    explicit SampleWindow(bool allPagesBuilt = true)
     {
         const QString programDir = m_dir.filePath(QStringLiteral("program"));
         m_configDir = m_dir.filePath(QStringLiteral("xvm/default/"));
@@ -36,6 +38,8 @@ public:
         prompts = scripted.get();
         setup.prompts = std::move(scripted);
         window = std::make_unique<TPlindor_Form1>(std::move(setup));
+        if (allPagesBuilt)
+            window->buildAllPages();
         window->PreShowForm();
     }
 

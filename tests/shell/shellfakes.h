@@ -138,8 +138,10 @@ public:
         QFile::remove(xvmDir + QStringLiteral("cfg/") + name);
     }
 
-    // Creates the window (its creation handler runs at once).
-    TPlindor_Form1 &start()
+    // Creates the window (its creation handler runs at once). Unless
+    // `allPagesBuilt` is false, every main page is built at once, as if each
+    // had been opened.
+    TPlindor_Form1 &start(bool allPagesBuilt = true)
     {
         auto scriptedPrompts = std::make_unique<ScriptedPrompts>();
         auto recordingSections = std::make_unique<RecordingSections>();
@@ -151,6 +153,8 @@ public:
         setup.prompts = std::move(scriptedPrompts);
         setup.sections = std::move(recordingSections);
         window = std::make_unique<TPlindor_Form1>(std::move(setup));
+        if (allPagesBuilt)
+            window->buildAllPages();
         return *window;
     }
     // Creates the window and runs the load sequence.

@@ -1,5 +1,7 @@
 #include "shell/pagetree.h"
 
+#include <algorithm>
+
 #include <QGroupBox>
 #include <QScrollArea>
 #include <QSet>
@@ -12,7 +14,12 @@ namespace {
 
 struct BuiltTree
 {
-    BuiltTree() { pages = PageTree::build(&panel); }
+    BuiltTree()
+    {
+        pages = PageTree::build(&panel);
+        for (int i = 0; i < pages->count(); ++i)
+            PageTree::buildContents(pages->widget(i));
+    }
 
     QTabWidget *pageControl(const char *name) const
     {
@@ -43,6 +50,59 @@ TEST(PageTree, MainPagesInTabOrder)
         expected.append(QStringLiteral("TabSheet%1").arg(i));
     EXPECT_EQ(tree.sheetNames("PageControl0"), expected);
     EXPECT_EQ(tree.pages->currentIndex(), 0);
+}
+
+TEST(PageTree, MainPagesStartEmptyAndAreBuiltOnceEach)
+{
+    QWidget panel;
+    QTabWidget *pages = PageTree::build(&panel);
+    QWidget *hangar = panel.findChild<QWidget *>(QStringLiteral("TabSheet4"));
+    ASSERT_NE(hangar, nullptr);
+    EXPECT_TRUE(hangar->children().isEmpty());
+    EXPECT_EQ(panel.findChild<QTabWidget *>(QStringLiteral("PageControl3")), nullptr);
+    EXPECT_FALSE(PageTree::contentsBuilt(hangar));
+
+    EXPECT_TRUE(PageTree::buildContents(hangar));
+    EXPECT_TRUE(PageTree::contentsBuilt(hangar));
+    EXPECT_NE(hangar->findChild<QTabWidget *>(QStringLiteral("PageControl3")), nullptr);
+    EXPECT_EQ(panel.findChildren<QWidget *>(QStringLiteral("BtSave4")).size(), 1);
+    // Only the page asked for: the other pages stay empty.
+    EXPECT_EQ(panel.findChild<QWidget *>(QStringLiteral("BtSave2")), nullptr);
+
+    const int widgets = int(panel.findChildren<QWidget *>().size());
+    EXPECT_FALSE(PageTree::buildContents(hangar));
+    EXPECT_EQ(panel.findChildren<QWidget *>().size(), widgets);
+    // Inner tab sheets are no main pages of their own.
+    EXPECT_FALSE(
+        PageTree::buildContents(panel.findChild<QWidget *>(QStringLiteral("TabSheet3_2"))));
+    EXPECT_EQ(pages->currentIndex(), 0);
+}
+
+TEST(PageTree, EachMainPageNamesTheSectionsItHolds)
+{
+    QWidget panel;
+    QTabWidget *pages = PageTree::build(&panel);
+    const auto on = [&panel](const char *name) {
+        return PageTree::sectionsOn(panel.findChild<QWidget *>(QLatin1String(name)));
+    };
+    EXPECT_EQ(on("TabSheet1"), QVector<SectionId>({ SectionId::Header }));
+    EXPECT_EQ(on("TabSheet2"),
+        QVector<SectionId>(
+            { SectionId::Battle, SectionId::FragCorrelation, SectionId::ExpertPanel }));
+    EXPECT_EQ(on("TabSheet4"),
+        QVector<SectionId>(
+            { SectionId::Hangar, SectionId::UserInfo, SectionId::Squad, SectionId::Carousel }));
+    EXPECT_EQ(on("TabSheet10"),
+        QVector<SectionId>(
+            { SectionId::Minimap, SectionId::Circles, SectionId::MinimapAlt, SectionId::Lines }));
+    EXPECT_EQ(on("TabSheet15"), QVector<SectionId>({ SectionId::VehicleNames }));
+    // Every section with a page is on exactly one main page.
+    QVector<SectionId> all;
+    for (int i = 0; i < pages->count(); ++i)
+        all += PageTree::sectionsOn(pages->widget(i));
+    std::sort(all.begin(), all.end());
+    EXPECT_EQ(std::unique(all.begin(), all.end()), all.end());
+    EXPECT_EQ(all.size(), kSectionCount);
 }
 
 TEST(PageTree, InnerPageControlsHoldTheirSheetsAndShowTheirFirstPage)

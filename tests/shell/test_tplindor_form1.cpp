@@ -292,6 +292,51 @@ TEST(TPlindor_Form1LoadSequence, MissingFilesHideTheirPagesAndSkipTheirLoads)
     EXPECT_EQ(window.lastSplashPosition(), 26 - 3);
 }
 
+// The window starts with its first page built; every other main page is
+// built when the player first opens it, and then loads its sections, takes
+// the language's texts and hides the tab sheets whose files are missing.
+TEST(TPlindor_Form1LoadSequence, PagesAreBuiltAndLoadedWhenFirstOpened)
+{
+    ShellFixture fixture;
+    fixture.writeStandardConfig();
+    fixture.removeSectionFile(QStringLiteral("carousel.xc"));
+    TPlindor_Form1 &window = fixture.start(false);
+    window.PreShowForm();
+
+    EXPECT_EQ(fixture.sections->calls, QStringList { call("load", S::Header) });
+    EXPECT_EQ(window.findChild<QWidget *>(QStringLiteral("PageControl3")), nullptr);
+    // Found and read all the same: the page buttons act on what was found.
+    EXPECT_TRUE(window.state().section(S::Hangar).Loaded);
+    EXPECT_FALSE(window.state().section(S::Carousel).Loaded);
+
+    fixture.sections->calls.clear();
+    auto *pages = window.findChild<QTabWidget *>(QStringLiteral("PageControl0"));
+    pages->setCurrentWidget(window.findChild<QWidget *>(QStringLiteral("TabSheet4")));
+    EXPECT_EQ(fixture.sections->calls,
+        loadsInOrder({ S::Hangar, S::UserInfo, S::Squad })); // no carousel file
+    EXPECT_FALSE(tabShown(window, "TabSheet3_4"));
+    EXPECT_TRUE(tabShown(window, "TabSheet3_2"));
+    auto *inner = window.findChild<QTabWidget *>(QStringLiteral("PageControl3"));
+    ASSERT_NE(inner, nullptr);
+    EXPECT_EQ(
+        inner->tabText(inner->indexOf(window.findChild<QWidget *>(QStringLiteral("TabSheet3_2")))),
+        window.LangIni().readString(QStringLiteral("PageControl3"), QStringLiteral("TabSheet3_2")));
+    EXPECT_EQ(window.findChild<QAbstractButton *>(QStringLiteral("BtSave4"))->text(),
+        window.LangIni().readString(QStringLiteral("BtRef_or_Save"), QStringLiteral("BtSave")));
+
+    // Its buttons work like those of a page built at the start.
+    fixture.sections->calls.clear();
+    window.findChild<QAbstractButton *>(QStringLiteral("BtRefresh4"))->click();
+    EXPECT_EQ(fixture.sections->calls, loadsInOrder({ S::Hangar }));
+
+    // Opened again, nothing is built or loaded a second time.
+    fixture.sections->calls.clear();
+    pages->setCurrentIndex(0);
+    pages->setCurrentWidget(window.findChild<QWidget *>(QStringLiteral("TabSheet4")));
+    EXPECT_TRUE(fixture.sections->calls.isEmpty());
+    EXPECT_EQ(window.findChildren<QTabWidget *>(QStringLiteral("PageControl3")).size(), 1);
+}
+
 // A file that exists but cannot be read (here: a folder of its name) hides
 // its page like a missing one, and the player learns which file it was.
 TEST(TPlindor_Form1LoadSequence, AnUnreadableFileIsNamedWhenItsPageIsHidden)

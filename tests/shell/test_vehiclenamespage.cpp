@@ -8,6 +8,7 @@
 #include <QAbstractItemModel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTabWidget>
 #include <QTableView>
 
 #include <gtest/gtest.h>
@@ -36,6 +37,12 @@ protected:
         window = std::make_unique<TPlindor_Form1>(std::move(setup));
         window->PreShowForm();
         ASSERT_FALSE(window->endRequested());
+        // Opened as the player opens it, after the load sequence: the page is
+        // built then, in the program's language, and loads its file.
+        auto *pages = window->findChild<QTabWidget *>(QStringLiteral("PageControl0"));
+        ASSERT_NE(pages, nullptr);
+        ASSERT_EQ(window->findChild<QTableView *>(QStringLiteral("AdvStringGrid1")), nullptr);
+        pages->setCurrentWidget(window->findChild<QWidget *>(QStringLiteral("TabSheet15")));
         grid = window->findChild<QTableView *>(QStringLiteral("AdvStringGrid1"));
         ASSERT_NE(grid, nullptr);
     }
