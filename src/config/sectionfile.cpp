@@ -6,12 +6,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStringDecoder>
 
 #include <QVector>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <vector>
 
 namespace {
 
@@ -127,16 +128,17 @@ int sequenceLength(uchar lead, char32_t *bits, char32_t *minimum)
     return 0;
 }
 
-// The code point of the valid sequence at `at`, or no value.
-std::optional<char32_t> validSequence(const QByteArray &bytes, qsizetype at, int *length)
+// The code point of the valid sequence at `at` of the `size` bytes at `data`,
+// or no value.
+std::optional<char32_t> validSequence(const uchar *data, qsizetype size, qsizetype at, int *length)
 {
     char32_t code = 0;
     char32_t minimum = 0;
-    *length = sequenceLength(uchar(bytes.at(at)), &code, &minimum);
-    if (*length == 0 || at + *length > bytes.size())
+    *length = sequenceLength(data[at], &code, &minimum);
+    if (*length == 0 || at + *length > size)
         return std::nullopt;
     for (int i = 1; i < *length; ++i) {
-        const auto next = uchar(bytes.at(at + i));
+        const uchar next = data[at + i];
         if ((next & 0xC0) != 0x80)
             return std::nullopt;
         code = (code << 6) | (next & 0x3F);
@@ -146,26 +148,44 @@ std::optional<char32_t> validSequence(const QByteArray &bytes, qsizetype at, int
     return code;
 }
 
-bool isStrictUtf8(const QByteArray &bytes)
+std::optional<char32_t> validSequence(const QByteArray &bytes, qsizetype at, int *length)
 {
-    for (qsizetype i = 0; i < bytes.size();) {
-        int length = 1;
-        if (uchar(bytes.at(i)) >= 0x80 && !validSequence(bytes, i, &length))
-            return false;
-        i += length;
-    }
-    return true;
+    return validSequence(
+        reinterpret_cast<const uchar *>(bytes.constData()), bytes.size(), at, length);
 }
 
 // Text without a mark counts as UTF-8 only when every sequence is valid
-// (no overlong forms, no encoded surrogates), so it encodes back to the same bytes.
+// (no overlong forms, no encoded surrogates), so it encodes back to the same
+// bytes. Checked and decoded in one pass; a U+FEFF at the start of the text is
+// a character, not a mark to drop.
 std::optional<QString> decodeStrictUtf8(const QByteArray &bytes)
 {
-    if (!isStrictUtf8(bytes))
-        return std::nullopt;
-    // A U+FEFF at the start of the text is a character, not a mark to drop.
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
-    return QString(decoder.decode(bytes));
+    const auto *data = reinterpret_cast<const uchar *>(bytes.constData());
+    const qsizetype size = bytes.size();
+    QString text(size, Qt::Uninitialized); // never more units than bytes
+    char16_t *out = reinterpret_cast<char16_t *>(text.data());
+    char16_t *const begin = out;
+    for (qsizetype i = 0; i < size;) {
+        const uchar lead = data[i];
+        if (lead < 0x80) {
+            *out++ = lead;
+            ++i;
+            continue;
+        }
+        int length = 0;
+        const auto code = validSequence(data, size, i, &length);
+        if (!code)
+            return std::nullopt;
+        if (QChar::requiresSurrogates(*code)) {
+            *out++ = QChar::highSurrogate(*code);
+            *out++ = QChar::lowSurrogate(*code);
+        } else {
+            *out++ = char16_t(*code);
+        }
+        i += length;
+    }
+    text.truncate(out - begin);
+    return text;
 }
 
 QString decodeUtf8Escaped(const QByteArray &bytes)
@@ -377,8 +397,55 @@ static void report(QString *error, const QString &path, Problem problem)
         *error = problemMessage(path, problem);
 }
 
+// The files decoded last, with the bytes they were decoded from: the
+// sections of a page read their shared file one after the other, and bytes
+// read again that equal those of the last read need no second decoding. The
+// bytes are always read afresh; only equal bytes reuse the lines.
+struct DecodedFile
+{
+    QString path;
+    QByteArray bytes;
+    LoadedLines loaded;
+};
+
+static LoadedLines decoded(const QString &path, const QByteArray &bytes)
+{
+    constexpr int kKept = 4;
+    constexpr qsizetype kLargest = 1 << 20;
+    thread_local std::vector<DecodedFile> recent;
+    for (auto it = recent.begin(); it != recent.end(); ++it) {
+        if (it->path != path)
+            continue;
+        if (it->bytes == bytes) {
+            std::rotate(recent.begin(), it, it + 1); // the most recent first
+            return recent.front().loaded;
+        }
+        recent.erase(it);
+        break;
+    }
+    LoadedLines loaded;
+    loaded.lines = decode(bytes, &loaded.encoding, &loaded.lineEnds);
+    if (bytes.size() <= kLargest) {
+        recent.insert(recent.begin(), DecodedFile { path, bytes, loaded });
+        if (recent.size() > size_t(kKept))
+            recent.pop_back();
+    }
+    return loaded;
+}
+
 std::optional<LoadedLines> load(const QString &path, QString *error)
 {
+    // The path as written opens at once in the common case (a folder does not
+    // open for reading); any other case is resolved and diagnosed below.
+    {
+        const QString native = PathCase::toNative(path);
+        QFile file(native);
+        if (file.open(QIODevice::ReadOnly)) {
+            const QByteArray bytes = file.readAll();
+            if (file.error() == QFileDevice::NoError)
+                return decoded(native, bytes);
+        }
+    }
     const QString resolved = PathCase::resolve(path);
     const QFileInfo info(resolved);
     if (!info.exists()) {
@@ -396,9 +463,7 @@ std::optional<LoadedLines> load(const QString &path, QString *error)
         report(error, resolved, Problem::NotReadable);
         return std::nullopt;
     }
-    LoadedLines loaded;
-    loaded.lines = decode(bytes, &loaded.encoding, &loaded.lineEnds);
-    return loaded;
+    return decoded(resolved, bytes);
 }
 
 bool save(const QString &path, const QStringList &lines, TextEncoding encoding, QString *error,

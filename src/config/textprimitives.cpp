@@ -34,8 +34,10 @@ int Search_Line(int Line, const QString &Search, const QStringList &temp_list)
         return -1;
     for (int i = Line; i < temp_list.size(); ++i) {
         const QString &line = temp_list.at(i);
-        const QString trimmed = trimLeft(line);
-        if (trimmed.isEmpty() || trimmed.startsWith(QLatin1String("//")))
+        qsizetype first = 0;
+        while (first < line.size() && isBlank(line.at(first)))
+            ++first;
+        if (first == line.size() || QStringView(line).mid(first).startsWith(u"//"))
             continue;
         if (line.contains(Search))
             return i;

@@ -215,9 +215,9 @@ void LoadEdit(QLineEdit *edit, ColorSwatch *swatch, const QStringList &lines, QS
     // A long format reads from its beginning.
     edit->setCursorPosition(0);
     // As shown, so that a text cut short by MaxLength still saves its whole token untouched.
-    edit->setProperty(kLoadedText, edit->text());
-    edit->setProperty(kLoadedToken, scratch);
-    edit->setProperty(kColorEdit, swatch != nullptr);
+    ControlProps::setValue(edit, kLoadedText, edit->text());
+    ControlProps::setValue(edit, kLoadedToken, scratch);
+    ControlProps::setValue(edit, kColorEdit, swatch != nullptr);
     attachHelpTarget(edit, fileName, slot);
     if (helpImage)
         helpImage->setVisible(false);
@@ -228,10 +228,10 @@ void SaveEdit(QLineEdit *edit, QStringList &lines, QString scratch, const QStrin
     if (!canSave(edit, lines, slot))
         return;
     const QString text = edit->text();
-    const QVariant loadedText = edit->property(kLoadedText);
+    const QVariant loadedText = ControlProps::value(edit, kLoadedText);
     if (loadedText.isValid() && loadedText.toString() == text)
-        scratch = edit->property(kLoadedToken).toString();
-    else if (edit->property(kColorEdit).toBool() || text == QLatin1String("null"))
+        scratch = ControlProps::value(edit, kLoadedToken).toString();
+    else if (ControlProps::value(edit, kColorEdit).toBool() || text == QLatin1String("null"))
         scratch = RecStartEnd(text);
     else
         scratch = QLatin1Char('"') + text + QLatin1Char('"'); // "#" starts a text, not a colour
@@ -337,8 +337,8 @@ void LoadComboBox(QComboBox *combo, const QStringList &lines, QString scratch, c
     // and a save leaves the value as it is.
     const int index = equalItem(combo, scratch);
     combo->setCurrentIndex(index);
-    combo->setProperty(kLoadedIndex, index);
-    combo->setProperty(kLoadedToken, *token);
+    ControlProps::setValue(combo, kLoadedIndex, index);
+    ControlProps::setValue(combo, kLoadedToken, *token);
     attachHelpTarget(helpControl, fileName, slot);
 }
 
@@ -356,9 +356,9 @@ void SaveComboBox(
 {
     if (!canSave(combo, lines, slot) || combo->currentIndex() < 0)
         return;
-    const QVariant loadedIndex = combo->property(kLoadedIndex);
+    const QVariant loadedIndex = ControlProps::value(combo, kLoadedIndex);
     if (loadedIndex.isValid() && loadedIndex.toInt() == combo->currentIndex()) {
-        scratch = combo->property(kLoadedToken).toString();
+        scratch = ControlProps::value(combo, kLoadedToken).toString();
     } else {
         scratch = itemValue(combo, combo->currentIndex());
         if (!isWholeNumber(scratch))

@@ -1,8 +1,13 @@
 #include "controlprops.h"
 
+#include <QHash>
 #include <QLabel>
-#include <QVariant>
+#include <QPointer>
 #include <QWidget>
+
+#include <cstring>
+#include <utility>
+#include <vector>
 
 namespace ControlProps {
 
@@ -10,27 +15,98 @@ static const char kTag[] = "plindorTag";
 static const char kHint[] = "plindorHint";
 static const char kBoundLabel[] = "plindorBoundLabel";
 
+namespace {
+
+class Store;
+
+// The store of each control that has one. A store is a child of its control,
+// so it is deleted with it and takes its entry along. Never destroyed: a
+// control may outlive the program's static objects.
+QHash<const QObject *, Store *> &stores()
+{
+    static auto *all = new QHash<const QObject *, Store *>;
+    return *all;
+}
+
+class Store final : public QObject
+{
+public:
+    explicit Store(QObject *control)
+        : QObject(control)
+        , m_control(control)
+    {
+        stores().insert(control, this);
+    }
+    ~Store() override { stores().remove(m_control); }
+
+    const QVariant *find(const char *name) const
+    {
+        for (const auto &entry : m_values) {
+            if (entry.first == name || std::strcmp(entry.first, name) == 0)
+                return &entry.second;
+        }
+        return nullptr;
+    }
+
+    void set(const char *name, const QVariant &value)
+    {
+        for (auto &entry : m_values) {
+            if (entry.first == name || std::strcmp(entry.first, name) == 0) {
+                entry.second = value;
+                return;
+            }
+        }
+        m_values.emplace_back(name, value);
+    }
+
+private:
+    const QObject *m_control;
+    std::vector<std::pair<const char *, QVariant>> m_values;
+};
+
+Store *storeOf(const QObject *control)
+{
+    return control ? stores().value(control) : nullptr;
+}
+
+} // namespace
+
+QVariant value(const QObject *control, const char *name)
+{
+    const Store *store = storeOf(control);
+    const QVariant *found = store ? store->find(name) : nullptr;
+    return found ? *found : QVariant();
+}
+
+void setValue(QObject *control, const char *name, const QVariant &value)
+{
+    if (!control)
+        return;
+    Store *store = storeOf(control);
+    if (!store)
+        store = new Store(control);
+    store->set(name, value);
+}
+
 int tag(const QObject *control)
 {
-    const QVariant v = control ? control->property(kTag) : QVariant();
+    const QVariant v = value(control, kTag);
     return v.isValid() ? v.toInt() : 0;
 }
 
 void setTag(QObject *control, int tag)
 {
-    if (control)
-        control->setProperty(kTag, tag);
+    setValue(control, kTag, tag);
 }
 
 QString hint(const QObject *control)
 {
-    return control ? control->property(kHint).toString() : QString();
+    return value(control, kHint).toString();
 }
 
 void setHint(QObject *control, const QString &hint)
 {
-    if (control)
-        control->setProperty(kHint, hint);
+    setValue(control, kHint, hint);
 }
 
 bool ownEnabled(const QWidget *control)
@@ -41,22 +117,21 @@ bool ownEnabled(const QWidget *control)
 
 QLabel *boundLabel(const QWidget *control)
 {
-    if (!control)
-        return nullptr;
-    return qobject_cast<QLabel *>(control->property(kBoundLabel).value<QObject *>());
+    const Store *store = storeOf(control);
+    const QVariant *found = store ? store->find(kBoundLabel) : nullptr;
+    return found ? qobject_cast<QLabel *>(found->value<QPointer<QObject>>().data()) : nullptr;
 }
 
 void setBoundLabel(QWidget *control, QLabel *label)
 {
-    if (control)
-        control->setProperty(kBoundLabel, QVariant::fromValue<QObject *>(label));
+    setValue(control, kBoundLabel, QVariant::fromValue(QPointer<QObject>(label)));
 }
 
 bool markAttached(QObject *control, const char *mark)
 {
-    if (!control || control->property(mark).toBool())
+    if (!control || value(control, mark).toBool())
         return false;
-    control->setProperty(mark, true);
+    setValue(control, mark, true);
     return true;
 }
 

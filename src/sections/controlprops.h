@@ -1,13 +1,16 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 
 class QLabel;
 class QObject;
 class QWidget;
 
-// The few per-control facts the binding routines and handlers share, kept as
-// properties so that any widget class can carry them:
+// The few per-control facts the binding routines and handlers share, kept
+// beside the control (in a store that lives and dies with it) so that any
+// widget class can carry them and a page load reads them without a search of
+// the class's properties:
 //  - Tag: a key's line index, or the pairing number of a spin edit and its
 //    track bar, or the Tag a colour edit shares with its swatch;
 //  - Hint: the section file's name of a help target (or a swatch's last
@@ -32,5 +35,10 @@ void setBoundLabel(QWidget *control, QLabel *label);
 // True the first time it is asked for this control and mark, false after:
 // handlers attach once however often a page is loaded again.
 bool markAttached(QObject *control, const char *mark);
+
+// Any other fact under a name of its own (a string that lives as long as the
+// program, such as a literal); an unset fact reads as an invalid QVariant.
+QVariant value(const QObject *control, const char *name);
+void setValue(QObject *control, const char *name, const QVariant &value);
 
 } // namespace ControlProps

@@ -174,12 +174,12 @@ static const char kLinkedSwatch[] = "plindorLinkedSwatch";
 void linkColorSwatch(QLineEdit *edit, ColorSwatch *swatch)
 {
     if (edit)
-        edit->setProperty(kLinkedSwatch, QVariant::fromValue(quintptr(swatch)));
+        ControlProps::setValue(edit, kLinkedSwatch, QVariant::fromValue(quintptr(swatch)));
 }
 
 static ColorSwatch *swatchOf(const QLineEdit *edit)
 {
-    const auto linked = edit ? edit->property(kLinkedSwatch).value<quintptr>() : 0;
+    const auto linked = edit ? ControlProps::value(edit, kLinkedSwatch).value<quintptr>() : 0;
     if (linked && edit->parentWidget()) {
         for (QObject *child : edit->parentWidget()->children()) {
             if (quintptr(child) == linked)

@@ -2,6 +2,7 @@
 
 #include "binding.h"
 #include "controlkinds.h"
+#include "controlprops.h"
 
 #include "config/configstate.h"
 #include "config/pathcase.h"
@@ -11,8 +12,10 @@
 #include <QHash>
 #include <QPointer>
 #include <QSet>
+#include <QVarLengthArray>
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 namespace SectionEngine {
@@ -22,49 +25,57 @@ QString keyText(const char *key)
     return QLatin1Char('"') + QString::fromLatin1(key) + QLatin1Char('"');
 }
 
-QWidget *findControl(const QList<QWidget *> &roots, const QString &name)
-{
-    for (QWidget *root : roots) {
-        if (!root)
-            continue;
-        if (root->objectName() == name)
-            return root;
-        if (auto *found = root->findChild<QWidget *>(name))
-            return found;
-    }
-    return nullptr;
-}
-
-// The controls below the roots by object name, gathered in one walk so that a
-// table's rows do not each search the page. A name resolves as findControl
-// resolves it: the first root holding it wins, and below a root the nearer
-// level wins, as QObject::findChild searches (a parent's own children before
-// their descendants). A name not gathered, or a control gone since, is
-// searched for afresh.
-class ControlIndex
+// The controls below one root by object name, gathered in one walk and kept
+// for the root's lifetime (the index is a child of the root), so that neither
+// a table's rows nor later loads and saves search the page again. A name
+// resolves as QObject::findChild resolves it: the root itself first, then the
+// nearer level (a parent's own children before their descendants). An entry
+// is trusted only while its control lives, still bears the name and still
+// lies below the root; any other name is searched for afresh and kept when
+// found (a control built after the walk).
+class RootIndex final : public QObject
 {
 public:
-    explicit ControlIndex(const QList<QWidget *> &roots)
-        : m_roots(roots)
+    static RootIndex *of(QWidget *root)
     {
-        for (QWidget *root : roots) {
-            if (!root)
-                continue;
-            add(root);
-            addBelow(root);
+        RootIndex *index = all().value(root);
+        return index ? index : new RootIndex(root);
+    }
+
+    ~RootIndex() override { all().remove(m_root); }
+
+    QWidget *find(const QString &name)
+    {
+        if (m_root->objectName() == name)
+            return m_root;
+        const auto it = m_byName.constFind(name);
+        if (it != m_byName.cend()) {
+            QWidget *control = it.value();
+            if (control && control->objectName() == name && m_root->isAncestorOf(control))
+                return control;
         }
+        QWidget *found = m_root->findChild<QWidget *>(name);
+        if (found)
+            m_byName.insert(name, found);
+        return found;
     }
-
-    QWidget *find(const QString &name) const
-    {
-        if (QWidget *control = m_byName.value(name))
-            return control;
-        return findControl(m_roots, name);
-    }
-
-    QWidget *find(const char *name) const { return name ? find(controlName(name)) : nullptr; }
 
 private:
+    explicit RootIndex(QWidget *root)
+        : QObject(root)
+        , m_root(root)
+    {
+        all().insert(root, this);
+        addBelow(root);
+    }
+
+    // Never destroyed: a root may outlive the program's static objects.
+    static QHash<const QWidget *, RootIndex *> &all()
+    {
+        static auto *indexes = new QHash<const QWidget *, RootIndex *>;
+        return *indexes;
+    }
+
     void add(QObject *object)
     {
         if (!object->isWidgetType())
@@ -83,9 +94,44 @@ private:
             addBelow(child);
     }
 
-    QList<QWidget *> m_roots;
+    QWidget *m_root;
     QHash<QString, QPointer<QWidget>> m_byName;
 };
+
+// The controls below the roots by object name: the first root that holds a
+// name wins, as findControl resolves it.
+class ControlIndex
+{
+public:
+    explicit ControlIndex(const QList<QWidget *> &roots)
+    {
+        for (QWidget *root : roots) {
+            if (root)
+                m_roots.append(RootIndex::of(root));
+        }
+    }
+
+    QWidget *find(const QString &name) const
+    {
+        if (name.isEmpty())
+            return nullptr;
+        for (RootIndex *root : m_roots) {
+            if (QWidget *control = root->find(name))
+                return control;
+        }
+        return nullptr;
+    }
+
+    QWidget *find(const char *name) const { return name ? find(controlName(name)) : nullptr; }
+
+private:
+    QVarLengthArray<RootIndex *, 2> m_roots;
+};
+
+QWidget *findControl(const QList<QWidget *> &roots, const QString &name)
+{
+    return ControlIndex(roots).find(name);
+}
 
 int scratchIndex(const SectionTable &table, const KeyRow &row)
 {
@@ -143,17 +189,42 @@ static int rowAfterMissingObject(const SectionTable &table, int objectIndex)
     return j;
 }
 
+// What a load or save needs of each row's names, worked out once per table
+// rather than once per row: the key's text as searched and the row's scratch
+// string.
+struct TablePlan
+{
+    explicit TablePlan(const SectionTable &table)
+    {
+        keys.reserve(table.rowCount);
+        scratch.reserve(table.rowCount);
+        int next = 0;
+        for (const KeyRow &row : table) {
+            keys.push_back(keyText(row.key));
+            scratch.push_back(row.kind == Kind::Object ? -1 : next++);
+        }
+    }
+
+    std::vector<QString> keys;
+    std::vector<int> scratch;
+};
+
+static int rowIndexOf(const SectionTable &table, const KeyRow &row)
+{
+    return int(&row - table.rows);
+}
+
 // The line a row's search starts from: line 0 or the line of its from row. A
 // search that passes over other rows' lines starts at the line it finds, from
 // which the row's own search finds that line again; -1 when there is none.
-static int startLine(const KeyRow &row, const QVector<int> &lineOf, const QStringList &lines)
+static int startLine(
+    const KeyRow &row, const QString &key, const QVector<int> &lineOf, const QStringList &lines)
 {
     if (row.from.isLine0())
         return 0;
     const int start = lineOf.value(row.from.slot, -1);
     if (!row.from.passesOver())
         return start;
-    const QString key = keyText(row.key);
     const int passed = lineOf.value(row.from.passOver, -1);
     const int passedToo = lineOf.value(row.from.passOverToo, -1);
     for (int line = Search_Line(start, key, lines); line >= 0;
@@ -165,37 +236,45 @@ static int startLine(const KeyRow &row, const QVector<int> &lineOf, const QStrin
 }
 
 // The row order of the load frame: object rows are searched here, key rows
-// are handed to `onKey` with their start line (which sets their slot).
+// are handed to `onKey` with their index and start line (which sets their
+// slot).
 template <typename OnObject, typename OnKey>
-static void walkRows(const SectionTable &table, QVector<int> &lineOf, const QStringList &lines,
-    OnObject onObject, OnKey onKey)
+static void walkRows(const SectionTable &table, const TablePlan &plan, QVector<int> &lineOf,
+    const QStringList &lines, OnObject onObject, OnKey onKey)
 {
     const int count = int(table.rowCount);
     int i = 0;
     while (i < count) {
         const KeyRow &row = table.rows[i];
-        const int start = startLine(row, lineOf, lines);
+        const QString &key = plan.keys[size_t(i)];
+        const int start = startLine(row, key, lineOf, lines);
         if (row.kind != Kind::Object) {
-            onKey(row, start);
+            onKey(row, i, start);
             ++i;
             continue;
         }
-        const int line = Search_Line(start, keyText(row.key), lines);
+        const int line = Search_Line(start, key, lines);
         lineOf[row.slot] = line;
         onObject(row, line >= 0);
         i = line >= 0 ? i + 1 : rowAfterMissingObject(table, i);
     }
 }
 
-QVector<int> findSlots(const SectionTable &table, const QStringList &lines)
+static QVector<int> findSlots(
+    const SectionTable &table, const TablePlan &plan, const QStringList &lines)
 {
     QVector<int> lineOf(table.slotCount, -1);
     walkRows(
-        table, lineOf, lines, [](const KeyRow &, bool) {},
-        [&](const KeyRow &row, int start) {
-            lineOf[row.slot] = Search_Line(start, keyText(row.key), lines);
+        table, plan, lineOf, lines, [](const KeyRow &, bool) {},
+        [&](const KeyRow &row, int i, int start) {
+            lineOf[row.slot] = Search_Line(start, plan.keys[size_t(i)], lines);
         });
     return lineOf;
+}
+
+QVector<int> findSlots(const SectionTable &table, const QStringList &lines)
+{
+    return findSlots(table, TablePlan(table), lines);
 }
 
 // The controls of a key row. When the page lacks a name the kind needs (a
@@ -239,45 +318,52 @@ static const QLatin1String kProbeToken("plindorProbe");
 // What the row's controls would write now: the key's line as it reads after
 // the kind's save on a one-line copy, or empty when the kind writes nothing
 // (disabled, no value to write).
-static QString writtenValue(const KeyRow &row, const RowControls &controls, const QString &scratch)
+static QString writtenValue(
+    const KeyRow &row, const QString &key, const RowControls &controls, const QString &scratch)
 {
     const ControlKind &kind = controlKind(row.kind);
     if (!kind.save || !controls.first)
         return {};
-    const QString key = keyText(row.key);
     const QString probe = key + QLatin1String(": ") + kProbeToken;
     QStringList lines { probe };
     kind.save(row, controls, lines, scratch, key, 0);
     return lines.size() == 1 && lines.constFirst() != probe ? lines.constFirst() : QString();
 }
 
-static void noteShownValues(
-    const SectionTable &table, const ControlIndex &controlIndex, const ConfigSection &section)
+// Notes what each key row's control shows after a load. `resolved` holds the
+// controls the load resolved for each row (none for rows it did not reach).
+static void noteShownValues(const SectionTable &table, const TablePlan &plan,
+    const ControlIndex &controlIndex, const std::vector<std::optional<RowControls>> &resolved,
+    const ConfigSection &section)
 {
     for (const KeyRow &row : table) {
         if (row.kind == Kind::Object || !controlKind(row.kind).save)
             continue;
-        const RowControls controls = resolveControls(row, controlIndex);
+        const size_t i = size_t(rowIndexOf(table, row));
+        const RowControls controls
+            = resolved[i] ? *resolved[i] : resolveControls(row, controlIndex);
         if (!controls.first)
             continue;
         // A control whose key the load did not find shows nothing of this
         // file (a value of an earlier load, or none): it never writes.
         const bool found = section.KeyLines.value(row.slot, -1) >= 0;
-        controls.first->setProperty(kShownValue,
+        ControlProps::setValue(controls.first, kShownValue,
             found ? QVariant(
-                writtenValue(row, controls, section.Scratch.value(scratchIndex(table, row))))
+                writtenValue(row, plan.keys[i], controls, section.Scratch.value(plan.scratch[i])))
                   : QVariant());
     }
 }
 
 // True when the player changed the row's controls since the last load (a
 // control whose key that load did not find counts as untouched).
-static bool changedSinceLoad(const KeyRow &row, const RowControls &controls, const QString &scratch)
+static bool changedSinceLoad(
+    const KeyRow &row, const QString &key, const RowControls &controls, const QString &scratch)
 {
-    const QVariant shown = controls.first ? controls.first->property(kShownValue) : QVariant();
+    const QVariant shown
+        = controls.first ? ControlProps::value(controls.first, kShownValue) : QVariant();
     if (!shown.isValid())
         return false;
-    const QString now = writtenValue(row, controls, scratch);
+    const QString now = writtenValue(row, key, controls, scratch);
     return !now.isEmpty() && now != shown.toString();
 }
 
@@ -298,27 +384,29 @@ void load(const SectionTable &table, const QList<QWidget *> &roots, ConfigState 
 
     QWidget *root = roots.value(0);
     const ControlIndex controlIndex(roots);
+    const TablePlan plan(table);
+    std::vector<std::optional<RowControls>> resolved(table.rowCount);
     walkRows(
-        table, section.KeyLines, section.Lines,
+        table, plan, section.KeyLines, section.Lines,
         [&](const KeyRow &row, bool found) {
             bindObject(row, controlIndex, found);
             if (row.afterLoad)
                 row.afterLoad(root);
         },
-        [&](const KeyRow &row, int start) {
+        [&](const KeyRow &row, int i, int start) {
             const RowControls controls = resolveControls(row, controlIndex);
+            resolved[size_t(i)] = controls;
             const ControlKind &kind = controlKind(row.kind);
             if (controls.first && kind.load) {
-                const QString key = keyText(row.key);
                 const LoadArgs args { section.Lines, section.FileName,
-                    section.Scratch[scratchIndex(table, row)], key, start,
+                    section.Scratch[plan.scratch[size_t(i)]], plan.keys[size_t(i)], start,
                     section.KeyLines[row.slot] };
                 kind.load(row, controls, args);
             }
             if (row.afterLoad)
                 row.afterLoad(root);
         });
-    noteShownValues(table, controlIndex, section);
+    noteShownValues(table, plan, controlIndex, resolved, section);
 }
 
 // --- save -----------------------------------------------------------------
@@ -367,23 +455,25 @@ static QString missingKeysMessage(const QString &path, const QStringList &keys)
 static QStringList writeRows(
     const SectionTable &table, const QList<QWidget *> &roots, ConfigSection &section)
 {
-    section.KeyLines = findSlots(table, section.Lines);
+    const TablePlan plan(table);
+    section.KeyLines = findSlots(table, plan, section.Lines);
     const ControlIndex controlIndex(roots);
     QStringList missing;
     for (const KeyRow &row : table) {
         const ControlKind &kind = controlKind(row.kind);
         if (row.kind == Kind::Object || !kind.save)
             continue;
+        const size_t i = size_t(rowIndexOf(table, row));
         const RowControls controls = resolveControls(row, controlIndex);
-        const QString scratch = section.Scratch.value(scratchIndex(table, row));
-        if (!changedSinceLoad(row, controls, scratch))
+        const QString scratch = section.Scratch.value(plan.scratch[i]);
+        if (!changedSinceLoad(row, plan.keys[i], controls, scratch))
             continue;
         const int slot = section.KeyLines.value(row.slot, -1);
         if (slot < 0) {
             missing << QString::fromLatin1(row.key);
             continue;
         }
-        kind.save(row, controls, section.Lines, scratch, keyText(row.key), slot);
+        kind.save(row, controls, section.Lines, scratch, plan.keys[i], slot);
     }
     return missing;
 }

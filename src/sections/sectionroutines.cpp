@@ -13,7 +13,9 @@ QList<QWidget *> sectionRoots(const SectionTable &table, QWidget *window)
     const QString page = controlName(table.page);
     if (window->objectName() == page)
         return { window };
-    QWidget *found = window->findChild<QWidget *>(page);
+    // Found through the window's index of controls: the window is not
+    // searched again on every load and save.
+    QWidget *found = SectionEngine::findControl({ window }, page);
     return { found ? found : window };
 }
 

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -340,4 +341,56 @@ TEST(SectionFileDeathTest, AFullDiskLeavesTheOldFileAndIsReported)
     EXPECT_EXIT(saveWithLittleRoom(), ::testing::ExitedWithCode(0), "battle.xc: the disk is full");
     EXPECT_EQ(readBytes(target), old);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+TEST(SectionFile, DecodesValidUtf8WithoutMarkToTheSameText)
+{
+    // One to four bytes a character, a U+FEFF at the start that is text (no
+    // mark: the file has none), a NUL byte, and a file of ASCII alone.
+    const QByteArray cases[] = {
+        QByteArray("\"clockFormat\": \"H:i\", // \xD1\x87\xD0\xB0\xD1\x81\xD1\x8B\r\n"),
+        QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFx\n\xE2\x82\xAC \xF0\x9F\x98\x80 \xF4\x8F\xBF\xBF"),
+        QByteArray("a\0b\n", 4),
+        QByteArray("{ \"battle\": { } }\r\n"),
+    };
+    for (const QByteArray &bytes : cases) {
+        SCOPED_TRACE(bytes.toHex().constData());
+        TextEncoding encoding = TextEncoding::Windows1251;
+        LineEnds ends;
+        const QStringList lines = SectionFile::decode(bytes, &encoding, &ends);
+        const bool marked = bytes.startsWith("\xEF\xBB\xBF");
+        const QByteArray text = marked ? bytes.mid(3) : bytes;
+        EXPECT_EQ(encoding, marked ? TextEncoding::Utf8Bom : TextEncoding::Utf8);
+        // Qt's own decoder, told to keep a U+FEFF at the start as text.
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        QString expected = utf8.decode(text);
+        expected.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        if (expected.endsWith(QLatin1Char('\n')))
+            expected.chop(1);
+        EXPECT_EQ(lines.join(QLatin1Char('\n')), expected);
+        EXPECT_EQ(SectionFile::encode(lines, encoding, ends), bytes);
+    }
+}
+
+TEST(SectionFile, ALoadAfterTheFileChangedShowsItsNewBytes)
+{
+    // Loads of one file follow each other closely (the sections of a page);
+    // each must show the bytes on disk now, even when only a letter changed.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("battle.xc"));
+    const QByteArray contents[] = {
+        QByteArray("\xEF\xBB\xBF{ \"a\": true }\r\n"),
+        QByteArray("\xEF\xBB\xBF{ \"a\": 1234 }\r\n"),
+        QByteArray("{ \"a\": 1234 }\n"),
+        QByteArray("{ \"a\": \xD0\xB1 }\n"),
+        QByteArray("{ \"a\": \xD0\xB1 }\n"),
+    };
+    for (const QByteArray &bytes : contents) {
+        SCOPED_TRACE(bytes.toHex().constData());
+        ASSERT_TRUE(writeBytes(path, bytes));
+        const auto loaded = SectionFile::load(path);
+        ASSERT_TRUE(loaded);
+        EXPECT_EQ(SectionFile::encode(loaded->lines, loaded->encoding, loaded->lineEnds), bytes);
+    }
 }

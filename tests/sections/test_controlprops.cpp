@@ -38,3 +38,30 @@ TEST(ControlProps, OwnEnabledIgnoresADisabledParent)
     parent.setEnabled(true);
     EXPECT_FALSE(ControlProps::ownEnabled(child));
 }
+
+TEST(ControlProps, FactsBelongToTheirControlAndGoWithIt)
+{
+    auto *control = new QWidget;
+    auto *label = new QLabel;
+    ControlProps::setTag(control, 7);
+    ControlProps::setHint(control, QStringLiteral("battle.xc"));
+    ControlProps::setBoundLabel(control, label);
+    ControlProps::setValue(control, "plindorTestValue", QStringLiteral("shown"));
+    ControlProps::setTag(control, 8);
+    EXPECT_EQ(ControlProps::tag(control), 8);
+    EXPECT_EQ(ControlProps::hint(control), QStringLiteral("battle.xc"));
+    EXPECT_EQ(ControlProps::boundLabel(control), label);
+    EXPECT_EQ(ControlProps::value(control, "plindorTestValue").toString(), QStringLiteral("shown"));
+    EXPECT_FALSE(ControlProps::value(control, "plindorOtherValue").isValid());
+    // A label that is gone is no longer given out.
+    delete label;
+    EXPECT_EQ(ControlProps::boundLabel(control), nullptr);
+    // A control made after another was deleted starts with no facts, whatever
+    // its address.
+    delete control;
+    for (int i = 0; i < 16; ++i) {
+        QWidget fresh;
+        EXPECT_EQ(ControlProps::tag(&fresh), 0);
+        EXPECT_FALSE(ControlProps::value(&fresh, "plindorTestValue").isValid());
+    }
+}

@@ -483,3 +483,29 @@ TEST(SectionEngine, CodedComboSelectsAndWritesCodes)
     ASSERT_TRUE(SectionEngine::save(table, { &p.page }, p.state));
     EXPECT_EQ(p.bytes().split('\n').value(2), QByteArray("\"key\": 21\r"));
 }
+
+TEST(SectionEngine, AControlBuiltAnewUnderItsNameIsTheOneLoadedAndSaved)
+{
+    FramePage p;
+    p.write(QString::fromLatin1(kFrameCases[0].text));
+    SectionEngine::load(kFrameTable, { &p.page }, p.state);
+    // One control replaced by a new one of the same name, another renamed
+    // with a new one taking its name: both new ones are bound from now on.
+    QWidget *oldA = p.control(QStringLiteral("A"));
+    QWidget *parent = oldA->parentWidget();
+    delete oldA;
+    auto *newA = new QCheckBox(parent);
+    newA->setObjectName(QStringLiteral("A"));
+    p.control(QStringLiteral("F"))->setObjectName(QStringLiteral("FormerF"));
+    auto *newF = new QCheckBox(parent);
+    newF->setObjectName(QStringLiteral("F"));
+
+    SectionEngine::load(kFrameTable, { &p.page }, p.state);
+    EXPECT_TRUE(newA->isChecked());
+    EXPECT_TRUE(newF->isChecked());
+    newA->setChecked(false);
+    newF->setChecked(false);
+    const QByteArray before = p.bytes();
+    ASSERT_TRUE(SectionEngine::save(kFrameTable, { &p.page }, p.state));
+    EXPECT_EQ(changedLines(before, p.bytes()), (QList<int> { 2, 13 }));
+}

@@ -116,7 +116,7 @@ void LoadKeyCode(QComboBox *combo, const QStringList &lines, QString scratch, co
     EnableControls({ combo });
     scratch = new_change_str(key, lines.at(slot));
     combo->setCurrentIndex(keyCodeIndex(combo, scratch));
-    combo->setProperty(kLoadedIndex, combo->currentIndex());
+    ControlProps::setValue(combo, kLoadedIndex, combo->currentIndex());
     attachHelpTarget(helpControl, fileName, slot);
 }
 
@@ -126,7 +126,7 @@ void SaveKeyCode(
     if (!ControlProps::ownEnabled(combo) || slot < 0 || slot >= lines.size())
         return;
     // No selection (a code the list lacks) or the one loaded: the line stays as written.
-    const QVariant loaded = combo->property(kLoadedIndex);
+    const QVariant loaded = ControlProps::value(combo, kLoadedIndex);
     if (combo->currentIndex() < 0 || (loaded.isValid() && loaded.toInt() == combo->currentIndex()))
         return;
     scratch = itemCode(combo->currentText());
