@@ -2,13 +2,17 @@
 // bench/run-startup): "window" opens the real main window on the
 // configuration named by config.ini beside the executable, lets the load
 // sequence finish behind the splash, shows the loaded window and quits;
-// "empty" shows an empty QMainWindow and quits, the floor to compare with.
+// "all-pages" does the same and then opens every page once, as a player who
+// visits them all; "empty" shows an empty QMainWindow and quits, the floor
+// to compare with, and "text" the same window with one line of text, which
+// also pays for reading the system's fonts.
 
 #include "shell/plindorapplication.h"
 #include "shell/shellprompts.h"
 #include "shell/tplindor_form1.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMainWindow>
 #include <QTextStream>
 #include <QTimer>
@@ -43,7 +47,18 @@ static int emptyWindow(int argc, char *argv[])
     return app.exec();
 }
 
-static int mainWindow(int argc, char *argv[])
+static int textWindow(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QMainWindow window;
+    window.setCentralWidget(new QLabel(QStringLiteral("Plindor"), &window));
+    window.resize(950, 570);
+    window.show();
+    QTimer::singleShot(0, &app, &QCoreApplication::quit);
+    return app.exec();
+}
+
+static int mainWindow(int argc, char *argv[], bool openAllPages)
 {
     PlindorApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Plindor"));
@@ -56,6 +71,8 @@ static int mainWindow(int argc, char *argv[])
     form.show(); // the first show runs the load sequence
     if (form.endRequested() || !form.isVisible())
         return 1;
+    if (openAllPages)
+        form.buildAllPages();
     QTimer::singleShot(0, &app, &QCoreApplication::quit);
     return app.exec();
 }
@@ -64,8 +81,12 @@ int main(int argc, char *argv[])
 {
     if (argc >= 2 && std::strcmp(argv[1], "empty") == 0)
         return emptyWindow(argc, argv);
+    if (argc >= 2 && std::strcmp(argv[1], "text") == 0)
+        return textWindow(argc, argv);
     if (argc >= 2 && std::strcmp(argv[1], "window") == 0)
-        return mainWindow(argc, argv);
-    QTextStream(stderr) << "usage: bench_startup empty|window\n";
+        return mainWindow(argc, argv, false);
+    if (argc >= 2 && std::strcmp(argv[1], "all-pages") == 0)
+        return mainWindow(argc, argv, true);
+    QTextStream(stderr) << "usage: bench_startup empty|text|window|all-pages\n";
     return 2;
 }

@@ -15,13 +15,12 @@ struct Block
 
 // The object or list after the first `"name":` outside comments whose value
 // opens with `open`, up to its own closing bracket.
-Block findBlock(
-    const QString &text, const QVector<bool> &inComment, const QString &name, QChar open)
+Block findBlock(const QString &text, const TextPlaces &places, const QString &name, QChar open)
 {
     const QChar close = open == QLatin1Char('{') ? QLatin1Char('}') : QLatin1Char(']');
     const QString key = QLatin1Char('"') + name + QStringLiteral("\":");
     for (qsizetype at = text.indexOf(key); at >= 0; at = text.indexOf(key, at + 1)) {
-        if (inComment.at(at))
+        if (places.inComment(at))
             continue;
         qsizetype i = at + key.size();
         while (i < text.size() && text.at(i).isSpace())
@@ -32,7 +31,7 @@ Block findBlock(
         bool inString = false;
         for (qsizetype j = i; j < text.size(); ++j) {
             const QChar c = text.at(j);
-            if (inComment.at(j))
+            if (places.inComment(j))
                 continue;
             if (inString) {
                 if (c == QLatin1Char('\\'))
@@ -122,16 +121,16 @@ const ListPattern &namedEntryPattern()
     return pattern;
 }
 
-NamedCuts cutNamed(const QString &text, const QVector<bool> &inComment, const QString &name)
+NamedCuts cutNamed(const QString &text, const TextPlaces &places, const QString &name)
 {
     NamedCuts cuts;
-    const Block block = findBlock(text, inComment, name, QLatin1Char('{'));
+    const Block block = findBlock(text, places, name, QLatin1Char('{'));
     if (block.start < 0)
         return cuts;
     cuts.found = true;
     for (const ListMatch &match : namedEntryPattern().allMatches(text, block.start, block.end)) {
         const qsizetype keyStart = match.groupStart(1);
-        if (keyStart < 0 || inComment.at(keyStart))
+        if (keyStart < 0 || places.inComment(keyStart))
             continue;
         NamedCut cut;
         cut.key = match.group(1);
@@ -140,7 +139,7 @@ NamedCuts cutNamed(const QString &text, const QVector<bool> &inComment, const QS
         cut.tokenEnd = tokenEnd(text, cut.tokenStart, valueEnd);
         AlphaNamedValue &value = cut.value;
         value.key = cut.key;
-        value.line = lineSpan(text, keyStart, 0).line;
+        value.line = places.lineSpan(keyStart, 0).line;
         value.token = text.mid(cut.tokenStart, cut.tokenEnd - cut.tokenStart);
         const QString raw = match.group(2).trimmed();
         if (raw.contains(QLatin1Char('"'))) {
@@ -187,16 +186,16 @@ std::optional<double> readNumber(const QString &token)
     return readDecimal(token).value;
 }
 
-RowCuts cutRows(const QString &text, const QVector<bool> &inComment, const QString &name)
+RowCuts cutRows(const QString &text, const TextPlaces &places, const QString &name)
 {
     RowCuts cuts;
-    const Block block = findBlock(text, inComment, name, QLatin1Char('['));
+    const Block block = findBlock(text, places, name, QLatin1Char('['));
     if (block.start < 0)
         return cuts;
     cuts.found = true;
     for (const ListMatch &match : rowPattern().allMatches(text, block.start, block.end)) {
         const qsizetype start = match.groupStart(0);
-        if (start < 0 || inComment.at(start))
+        if (start < 0 || places.inComment(start))
             continue;
         RowCut cut;
         cut.start = start;
@@ -204,7 +203,7 @@ RowCuts cutRows(const QString &text, const QVector<bool> &inComment, const QStri
         cut.secondKey = match.group(4);
         AlphaRow &row = cut.row;
         row.text = match.group(0);
-        row.line = lineSpan(text, start, 0).line;
+        row.line = places.lineSpan(start, 0).line;
 
         const QString threshold = match.group(2);
         row.thresholdToken = threshold.trimmed();
@@ -235,7 +234,7 @@ RowCuts cutRows(const QString &text, const QVector<bool> &inComment, const QStri
 AlphaNamedList readAlphaNamedList(const QStringList &lines, const QString &name)
 {
     const QString text = joinListText(lines);
-    const NamedCuts cuts = cutNamed(text, commentMask(text), name);
+    const NamedCuts cuts = cutNamed(text, TextPlaces(text), name);
     AlphaNamedList list;
     list.found = cuts.found;
     for (const NamedCut &cut : cuts.entries)
@@ -246,7 +245,7 @@ AlphaNamedList readAlphaNamedList(const QStringList &lines, const QString &name)
 AlphaTable readAlphaTable(const QStringList &lines, const QString &name)
 {
     const QString text = joinListText(lines);
-    const RowCuts cuts = cutRows(text, commentMask(text), name);
+    const RowCuts cuts = cutRows(text, TextPlaces(text), name);
     AlphaTable table;
     table.found = cuts.found;
     for (const RowCut &cut : cuts.rows)
@@ -258,7 +257,7 @@ QStringList saveAlphaNamedList(const QStringList &lines, const QString &name,
     const QVector<AlphaNamedEdit> &edits, QStringList *skipped)
 {
     const QString text = joinListText(lines);
-    const NamedCuts cuts = cutNamed(text, commentMask(text), name);
+    const NamedCuts cuts = cutNamed(text, TextPlaces(text), name);
     QVector<TokenReplacement> pieces;
     for (const AlphaNamedEdit &edit : edits) {
         const bool same = edit.index >= 0 && edit.index < cuts.entries.size()
@@ -279,7 +278,7 @@ QStringList saveAlphaTable(const QStringList &lines, const QString &name,
     const QVector<AlphaRowEdit> &edits, QStringList *skipped)
 {
     const QString text = joinListText(lines);
-    const RowCuts cuts = cutRows(text, commentMask(text), name);
+    const RowCuts cuts = cutRows(text, TextPlaces(text), name);
     QVector<TokenReplacement> pieces;
     for (const AlphaRowEdit &edit : edits) {
         const bool same = edit.index >= 0 && edit.index < cuts.rows.size()

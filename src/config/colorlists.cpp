@@ -46,12 +46,13 @@ TokenSpot tokenAfterColon(const QString &text, qsizetype colon)
 }
 
 // The first match of the block pattern that does not start in a comment.
-std::optional<ListMatch> findBlock(const QString &text, const QString &pattern)
+std::optional<ListMatch> findBlock(
+    const QString &text, const TextPlaces &places, const QString &pattern)
 {
     const ListPattern block(pattern);
     qsizetype from = 0;
     while (auto match = block.firstMatch(text, from)) {
-        if (!isInComment(text, match->groupStart(0)))
+        if (!places.inComment(match->groupStart(0)))
             return match;
         from = match->groupStart(0) + 1;
     }
@@ -87,10 +88,11 @@ struct PlacedEntry
     TokenSpot spot;
 };
 
-QVector<PlacedEntry> cutNamedColors(const QString &text, const QString &blockPattern, bool *found)
+QVector<PlacedEntry> cutNamedColors(
+    const QString &text, const TextPlaces &places, const QString &blockPattern, bool *found)
 {
     QVector<PlacedEntry> entries;
-    const std::optional<ListMatch> block = findBlock(text, blockPattern);
+    const std::optional<ListMatch> block = findBlock(text, places, blockPattern);
     *found = block.has_value();
     if (!block)
         return entries;
@@ -111,7 +113,7 @@ QVector<PlacedEntry> cutNamedColors(const QString &text, const QString &blockPat
         entry.key = match->group(1);
         for (const PlacedEntry &before : std::as_const(entries))
             entry.occurrence += before.entry.key == entry.key ? 1 : 0;
-        entry.commented = isInComment(text, match->groupStart(1));
+        entry.commented = places.inComment(match->groupStart(1));
         entry.token = spot.token;
         entry.isBoolean
             = spot.token == QLatin1String("true") || spot.token == QLatin1String("false");
@@ -131,10 +133,11 @@ struct PlacedRow
     TokenSpot color;
 };
 
-QVector<PlacedRow> cutColorTable(const QString &text, const QString &tablePattern, bool *found)
+QVector<PlacedRow> cutColorTable(
+    const QString &text, const TextPlaces &places, const QString &tablePattern, bool *found)
 {
     QVector<PlacedRow> rows;
-    const std::optional<ListMatch> block = findBlock(text, tablePattern);
+    const std::optional<ListMatch> block = findBlock(text, places, tablePattern);
     *found = block.has_value();
     if (!block)
         return rows;
@@ -158,7 +161,7 @@ QVector<PlacedRow> cutColorTable(const QString &text, const QString &tablePatter
         from = lineEnd < 0 ? end : qMax(color.end(), lineEnd + 1);
         PlacedRow placed;
         placed.row.text = text.mid(keyStart, color.end() - keyStart);
-        placed.row.commented = isInComment(text, keyStart);
+        placed.row.commented = places.inComment(keyStart);
         placed.row.threshold = threshold.token;
         placed.row.colorToken = color.token;
         placed.row.shown = shownColorOf(color.token);
@@ -258,7 +261,8 @@ NamedColorList readNamedColors(const QStringList &lines, const QString &blockPat
 {
     NamedColorList list;
     const QString text = joinListText(lines);
-    for (const PlacedEntry &placed : cutNamedColors(text, blockPattern, &list.found))
+    for (const PlacedEntry &placed :
+        cutNamedColors(text, TextPlaces(text), blockPattern, &list.found))
         list.entries.append(placed.entry);
     return list;
 }
@@ -268,7 +272,8 @@ QStringList saveNamedColors(const QStringList &lines, const QString &blockPatter
 {
     const QString text = joinListText(lines);
     bool found = false;
-    const QVector<PlacedEntry> entries = cutNamedColors(text, blockPattern, &found);
+    const QVector<PlacedEntry> entries
+        = cutNamedColors(text, TextPlaces(text), blockPattern, &found);
     QVector<Replacement> replacements;
     for (const NamedColorEdit &edit : edits) {
         if (!edit.colorText && !edit.boolean)
@@ -297,7 +302,8 @@ ColorTable readColorTable(const QStringList &lines, const QString &tablePattern)
 {
     ColorTable table;
     const QString text = joinListText(lines);
-    for (const PlacedRow &placed : cutColorTable(text, tablePattern, &table.found))
+    for (const PlacedRow &placed :
+        cutColorTable(text, TextPlaces(text), tablePattern, &table.found))
         table.rows.append(placed.row);
     return table;
 }
@@ -307,7 +313,7 @@ QStringList saveColorTable(const QStringList &lines, const QString &tablePattern
 {
     const QString text = joinListText(lines);
     bool found = false;
-    const QVector<PlacedRow> rows = cutColorTable(text, tablePattern, &found);
+    const QVector<PlacedRow> rows = cutColorTable(text, TextPlaces(text), tablePattern, &found);
     QVector<Replacement> replacements;
     for (const ColorTableEdit &edit : edits) {
         if (!edit.threshold && !edit.colorText)

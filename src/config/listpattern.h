@@ -84,3 +84,21 @@ LineSpan lineSpan(const QString &joinedText, qsizetype offset, qsizetype length)
 bool isInComment(const QString &joinedText, qsizetype offset);
 // The same for every character of the text at once.
 QVector<bool> commentMask(const QString &joinedText);
+
+// The lines and comments of one joined text, found once: a parser that asks
+// about many offsets of the same text asks here, in constant or logarithmic
+// time, rather than through lineSpan() and isInComment(), which read the
+// text from its start on every call.
+class TextPlaces
+{
+public:
+    explicit TextPlaces(const QString &joinedText);
+
+    LineSpan lineSpan(qsizetype offset, qsizetype length) const;
+    bool inComment(qsizetype offset) const;
+
+private:
+    QString m_text;
+    QVector<bool> m_comment;
+    QVector<qsizetype> m_lineStarts; // 0, then the offset after each line feed
+};

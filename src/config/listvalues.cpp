@@ -120,14 +120,15 @@ QVector<EntryPlace> placeEntries(
 {
     QVector<EntryPlace> places;
     places.reserve(matches.size());
+    const TextPlaces text(joinedText);
     for (const ListMatch &match : matches) {
         EntryPlace place;
         place.text = match.group(group);
         const qsizetype start = match.groupStart(group);
-        const LineSpan span = lineSpan(joinedText, start, place.text.size());
+        const LineSpan span = text.lineSpan(start, place.text.size());
         place.line = span.line;
         place.column = span.column;
-        place.writable = start >= 0 && span.singleLine && !isInComment(joinedText, start);
+        place.writable = start >= 0 && span.singleLine && !text.inComment(start);
         places.append(place);
     }
     return places;
@@ -164,8 +165,9 @@ QStringList replaceTokens(
     std::sort(replacements.begin(), replacements.end(),
         [](const TokenReplacement &a, const TokenReplacement &b) { return a.start > b.start; });
     QStringList result = lines;
+    const TextPlaces places(joinedText);
     for (const TokenReplacement &piece : std::as_const(replacements)) {
-        const LineSpan span = lineSpan(joinedText, piece.start, piece.length);
+        const LineSpan span = places.lineSpan(piece.start, piece.length);
         if (!span.singleLine || span.line < 0 || span.line >= result.size())
             continue;
         QString &line = result[span.line];

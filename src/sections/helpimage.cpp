@@ -1,5 +1,7 @@
 #include "helpimage.h"
 
+#include <QHash>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -23,11 +25,22 @@ static QPixmap questionMark(qreal ratio)
     return pixmap;
 }
 
+// Painted once per pixel ratio, as a plain image that may outlive the
+// application object: a page holds hundreds of these.
+static QPixmap sharedQuestionMark(qreal ratio)
+{
+    static QHash<qreal, QImage> painted;
+    auto it = painted.find(ratio);
+    if (it == painted.end())
+        it = painted.insert(ratio, questionMark(ratio).toImage());
+    return QPixmap::fromImage(*it);
+}
+
 HelpImage::HelpImage(QWidget *parent)
     : QLabel(parent)
 {
     setFixedSize(16, 16);
-    setPixmap(questionMark(devicePixelRatioF()));
+    setPixmap(sharedQuestionMark(devicePixelRatioF()));
     setCursor(Qt::WhatsThisCursor);
 }
 

@@ -95,3 +95,29 @@ TEST(ListPattern, CommentsAreKnownOutsideStrings)
     EXPECT_TRUE(at("{g}"));
     EXPECT_FALSE(at("{h}"));
 }
+
+// The places of a text found once answer as the one-off questions do, at
+// every offset of a text with every kind of line end, strings holding "//",
+// escaped quotes and comments of both kinds; only the "/" that opens a
+// comment counts as inside it, which the one-off question cannot see.
+TEST(ListPattern, TextPlacesAnswerAsTheOneOffQuestions)
+{
+    const QString text = QStringLiteral("{\"a\": \"x//y\", // note {b}\r\n"
+                                         "\"c\\\"d\": 1,\n/* {e}\r\n\"f\" */ \"g\": 2\r\"h\"/");
+    const TextPlaces places(text);
+    for (qsizetype offset = -1; offset <= text.size() + 1; ++offset) {
+        SCOPED_TRACE(offset);
+        for (qsizetype length : { 0, 1, 4 }) {
+            const LineSpan once = lineSpan(text, offset, length);
+            const LineSpan found = places.lineSpan(offset, length);
+            EXPECT_EQ(found.line, once.line);
+            EXPECT_EQ(found.column, once.column);
+            EXPECT_EQ(found.singleLine, once.singleLine);
+        }
+        const bool opensComment = offset >= 0 && offset + 1 < text.size()
+            && text.at(offset) == QLatin1Char('/')
+            && (text.at(offset + 1) == QLatin1Char('/') || text.at(offset + 1) == QLatin1Char('*'))
+            && commentMask(text).at(offset + 1);
+        EXPECT_EQ(places.inComment(offset), isInComment(text, offset) || opensComment);
+    }
+}
