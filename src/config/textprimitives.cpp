@@ -37,7 +37,9 @@ int Search_Line(int Line, const QString &Search, const QStringList &temp_list)
         qsizetype first = 0;
         while (first < line.size() && isBlank(line.at(first)))
             ++first;
-        if (first == line.size() || QStringView(line).mid(first).startsWith(u"//"))
+        if (first == line.size()
+            || (line.at(first) == QLatin1Char('/') && first + 1 < line.size()
+                && line.at(first + 1) == QLatin1Char('/')))
             continue;
         if (line.contains(Search))
             return i;
@@ -209,7 +211,11 @@ QString formatGeneralNumber(double value)
         return QStringLiteral("0");
     const double mag = std::fabs(value);
     QString text;
-    if (mag < 0.00001 || mag >= 1e15) {
+    if (mag < 1e15 && std::trunc(value) == value) {
+        // A whole number, as the general form below writes it, without its
+        // costlier conversion.
+        text = QString::number(qint64(value));
+    } else if (mag < 0.00001 || mag >= 1e15) {
         // Exponent form: mantissa with up to 15 digits, "E", sign only when negative.
         text = QString::number(value, 'E', 14);
         const int e = text.indexOf(QLatin1Char('E'));

@@ -15,6 +15,7 @@
 #include <QVarLengthArray>
 #include <QWidget>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -367,13 +368,88 @@ static bool changedSinceLoad(
     return !now.isEmpty() && now != shown.toString();
 }
 
+// --- load -----------------------------------------------------------------
+
+// A file as a page load read it: its lines, or no value when it could not be
+// read.
+struct ReadFile
+{
+    QString path;
+    std::optional<ConfigSection> read;
+};
+
+struct PageLoad::Files
+{
+    std::vector<ReadFile> files;
+};
+
+static PageLoad::Files *g_pageLoad = nullptr;
+
+PageLoad::PageLoad()
+    : m_files(new Files)
+{
+    Q_ASSERT_X(!g_pageLoad, "SectionEngine", "one page load at a time");
+    if (!g_pageLoad)
+        g_pageLoad = m_files;
+}
+
+PageLoad::~PageLoad()
+{
+    if (g_pageLoad == m_files)
+        g_pageLoad = nullptr;
+    delete m_files;
+}
+
+// Notes a file's lines as it holds them now for the page load that lives
+// (nothing without one).
+static void keepForPageLoad(const QString &configDir, ConfigSection &&file)
+{
+    if (!g_pageLoad)
+        return;
+    const QString path = configDir + file.FileName;
+    auto &files = g_pageLoad->files;
+    files.erase(std::remove_if(files.begin(), files.end(),
+                    [&](const ReadFile &read) { return read.path == path; }),
+        files.end());
+    files.push_back(ReadFile { path, std::move(file) });
+}
+
+// Reads the section's file, or takes it as the page load read it.
+static bool readSection(ConfigSection &section, const QString &configDir)
+{
+    if (!g_pageLoad)
+        return section.load(configDir);
+    const QString path = configDir + section.FileName;
+    for (const ReadFile &file : g_pageLoad->files) {
+        if (file.path != path)
+            continue;
+        if (!file.read)
+            return false;
+        section.Lines = file.read->Lines;
+        section.Encoding = file.read->Encoding;
+        section.Ends = file.read->Ends;
+        return true;
+    }
+    ConfigSection reader;
+    reader.FileName = section.FileName;
+    const bool read = reader.load(configDir);
+    if (read) {
+        section.Lines = reader.Lines;
+        section.Encoding = reader.Encoding;
+        section.Ends = reader.Ends;
+    }
+    g_pageLoad->files.push_back(
+        ReadFile { path, read ? std::optional<ConfigSection>(std::move(reader)) : std::nullopt });
+    return read;
+}
+
 void load(const SectionTable &table, const QList<QWidget *> &roots, ConfigState &state)
 {
     ConfigSection &section = state.section(table.id);
     if (table.guard && !table.guard(section))
         return;
     // A file that can no longer be read shows as a file without the section.
-    if (!section.load(state.ConfigDir))
+    if (!readSection(section, state.ConfigDir))
         section.Lines.clear();
     // Resizing keeps the scratch strings: the header's hold what its editor
     // starts from, also for keys this load does not reach.
@@ -508,19 +584,20 @@ static QStringList writeFiles(PageSave::Files &files, QStringList *failures, QSt
     QStringList failed;
     for (const PendingFile &file : files.files) {
         const QString &configDir = file.configDir;
-        const QString path = displayPath(configDir, file.fileName);
         if (!file.missingKeys.isEmpty() && notes)
-            *notes << missingKeysMessage(path, file.missingKeys);
-        if (!file.changed)
-            continue;
+            *notes << missingKeysMessage(displayPath(configDir, file.fileName), file.missingKeys);
         ConfigSection writer;
         writer.FileName = file.fileName;
         writer.Lines = file.lines;
         writer.Encoding = file.encoding;
         writer.Ends = file.ends;
         QString problem;
-        if (writer.save(configDir, &problem))
+        if (!file.changed || writer.save(configDir, &problem)) {
+            // The file holds these lines now: a page load around the save
+            // shows them without reading the file again.
+            keepForPageLoad(configDir, std::move(writer));
             continue;
+        }
         failed << file.fileName;
         if (failures) {
             ConfigSection named;

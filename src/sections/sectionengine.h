@@ -74,6 +74,25 @@ private:
     Files *m_files;
 };
 
+// The loads of one page button (a Refresh, or a Save and the reload of its
+// sections): while it lives, sections that share a file read it once, as it
+// stands when the first of them is loaded, and a file a page save wrote (or
+// found unchanged) is loaded as the save left it, without reading it again.
+// One at a time.
+class PageLoad
+{
+public:
+    PageLoad();
+    ~PageLoad();
+    PageLoad(const PageLoad &) = delete;
+    PageLoad &operator=(const PageLoad &) = delete;
+
+    struct Files;
+
+private:
+    Files *m_files;
+};
+
 // The slots the load frame would find in `lines`, without touching a control.
 QVector<int> findSlots(const SectionTable &table, const QStringList &lines);
 

@@ -509,3 +509,100 @@ TEST(SectionEngine, AControlBuiltAnewUnderItsNameIsTheOneLoadedAndSaved)
     ASSERT_TRUE(SectionEngine::save(kFrameTable, { &p.page }, p.state));
     EXPECT_EQ(changedLines(before, p.bytes()), (QList<int> { 2, 13 }));
 }
+
+TEST(SectionEngine, APageLoadReadsTheFileItsSectionsShareOnce)
+{
+    FramePage p;
+    // A second section on the same file, with a page of its own.
+    static const KeyRow otherRows[] = {
+        { 0, "root", From::line0(), Kind::Object, { "OtherRoot" }, {}, NotFound::stop() },
+        { 1, "d", From::row(0), Kind::CheckBox, { "OtherD" } },
+    };
+    static const SectionTable other { SectionId::UserInfo, "OtherPage", otherRows,
+        rowCountOf(otherRows), 2, 1 };
+    QWidget otherPage;
+    otherPage.setObjectName(QStringLiteral("OtherPage"));
+    PageBuilder builder(&otherPage);
+    builder.build(PagePart { "OtherPage", &other });
+    builder.finish();
+    auto *otherD = otherPage.findChild<QCheckBox *>(QStringLiteral("OtherD"));
+    ASSERT_TRUE(otherD);
+    p.state.section(SectionId::UserInfo).FileName = QStringLiteral("frame.xc");
+    const QString dTrue = QString::fromLatin1(kFrameCases[0].text);
+    const QString dFalse
+        = QString(dTrue).replace(QLatin1String("\"d\": true"), QLatin1String("\"d\": false"));
+    ASSERT_NE(dTrue, dFalse);
+
+    p.write(dTrue);
+    {
+        SectionEngine::PageLoad pageLoad;
+        SectionEngine::load(kFrameTable, { &p.page }, p.state);
+        // Changed by another program between the two loads of one click: the
+        // page shows the file as the click read it.
+        p.write(dFalse);
+        SectionEngine::load(other, { &otherPage }, p.state);
+        EXPECT_TRUE(otherD->isChecked());
+        EXPECT_EQ(
+            p.state.section(SectionId::UserInfo).Lines, p.state.section(SectionId::Hangar).Lines);
+    }
+    // The next click reads the file as it stands now.
+    {
+        SectionEngine::PageLoad pageLoad;
+        SectionEngine::load(other, { &otherPage }, p.state);
+        EXPECT_FALSE(otherD->isChecked());
+    }
+    SectionEngine::load(kFrameTable, { &p.page }, p.state);
+    EXPECT_FALSE(qobject_cast<QCheckBox *>(p.control(QStringLiteral("D")))->isChecked());
+
+    // A file that cannot be read shows as a file without the sections, for
+    // every section of the click.
+    {
+        SectionEngine::PageLoad pageLoad;
+        ASSERT_TRUE(QFile::remove(p.dir.path() + QStringLiteral("/frame.xc")));
+        SectionEngine::load(kFrameTable, { &p.page }, p.state);
+        p.write(dTrue);
+        SectionEngine::load(other, { &otherPage }, p.state);
+        EXPECT_FALSE(ControlProps::ownEnabled(p.control(QStringLiteral("Root"))));
+        EXPECT_FALSE(
+            ControlProps::ownEnabled(otherPage.findChild<QWidget *>(QStringLiteral("OtherRoot"))));
+    }
+    // Without a page load, every load reads the file.
+    SectionEngine::load(other, { &otherPage }, p.state);
+    EXPECT_TRUE(
+        ControlProps::ownEnabled(otherPage.findChild<QWidget *>(QStringLiteral("OtherRoot"))));
+    EXPECT_TRUE(otherD->isChecked());
+}
+
+TEST(SectionEngine, APageLoadAroundASaveLoadsTheFileAsTheSaveLeftIt)
+{
+    FramePage p;
+    const QString text = QString::fromLatin1(kFrameCases[0].text);
+    p.write(text);
+    SectionEngine::load(kFrameTable, { &p.page }, p.state);
+    auto *a = qobject_cast<QCheckBox *>(p.control(QStringLiteral("A")));
+    a->setChecked(false);
+    const QByteArray before = p.bytes();
+    QByteArray saved;
+    {
+        SectionEngine::PageLoad pageLoad;
+        {
+            SectionEngine::PageSave pageSave;
+            ASSERT_TRUE(SectionEngine::save(kFrameTable, { &p.page }, p.state));
+            EXPECT_TRUE(pageSave.commit().isEmpty());
+        }
+        saved = p.bytes();
+        EXPECT_EQ(changedLines(before, saved), QList<int> { 2 });
+        // The reload of the click takes the lines the save wrote.
+        p.write(text);
+        SectionEngine::load(kFrameTable, { &p.page }, p.state);
+        EXPECT_FALSE(a->isChecked());
+        EXPECT_EQ(SectionFile::encode(p.state.section(SectionId::Hangar).Lines,
+                      p.state.section(SectionId::Hangar).Encoding,
+                      p.state.section(SectionId::Hangar).Ends),
+            saved);
+    }
+    // Untouched since that load, the box writes nothing on the next save.
+    const QByteArray onDisk = p.bytes();
+    ASSERT_TRUE(SectionEngine::save(kFrameTable, { &p.page }, p.state));
+    EXPECT_EQ(p.bytes(), onDisk);
+}
