@@ -9,17 +9,17 @@ namespace {
 
 const QByteArray kUtf8Bom("\xEF\xBB\xBF", 3);
 
-QString unquoted(const QString &value)
+QString unquoted(QStringView value)
 {
     if (value.size() >= 2) {
         const QChar first = value.front();
         if ((first == QLatin1Char('"') || first == QLatin1Char('\'')) && value.back() == first)
-            return value.mid(1, value.size() - 2);
+            return value.mid(1, value.size() - 2).toString();
     }
-    return value;
+    return value.toString();
 }
 
-bool isComment(const QString &trimmed)
+bool isComment(QStringView trimmed)
 {
     return trimmed.startsWith(QLatin1Char(';'));
 }
@@ -72,8 +72,9 @@ void IniFile::reload()
         if (c != '\r' && c != '\n')
             continue;
         const bool crlf = c == '\r' && i + 1 < bytes.size() && bytes.at(i + 1) == '\n';
-        m_lines.append(
-            { bytes.mid(start, i - start), crlf ? QByteArray("\r\n") : QByteArray(1, c) });
+        // Shared line ends: a language file has a thousand lines.
+        static const QByteArray kCrLf("\r\n"), kLf("\n"), kCr("\r");
+        m_lines.append({ bytes.mid(start, i - start), crlf ? kCrLf : c == '\n' ? kLf : kCr });
         if (crlf)
             ++i;
         start = i + 1;
@@ -88,12 +89,13 @@ void IniFile::parse()
     m_sections.clear();
     Section *current = nullptr;
     for (int i = 0; i < m_lines.size(); ++i) {
-        const QString line = QString::fromUtf8(m_lines.at(i).text).trimmed();
+        const QString decoded = QString::fromUtf8(m_lines.at(i).text);
+        const QStringView line = QStringView(decoded).trimmed();
         if (line.isEmpty())
             continue;
         if (line.startsWith(QLatin1Char('['))) {
-            const int close = line.indexOf(QLatin1Char(']'));
-            const QString name = line.mid(1, close < 0 ? -1 : close - 1).trimmed();
+            const qsizetype close = line.indexOf(QLatin1Char(']'));
+            const QString name = line.mid(1, close < 0 ? -1 : close - 1).trimmed().toString();
             m_sections.append({ name, i, i, {} });
             current = &m_sections.last();
             continue;
@@ -101,11 +103,11 @@ void IniFile::parse()
         if (!current)
             continue;
         current->lastLine = i;
-        const int eq = line.indexOf(QLatin1Char('='));
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
         if (eq < 0 || isComment(line))
             continue;
-        const QString key = line.left(eq).trimmed();
-        current->entries.append({ key, unquoted(line.mid(eq + 1).trimmed()), i });
+        current->entries.append(
+            { line.left(eq).trimmed().toString(), unquoted(line.mid(eq + 1).trimmed()), i });
     }
 }
 
