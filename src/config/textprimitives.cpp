@@ -9,14 +9,6 @@ static bool isBlank(QChar c)
     return c.unicode() <= 32;
 }
 
-static QString trimLeft(const QString &s)
-{
-    int i = 0;
-    while (i < s.size() && isBlank(s.at(i)))
-        ++i;
-    return s.mid(i);
-}
-
 QString trimBlanks(const QString &text)
 {
     qsizetype begin = 0;
@@ -51,24 +43,31 @@ QString new_change_str(const QString &sub_str, const QString &full_str)
 {
     const int k = sub_str.isEmpty() ? -1 : full_str.indexOf(sub_str);
     const int c = k < 0 ? -1 : full_str.indexOf(QLatin1Char(':'), k);
-    const QString rest = c >= 0 ? trimLeft(full_str.mid(c + 1)) : full_str;
+    // Cut on a view: only the token found is copied.
+    QStringView rest(full_str);
+    if (c >= 0) {
+        qsizetype i = c + 1;
+        while (i < full_str.size() && isBlank(full_str.at(i)))
+            ++i;
+        rest = rest.mid(i);
+    }
     if (rest.isEmpty())
         return {};
 
     const QChar first = rest.at(0);
     if (first == QLatin1Char('$') || first == QLatin1Char('"')) {
         const QChar closer = first == QLatin1Char('$') ? QLatin1Char('}') : QLatin1Char('"');
-        const int end = rest.size() > 1 ? rest.indexOf(closer, 1) : -1;
-        return end < 0 ? QString() : rest.left(end + 1);
+        const qsizetype end = rest.size() > 1 ? rest.indexOf(closer, 1) : -1;
+        return end < 0 ? QString() : rest.left(end + 1).toString();
     }
 
-    for (int i = 1; i < rest.size(); ++i) {
+    for (qsizetype i = 1; i < rest.size(); ++i) {
         const QChar ch = rest.at(i);
         if (ch == QLatin1Char(',') || ch == QLatin1Char(' ') || ch == QLatin1Char('\t')
             || ch == QLatin1Char('}'))
-            return rest.left(i);
+            return rest.left(i).toString();
     }
-    return rest;
+    return rest.size() == full_str.size() ? full_str : rest.toString();
 }
 
 QString Smart_Replacing(const QString &PodStr1, const QString &FullStr, const QString &ChangeStr)

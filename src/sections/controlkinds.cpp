@@ -321,24 +321,34 @@ const ControlKind &controlKind(Kind kind)
     return kControlKinds[0];
 }
 
-QStringList requiredControlNames(const KeyRow &row)
+RequiredControls requiredControls(const KeyRow &row)
 {
-    QStringList names;
-    if (row.controls.first)
-        names << controlName(row.controls.first);
+    RequiredControls required;
+    required.first = row.controls.first != nullptr;
     switch (row.kind) {
     case Kind::ColorEdit:
     case Kind::SpinEditBar:
     case Kind::RadioPair:
-        if (row.controls.second)
-            names << controlName(row.controls.second);
+        required.second = row.controls.second != nullptr;
         break;
     default:
         break;
     }
     const bool helpRequired = row.kind == Kind::SpinEdit || row.kind == Kind::SpinEditBar
         || row.kind == Kind::ComboBox || row.kind == Kind::KeyCode;
-    if (helpRequired && row.help.name && row.help.target != Help::Target::Itself)
+    required.help = helpRequired && row.help.name && row.help.target != Help::Target::Itself;
+    return required;
+}
+
+QStringList requiredControlNames(const KeyRow &row)
+{
+    const RequiredControls required = requiredControls(row);
+    QStringList names;
+    if (required.first)
+        names << controlName(row.controls.first);
+    if (required.second)
+        names << controlName(row.controls.second);
+    if (required.help)
         names << controlName(row.help.name);
     return names;
 }

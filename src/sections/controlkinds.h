@@ -67,6 +67,15 @@ QIcon colorButtonIcon();
 // stays 0.
 int typedLength(const SpinDesign &design);
 
-// The names of the controls the row's kind needs on the page (help targets
-// that the kind may go without are not listed).
+// Which of the row's named controls its kind needs on the page (help
+// targets that the kind may go without are not needed).
+struct RequiredControls
+{
+    bool first = false;
+    bool second = false;
+    bool help = false;
+};
+RequiredControls requiredControls(const KeyRow &row);
+
+// The names of the controls the row's kind needs on the page.
 QStringList requiredControlNames(const KeyRow &row);

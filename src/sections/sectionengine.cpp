@@ -23,7 +23,11 @@ namespace SectionEngine {
 
 QString keyText(const char *key)
 {
-    return QLatin1Char('"') + QString::fromLatin1(key) + QLatin1Char('"');
+    const QLatin1String name(key);
+    QString text;
+    text.reserve(name.size() + 2);
+    text.append(QLatin1Char('"')).append(name).append(QLatin1Char('"'));
+    return text;
 }
 
 // The controls below one root by object name, gathered in one walk and kept
@@ -283,15 +287,18 @@ QVector<int> findSlots(const SectionTable &table, const QStringList &lines)
 static RowControls resolveControls(const KeyRow &row, const ControlIndex &controlIndex)
 {
     RowControls controls;
-    for (const QString &name : requiredControlNames(row)) {
-        if (!controlIndex.find(name)) {
-            Q_ASSERT_X(false, "SectionEngine", qPrintable(QLatin1String("no control ") + name));
-            return controls;
-        }
-    }
     controls.first = controlIndex.find(row.controls.first);
     controls.second = controlIndex.find(row.controls.second);
     controls.help = controlIndex.find(row.help.name);
+    const RequiredControls required = requiredControls(row);
+    const bool missing = (required.first && !controls.first)
+        || (required.second && !controls.second) || (required.help && !controls.help);
+    if (missing) {
+        Q_ASSERT_X(false, "SectionEngine",
+            qPrintable(QLatin1String("no control among ")
+                + requiredControlNames(row).join(QLatin1String(", "))));
+        return {};
+    }
     return controls;
 }
 
