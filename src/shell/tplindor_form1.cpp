@@ -580,7 +580,7 @@ void TPlindor_Form1::PreShowForm()
     if (m_startAborted == -1)
         return;
     m_loading = true;
-    splash.show();
+    splash.begin();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto restore = qScopeGuard([this, &splash] {
         QApplication::restoreOverrideCursor();
@@ -601,7 +601,7 @@ void TPlindor_Form1::loadSequence(TPreLoadForm &splash)
         requestEnd();
         return;
     }
-    QCoreApplication::processEvents();
+    splash.letEventsRun();
 
     splash.setText(langText("info", "checkupdate"));
     splash.step();

@@ -51,6 +51,13 @@ void TPreLoadForm::setText(const QString &text)
     m_label1->setText(text);
 }
 
+void TPreLoadForm::begin()
+{
+    m_sinceBegin.start();
+    if (m_showAfter <= 0)
+        show();
+}
+
 void TPreLoadForm::step()
 {
     m_position = qMin(m_position + 1, m_progressBar1->maximum());
@@ -59,11 +66,22 @@ void TPreLoadForm::step()
     // step and then at most every few tens of milliseconds, which the eye
     // cannot tell apart.
     constexpr qint64 kRepaintInterval = 40;
-    if (m_sinceEvents.isValid() && m_sinceEvents.elapsed() < kRepaintInterval)
+    if (!isVisible()) {
+        if (!m_sinceBegin.isValid() || m_sinceBegin.elapsed() < m_showAfter)
+            return;
+        show();
+    } else if (m_sinceEvents.isValid() && m_sinceEvents.elapsed() < kRepaintInterval) {
         return;
+    }
     m_progressBar1->setValue(m_position);
     QCoreApplication::processEvents();
     m_sinceEvents.start();
+}
+
+void TPreLoadForm::letEventsRun()
+{
+    if (isVisible())
+        QCoreApplication::processEvents();
 }
 
 int TPreLoadForm::position() const

@@ -8,10 +8,12 @@ class QProgressBar;
 
 // The splash of the load sequence: what it is doing and how far it has come.
 // Two fixed steps and one per loaded section file, so its maximum is the
-// number of main pages plus 11. It lets pending events run after a step (the
-// first, then at most every few tens of milliseconds), so it repaints while
-// the load blocks the event loop; it is modal to the
-// whole program, so the main window takes no input meanwhile.
+// number of main pages plus 11. A load that ends within a fifth of a second
+// shows no splash, which would only flicker; a longer one shows it from the
+// first step after that. While it shows, it lets pending events run after a
+// step (at most every few tens of milliseconds), so it repaints while the
+// load blocks the event loop; it is modal to the whole program, so the main
+// window takes no input meanwhile. Before it shows, no events run at all.
 class TPreLoadForm final : public QWidget
 {
     Q_OBJECT
@@ -19,10 +21,19 @@ class TPreLoadForm final : public QWidget
 public:
     explicit TPreLoadForm(int mainPageCount, QWidget *parent = nullptr);
 
+    // The load starts: the splash shows once it has run for showAfter()
+    // milliseconds (0: at once).
+    void begin();
+    void setShowAfter(int milliseconds) { m_showAfter = milliseconds; }
+    int showAfter() const { return m_showAfter; }
+
     void setText(const QString &text);
-    // Advances the progress bar by one and lets pending events run when the
-    // last time they ran was long enough ago.
+    // Advances the progress bar by one, shows the splash when the load has
+    // run long enough, and then lets pending events run when the last time
+    // they ran was long enough ago.
     void step();
+    // Lets pending events run, only while the splash shows.
+    void letEventsRun();
 
     int position() const;
     int maximum() const;
@@ -32,5 +43,7 @@ private:
     QLabel *m_label1 = nullptr; // owned by the splash
     QProgressBar *m_progressBar1 = nullptr; // owned by the splash
     QElapsedTimer m_sinceEvents; // since events last ran; invalid before the first step
+    QElapsedTimer m_sinceBegin; // invalid before begin()
+    int m_showAfter = 200;
     int m_position = 0; // the bar shows it when events run
 };

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -41,4 +42,60 @@ TEST(TPreLoadForm, TheWindowsBehindItTakeNoInputWhileItShows)
     splash.close();
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_TRUE(edit->isEnabled());
+}
+
+namespace {
+
+// Counts the events posted to it that have run.
+class EventCounter final : public QObject
+{
+public:
+    int seen = 0;
+
+protected:
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::User)
+            ++seen;
+        return QObject::event(event);
+    }
+};
+
+} // namespace
+
+// A load quicker than the eye shows no splash, and no event runs before the
+// load ends: nothing can reach the window behind it.
+TEST(TPreLoadForm, AQuickLoadShowsNothingAndRunsNoEvents)
+{
+    EventCounter counter;
+    TPreLoadForm splash(15);
+    splash.setShowAfter(60 * 1000);
+    splash.begin();
+    QCoreApplication::postEvent(&counter, new QEvent(QEvent::User));
+    for (int i = 0; i < 5; ++i)
+        splash.step();
+    splash.letEventsRun();
+    EXPECT_FALSE(splash.isVisible());
+    EXPECT_EQ(counter.seen, 0);
+    EXPECT_EQ(splash.position(), 5);
+    QCoreApplication::sendPostedEvents(&counter);
+}
+
+// A longer load shows the splash, modal, from the first step after the time
+// has passed, and lets events run while it shows.
+TEST(TPreLoadForm, ALongerLoadShowsTheSplashAndLetsEventsRun)
+{
+    EventCounter counter;
+    TPreLoadForm splash(15);
+    splash.setShowAfter(200);
+    splash.begin();
+    splash.step();
+    EXPECT_FALSE(splash.isVisible());
+    QThread::msleep(250);
+    QCoreApplication::postEvent(&counter, new QEvent(QEvent::User));
+    splash.step();
+    EXPECT_TRUE(splash.isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), &splash);
+    EXPECT_EQ(counter.seen, 1);
+    EXPECT_EQ(splash.position(), 2);
 }
