@@ -16,6 +16,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <bitset>
 #include <optional>
 #include <vector>
 
@@ -65,6 +66,24 @@ public:
         return found;
     }
 
+    // The same for a name of a table: the answer is kept by the name's
+    // address too (a table's names live as long as the program), and checked
+    // as the entries above are.
+    QWidget *find(const char *name)
+    {
+        const auto it = m_byAddress.constFind(name);
+        if (it != m_byAddress.cend()) {
+            QWidget *control = it.value();
+            if (control && control->objectName() == QLatin1String(name)
+                && m_root->isAncestorOf(control) && m_root->objectName() != QLatin1String(name))
+                return control;
+        }
+        QWidget *found = find(controlName(name));
+        if (found && found != m_root)
+            m_byAddress.insert(name, found);
+        return found;
+    }
+
 private:
     explicit RootIndex(QWidget *root)
         : QObject(root)
@@ -101,6 +120,7 @@ private:
 
     QWidget *m_root;
     QHash<QString, QPointer<QWidget>> m_byName;
+    QHash<const char *, QPointer<QWidget>> m_byAddress;
 };
 
 // The controls below the roots by object name: the first root that holds a
@@ -127,7 +147,16 @@ public:
         return nullptr;
     }
 
-    QWidget *find(const char *name) const { return name ? find(controlName(name)) : nullptr; }
+    QWidget *find(const char *name) const
+    {
+        if (!name || !*name)
+            return nullptr;
+        for (RootIndex *root : m_roots) {
+            if (QWidget *control = root->find(name))
+                return control;
+        }
+        return nullptr;
+    }
 
 private:
     QVarLengthArray<RootIndex *, 2> m_roots;
@@ -240,6 +269,8 @@ public:
             m_keyOf[i] = int(m_linesOf.size());
             ids.insert(QStringView(key), m_keyOf[i]);
             m_linesOf.emplace_back();
+            if (key.size() < qsizetype(kLengths))
+                m_hasLength.set(size_t(key.size()));
         }
         if (ids.isEmpty())
             return;
@@ -255,7 +286,10 @@ public:
                 const qsizetype close = line.indexOf(QLatin1Char('"'), open + 1);
                 if (close < 0)
                     break;
-                const auto it = ids.constFind(line.mid(open, close - open + 1));
+                const qsizetype length = close - open + 1;
+                const auto it = length < qsizetype(kLengths) && !m_hasLength.test(size_t(length))
+                    ? ids.cend()
+                    : ids.constFind(line.mid(open, length));
                 if (it != ids.cend()) {
                     std::vector<int> &found = m_linesOf[size_t(it.value())];
                     if (found.empty() || found.back() != i)
@@ -286,6 +320,10 @@ private:
             && !QStringView(key).mid(1, key.size() - 2).contains(QLatin1Char('"'));
     }
 
+    // The lengths of the keys (up to kLengths), so that most quoted texts of
+    // a line are passed over without a look-up.
+    static constexpr size_t kLengths = 128;
+    std::bitset<kLengths> m_hasLength;
     const QStringList &m_lines;
     std::vector<int> m_keyOf; // per row: its key's index in m_linesOf, -1 when not indexed
     std::vector<std::vector<int>> m_linesOf;
