@@ -8,6 +8,7 @@
 #include "helpimage.h"
 #include "trackbar.h"
 
+#include "config/listvalues.h"
 #include "config/textprimitives.h"
 
 #include <QCheckBox>
@@ -20,6 +21,8 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
+
+#include <cmath>
 
 // What an edit showed right after its load, and the token it was read from:
 // an edit whose text is still the one loaded writes that token back as it
@@ -312,7 +315,13 @@ void SaveSpinEdit(
 {
     if (!canSave(spin, lines, slot))
         return;
-    const auto number = currect_float_back(formatGeneralNumber(spin->value()));
+    // Read back as currect_float_back() reads it, the general form gives the
+    // same fifteen digits: it is written at once. Only a value so near the
+    // largest double that its rounding overflows takes the long way round
+    // (and is not written).
+    const double value = spin->value();
+    const auto number = std::fabs(value) < 1e308 ? std::optional<QString>(fileNumber(value))
+                                                 : currect_float_back(formatGeneralNumber(value));
     if (!number)
         return;
     scratch = *number;

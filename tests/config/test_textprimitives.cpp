@@ -1,3 +1,4 @@
+#include "config/listvalues.h"
 #include "config/textprimitives.h"
 
 #include <QStringList>
@@ -395,4 +396,19 @@ TEST(TrimBlanks, DropsControlCharactersAndSpacesAtBothEnds)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(trimBlanks(c.text), c.expected);
     }
+}
+
+TEST(FileNumber, IsWhatTheScreenFormGivesReadBack)
+{
+    const double values[]
+        = { 0.0, -0.0, 1.5, -3.25, 0.1 + 0.2, 1.0 / 3.0, -2.0 / 3.0, 0.00001, 0.000001,
+              0.0000123456789012345, 123456789012345.0, 999999999999999.0, 1e15, 1234567890123456.0,
+              1e300, -1e-300, 5e-324, 100.0, 0.5, 2.675, 1e-5 * 3, 299792458.0, 6.02214076e23 };
+    for (const double value : values) {
+        SCOPED_TRACE(value);
+        EXPECT_EQ(std::optional<QString>(fileNumber(value)),
+            currect_float_back(formatGeneralNumber(value)));
+    }
+    // Near the largest double the rounding overflows and nothing reads back.
+    EXPECT_FALSE(currect_float_back(formatGeneralNumber(1.7976931348623157e308)).has_value());
 }
