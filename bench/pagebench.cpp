@@ -18,6 +18,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -137,9 +138,14 @@ struct PageCase
     const char *checkBox;
 };
 
+// The battle page: three sections sharing one file, few rows. The players
+// panel and the login pages: one section each, with many rows.
 const PageCase kPages[] = {
     { 2, "default/battle.xc", "CheckBox18" },
+    { 12, "default/playersPanel.xc", "CheckBox47" },
+    { 3, "default/login.xc", "CheckBox24" },
 };
+constexpr int kLastPage = int(std::size(kPages)) - 1;
 
 // Each Save follows one change of a check box, so each writes its file.
 void PageSave(benchmark::State &state)
@@ -163,7 +169,7 @@ void PageSave(benchmark::State &state)
         [&] { atomicWrite(floorPath, bytes); });
     state.SetLabel(page.file);
 }
-BENCHMARK(PageSave)->DenseRange(0, 0)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(PageSave)->DenseRange(0, kLastPage)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void PageRefresh(benchmark::State &state)
 {
@@ -175,7 +181,7 @@ void PageRefresh(benchmark::State &state)
         [&] { benchmark::DoNotOptimize(readFile(path)); });
     state.SetLabel(page.file);
 }
-BENCHMARK(PageRefresh)->DenseRange(0, 0)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(PageRefresh)->DenseRange(0, kLastPage)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -15,6 +15,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -29,6 +30,7 @@ static const char kLoadedToken[] = "plindorLoadedToken";
 static const char kColorEdit[] = "plindorColorEdit";
 static const char kLoadedIndex[] = "plindorLoadedIndex";
 static const char kHelpHover[] = "plindorHelpHover";
+static const char kPairedBar[] = "plindorPairedBar";
 
 namespace {
 
@@ -211,9 +213,15 @@ void LoadEdit(QLineEdit *edit, ColorSwatch *swatch, const QStringList &lines, QS
     } else {
         text = plainEditText(scratch);
     }
-    edit->setText(text);
+    // A refresh that finds the text the edit already shows leaves it be (no
+    // relayout, no signals), as a load that set it would leave it.
+    if (edit->text() != text)
+        edit->setText(text);
+    else if (edit->isModified() || edit->hasSelectedText())
+        edit->setText(text);
     // A long format reads from its beginning.
-    edit->setCursorPosition(0);
+    if (edit->cursorPosition() != 0)
+        edit->setCursorPosition(0);
     // As shown, so that a text cut short by MaxLength still saves its whole token untouched.
     ControlProps::setValue(edit, kLoadedText, edit->text());
     ControlProps::setValue(edit, kLoadedToken, scratch);
@@ -261,7 +269,8 @@ static int newPairingNumber(const DecimalSpinEdit *spin, const TrackBar *bar)
 // The layouts use the steps 0.01, 0.1, 1, 10 and 100; others keep their places.
 static void setDecimalPlacesFromStep(DecimalSpinEdit *spin)
 {
-    if (const auto places = DecimalSpinEdit::decimalPlacesForStep(spin->increment()))
+    const auto places = DecimalSpinEdit::decimalPlacesForStep(spin->increment());
+    if (places && *places != spin->decimalPlaces())
         spin->setDecimalPlaces(*places);
 }
 
@@ -280,9 +289,16 @@ void LoadSpinEdit(DecimalSpinEdit *spin, TrackBar *bar, const QStringList &lines
     spin->setValue(*number);
     setDecimalPlacesFromStep(spin);
     if (bar) {
-        const int pairing = newPairingNumber(spin, bar);
-        ControlProps::setTag(spin, pairing);
-        ControlProps::setTag(bar, pairing);
+        // A pair keeps the number of its first load: every number given
+        // since was chosen apart from it.
+        if (!ControlProps::value(spin, kPairedBar).isValid()
+            || ControlProps::value(spin, kPairedBar).value<QPointer<QObject>>() != bar
+            || ControlProps::tag(spin) != ControlProps::tag(bar)) {
+            const int pairing = newPairingNumber(spin, bar);
+            ControlProps::setTag(spin, pairing);
+            ControlProps::setTag(bar, pairing);
+            ControlProps::setValue(spin, kPairedBar, QVariant::fromValue(QPointer<QObject>(bar)));
+        }
         // Attached only now, so that the first load sets the value without them.
         attachSpinEditHandlers(spin);
         moveBarToValue(bar, spin);

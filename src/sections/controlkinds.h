@@ -39,7 +39,7 @@ struct LoadArgs
     const QString &fileName;
     QString &scratch; // the row's scratch string; the header label hands its value back here
     const QString &key;
-    int start;
+    int start; // where the search for the key starts: the key's own line when found
     int &slot;
 };
 

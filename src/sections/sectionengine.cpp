@@ -16,6 +16,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <bitset>
 #include <optional>
 #include <vector>
 
@@ -65,6 +66,24 @@ public:
         return found;
     }
 
+    // The same for a name of a table: the answer is kept by the name's
+    // address too (a table's names live as long as the program), and checked
+    // as the entries above are.
+    QWidget *find(const char *name)
+    {
+        const auto it = m_byAddress.constFind(name);
+        if (it != m_byAddress.cend()) {
+            QWidget *control = it.value();
+            if (control && control->objectName() == QLatin1String(name)
+                && m_root->isAncestorOf(control) && m_root->objectName() != QLatin1String(name))
+                return control;
+        }
+        QWidget *found = find(controlName(name));
+        if (found && found != m_root)
+            m_byAddress.insert(name, found);
+        return found;
+    }
+
 private:
     explicit RootIndex(QWidget *root)
         : QObject(root)
@@ -101,6 +120,7 @@ private:
 
     QWidget *m_root;
     QHash<QString, QPointer<QWidget>> m_byName;
+    QHash<const char *, QPointer<QWidget>> m_byAddress;
 };
 
 // The controls below the roots by object name: the first root that holds a
@@ -127,7 +147,16 @@ public:
         return nullptr;
     }
 
-    QWidget *find(const char *name) const { return name ? find(controlName(name)) : nullptr; }
+    QWidget *find(const char *name) const
+    {
+        if (!name || !*name)
+            return nullptr;
+        for (RootIndex *root : m_roots) {
+            if (QWidget *control = root->find(name))
+                return control;
+        }
+        return nullptr;
+    }
 
 private:
     QVarLengthArray<RootIndex *, 2> m_roots;
@@ -214,6 +243,92 @@ struct TablePlan
     std::vector<int> scratch;
 };
 
+// The lines that hold each key of a table, found in one pass over the file
+// instead of one search through it per row. A key text is a name between
+// double quotes, and a name holds no quote: a line holds it exactly when two
+// neighbouring quotes of the line enclose the name. Lines skipped as
+// Search_Line skips them (blank, or a comment from their first character)
+// hold nothing.
+class KeyLineIndex
+{
+public:
+    KeyLineIndex(const TablePlan &plan, const QStringList &lines)
+        : m_lines(lines)
+        , m_keyOf(plan.keys.size(), -1)
+    {
+        QHash<QStringView, int> ids;
+        for (size_t i = 0; i < plan.keys.size(); ++i) {
+            const QString &key = plan.keys[i];
+            if (!isQuotedName(key))
+                continue; // searched line by line
+            const auto it = ids.constFind(QStringView(key));
+            if (it != ids.cend()) {
+                m_keyOf[i] = it.value();
+                continue;
+            }
+            m_keyOf[i] = int(m_linesOf.size());
+            ids.insert(QStringView(key), m_keyOf[i]);
+            m_linesOf.emplace_back();
+            if (key.size() < qsizetype(kLengths))
+                m_hasLength.set(size_t(key.size()));
+        }
+        if (ids.isEmpty())
+            return;
+        for (int i = 0; i < int(lines.size()); ++i) {
+            const QStringView line(lines.at(i));
+            qsizetype first = 0;
+            while (first < line.size() && line.at(first).unicode() <= 32)
+                ++first;
+            if (first == line.size() || line.mid(first).startsWith(u"//"))
+                continue;
+            qsizetype open = line.indexOf(QLatin1Char('"'), first);
+            while (open >= 0) {
+                const qsizetype close = line.indexOf(QLatin1Char('"'), open + 1);
+                if (close < 0)
+                    break;
+                const qsizetype length = close - open + 1;
+                const auto it = length < qsizetype(kLengths) && !m_hasLength.test(size_t(length))
+                    ? ids.cend()
+                    : ids.constFind(line.mid(open, length));
+                if (it != ids.cend()) {
+                    std::vector<int> &found = m_linesOf[size_t(it.value())];
+                    if (found.empty() || found.back() != i)
+                        found.push_back(i);
+                }
+                open = close;
+            }
+        }
+    }
+
+    // Search_Line(start, key of row `row`, lines).
+    int search(int start, size_t row, const QString &key) const
+    {
+        const int id = m_keyOf[row];
+        if (id < 0)
+            return Search_Line(start, key, m_lines);
+        if (start < 0)
+            return -1;
+        const std::vector<int> &found = m_linesOf[size_t(id)];
+        const auto it = std::lower_bound(found.begin(), found.end(), start);
+        return it == found.end() ? -1 : *it;
+    }
+
+private:
+    static bool isQuotedName(const QString &key)
+    {
+        return key.size() > 2 && key.startsWith(QLatin1Char('"')) && key.endsWith(QLatin1Char('"'))
+            && !QStringView(key).mid(1, key.size() - 2).contains(QLatin1Char('"'));
+    }
+
+    // The lengths of the keys (up to kLengths), so that most quoted texts of
+    // a line are passed over without a look-up.
+    static constexpr size_t kLengths = 128;
+    std::bitset<kLengths> m_hasLength;
+    const QStringList &m_lines;
+    std::vector<int> m_keyOf; // per row: its key's index in m_linesOf, -1 when not indexed
+    std::vector<std::vector<int>> m_linesOf;
+};
+
 static int rowIndexOf(const SectionTable &table, const KeyRow &row)
 {
     return int(&row - table.rows);
@@ -222,18 +337,19 @@ static int rowIndexOf(const SectionTable &table, const KeyRow &row)
 // The line a row's search starts from: line 0 or the line of its from row. A
 // search that passes over other rows' lines starts at the line it finds, from
 // which the row's own search finds that line again; -1 when there is none.
-static int startLine(
-    const KeyRow &row, const QString &key, const QVector<int> &lineOf, const QStringList &lines)
+static int startLine(const KeyRow &row, int rowIndex, const TablePlan &plan,
+    const KeyLineIndex &index, const QVector<int> &lineOf)
 {
     if (row.from.isLine0())
         return 0;
     const int start = lineOf.value(row.from.slot, -1);
     if (!row.from.passesOver())
         return start;
+    const QString &key = plan.keys[size_t(rowIndex)];
     const int passed = lineOf.value(row.from.passOver, -1);
     const int passedToo = lineOf.value(row.from.passOverToo, -1);
-    for (int line = Search_Line(start, key, lines); line >= 0;
-         line = Search_Line(line + 1, key, lines)) {
+    for (int line = index.search(start, size_t(rowIndex), key); line >= 0;
+         line = index.search(line + 1, size_t(rowIndex), key)) {
         if (line != passed && line != passedToo)
             return line;
     }
@@ -244,21 +360,20 @@ static int startLine(
 // are handed to `onKey` with their index and start line (which sets their
 // slot).
 template <typename OnObject, typename OnKey>
-static void walkRows(const SectionTable &table, const TablePlan &plan, QVector<int> &lineOf,
-    const QStringList &lines, OnObject onObject, OnKey onKey)
+static void walkRows(const SectionTable &table, const TablePlan &plan, const KeyLineIndex &index,
+    QVector<int> &lineOf, OnObject onObject, OnKey onKey)
 {
     const int count = int(table.rowCount);
     int i = 0;
     while (i < count) {
         const KeyRow &row = table.rows[i];
-        const QString &key = plan.keys[size_t(i)];
-        const int start = startLine(row, key, lineOf, lines);
+        const int start = startLine(row, i, plan, index, lineOf);
         if (row.kind != Kind::Object) {
             onKey(row, i, start);
             ++i;
             continue;
         }
-        const int line = Search_Line(start, key, lines);
+        const int line = index.search(start, size_t(i), plan.keys[size_t(i)]);
         lineOf[row.slot] = line;
         onObject(row, line >= 0);
         i = line >= 0 ? i + 1 : rowAfterMissingObject(table, i);
@@ -268,11 +383,12 @@ static void walkRows(const SectionTable &table, const TablePlan &plan, QVector<i
 static QVector<int> findSlots(
     const SectionTable &table, const TablePlan &plan, const QStringList &lines)
 {
+    const KeyLineIndex index(plan, lines);
     QVector<int> lineOf(table.slotCount, -1);
     walkRows(
-        table, plan, lineOf, lines, [](const KeyRow &, bool) {},
+        table, plan, index, lineOf, [](const KeyRow &, bool) {},
         [&](const KeyRow &row, int i, int start) {
-            lineOf[row.slot] = Search_Line(start, plan.keys[size_t(i)], lines);
+            lineOf[row.slot] = index.search(start, size_t(i), plan.keys[size_t(i)]);
         });
     return lineOf;
 }
@@ -469,8 +585,10 @@ void load(const SectionTable &table, const QList<QWidget *> &roots, ConfigState 
     const ControlIndex controlIndex(roots);
     const TablePlan plan(table);
     std::vector<std::optional<RowControls>> resolved(table.rowCount);
+    const QStringList lines = section.Lines; // the index keeps a reference
+    const KeyLineIndex index(plan, lines);
     walkRows(
-        table, plan, section.KeyLines, section.Lines,
+        table, plan, index, section.KeyLines,
         [&](const KeyRow &row, bool found) {
             bindObject(row, controlIndex, found);
             if (row.afterLoad)
@@ -481,9 +599,11 @@ void load(const SectionTable &table, const QList<QWidget *> &roots, ConfigState 
             resolved[size_t(i)] = controls;
             const ControlKind &kind = controlKind(row.kind);
             if (controls.first && kind.load) {
+                // The kind searches from the key's own line, found there at once.
+                const QString &key = plan.keys[size_t(i)];
                 const LoadArgs args { section.Lines, section.FileName,
-                    section.Scratch[plan.scratch[size_t(i)]], plan.keys[size_t(i)], start,
-                    section.KeyLines[row.slot] };
+                    section.Scratch[plan.scratch[size_t(i)]], key,
+                    index.search(start, size_t(i), key), section.KeyLines[row.slot] };
                 kind.load(row, controls, args);
             }
             if (row.afterLoad)

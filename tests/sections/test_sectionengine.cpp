@@ -1,5 +1,6 @@
 #include "sectiontestwindow.h"
 
+#include "config/textprimitives.h"
 #include "sections/colorswatch.h"
 #include "sections/controlkinds.h"
 #include "sections/controlprops.h"
@@ -605,4 +606,43 @@ TEST(SectionEngine, APageLoadAroundASaveLoadsTheFileAsTheSaveLeftIt)
     const QByteArray onDisk = p.bytes();
     ASSERT_TRUE(SectionEngine::save(kFrameTable, { &p.page }, p.state));
     EXPECT_EQ(p.bytes(), onDisk);
+}
+
+TEST(SectionEngine, KeysAreFoundOnTheLinesALineByLineSearchFinds)
+{
+    // Each key row searches from the object's line; the answer must be the
+    // one Search_Line gives, however the key's text sits on its line.
+    static const KeyRow rows[] = {
+        { 0, "root", From::line0(), Kind::Object, { "Root" } },
+        { 1, "a", From::row(0), Kind::CheckBox, { "A" } },
+        { 2, "ab", From::row(0), Kind::CheckBox, { "Ab" } },
+        { 3, "b", From::row(0), Kind::CheckBox, { "B" } },
+        { 4, "c", From::row(0), Kind::CheckBox, { "C" } },
+        { 5, "d", From::row(0), Kind::CheckBox, { "D" } },
+        { 6, "e", From::row(0), Kind::CheckBox, { "E" } },
+        { 7, "", From::row(0), Kind::CheckBox, { "Empty" } },
+    };
+    const SectionTable table { SectionId::Hangar, "FramePage", rows, rowCountOf(rows), 8, 7 };
+    const QStringList texts[] = {
+        { "{", "\"a\": 1,", "\"root\": {", "\"ab\": 1, \"a\": 2", "\"b\"", "}" },
+        { "\"root\": {", "  // \"a\": 1", "/* \"b\": 1", "\"a\": \"\\\"b\\\"\" */",
+            "\"x\" \"c\"\"d\": 1", "\"e\" // \"e\"", "\"ab\"\"a\": 0" },
+        { "\"root\": { \"a\": true, \"b\": \"\", \"c\":\"c\" }", "\t", "\"\"", "\"d\"\"e\"" },
+        { "{", "\"other\": { \"a\": 1 }", "\"d\": 1" },
+        { "\"root\"", "\"a", "a\"", "\"\"\"a\"", "\" \"b\" \"", "\"c\"d\"", "'d'", "\"e\"\"" },
+    };
+    for (const QStringList &lines : texts) {
+        SCOPED_TRACE(lines.join(QLatin1Char('|')).toStdString());
+        const QVector<int> found = SectionEngine::findSlots(table, lines);
+        const int root = Search_Line(0, SectionEngine::keyText("root"), lines);
+        EXPECT_EQ(found.value(0), root);
+        for (const KeyRow &row : table) {
+            if (row.kind == Kind::Object)
+                continue;
+            SCOPED_TRACE(row.key);
+            const int expected
+                = root < 0 ? -1 : Search_Line(root, SectionEngine::keyText(row.key), lines);
+            EXPECT_EQ(found.value(row.slot), expected);
+        }
+    }
 }
