@@ -4,8 +4,7 @@
 // sequence finish behind the splash, shows the loaded window and quits;
 // "all-pages" does the same and then opens every page once, as a player who
 // visits them all; "empty" shows an empty QMainWindow and quits, the floor
-// to compare with, and "text" the same window with one line of text, which
-// also pays for reading the system's fonts.
+// to compare with, and "frame" the bare frame of a window like this one.
 
 #include "shell/plindorapplication.h"
 #include "shell/shellprompts.h"
@@ -14,6 +13,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMenuBar>
+#include <QTabWidget>
 #include <QTextStream>
 #include <QTimer>
 
@@ -47,11 +48,22 @@ static int emptyWindow(int argc, char *argv[])
     return app.exec();
 }
 
-static int textWindow(int argc, char *argv[])
+// The bare frame of a window like the program's: a menu bar with two menus
+// and a column of fifteen tabs, each page a line of text. It pays what any
+// window of this kind pays (reading the system's fonts, the style's menu
+// icons), and nothing of the program's own.
+static int frameWindow(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QMainWindow window;
-    window.setCentralWidget(new QLabel(QStringLiteral("Plindor"), &window));
+    window.menuBar()->addMenu(QStringLiteral("Settings"))->addAction(QStringLiteral("Hints"));
+    window.menuBar()->addMenu(QStringLiteral("More"))->addAction(QStringLiteral("About"));
+    auto *tabs = new QTabWidget;
+    tabs->setTabPosition(QTabWidget::West);
+    for (int i = 1; i <= 15; ++i)
+        tabs->addTab(
+            new QLabel(QStringLiteral("Page %1").arg(i)), QStringLiteral("Page %1").arg(i));
+    window.setCentralWidget(tabs);
     window.resize(950, 570);
     window.show();
     QTimer::singleShot(0, &app, &QCoreApplication::quit);
@@ -81,12 +93,12 @@ int main(int argc, char *argv[])
 {
     if (argc >= 2 && std::strcmp(argv[1], "empty") == 0)
         return emptyWindow(argc, argv);
-    if (argc >= 2 && std::strcmp(argv[1], "text") == 0)
-        return textWindow(argc, argv);
+    if (argc >= 2 && std::strcmp(argv[1], "frame") == 0)
+        return frameWindow(argc, argv);
     if (argc >= 2 && std::strcmp(argv[1], "window") == 0)
         return mainWindow(argc, argv, false);
     if (argc >= 2 && std::strcmp(argv[1], "all-pages") == 0)
         return mainWindow(argc, argv, true);
-    QTextStream(stderr) << "usage: bench_startup empty|text|window|all-pages\n";
+    QTextStream(stderr) << "usage: bench_startup empty|frame|window|all-pages\n";
     return 2;
 }
