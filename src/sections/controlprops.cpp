@@ -41,25 +41,35 @@ public:
 
     const QVariant *find(const char *name) const
     {
-        for (const auto &entry : m_values) {
-            if (entry.first == name || std::strcmp(entry.first, name) == 0)
-                return &entry.second;
-        }
-        return nullptr;
+        const int at = indexOf(name);
+        return at < 0 ? nullptr : &m_values[size_t(at)].second;
     }
 
     void set(const char *name, const QVariant &value)
     {
-        for (auto &entry : m_values) {
-            if (entry.first == name || std::strcmp(entry.first, name) == 0) {
-                entry.second = value;
-                return;
-            }
-        }
-        m_values.emplace_back(name, value);
+        const int at = indexOf(name);
+        if (at < 0)
+            m_values.emplace_back(name, value);
+        else
+            m_values[size_t(at)].second = value;
     }
 
 private:
+    // A name is nearly always given by the same string it was set by: its
+    // address is compared first, its text only when no address matches.
+    int indexOf(const char *name) const
+    {
+        for (size_t i = 0; i < m_values.size(); ++i) {
+            if (m_values[i].first == name)
+                return int(i);
+        }
+        for (size_t i = 0; i < m_values.size(); ++i) {
+            if (std::strcmp(m_values[i].first, name) == 0)
+                return int(i);
+        }
+        return -1;
+    }
+
     const QObject *m_control;
     std::vector<std::pair<const char *, QVariant>> m_values;
 };

@@ -16,7 +16,7 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <bitset>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -270,7 +270,7 @@ public:
             ids.insert(QStringView(key), m_keyOf[i]);
             m_linesOf.emplace_back();
             if (key.size() < qsizetype(kLengths))
-                m_hasLength.set(size_t(key.size()));
+                m_firstLetters[size_t(key.size())] |= letterBit(key.at(1));
         }
         if (ids.isEmpty())
             return;
@@ -281,21 +281,25 @@ public:
                 ++first;
             if (first == line.size() || line.mid(first).startsWith(u"//"))
                 continue;
-            qsizetype open = line.indexOf(QLatin1Char('"'), first);
-            while (open >= 0) {
-                const qsizetype close = line.indexOf(QLatin1Char('"'), open + 1);
-                if (close < 0)
-                    break;
-                const qsizetype length = close - open + 1;
-                const auto it = length < qsizetype(kLengths) && !m_hasLength.test(size_t(length))
-                    ? ids.cend()
-                    : ids.constFind(line.mid(open, length));
-                if (it != ids.cend()) {
-                    std::vector<int> &found = m_linesOf[size_t(it.value())];
-                    if (found.empty() || found.back() != i)
-                        found.push_back(i);
+            // Each text between two neighbouring quotes whose length and
+            // first letter a key has is looked up.
+            const char16_t *text = line.utf16();
+            qsizetype open = -1;
+            for (qsizetype at = first; at < line.size(); ++at) {
+                if (text[at] != u'"')
+                    continue;
+                const qsizetype length = at - open + 1;
+                if (open >= 0 && length > 2
+                    && (length >= qsizetype(kLengths)
+                        || (m_firstLetters[size_t(length)] & letterBit(QChar(text[open + 1]))))) {
+                    const auto it = ids.constFind(line.mid(open, length));
+                    if (it != ids.cend()) {
+                        std::vector<int> &found = m_linesOf[size_t(it.value())];
+                        if (found.empty() || found.back() != i)
+                            found.push_back(i);
+                    }
                 }
-                open = close;
+                open = at;
             }
         }
     }
@@ -320,10 +324,12 @@ private:
             && !QStringView(key).mid(1, key.size() - 2).contains(QLatin1Char('"'));
     }
 
-    // The lengths of the keys (up to kLengths), so that most quoted texts of
-    // a line are passed over without a look-up.
+    // For each length of a key (up to kLengths), the first letters of the
+    // keys of that length, so that most quoted texts of a line are passed
+    // over without a look-up.
     static constexpr size_t kLengths = 128;
-    std::bitset<kLengths> m_hasLength;
+    static quint64 letterBit(QChar letter) { return quint64(1) << (letter.unicode() & 63); }
+    std::array<quint64, kLengths> m_firstLetters {};
     const QStringList &m_lines;
     std::vector<int> m_keyOf; // per row: its key's index in m_linesOf, -1 when not indexed
     std::vector<std::vector<int>> m_linesOf;

@@ -53,6 +53,10 @@ TEST(ControlProps, FactsBelongToTheirControlAndGoWithIt)
     EXPECT_EQ(ControlProps::boundLabel(control), label);
     EXPECT_EQ(ControlProps::value(control, "plindorTestValue").toString(), QStringLiteral("shown"));
     EXPECT_FALSE(ControlProps::value(control, "plindorOtherValue").isValid());
+    // A name is its text, wherever that text is kept.
+    const QByteArray sameName("plindorTestValue");
+    EXPECT_EQ(
+        ControlProps::value(control, sameName.constData()).toString(), QStringLiteral("shown"));
     // A label that is gone is no longer given out.
     delete label;
     EXPECT_EQ(ControlProps::boundLabel(control), nullptr);
