@@ -3,6 +3,8 @@
 #include <QLocale>
 
 #include <cmath>
+#include <optional>
+#include <utility>
 
 static bool isBlank(QChar c)
 {
@@ -39,54 +41,69 @@ int Search_Line(int Line, const QString &Search, const QStringList &temp_list)
     return -1;
 }
 
-QString new_change_str(const QString &sub_str, const QString &full_str)
+// Where the value token after the colon at `colon` of `line` stands (the
+// whole line is searched when there is no colon): its first character and its
+// length, or no value when there is none.
+static std::optional<std::pair<qsizetype, qsizetype>> tokenSpan(
+    const QString &line, qsizetype colon)
 {
-    const int k = sub_str.isEmpty() ? -1 : full_str.indexOf(sub_str);
-    const int c = k < 0 ? -1 : full_str.indexOf(QLatin1Char(':'), k);
-    // Cut on a view: only the token found is copied.
-    QStringView rest(full_str);
-    if (c >= 0) {
-        qsizetype i = c + 1;
-        while (i < full_str.size() && isBlank(full_str.at(i)))
-            ++i;
-        rest = rest.mid(i);
+    const qsizetype size = line.size();
+    qsizetype begin = 0;
+    if (colon >= 0) {
+        begin = colon + 1;
+        while (begin < size && isBlank(line.at(begin)))
+            ++begin;
     }
-    if (rest.isEmpty())
-        return {};
+    if (begin >= size)
+        return std::nullopt;
 
-    const QChar first = rest.at(0);
+    const QChar first = line.at(begin);
     if (first == QLatin1Char('$') || first == QLatin1Char('"')) {
         const QChar closer = first == QLatin1Char('$') ? QLatin1Char('}') : QLatin1Char('"');
-        const qsizetype end = rest.size() > 1 ? rest.indexOf(closer, 1) : -1;
-        return end < 0 ? QString() : rest.left(end + 1).toString();
+        const qsizetype end = size - begin > 1 ? line.indexOf(closer, begin + 1) : -1;
+        if (end < 0)
+            return std::nullopt;
+        return std::make_pair(begin, end - begin + 1);
     }
 
-    for (qsizetype i = 1; i < rest.size(); ++i) {
-        const QChar ch = rest.at(i);
+    for (qsizetype i = begin + 1; i < size; ++i) {
+        const QChar ch = line.at(i);
         if (ch == QLatin1Char(',') || ch == QLatin1Char(' ') || ch == QLatin1Char('\t')
             || ch == QLatin1Char('}'))
-            return rest.left(i).toString();
+            return std::make_pair(begin, i - begin);
     }
-    return rest.size() == full_str.size() ? full_str : rest.toString();
+    return std::make_pair(begin, size - begin);
+}
+
+// The colon after the first `key` of `line`, or -1.
+static qsizetype colonAfter(const QString &key, const QString &line)
+{
+    const qsizetype k = key.isEmpty() ? -1 : line.indexOf(key);
+    return k < 0 ? -1 : line.indexOf(QLatin1Char(':'), k);
+}
+
+QString new_change_str(const QString &sub_str, const QString &full_str)
+{
+    const auto span = tokenSpan(full_str, colonAfter(sub_str, full_str));
+    return span ? full_str.mid(span->first, span->second) : QString();
 }
 
 QString Smart_Replacing(const QString &PodStr1, const QString &FullStr, const QString &ChangeStr)
 {
-    const int k = PodStr1.isEmpty() ? -1 : FullStr.indexOf(PodStr1);
-    const int c = k < 0 ? -1 : FullStr.indexOf(QLatin1Char(':'), k);
+    const qsizetype c = colonAfter(PodStr1, FullStr);
     if (c < 0)
         return FullStr;
-    const QString old = new_change_str(PodStr1, FullStr);
-    if (old.isEmpty())
-        return FullStr;
-    // Replace the token exactly where new_change_str cut it: searching for its
+    // Replace the token exactly where new_change_str cuts it: searching for its
     // text after the key would hit a copy inside the key itself (`"x": x`).
-    int v = c + 1;
-    while (v < FullStr.size() && isBlank(FullStr.at(v)))
-        ++v;
-    Q_ASSERT(FullStr.mid(v, old.size()) == old);
-    QString result = FullStr;
-    result.replace(v, old.size(), ChangeStr);
+    const auto span = tokenSpan(FullStr, c);
+    if (!span)
+        return FullStr;
+    const auto [v, length] = *span;
+    QString result;
+    result.reserve(FullStr.size() - length + ChangeStr.size());
+    result.append(QStringView(FullStr).left(v))
+        .append(ChangeStr)
+        .append(QStringView(FullStr).mid(v + length));
     return result;
 }
 
