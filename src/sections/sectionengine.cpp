@@ -454,10 +454,18 @@ static QString writtenValue(
     const ControlKind &kind = controlKind(row.kind);
     if (!kind.save || !controls.first)
         return {};
-    const QString probe = key + QLatin1String(": ") + kProbeToken;
-    QStringList lines { probe };
+    QString probe;
+    probe.reserve(key.size() + 2 + kProbeToken.size());
+    probe.append(key).append(QLatin1String(": ")).append(kProbeToken);
+    // One line whose list is kept for every row; the save replaces it.
+    thread_local QStringList lines(1);
+    lines[0] = probe;
     kind.save(row, controls, lines, scratch, key, 0);
-    return lines.size() == 1 && lines.constFirst() != probe ? lines.constFirst() : QString();
+    if (lines.size() != 1) {
+        lines = QStringList(1);
+        return {};
+    }
+    return lines.constFirst() != probe ? lines.constFirst() : QString();
 }
 
 // Notes what each key row's control shows after a load. `resolved` holds the
