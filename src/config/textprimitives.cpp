@@ -195,11 +195,51 @@ QString currect_float_for4(const QString &str)
     return currect_float(str);
 }
 
+// A number of at most fifteen digits with at most one "," among them and no
+// leading zero (what a spin edit shows), read without the locale's reader:
+// a whole number below 2^53 divided by an exact power of ten is rounded once,
+// so the value is the one the C locale reads. No value for anything else.
+static std::optional<double> simpleScreenNumber(QStringView text)
+{
+    static const double kPowers[]
+        = { 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15 };
+    qsizetype i = 0;
+    const bool negative = !text.isEmpty() && text.at(0) == QLatin1Char('-');
+    if (negative)
+        ++i;
+    quint64 number = 0;
+    int digits = 0;
+    int fractionDigits = -1; // no "," yet
+    const qsizetype integerStart = i;
+    for (; i < text.size(); ++i) {
+        const char16_t ch = text.at(i).unicode();
+        if (ch == u',' && fractionDigits < 0) {
+            if (i == integerStart)
+                return std::nullopt;
+            fractionDigits = 0;
+            continue;
+        }
+        if (ch < u'0' || ch > u'9' || ++digits > 15)
+            return std::nullopt;
+        number = number * 10 + (ch - u'0');
+        if (fractionDigits >= 0)
+            ++fractionDigits;
+    }
+    const bool leadingZero = text.size() > integerStart + 1 && text.at(integerStart) == u'0'
+        && text.at(integerStart + 1) != u',';
+    if (digits == 0 || fractionDigits == 0 || leadingZero || (negative && number == 0))
+        return std::nullopt;
+    const double value = double(number) / kPowers[qMax(0, fractionDigits)];
+    return negative ? -value : value;
+}
+
 std::optional<double> parseScreenNumber(const QString &str)
 {
     const QString t = str.trimmed();
     if (t.isEmpty() || t.contains(QLatin1Char('.')))
         return std::nullopt;
+    if (const auto simple = simpleScreenNumber(t))
+        return simple;
     QString c = t;
     c.replace(QLatin1Char(','), QLatin1Char('.'));
     bool ok = false;

@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QLocale>
+
+#include <cmath>
+#include <random>
+
 namespace {
 
 struct TokenCase
@@ -411,4 +416,45 @@ TEST(FileNumber, IsWhatTheScreenFormGivesReadBack)
     }
     // Near the largest double the rounding overflows and nothing reads back.
     EXPECT_FALSE(currect_float_back(formatGeneralNumber(1.7976931348623157e308)).has_value());
+}
+
+TEST(ParseScreenNumber, ReadsEveryTextAsTheCLocaleReadsIt)
+{
+    // What a screen number is: the C locale's reading of the text with ","
+    // for ".". Short plain numbers are read by a quicker path that must agree
+    // bit for bit.
+    const auto reference = [](const QString &text) -> std::optional<double> {
+        const QString t = text.trimmed();
+        if (t.isEmpty() || t.contains(QLatin1Char('.')))
+            return std::nullopt;
+        bool ok = false;
+        const double v
+            = QLocale::c().toDouble(QString(t).replace(QLatin1Char(','), QLatin1Char('.')), &ok);
+        return ok && std::isfinite(v) ? std::optional<double>(v) : std::nullopt;
+    };
+    QStringList texts = { "0", "-0", "0,0", "-0,0", "00", "007", "0,5", "-0,5", ",5", "5,", "-", "",
+        " 12 ", "+5", "1,2,3", "1e5", "123456789012345", "1234567890123456", "999999999999999",
+        "0,000000000000001", "0,1234567890123456", "9007199254740993", "-3,25", "1,50", "10",
+        "65535", "0,30000000000000004", "٣" };
+    std::mt19937 random(20261213);
+    const QString alphabet = QStringLiteral("0123456789,-");
+    for (int n = 0; n < 20000; ++n) {
+        QString text;
+        const int length = 1 + int(random() % 18);
+        for (int i = 0; i < length; ++i) {
+            const auto pick = random() % 100;
+            text += pick < 85 ? QChar(char16_t(u'0' + random() % 10)) : alphabet.at(10 + int(pick % 2));
+        }
+        texts << text;
+    }
+    for (const QString &text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        const auto expected = reference(text);
+        const auto read = parseScreenNumber(text);
+        ASSERT_EQ(read.has_value(), expected.has_value());
+        if (expected) {
+            EXPECT_EQ(*read, *expected);
+            EXPECT_EQ(std::signbit(*read), std::signbit(*expected));
+        }
+    }
 }
