@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -253,7 +254,8 @@ class KeyLineIndex
 {
 public:
     KeyLineIndex(const TablePlan &plan, const QStringList &lines)
-        : m_lines(lines)
+        : m_keys(plan.keys)
+        , m_lines(lines)
         , m_keyOf(plan.keys.size(), -1)
     {
         QHash<QStringView, int> ids;
@@ -304,6 +306,14 @@ public:
         }
     }
 
+    // True when built for these keys and these very lines (the same shared
+    // data, which cannot change while the index holds it).
+    bool isFor(const TablePlan &plan, const QStringList &lines) const
+    {
+        return m_lines.constData() == lines.constData() && m_lines.size() == lines.size()
+            && m_keys == plan.keys;
+    }
+
     // Search_Line(start, key of row `row`, lines).
     int search(int start, size_t row, const QString &key) const
     {
@@ -330,7 +340,8 @@ private:
     static constexpr size_t kLengths = 128;
     static quint64 letterBit(QChar letter) { return quint64(1) << (letter.unicode() & 63); }
     std::array<quint64, kLengths> m_firstLetters {};
-    const QStringList &m_lines;
+    std::vector<QString> m_keys;
+    QStringList m_lines; // shared with the lines searched, which it keeps as they are
     std::vector<int> m_keyOf; // per row: its key's index in m_linesOf, -1 when not indexed
     std::vector<std::vector<int>> m_linesOf;
 };
@@ -386,10 +397,31 @@ static void walkRows(const SectionTable &table, const TablePlan &plan, const Key
     }
 }
 
+// The key lines of a table in a file's lines. A file read again with the
+// same bytes comes back as the same shared lines, so a refresh of an
+// unchanged file finds its index of the last load again.
+static std::shared_ptr<const KeyLineIndex> keyLinesOf(
+    const TablePlan &plan, const QStringList &lines)
+{
+    constexpr size_t kKept = 8;
+    thread_local std::vector<std::shared_ptr<const KeyLineIndex>> recent;
+    for (auto it = recent.begin(); it != recent.end(); ++it) {
+        if ((*it)->isFor(plan, lines)) {
+            std::rotate(recent.begin(), it, it + 1);
+            return recent.front();
+        }
+    }
+    recent.insert(recent.begin(), std::make_shared<const KeyLineIndex>(plan, lines));
+    if (recent.size() > kKept)
+        recent.pop_back();
+    return recent.front();
+}
+
 static QVector<int> findSlots(
     const SectionTable &table, const TablePlan &plan, const QStringList &lines)
 {
-    const KeyLineIndex index(plan, lines);
+    const auto indexOfLines = keyLinesOf(plan, lines);
+    const KeyLineIndex &index = *indexOfLines;
     QVector<int> lineOf(table.slotCount, -1);
     walkRows(
         table, plan, index, lineOf, [](const KeyRow &, bool) {},
@@ -599,8 +631,8 @@ void load(const SectionTable &table, const QList<QWidget *> &roots, ConfigState 
     const ControlIndex controlIndex(roots);
     const TablePlan plan(table);
     std::vector<std::optional<RowControls>> resolved(table.rowCount);
-    const QStringList lines = section.Lines; // the index keeps a reference
-    const KeyLineIndex index(plan, lines);
+    const auto indexOfLines = keyLinesOf(plan, section.Lines);
+    const KeyLineIndex &index = *indexOfLines;
     walkRows(
         table, plan, index, section.KeyLines,
         [&](const KeyRow &row, bool found) {
