@@ -346,6 +346,47 @@ private:
     std::vector<std::vector<int>> m_linesOf;
 };
 
+// The plan of a table, worked out on its first load or save and kept: a
+// table's rows do not change. Kept plans are checked against the rows they
+// were made from (a table built for a moment may reuse an address).
+static std::shared_ptr<const TablePlan> planOf(const SectionTable &table)
+{
+    struct Kept
+    {
+        const KeyRow *rows;
+        std::vector<Kind> kinds;
+        std::shared_ptr<const TablePlan> plan;
+
+        bool isFor(const SectionTable &table) const
+        {
+            if (rows != table.rows || kinds.size() != table.rowCount)
+                return false;
+            for (size_t i = 0; i < table.rowCount; ++i) {
+                const QString &key = plan->keys[i];
+                if (kinds[i] != table.rows[i].kind
+                    || QStringView(key).mid(1, key.size() - 2) != QLatin1String(table.rows[i].key))
+                    return false;
+            }
+            return true;
+        }
+    };
+    constexpr size_t kKept = 32;
+    thread_local std::vector<Kept> kept;
+    for (auto it = kept.begin(); it != kept.end(); ++it) {
+        if (it->isFor(table)) {
+            std::rotate(kept.begin(), it, it + 1);
+            return kept.front().plan;
+        }
+    }
+    Kept made { table.rows, {}, std::make_shared<const TablePlan>(table) };
+    for (const KeyRow &row : table)
+        made.kinds.push_back(row.kind);
+    kept.insert(kept.begin(), std::move(made));
+    if (kept.size() > kKept)
+        kept.pop_back();
+    return kept.front().plan;
+}
+
 static int rowIndexOf(const SectionTable &table, const KeyRow &row)
 {
     return int(&row - table.rows);
@@ -433,7 +474,7 @@ static QVector<int> findSlots(
 
 QVector<int> findSlots(const SectionTable &table, const QStringList &lines)
 {
-    return findSlots(table, TablePlan(table), lines);
+    return findSlots(table, *planOf(table), lines);
 }
 
 // The controls of a key row. When the page lacks a name the kind needs (a
@@ -629,7 +670,8 @@ void load(const SectionTable &table, const QList<QWidget *> &roots, ConfigState 
 
     QWidget *root = roots.value(0);
     const ControlIndex controlIndex(roots);
-    const TablePlan plan(table);
+    const auto tablePlan = planOf(table);
+    const TablePlan &plan = *tablePlan;
     std::vector<std::optional<RowControls>> resolved(table.rowCount);
     const auto indexOfLines = keyLinesOf(plan, section.Lines);
     const KeyLineIndex &index = *indexOfLines;
@@ -704,7 +746,8 @@ static QString missingKeysMessage(const QString &path, const QStringList &keys)
 static QStringList writeRows(
     const SectionTable &table, const QList<QWidget *> &roots, ConfigSection &section)
 {
-    const TablePlan plan(table);
+    const auto tablePlan = planOf(table);
+    const TablePlan &plan = *tablePlan;
     section.KeyLines = findSlots(table, plan, section.Lines);
     const ControlIndex controlIndex(roots);
     QStringList missing;
