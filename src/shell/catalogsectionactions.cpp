@@ -48,6 +48,20 @@ bool CatalogSectionActions::has(SectionId id) const
     return listSection(id) || SectionCatalog::hasSection(id);
 }
 
+namespace {
+
+class EnginePageScope final : public SectionActions::PageScope
+{
+    SectionEngine::PageLoad m_pageLoad;
+};
+
+} // namespace
+
+std::unique_ptr<SectionActions::PageScope> CatalogSectionActions::pageScope()
+{
+    return std::make_unique<EnginePageScope>();
+}
+
 void CatalogSectionActions::load(SectionId id, QWidget *window, ConfigState &state)
 {
     if (const ListSectionRoutines *routines = listSection(id))

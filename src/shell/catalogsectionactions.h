@@ -10,6 +10,7 @@ public:
     CatalogSectionActions();
 
     bool has(SectionId id) const override;
+    std::unique_ptr<PageScope> pageScope() override;
     void load(SectionId id, QWidget *window, ConfigState &state) override;
     void loadWithoutPage(SectionId id, ConfigState &state) override;
     bool save(SectionId id, QWidget *window, ConfigState &state, QString *error) override;

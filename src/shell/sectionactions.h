@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <memory>
+
 class QWidget;
 
 // The load and save routines of the sections as the shell drives them: from
@@ -15,6 +17,17 @@ class SectionActions
 {
 public:
     virtual ~SectionActions() = default;
+
+    // Held by the window through the work of one page button (a Refresh, or
+    // a Save and the loads after it): while it lives, the program's own
+    // routines read a file that several sections share once, and load a
+    // file a save just wrote as the save left it.
+    class PageScope
+    {
+    public:
+        virtual ~PageScope() = default;
+    };
+    virtual std::unique_ptr<PageScope> pageScope() { return std::make_unique<PageScope>(); }
 
     // True when the program has load and save routines for the section.
     virtual bool has(SectionId id) const = 0;

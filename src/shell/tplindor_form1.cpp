@@ -833,6 +833,7 @@ void TPlindor_Form1::BtRefreshClick(int page)
     if (listEditorRunning())
         return;
     SectionActions &sections = *m_setup.sections;
+    const auto scope = sections.pageScope();
     const QVector<SectionId> ids = PageButtons::sectionsFor(page, this);
     for (SectionId id : ids) {
         if (sections.has(id) && m_state.section(id).Loaded)
@@ -845,12 +846,15 @@ void TPlindor_Form1::BtSaveClick(int page)
     if (listEditorRunning())
         return;
     SectionActions &sections = *m_setup.sections;
-    const SectionActions::PageSaveResult result
-        = sections.savePage(PageButtons::sectionsFor(page, this), this, m_state);
-    // The page shows what its files now hold; a section that could not be
-    // written keeps the player's changes on screen.
-    for (SectionId id : result.saved)
-        sections.load(id, this, m_state);
+    SectionActions::PageSaveResult result;
+    {
+        const auto scope = sections.pageScope();
+        result = sections.savePage(PageButtons::sectionsFor(page, this), this, m_state);
+        // The page shows what its files now hold; a section that could not
+        // be written keeps the player's changes on screen.
+        for (SectionId id : result.saved)
+            sections.load(id, this, m_state);
+    }
     if (!result.failures.isEmpty()) {
         m_setup.prompts->message(this,
             langText("Message", "NotSaved") + QStringLiteral("\n\n")

@@ -74,21 +74,45 @@ class RecordingSections final : public SectionActions
 {
 public:
     QStringList calls;
+    QStringList scopedCalls; // the calls made while a page scope was open
     std::set<SectionId> failingSaves;
     std::set<SectionId> keysGone; // saved, but changed keys were not found
     // Runs after the load of a section is recorded (a click during the load).
     std::function<void(SectionId)> onLoad;
 
+    // Page scopes opened so far, and how many are open now.
+    int scopesOpened = 0;
+    int scopesOpen = 0;
+    class Scope final : public PageScope
+    {
+    public:
+        explicit Scope(RecordingSections &owner)
+            : m_owner(owner)
+        {
+            ++m_owner.scopesOpened;
+            ++m_owner.scopesOpen;
+        }
+        ~Scope() override { --m_owner.scopesOpen; }
+
+    private:
+        RecordingSections &m_owner;
+    };
+    std::unique_ptr<PageScope> pageScope() override { return std::make_unique<Scope>(*this); }
+
     bool has(SectionId) const override { return true; }
     void load(SectionId id, QWidget *, ConfigState &) override
     {
         calls.append(QStringLiteral("load:%1").arg(int(id)));
+        if (scopesOpen > 0)
+            scopedCalls.append(calls.last());
         if (onLoad)
             onLoad(id);
     }
     bool save(SectionId id, QWidget *, ConfigState &state, QString *error) override
     {
         calls.append(QStringLiteral("save:%1").arg(int(id)));
+        if (scopesOpen > 0)
+            scopedCalls.append(calls.last());
         if (keysGone.count(id))
             *error = state.section(id).FileName + QStringLiteral(": clockFormat");
         if (!failingSaves.count(id))

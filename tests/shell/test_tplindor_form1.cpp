@@ -407,6 +407,25 @@ TEST(TPlindor_Form1PageButtons, BattleSaveWritesAllThreeBeforeLoadingAny)
             call("load", S::ExpertPanel) }));
 }
 
+// One page button's loads and saves share one page scope, in which a file
+// that several sections share is read once.
+TEST(TPlindor_Form1PageButtons, EachButtonWorksInOnePageScope)
+{
+    ShellFixture fixture;
+    fixture.writeStandardConfig();
+    TPlindor_Form1 &window = fixture.startAndLoad();
+    fixture.sections->calls.clear();
+    fixture.sections->scopesOpened = 0;
+
+    window.BtRefreshClick(2);
+    EXPECT_EQ(fixture.sections->scopesOpened, 1);
+    window.BtSaveClick(2);
+    EXPECT_EQ(fixture.sections->scopesOpened, 2);
+    EXPECT_EQ(fixture.sections->scopesOpen, 0);
+    EXPECT_EQ(fixture.sections->scopedCalls, fixture.sections->calls);
+    EXPECT_EQ(fixture.sections->calls.size(), 9); // three loads, three saves, three loads
+}
+
 TEST(TPlindor_Form1PageButtons, SkipSectionsWhoseFileWasNotLoaded)
 {
     ShellFixture fixture;
