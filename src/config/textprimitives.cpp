@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -22,12 +23,14 @@ QString trimBlanks(const QString &text)
     return text.mid(begin, end - begin);
 }
 
-int Search_Line(int Line, const QString &Search, const QStringList &temp_list)
+// The first line at or after `from` that Search_Line takes and that holds
+// `search`, and where in it `search` first stands.
+static std::pair<int, qsizetype> findLine(int from, const QString &search, const QStringList &lines)
 {
-    if (Line < 0 || Search.isEmpty())
-        return -1;
-    for (int i = Line; i < temp_list.size(); ++i) {
-        const QString &line = temp_list.at(i);
+    if (from < 0 || search.isEmpty())
+        return { -1, -1 };
+    for (int i = from; i < lines.size(); ++i) {
+        const QString &line = lines.at(i);
         qsizetype first = 0;
         while (first < line.size() && isBlank(line.at(first)))
             ++first;
@@ -35,10 +38,16 @@ int Search_Line(int Line, const QString &Search, const QStringList &temp_list)
             || (line.at(first) == QLatin1Char('/') && first + 1 < line.size()
                 && line.at(first + 1) == QLatin1Char('/')))
             continue;
-        if (line.contains(Search))
-            return i;
+        const qsizetype at = line.indexOf(search);
+        if (at >= 0)
+            return { i, at };
     }
-    return -1;
+    return { -1, -1 };
+}
+
+int Search_Line(int Line, const QString &Search, const QStringList &temp_list)
+{
+    return findLine(Line, Search, temp_list).first;
 }
 
 // Where the value token after the colon at `colon` of `line` stands (the
@@ -78,7 +87,13 @@ static std::optional<std::pair<qsizetype, qsizetype>> tokenSpan(
 // The colon after the first `key` of `line`, or -1.
 static qsizetype colonAfter(const QString &key, const QString &line)
 {
-    const qsizetype k = key.isEmpty() ? -1 : line.indexOf(key);
+    if (key.isEmpty())
+        return -1;
+    // A line that starts with its key (the one-line copies the change
+    // tracking probes) needs no search.
+    const bool first = line.size() >= key.size() && line.at(0) == key.at(0)
+        && QStringView(line).left(key.size()) == QStringView(key);
+    const qsizetype k = first ? 0 : line.indexOf(key);
     return k < 0 ? -1 : line.indexOf(QLatin1Char(':'), k);
 }
 
@@ -86,6 +101,19 @@ QString new_change_str(const QString &sub_str, const QString &full_str)
 {
     const auto span = tokenSpan(full_str, colonAfter(sub_str, full_str));
     return span ? full_str.mid(span->first, span->second) : QString();
+}
+
+int searchToken(int line, const QString &key, const QStringList &lines, QString &token)
+{
+    const auto [index, at] = findLine(line, key, lines);
+    token.clear();
+    if (index < 0)
+        return -1;
+    const QString &text = lines.at(index);
+    const auto span = tokenSpan(text, text.indexOf(QLatin1Char(':'), at));
+    if (span)
+        token = text.mid(span->first, span->second);
+    return index;
 }
 
 QString Smart_Replacing(const QString &PodStr1, const QString &FullStr, const QString &ChangeStr)
@@ -99,11 +127,13 @@ QString Smart_Replacing(const QString &PodStr1, const QString &FullStr, const QS
     if (!span)
         return FullStr;
     const auto [v, length] = *span;
-    QString result;
-    result.reserve(FullStr.size() - length + ChangeStr.size());
-    result.append(QStringView(FullStr).left(v))
-        .append(ChangeStr)
-        .append(QStringView(FullStr).mid(v + length));
+    // Built in place, in one allocation.
+    const qsizetype tail = FullStr.size() - v - length;
+    QString result(v + ChangeStr.size() + tail, Qt::Uninitialized);
+    QChar *out = result.data();
+    std::copy_n(FullStr.constData(), v, out);
+    std::copy_n(ChangeStr.constData(), ChangeStr.size(), out + v);
+    std::copy_n(FullStr.constData() + v + length, tail, out + v + ChangeStr.size());
     return result;
 }
 

@@ -28,6 +28,11 @@ int Search_Line(int Line, const QString &Search, const QStringList &temp_list);
 // with its quotes, or a bare token up to ",", blank, tab or "}".
 QString new_change_str(const QString &sub_str, const QString &full_str);
 
+// Search_Line and new_change_str of the line it finds at once, the key being
+// searched in that line only once: the line's index (or -1), and in `token`
+// the value token after the key (empty when there is none or no line).
+int searchToken(int line, const QString &key, const QStringList &lines, QString &token);
+
 // `FullStr` with the value token after `PodStr1` replaced by `ChangeStr`, at the
 // very place new_change_str cut it. A line whose token is empty, or whose key
 // (or the colon after it) is missing, comes back unchanged.

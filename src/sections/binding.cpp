@@ -59,15 +59,23 @@ protected:
 
 } // namespace
 
+// QWidget::setEnabled, passed over where it would change nothing: the
+// widget is already so on its own and in effect.
+static void setEnabledAs(QWidget *widget, bool enabled)
+{
+    if (ControlProps::ownEnabled(widget) != enabled || widget->isEnabled() != enabled)
+        widget->setEnabled(enabled);
+}
+
 static void setControlsEnabled(std::initializer_list<QWidget *> controls, bool enabled)
 {
     for (QWidget *control : controls) {
         if (!control)
             continue;
-        control->setEnabled(enabled);
+        setEnabledAs(control, enabled);
         // A bound label is drawn as part of its control and greys with it.
         if (QLabel *label = ControlProps::boundLabel(control))
-            label->setEnabled(enabled);
+            setEnabledAs(label, enabled);
     }
 }
 
@@ -115,14 +123,15 @@ static std::optional<bool> readBoolean(const QString &token)
 static std::optional<QString> findToken(std::initializer_list<QWidget *> controls,
     const QStringList &lines, const QString &key, int start, int &slot)
 {
-    slot = Search_Line(start, key, lines);
+    QString token;
+    slot = searchToken(start, key, lines, token);
     if (slot == -1) {
         DisableControls(controls);
         return std::nullopt;
     }
-    const QString token = new_change_str(key, lines.at(slot));
-    const bool valueOnThisLine = !token.isEmpty() && !token.startsWith(QLatin1String("//"))
-        && !token.startsWith(QLatin1String("/*"));
+    const bool comment = token.size() >= 2 && token.at(0) == QLatin1Char('/')
+        && (token.at(1) == QLatin1Char('/') || token.at(1) == QLatin1Char('*'));
+    const bool valueOnThisLine = !token.isEmpty() && !comment;
     if (!valueOnThisLine) {
         DisableControls(controls);
         return std::nullopt;

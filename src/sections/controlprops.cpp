@@ -13,7 +13,6 @@ namespace ControlProps {
 
 static const char kTag[] = "plindorTag";
 static const char kHint[] = "plindorHint";
-static const char kBoundLabel[] = "plindorBoundLabel";
 
 namespace {
 
@@ -37,7 +36,7 @@ public:
     {
         stores().insert(control, this);
     }
-    ~Store() override { stores().remove(m_control); }
+    ~Store() override;
 
     const QVariant *find(const char *name) const
     {
@@ -45,16 +44,46 @@ public:
         return at < 0 ? nullptr : &m_values[size_t(at)].second;
     }
 
+    // The bound label, kept apart: a load asks for it with every control it
+    // enables or disables.
+    QPointer<QLabel> label;
+
     void set(const char *name, const QVariant &value)
     {
         const int at = indexOf(name);
-        if (at < 0)
+        if (at < 0) {
             m_values.emplace_back(name, value);
-        else
-            m_values[size_t(at)].second = value;
+            return;
+        }
+        // A load mostly sets what a fact already holds: that costs no copy.
+        QVariant &held = m_values[size_t(at)].second;
+        if (!sameValue(held, value))
+            held = value;
     }
 
 private:
+    // True when both hold one value of one of the types facts mostly hold;
+    // other types are always written.
+    static bool sameValue(const QVariant &a, const QVariant &b)
+    {
+        const int type = a.metaType().id();
+        if (type != b.metaType().id())
+            return false;
+        switch (type) {
+        case QMetaType::Int:
+            return *static_cast<const int *>(a.constData())
+                == *static_cast<const int *>(b.constData());
+        case QMetaType::Bool:
+            return *static_cast<const bool *>(a.constData())
+                == *static_cast<const bool *>(b.constData());
+        case QMetaType::QString:
+            return *static_cast<const QString *>(a.constData())
+                == *static_cast<const QString *>(b.constData());
+        default:
+            return false;
+        }
+    }
+
     // A name is nearly always given by the same string it was set by: its
     // address is compared first, its text only when no address matches.
     int indexOf(const char *name) const
@@ -74,9 +103,38 @@ private:
     std::vector<std::pair<const char *, QVariant>> m_values;
 };
 
+// The store found last: a load asks for several facts of one control in a
+// row. A store leaving clears it.
+struct LastStore
+{
+    const QObject *control = nullptr;
+    Store *store = nullptr;
+};
+
+LastStore &lastStore()
+{
+    static LastStore last;
+    return last;
+}
+
+Store::~Store()
+{
+    stores().remove(m_control);
+    if (lastStore().store == this)
+        lastStore() = {};
+}
+
 Store *storeOf(const QObject *control)
 {
-    return control ? stores().value(control) : nullptr;
+    if (!control)
+        return nullptr;
+    LastStore &last = lastStore();
+    if (last.control == control)
+        return last.store;
+    Store *store = stores().value(control);
+    if (store)
+        last = { control, store };
+    return store;
 }
 
 } // namespace
@@ -93,8 +151,10 @@ void setValue(QObject *control, const char *name, const QVariant &value)
     if (!control)
         return;
     Store *store = storeOf(control);
-    if (!store)
+    if (!store) {
         store = new Store(control);
+        lastStore() = { control, store };
+    }
     store->set(name, value);
 }
 
@@ -128,13 +188,19 @@ bool ownEnabled(const QWidget *control)
 QLabel *boundLabel(const QWidget *control)
 {
     const Store *store = storeOf(control);
-    const QVariant *found = store ? store->find(kBoundLabel) : nullptr;
-    return found ? qobject_cast<QLabel *>(found->value<QPointer<QObject>>().data()) : nullptr;
+    return store ? store->label.data() : nullptr;
 }
 
 void setBoundLabel(QWidget *control, QLabel *label)
 {
-    setValue(control, kBoundLabel, QVariant::fromValue(QPointer<QObject>(label)));
+    if (!control)
+        return;
+    Store *store = storeOf(control);
+    if (!store) {
+        store = new Store(control);
+        lastStore() = { control, store };
+    }
+    store->label = label;
 }
 
 bool markAttached(QObject *control, const char *mark)

@@ -191,9 +191,14 @@ void DecimalSpinEdit::showText(const QString &text)
 
 void DecimalSpinEdit::updateText()
 {
-    const QString text = formattedValue();
-    if (lineEdit()->text() != text)
-        lineEdit()->setText(text);
+    // The same value in the same places formats to the same text.
+    if (m_formattedPlaces != m_decimals || m_formattedValue != m_value || m_formatted.isNull()) {
+        m_formatted = formattedValue();
+        m_formattedValue = m_value;
+        m_formattedPlaces = m_decimals;
+    }
+    if (lineEdit()->text() != m_formatted)
+        lineEdit()->setText(m_formatted);
 }
 
 void DecimalSpinEdit::takeTypedText(const QString &text)

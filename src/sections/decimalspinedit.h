@@ -87,4 +87,8 @@ private:
     double m_increment = 1;
     int m_decimals = kDefaultDecimalPlaces;
     int m_maxLength = kNoLengthLimit;
+    // The text updateText() last formatted, and from what.
+    QString m_formatted;
+    double m_formattedValue = 0;
+    int m_formattedPlaces = -1;
 };

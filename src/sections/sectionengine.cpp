@@ -70,18 +70,25 @@ public:
     // The same for a name of a table: the answer is kept by the name's
     // address too (a table's names live as long as the program), and checked
     // as the entries above are.
-    QWidget *find(const char *name)
+    //
+    // Each answer keeps the names the control and the root bore when it was
+    // found. A name still sharing the kept text is unchanged (a new name is a
+    // new string, and the kept copy keeps the old one's text alive), so the
+    // common case compares no characters.
+    // `rootName` is the root's name as it stands now.
+    QWidget *find(const char *name, const QString &rootName)
     {
         const auto it = m_byAddress.constFind(name);
         if (it != m_byAddress.cend()) {
-            QWidget *control = it.value();
-            if (control && control->objectName() == QLatin1String(name)
-                && m_root->isAncestorOf(control) && m_root->objectName() != QLatin1String(name))
+            const Found &kept = it.value();
+            QWidget *control = kept.control.data();
+            if (control && bears(control->objectName(), kept.name, true, name)
+                && m_root->isAncestorOf(control) && !bears(rootName, kept.rootName, false, name))
                 return control;
         }
         QWidget *found = find(controlName(name));
         if (found && found != m_root)
-            m_byAddress.insert(name, found);
+            m_byAddress.insert(name, Found { found, found->objectName(), m_root->objectName() });
         return found;
     }
 
@@ -119,9 +126,25 @@ private:
             addBelow(child);
     }
 
+    struct Found
+    {
+        QPointer<QWidget> control;
+        QString name; // as the control bore it when found (the name looked for)
+        QString rootName; // as the root bore it then (another name)
+    };
+
+    // Whether `widget` bears `name`, given the name it bore when the answer
+    // was kept and whether that was `name`.
+    static bool bears(const QString &now, const QString &bore, bool boreIt, const char *name)
+    {
+        if (now.constData() == bore.constData())
+            return boreIt;
+        return now == QLatin1String(name);
+    }
+
     QWidget *m_root;
     QHash<QString, QPointer<QWidget>> m_byName;
-    QHash<const char *, QPointer<QWidget>> m_byAddress;
+    QHash<const char *, Found> m_byAddress;
 };
 
 // The controls below the roots by object name: the first root that holds a
@@ -132,8 +155,10 @@ public:
     explicit ControlIndex(const QList<QWidget *> &roots)
     {
         for (QWidget *root : roots) {
-            if (root)
+            if (root) {
                 m_roots.append(RootIndex::of(root));
+                m_rootNames.append(root->objectName());
+            }
         }
     }
 
@@ -152,15 +177,18 @@ public:
     {
         if (!name || !*name)
             return nullptr;
-        for (RootIndex *root : m_roots) {
-            if (QWidget *control = root->find(name))
+        for (qsizetype i = 0; i < m_roots.size(); ++i) {
+            if (QWidget *control = m_roots[i]->find(name, m_rootNames[i]))
                 return control;
         }
         return nullptr;
     }
 
 private:
+    // The roots' names as they stood when the index was made: no control
+    // is renamed while a load or a save runs.
     QVarLengthArray<RootIndex *, 2> m_roots;
+    QVarLengthArray<QString, 2> m_rootNames;
 };
 
 QWidget *findControl(const QList<QWidget *> &roots, const QString &name)
@@ -224,24 +252,30 @@ static int rowAfterMissingObject(const SectionTable &table, int objectIndex)
     return j;
 }
 
+// A bare token no save routine writes.
+static const QLatin1String kProbeToken("plindorProbe");
+
 // What a load or save needs of each row's names, worked out once per table
-// rather than once per row: the key's text as searched and the row's scratch
-// string.
+// rather than once per row: the key's text as searched, the row's scratch
+// string and the one line its written value is probed on.
 struct TablePlan
 {
     explicit TablePlan(const SectionTable &table)
     {
         keys.reserve(table.rowCount);
         scratch.reserve(table.rowCount);
+        probes.reserve(table.rowCount);
         int next = 0;
         for (const KeyRow &row : table) {
             keys.push_back(keyText(row.key));
             scratch.push_back(row.kind == Kind::Object ? -1 : next++);
+            probes.push_back(keys.back() + QLatin1String(": ") + kProbeToken);
         }
     }
 
     std::vector<QString> keys;
     std::vector<int> scratch;
+    std::vector<QString> probes; // the key, then a token no save writes
 };
 
 // The lines that hold each key of a table, found in one pass over the file
@@ -515,21 +549,16 @@ static void bindObject(const KeyRow &row, const ControlIndex &controls, bool fou
 // would write it (see writtenValue).
 static const char kShownValue[] = "plindorShownValue";
 
-// A bare token no save routine writes.
-static const QLatin1String kProbeToken("plindorProbe");
-
 // What the row's controls would write now: the key's line as it reads after
-// the kind's save on a one-line copy, or empty when the kind writes nothing
-// (disabled, no value to write).
-static QString writtenValue(
-    const KeyRow &row, const QString &key, const RowControls &controls, const QString &scratch)
+// the kind's save on a one-line copy (`probe`, the key and a token no save
+// writes), or empty when the kind writes nothing (disabled, no value to
+// write).
+static QString writtenValue(const KeyRow &row, const QString &key, const QString &probe,
+    const RowControls &controls, const QString &scratch)
 {
     const ControlKind &kind = controlKind(row.kind);
     if (!kind.save || !controls.first)
         return {};
-    QString probe;
-    probe.reserve(key.size() + 2 + kProbeToken.size());
-    probe.append(key).append(QLatin1String(": ")).append(kProbeToken);
     // One line whose list is kept for every row; the save replaces it.
     thread_local QStringList lines(1);
     lines[0] = probe;
@@ -559,22 +588,22 @@ static void noteShownValues(const SectionTable &table, const TablePlan &plan,
         // file (a value of an earlier load, or none): it never writes.
         const bool found = section.KeyLines.value(row.slot, -1) >= 0;
         ControlProps::setValue(controls.first, kShownValue,
-            found ? QVariant(
-                writtenValue(row, plan.keys[i], controls, section.Scratch.value(plan.scratch[i])))
+            found ? QVariant(writtenValue(row, plan.keys[i], plan.probes[i], controls,
+                section.Scratch.value(plan.scratch[i])))
                   : QVariant());
     }
 }
 
 // True when the player changed the row's controls since the last load (a
 // control whose key that load did not find counts as untouched).
-static bool changedSinceLoad(
-    const KeyRow &row, const QString &key, const RowControls &controls, const QString &scratch)
+static bool changedSinceLoad(const KeyRow &row, const QString &key, const QString &probe,
+    const RowControls &controls, const QString &scratch)
 {
     const QVariant shown
         = controls.first ? ControlProps::value(controls.first, kShownValue) : QVariant();
     if (!shown.isValid())
         return false;
-    const QString now = writtenValue(row, key, controls, scratch);
+    const QString now = writtenValue(row, key, probe, controls, scratch);
     return !now.isEmpty() && now != shown.toString();
 }
 
@@ -758,7 +787,7 @@ static QStringList writeRows(
         const size_t i = size_t(rowIndexOf(table, row));
         const RowControls controls = resolveControls(row, controlIndex);
         const QString scratch = section.Scratch.value(plan.scratch[i]);
-        if (!changedSinceLoad(row, plan.keys[i], controls, scratch))
+        if (!changedSinceLoad(row, plan.keys[i], plan.probes[i], controls, scratch))
             continue;
         const int slot = section.KeyLines.value(row.slot, -1);
         if (slot < 0) {

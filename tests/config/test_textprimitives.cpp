@@ -115,6 +115,27 @@ TEST(SearchLine, EmptyListFindsNothing)
     EXPECT_EQ(Search_Line(0, QStringLiteral("x"), QStringList()), -1);
 }
 
+// Searching a key and cutting its token in one go finds what the two steps
+// find, from every start.
+TEST(SearchToken, FindsWhatSearchLineAndNewChangeStrFind)
+{
+    QStringList lines = kSearchLines;
+    lines << QStringLiteral("  \"a\": 1, \"a\": 2") << QStringLiteral("x\"b\" \"q\"")
+          << QStringLiteral("\"c\": ${\"colors.xc\":\"def.al\"},") << QStringLiteral("\"d\":");
+    const char *const keys[] = { "\"enabled\"", "\"hidden\"", "\"trailing\"", "\"block\"",
+        "\"Enabled\"", "}", "", "\"absent\"", "  \"enabled\"", "\"a\"", "\"b\"", "\"c\"", "\"d\"" };
+    for (int start = -1; start <= int(lines.size()); ++start) {
+        for (const char *name : keys) {
+            SCOPED_TRACE(std::string(name) + " from " + std::to_string(start));
+            const QString key = QString::fromUtf8(name);
+            QString token = QStringLiteral("stale");
+            const int line = searchToken(start, key, lines, token);
+            EXPECT_EQ(line, Search_Line(start, key, lines));
+            EXPECT_EQ(token, line < 0 ? QString() : new_change_str(key, lines.at(line)));
+        }
+    }
+}
+
 namespace {
 
 struct ReplaceCase
@@ -158,6 +179,10 @@ const ReplaceCase kReplaceCases[] = {
                                                        "{ \"alpha\": 60, \"color\": null }"},
     {"empty_replacement_allowed",       "\"k\"",       "\"k\": 5,",                      "",
                                                        "\"k\": ,"},
+    {"longer_key_at_line_start",        "\"ab\"",      "\"abc\": 1, \"ab\": 2",             "9",
+                                                       "\"abc\": 1, \"ab\": 9"},
+    {"key_at_line_start_first_taken",   "\"a\"",       "\"a\": 1, \"a\": 2",                "9",
+                                                       "\"a\": 9, \"a\": 2"},
 };
 // clang-format on
 
@@ -443,7 +468,8 @@ TEST(ParseScreenNumber, ReadsEveryTextAsTheCLocaleReadsIt)
         const int length = 1 + int(random() % 18);
         for (int i = 0; i < length; ++i) {
             const auto pick = random() % 100;
-            text += pick < 85 ? QChar(char16_t(u'0' + random() % 10)) : alphabet.at(10 + int(pick % 2));
+            text += pick < 85 ? QChar(char16_t(u'0' + random() % 10))
+                              : alphabet.at(10 + int(pick % 2));
         }
         texts << text;
     }

@@ -69,3 +69,29 @@ TEST(ControlProps, FactsBelongToTheirControlAndGoWithIt)
         EXPECT_FALSE(ControlProps::value(&fresh, "plindorTestValue").isValid());
     }
 }
+
+// A fact set again to what it holds stays as it is; an equal value of
+// another type, or another value, takes its place.
+TEST(ControlProps, AFactSetAgainHoldsTheLastValueAndType)
+{
+    QWidget control;
+    ControlProps::setValue(&control, "plindorTestValue", 1);
+    ControlProps::setValue(&control, "plindorTestValue", 1);
+    EXPECT_EQ(
+        ControlProps::value(&control, "plindorTestValue").metaType(), QMetaType::fromType<int>());
+    ControlProps::setValue(&control, "plindorTestValue", true);
+    EXPECT_EQ(
+        ControlProps::value(&control, "plindorTestValue").metaType(), QMetaType::fromType<bool>());
+    ControlProps::setValue(&control, "plindorTestValue", QStringLiteral("1"));
+    EXPECT_EQ(ControlProps::value(&control, "plindorTestValue"), QVariant(QStringLiteral("1")));
+    ControlProps::setValue(&control, "plindorTestValue", QStringLiteral("2"));
+    EXPECT_EQ(ControlProps::value(&control, "plindorTestValue"), QVariant(QStringLiteral("2")));
+    ControlProps::setValue(&control, "plindorTestValue", QVariant());
+    EXPECT_FALSE(ControlProps::value(&control, "plindorTestValue").isValid());
+    // Facts of two controls asked for in turn stay apart.
+    QWidget other;
+    ControlProps::setTag(&control, 3);
+    ControlProps::setTag(&other, 4);
+    EXPECT_EQ(ControlProps::tag(&control), 3);
+    EXPECT_EQ(ControlProps::tag(&other), 4);
+}

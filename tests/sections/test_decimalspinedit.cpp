@@ -151,6 +151,26 @@ TEST(DecimalSpinEdit, LeavingShowsTheHeldValueFormatted)
     EXPECT_EQ(spin.text(), QStringLiteral("100,00"));
 }
 
+// The program setting the value the player typed shows it in its own
+// form, as do other decimal places.
+TEST(DecimalSpinEdit, SettingTheTypedValueShowsItFormatted)
+{
+    DecimalSpinEdit spin;
+    spin.setMaxValue(100);
+    spin.setDecimalPlaces(2);
+    spin.setValue(1.5);
+    EXPECT_EQ(spin.text(), QStringLiteral("1,50"));
+    spin.selectAll();
+    typeText(&spin, QStringLiteral("1,5"));
+    EXPECT_EQ(spin.text(), QStringLiteral("1,5"));
+    spin.setValue(1.5);
+    EXPECT_EQ(spin.text(), QStringLiteral("1,50"));
+    spin.setDecimalPlaces(1);
+    EXPECT_EQ(spin.text(), QStringLiteral("1,5"));
+    spin.setDecimalPlaces(2);
+    EXPECT_EQ(spin.text(), QStringLiteral("1,50"));
+}
+
 TEST(DecimalSpinEdit, ReportsTypedKeysBeforeApplyingThem)
 {
     DecimalSpinEdit spin;

@@ -90,6 +90,31 @@ void edit(const SectionTestWindow &w, const KeyRow &row)
     }
 }
 
+// What a row's first control shows, whether it takes changes and whether
+// its bound label looks so, to compare two pages.
+QString showing(const SectionTestWindow &w, const KeyRow &row)
+{
+    QWidget *control = first(w, row);
+    if (!control)
+        return QStringLiteral("no control");
+    QString text = control->isEnabled() ? QStringLiteral("on: ") : QStringLiteral("off: ");
+    if (auto *box = qobject_cast<QCheckBox *>(control))
+        text += box->isChecked() ? QStringLiteral("checked") : QStringLiteral("unchecked");
+    else if (auto *spin = qobject_cast<DecimalSpinEdit *>(control))
+        text += spin->text();
+    else if (auto *combo = qobject_cast<QComboBox *>(control))
+        text += QString::number(combo->currentIndex());
+    else if (auto *line = qobject_cast<QLineEdit *>(control))
+        text += line->text();
+    else if (auto *radio = qobject_cast<QRadioButton *>(control))
+        text += radio->isChecked() ? QStringLiteral("chosen") : QStringLiteral("not chosen");
+    else if (auto *label = qobject_cast<QLabel *>(control))
+        text += label->text();
+    if (const QLabel *label = ControlProps::boundLabel(control))
+        text += label->isEnabled() ? QStringLiteral(", label on") : QStringLiteral(", label off");
+    return text;
+}
+
 } // namespace
 
 TEST(SectionEngine, ObjectNamesAreUniqueOverEveryTable)
@@ -236,6 +261,41 @@ TEST(SectionEngine, OneEditChangesExactlyTheKeysLine)
             ASSERT_TRUE(SectionCatalog::saveSection(table->id, w.window.get(), w.state, nullptr));
             EXPECT_EQ(changedLines(before, w.bytes(fileOf(*table))), QList<int> { line });
         }
+    }
+}
+
+// A refresh shows the file as it stands now, whatever the player changed on
+// screen and whatever the refreshes before it found, and tracks changes
+// afresh from there.
+TEST(SectionEngine, ARefreshShowsTheFileAsItStandsNow)
+{
+    for (const SectionTable *table : { &kPlayersPanelTable, &kLoginTable, &kBattleTable }) {
+        SCOPED_TRACE(table->page);
+        SectionTestWindow w;
+        ASSERT_TRUE(w.useSample());
+        const QString file = fileOf(*table);
+        // The page as opened, then refreshed with nothing changed.
+        SectionCatalog::loadSection(table->id, w.window.get(), w.state);
+        SectionCatalog::loadSection(table->id, w.window.get(), w.state);
+        for (const KeyRow &row : *table) {
+            if (row.kind != Kind::Object)
+                edit(w, row);
+        }
+        // Another program changes the file, then the player refreshes.
+        ASSERT_TRUE(w.editFile(file, "true", "false"));
+        ASSERT_TRUE(w.editFile(file, ": 1,", ": 2,"));
+        SectionCatalog::loadSection(table->id, w.window.get(), w.state);
+
+        SectionTestWindow fresh;
+        ASSERT_TRUE(fresh.useFolder(w.dir.path()));
+        SectionCatalog::loadSection(table->id, fresh.window.get(), fresh.state);
+        for (const KeyRow &row : *table) {
+            if (row.kind != Kind::Object)
+                EXPECT_EQ(showing(w, row), showing(fresh, row)) << row.controls.first;
+        }
+        const QByteArray before = w.bytes(file);
+        ASSERT_TRUE(SectionCatalog::saveSection(table->id, w.window.get(), w.state, nullptr));
+        EXPECT_EQ(w.bytes(file), before);
     }
 }
 
