@@ -126,6 +126,7 @@ private:
     void FormClose();
     void FormDestroy();
     void installToolkitTranslation();
+    void applyLanguage();
 
     void createMenu();
     void createPanel();
