@@ -772,7 +772,11 @@ void TPlindor_Form1::FormDestroy()
 void TPlindor_Form1::setTabSheetShown(const QString &tabSheetName, bool shown)
 {
     m_sheetShown.insert(tabSheetName, shown);
-    auto *sheet = pageWidget<QWidget>(tabSheetName);
+    showTabSheet(pageWidget<QWidget>(tabSheetName), shown);
+}
+
+void TPlindor_Form1::showTabSheet(QWidget *sheet, bool shown)
+{
     for (QWidget *owner = sheet ? sheet->parentWidget() : nullptr; owner;
          owner = owner->parentWidget()) {
         if (auto *pageControl = qobject_cast<QTabWidget *>(owner)) {
@@ -808,8 +812,8 @@ void TPlindor_Form1::buildPage(QWidget *page)
     if (m_langApplied && m_langIni.exists())
         LangInterface::ApplyLangToPage(m_langIni, m_pageControl0, m_pageControl0->indexOf(page));
     for (auto it = m_sheetShown.cbegin(); it != m_sheetShown.cend(); ++it) {
-        if (page->findChild<QWidget *>(it.key()))
-            setTabSheetShown(it.key(), it.value());
+        if (auto *sheet = page->findChild<QWidget *>(it.key()))
+            showTabSheet(sheet, it.value());
     }
     SectionActions &sections = *m_setup.sections;
     const QVector<SectionId> ids = PageTree::sectionsOn(page);
