@@ -180,6 +180,22 @@ TPlindor_Form1::TPlindor_Form1(ShellSetup setup, QWidget *parent)
 
     FormCreate();
     createDialogs();
+    // Before the window shows: the page column then lays itself out once for
+    // all its captions, not once for each.
+    if (m_startAborted != -1)
+        applyLanguage();
+}
+
+// The texts of the language file on the window, once per run.
+void TPlindor_Form1::applyLanguage()
+{
+    if (m_langApplied)
+        return;
+    // Without any language file the window keeps its built-in texts.
+    if (m_langIni.exists())
+        LangInterface::ApplyLangToMainForm(this, m_langIni, m_selfVersion,
+            m_setup.programDir + QStringLiteral("/Locale"), m_cfgIni);
+    m_langApplied = true;
 }
 
 TPlindor_Form1::~TPlindor_Form1()
@@ -625,11 +641,7 @@ void TPlindor_Form1::loadSequence(TPreLoadForm &splash)
     m_state.LineSubstList.clear();
 
     if (!m_reloadFlag) {
-        // Without any language file the window keeps its built-in texts.
-        if (m_langIni.exists())
-            LangInterface::ApplyLangToMainForm(this, m_langIni, m_selfVersion,
-                m_setup.programDir + QStringLiteral("/Locale"), m_cfgIni);
-        m_langApplied = true;
+        applyLanguage();
         FormResize(); // the exit button's caption may have changed
         m_pageControl0->setCurrentIndex(0);
         PageControl0PageChanging(0);
@@ -760,7 +772,11 @@ void TPlindor_Form1::FormDestroy()
 void TPlindor_Form1::setTabSheetShown(const QString &tabSheetName, bool shown)
 {
     m_sheetShown.insert(tabSheetName, shown);
-    auto *sheet = pageWidget<QWidget>(tabSheetName);
+    showTabSheet(pageWidget<QWidget>(tabSheetName), shown);
+}
+
+void TPlindor_Form1::showTabSheet(QWidget *sheet, bool shown)
+{
     for (QWidget *owner = sheet ? sheet->parentWidget() : nullptr; owner;
          owner = owner->parentWidget()) {
         if (auto *pageControl = qobject_cast<QTabWidget *>(owner)) {
@@ -796,8 +812,8 @@ void TPlindor_Form1::buildPage(QWidget *page)
     if (m_langApplied && m_langIni.exists())
         LangInterface::ApplyLangToPage(m_langIni, m_pageControl0, m_pageControl0->indexOf(page));
     for (auto it = m_sheetShown.cbegin(); it != m_sheetShown.cend(); ++it) {
-        if (page->findChild<QWidget *>(it.key()))
-            setTabSheetShown(it.key(), it.value());
+        if (auto *sheet = page->findChild<QWidget *>(it.key()))
+            showTabSheet(sheet, it.value());
     }
     SectionActions &sections = *m_setup.sections;
     const QVector<SectionId> ids = PageTree::sectionsOn(page);

@@ -126,6 +126,7 @@ private:
     void FormClose();
     void FormDestroy();
     void installToolkitTranslation();
+    void applyLanguage();
 
     void createMenu();
     void createPanel();
@@ -134,6 +135,8 @@ private:
     TEdit_XVM *headerEditor();
     void connectSignals();
     void openPage(int index);
+    // Hides or shows a tab sheet's tab in its page control.
+    void showTabSheet(QWidget *sheet, bool shown);
     void buildPage(QWidget *page);
     void connectPageControls(QWidget *page);
     void connectPageButtons(QWidget *page);
