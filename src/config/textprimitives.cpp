@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -23,6 +24,26 @@ QString trimBlanks(const QString &text)
     return text.mid(begin, end - begin);
 }
 
+// Where `text` first stands in `line`, or -1; as QString::indexOf, but
+// quicker on the short lines and keys of a configuration file: the first
+// character is looked for, and only there the rest compared.
+static qsizetype indexOfText(QStringView line, QStringView text)
+{
+    const qsizetype size = text.size();
+    if (size == 0 || size > line.size())
+        return size == 0 ? 0 : -1;
+    const qsizetype last = line.size() - size;
+    const QChar first = text.front();
+    const char16_t *chars = line.utf16();
+    const size_t rest = size_t(size - 1) * sizeof(char16_t);
+    for (qsizetype at = line.indexOf(first); at >= 0 && at <= last;
+         at = line.indexOf(first, at + 1)) {
+        if (std::memcmp(chars + at + 1, text.utf16() + 1, rest) == 0)
+            return at;
+    }
+    return -1;
+}
+
 // The first line at or after `from` that Search_Line takes and that holds
 // `search`, and where in it `search` first stands.
 static std::pair<int, qsizetype> findLine(int from, const QString &search, const QStringList &lines)
@@ -38,7 +59,7 @@ static std::pair<int, qsizetype> findLine(int from, const QString &search, const
             || (line.at(first) == QLatin1Char('/') && first + 1 < line.size()
                 && line.at(first + 1) == QLatin1Char('/')))
             continue;
-        const qsizetype at = line.indexOf(search);
+        const qsizetype at = indexOfText(line, search);
         if (at >= 0)
             return { i, at };
     }
@@ -89,11 +110,7 @@ static qsizetype colonAfter(const QString &key, const QString &line)
 {
     if (key.isEmpty())
         return -1;
-    // A line that starts with its key (the one-line copies the change
-    // tracking probes) needs no search.
-    const bool first = line.size() >= key.size() && line.at(0) == key.at(0)
-        && QStringView(line).left(key.size()) == QStringView(key);
-    const qsizetype k = first ? 0 : line.indexOf(key);
+    const qsizetype k = indexOfText(line, key);
     return k < 0 ? -1 : line.indexOf(QLatin1Char(':'), k);
 }
 

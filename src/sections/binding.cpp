@@ -303,8 +303,8 @@ void LoadSpinEdit(DecimalSpinEdit *spin, TrackBar *bar, const QStringList &lines
     if (bar) {
         // A pair keeps the number of its first load: every number given
         // since was chosen apart from it.
-        if (!ControlProps::value(spin, kPairedBar).isValid()
-            || ControlProps::value(spin, kPairedBar).value<QPointer<QObject>>() != bar
+        const QVariant paired = ControlProps::value(spin, kPairedBar);
+        if (!paired.isValid() || paired.value<QPointer<QObject>>() != bar
             || ControlProps::tag(spin) != ControlProps::tag(bar)) {
             const int pairing = newPairingNumber(spin, bar);
             ControlProps::setTag(spin, pairing);

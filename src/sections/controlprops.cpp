@@ -76,9 +76,12 @@ private:
         case QMetaType::Bool:
             return *static_cast<const bool *>(a.constData())
                 == *static_cast<const bool *>(b.constData());
-        case QMetaType::QString:
-            return *static_cast<const QString *>(a.constData())
-                == *static_cast<const QString *>(b.constData());
+        case QMetaType::QString: {
+            const auto &x = *static_cast<const QString *>(a.constData());
+            const auto &y = *static_cast<const QString *>(b.constData());
+            // One text shared is equal without a look at its characters.
+            return x.size() == y.size() && (x.constData() == y.constData() || x == y);
+        }
         default:
             return false;
         }
@@ -103,37 +106,67 @@ private:
     std::vector<std::pair<const char *, QVariant>> m_values;
 };
 
-// The store found last: a load asks for several facts of one control in a
-// row. A store leaving clears it.
-struct LastStore
+// The stores found last: a load asks for several facts of the few controls
+// of one row in turn. A store leaving takes its entry along.
+class RecentStores
 {
-    const QObject *control = nullptr;
-    Store *store = nullptr;
+public:
+    Store *find(const QObject *control) const
+    {
+        for (const Entry &entry : m_entries) {
+            if (entry.control == control)
+                return entry.store;
+        }
+        return nullptr;
+    }
+
+    void add(const QObject *control, Store *store)
+    {
+        m_entries[m_next] = { control, store };
+        m_next = (m_next + 1) % kSize;
+    }
+
+    void remove(const Store *store)
+    {
+        for (Entry &entry : m_entries) {
+            if (entry.store == store)
+                entry = {};
+        }
+    }
+
+private:
+    struct Entry
+    {
+        const QObject *control = nullptr;
+        Store *store = nullptr;
+    };
+    static constexpr size_t kSize = 4;
+    Entry m_entries[kSize];
+    size_t m_next = 0;
 };
 
-LastStore &lastStore()
+RecentStores &recentStores()
 {
-    static LastStore last;
-    return last;
+    static RecentStores recent;
+    return recent;
 }
 
 Store::~Store()
 {
     stores().remove(m_control);
-    if (lastStore().store == this)
-        lastStore() = {};
+    recentStores().remove(this);
 }
 
 Store *storeOf(const QObject *control)
 {
     if (!control)
         return nullptr;
-    LastStore &last = lastStore();
-    if (last.control == control)
-        return last.store;
+    RecentStores &recent = recentStores();
+    if (Store *store = recent.find(control))
+        return store;
     Store *store = stores().value(control);
     if (store)
-        last = { control, store };
+        recent.add(control, store);
     return store;
 }
 
@@ -153,15 +186,16 @@ void setValue(QObject *control, const char *name, const QVariant &value)
     Store *store = storeOf(control);
     if (!store) {
         store = new Store(control);
-        lastStore() = { control, store };
+        recentStores().add(control, store);
     }
     store->set(name, value);
 }
 
 int tag(const QObject *control)
 {
-    const QVariant v = value(control, kTag);
-    return v.isValid() ? v.toInt() : 0;
+    const Store *store = storeOf(control);
+    const QVariant *found = store ? store->find(kTag) : nullptr;
+    return found ? found->toInt() : 0;
 }
 
 void setTag(QObject *control, int tag)
@@ -198,14 +232,18 @@ void setBoundLabel(QWidget *control, QLabel *label)
     Store *store = storeOf(control);
     if (!store) {
         store = new Store(control);
-        lastStore() = { control, store };
+        recentStores().add(control, store);
     }
     store->label = label;
 }
 
 bool markAttached(QObject *control, const char *mark)
 {
-    if (!control || value(control, mark).toBool())
+    if (!control)
+        return false;
+    const Store *store = storeOf(control);
+    const QVariant *found = store ? store->find(mark) : nullptr;
+    if (found && found->toBool())
         return false;
     setValue(control, mark, true);
     return true;

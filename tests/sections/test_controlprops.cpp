@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 TEST(ControlProps, MarkAttachedAnswersTrueOncePerControlAndMark)
 {
     QWidget first;
@@ -88,10 +91,29 @@ TEST(ControlProps, AFactSetAgainHoldsTheLastValueAndType)
     EXPECT_EQ(ControlProps::value(&control, "plindorTestValue"), QVariant(QStringLiteral("2")));
     ControlProps::setValue(&control, "plindorTestValue", QVariant());
     EXPECT_FALSE(ControlProps::value(&control, "plindorTestValue").isValid());
-    // Facts of two controls asked for in turn stay apart.
-    QWidget other;
-    ControlProps::setTag(&control, 3);
-    ControlProps::setTag(&other, 4);
-    EXPECT_EQ(ControlProps::tag(&control), 3);
-    EXPECT_EQ(ControlProps::tag(&other), 4);
+}
+
+// Facts of many controls asked for in turn stay apart, and a control deleted
+// among them takes its facts along, whatever comes at its address.
+TEST(ControlProps, FactsOfControlsAskedInTurnStayApart)
+{
+    std::vector<std::unique_ptr<QWidget>> controls;
+    for (int i = 0; i < 6; ++i) {
+        controls.push_back(std::make_unique<QWidget>());
+        ControlProps::setTag(controls.back().get(), i + 1);
+    }
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(ControlProps::tag(controls[size_t(i)].get()), i + 1);
+    }
+    ControlProps::setHint(controls[4].get(), QStringLiteral("gone.xc"));
+    EXPECT_TRUE(ControlProps::markAttached(controls[4].get(), "plindorTestHandler"));
+    controls[4].reset();
+    for (int i = 0; i < 16; ++i) {
+        QWidget fresh;
+        EXPECT_EQ(ControlProps::tag(&fresh), 0);
+        EXPECT_EQ(ControlProps::hint(&fresh), QString());
+        EXPECT_TRUE(ControlProps::markAttached(&fresh, "plindorTestHandler"));
+    }
+    EXPECT_EQ(ControlProps::tag(controls[5].get()), 6);
 }
