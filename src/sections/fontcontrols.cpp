@@ -1,6 +1,7 @@
 #include "fontcontrols.h"
 
 #include "controlprops.h"
+#include "sectionengine.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,9 +11,13 @@
 
 namespace FontControls {
 
+// Found through the root's index of its controls rather than by a walk of
+// the page: a table's hooks ask for them on every load.
 template <typename W> static W *named(QWidget *root, const char *name)
 {
-    return root && name ? root->findChild<W *>(QLatin1String(name)) : nullptr;
+    return root && name
+        ? qobject_cast<W *>(SectionEngine::findControl({ root }, QLatin1String(name)))
+        : nullptr;
 }
 
 QComboBox *addFontCombo(QLineEdit *nameEdit, const char *comboName)

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -287,11 +288,12 @@ struct TablePlan
 class KeyLineIndex
 {
 public:
-    KeyLineIndex(const TablePlan &plan, const QStringList &lines)
-        : m_keys(plan.keys)
+    KeyLineIndex(std::shared_ptr<const TablePlan> planHeld, const QStringList &lines)
+        : m_plan(std::move(planHeld))
         , m_lines(lines)
-        , m_keyOf(plan.keys.size(), -1)
+        , m_keyOf(m_plan->keys.size(), -1)
     {
+        const TablePlan &plan = *m_plan;
         QHash<QStringView, int> ids;
         for (size_t i = 0; i < plan.keys.size(); ++i) {
             const QString &key = plan.keys[i];
@@ -341,11 +343,12 @@ public:
     }
 
     // True when built for these keys and these very lines (the same shared
-    // data, which cannot change while the index holds it).
+    // data, which cannot change while the index holds it). The plan it holds
+    // lives as long as it does: the same plan has the same keys.
     bool isFor(const TablePlan &plan, const QStringList &lines) const
     {
         return m_lines.constData() == lines.constData() && m_lines.size() == lines.size()
-            && m_keys == plan.keys;
+            && (m_plan.get() == &plan || m_plan->keys == plan.keys);
     }
 
     // Search_Line(start, key of row `row`, lines).
@@ -374,7 +377,7 @@ private:
     static constexpr size_t kLengths = 128;
     static quint64 letterBit(QChar letter) { return quint64(1) << (letter.unicode() & 63); }
     std::array<quint64, kLengths> m_firstLetters {};
-    std::vector<QString> m_keys;
+    std::shared_ptr<const TablePlan> m_plan;
     QStringList m_lines; // shared with the lines searched, which it keeps as they are
     std::vector<int> m_keyOf; // per row: its key's index in m_linesOf, -1 when not indexed
     std::vector<std::vector<int>> m_linesOf;
@@ -389,6 +392,7 @@ static std::shared_ptr<const TablePlan> planOf(const SectionTable &table)
     {
         const KeyRow *rows;
         std::vector<Kind> kinds;
+        std::vector<QByteArray> names; // each row's key as the row spells it
         std::shared_ptr<const TablePlan> plan;
 
         bool isFor(const SectionTable &table) const
@@ -396,9 +400,9 @@ static std::shared_ptr<const TablePlan> planOf(const SectionTable &table)
             if (rows != table.rows || kinds.size() != table.rowCount)
                 return false;
             for (size_t i = 0; i < table.rowCount; ++i) {
-                const QString &key = plan->keys[i];
+                const char *name = table.rows[i].key;
                 if (kinds[i] != table.rows[i].kind
-                    || QStringView(key).mid(1, key.size() - 2) != QLatin1String(table.rows[i].key))
+                    || std::strcmp(names[i].constData(), name ? name : "") != 0)
                     return false;
             }
             return true;
@@ -412,9 +416,11 @@ static std::shared_ptr<const TablePlan> planOf(const SectionTable &table)
             return kept.front().plan;
         }
     }
-    Kept made { table.rows, {}, std::make_shared<const TablePlan>(table) };
-    for (const KeyRow &row : table)
+    Kept made { table.rows, {}, {}, std::make_shared<const TablePlan>(table) };
+    for (const KeyRow &row : table) {
         made.kinds.push_back(row.kind);
+        made.names.push_back(QByteArray(row.key ? row.key : ""));
+    }
     kept.insert(kept.begin(), std::move(made));
     if (kept.size() > kKept)
         kept.pop_back();
@@ -476,8 +482,9 @@ static void walkRows(const SectionTable &table, const TablePlan &plan, const Key
 // same bytes comes back as the same shared lines, so a refresh of an
 // unchanged file finds its index of the last load again.
 static std::shared_ptr<const KeyLineIndex> keyLinesOf(
-    const TablePlan &plan, const QStringList &lines)
+    const std::shared_ptr<const TablePlan> &planHeld, const QStringList &lines)
 {
+    const TablePlan &plan = *planHeld;
     constexpr size_t kKept = 8;
     thread_local std::vector<std::shared_ptr<const KeyLineIndex>> recent;
     for (auto it = recent.begin(); it != recent.end(); ++it) {
@@ -486,16 +493,17 @@ static std::shared_ptr<const KeyLineIndex> keyLinesOf(
             return recent.front();
         }
     }
-    recent.insert(recent.begin(), std::make_shared<const KeyLineIndex>(plan, lines));
+    recent.insert(recent.begin(), std::make_shared<const KeyLineIndex>(planHeld, lines));
     if (recent.size() > kKept)
         recent.pop_back();
     return recent.front();
 }
 
-static QVector<int> findSlots(
-    const SectionTable &table, const TablePlan &plan, const QStringList &lines)
+static QVector<int> findSlots(const SectionTable &table,
+    const std::shared_ptr<const TablePlan> &planHeld, const QStringList &lines)
 {
-    const auto indexOfLines = keyLinesOf(plan, lines);
+    const TablePlan &plan = *planHeld;
+    const auto indexOfLines = keyLinesOf(planHeld, lines);
     const KeyLineIndex &index = *indexOfLines;
     QVector<int> lineOf(table.slotCount, -1);
     walkRows(
@@ -508,7 +516,7 @@ static QVector<int> findSlots(
 
 QVector<int> findSlots(const SectionTable &table, const QStringList &lines)
 {
-    return findSlots(table, *planOf(table), lines);
+    return findSlots(table, planOf(table), lines);
 }
 
 // The controls of a key row. When the page lacks a name the kind needs (a
@@ -702,7 +710,7 @@ void load(const SectionTable &table, const QList<QWidget *> &roots, ConfigState 
     const auto tablePlan = planOf(table);
     const TablePlan &plan = *tablePlan;
     std::vector<std::optional<RowControls>> resolved(table.rowCount);
-    const auto indexOfLines = keyLinesOf(plan, section.Lines);
+    const auto indexOfLines = keyLinesOf(tablePlan, section.Lines);
     const KeyLineIndex &index = *indexOfLines;
     walkRows(
         table, plan, index, section.KeyLines,
@@ -777,7 +785,7 @@ static QStringList writeRows(
 {
     const auto tablePlan = planOf(table);
     const TablePlan &plan = *tablePlan;
-    section.KeyLines = findSlots(table, plan, section.Lines);
+    section.KeyLines = findSlots(table, tablePlan, section.Lines);
     const ControlIndex controlIndex(roots);
     QStringList missing;
     for (const KeyRow &row : table) {

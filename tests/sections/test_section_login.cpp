@@ -286,6 +286,30 @@ TEST(SectionLogin, FontComboFollowsTheNameEdit)
     }
 }
 
+// The combo a reload sets is the one that bears the name now: one renamed
+// away, or deleted, since the last reload is left alone.
+TEST(SectionLogin, FontComboFollowingIsTheOneOnThePageNow)
+{
+    Login w;
+    auto *old = w.control<QComboBox>("sComboBox4");
+    ASSERT_EQ(old->currentIndex(), 0);
+    old->setObjectName(QStringLiteral("FormerCombo"));
+    auto *now = new QComboBox(old->parentWidget());
+    now->setObjectName(QStringLiteral("sComboBox4"));
+    now->addItems({ QStringLiteral("Arial"), QStringLiteral("$FieldFont") });
+    old->setCurrentIndex(2);
+    LoadSectionLogin(w.window.get(), w.state);
+    EXPECT_EQ(now->currentIndex(), 1);
+    EXPECT_EQ(old->currentIndex(), 2);
+
+    delete now;
+    auto *again = new QComboBox(old->parentWidget());
+    again->setObjectName(QStringLiteral("sComboBox4"));
+    again->addItems({ QStringLiteral("$TextFont"), QStringLiteral("$FieldFont") });
+    LoadSectionLogin(w.window.get(), w.state);
+    EXPECT_EQ(again->currentIndex(), 1);
+}
+
 TEST(SectionLogin, StyleBoxesFollowThePlayersClicks)
 {
     Login w;
