@@ -69,27 +69,25 @@ public:
     }
 
     // The same for a name of a table: the answer is kept by the name's
-    // address too (a table's names live as long as the program), and checked
-    // as the entries above are.
-    //
-    // Each answer keeps the names the control and the root bore when it was
-    // found. A name still sharing the kept text is unchanged (a new name is a
-    // new string, and the kept copy keeps the old one's text alive), so the
-    // common case compares no characters.
-    // `rootName` is the root's name as it stands now.
+    // address too (a table's names live as long as the program). It is
+    // trusted while its control lives, lies below the root and has not been
+    // renamed since (a rename drops it), and the root does not bear the name
+    // (`rootName` is the root's name as it stands now).
     QWidget *find(const char *name, const QString &rootName)
     {
         const auto it = m_byAddress.constFind(name);
         if (it != m_byAddress.cend()) {
             const Found &kept = it.value();
             QWidget *control = kept.control.data();
-            if (control && bears(control->objectName(), kept.name, true, name)
-                && m_root->isAncestorOf(control) && !bears(rootName, kept.rootName, false, name))
+            if (control && m_root->isAncestorOf(control) && !rootBears(rootName, kept, name))
                 return control;
         }
         QWidget *found = find(controlName(name));
-        if (found && found != m_root)
-            m_byAddress.insert(name, Found { found, found->objectName(), m_root->objectName() });
+        if (found && found != m_root) {
+            m_byAddress.insert(name, Found { found, m_root->objectName() });
+            connect(found, &QObject::objectNameChanged, this, &RootIndex::dropRenamed,
+                Qt::UniqueConnection);
+        }
         return found;
     }
 
@@ -130,17 +128,25 @@ private:
     struct Found
     {
         QPointer<QWidget> control;
-        QString name; // as the control bore it when found (the name looked for)
-        QString rootName; // as the root bore it then (another name)
+        QString rootName; // as the root bore it when found (another name)
     };
 
-    // Whether `widget` bears `name`, given the name it bore when the answer
-    // was kept and whether that was `name`.
-    static bool bears(const QString &now, const QString &bore, bool boreIt, const char *name)
+    // Whether the root now bears `name`. A name still sharing the kept text
+    // is the one the root bore when the answer was kept (a new name is a new
+    // string, and the kept copy keeps the old one's text alive).
+    static bool rootBears(const QString &rootName, const Found &kept, const char *name)
     {
-        if (now.constData() == bore.constData())
-            return boreIt;
-        return now == QLatin1String(name);
+        if (rootName.constData() == kept.rootName.constData())
+            return false;
+        return rootName == QLatin1String(name);
+    }
+
+    // A control renamed no longer answers for the names it was found by.
+    void dropRenamed()
+    {
+        const QObject *renamed = sender();
+        m_byAddress.removeIf(
+            [renamed](const auto &entry) { return entry.value().control.data() == renamed; });
     }
 
     QWidget *m_root;

@@ -571,6 +571,30 @@ TEST(SectionEngine, AControlBuiltAnewUnderItsNameIsTheOneLoadedAndSaved)
     EXPECT_EQ(changedLines(before, p.bytes()), (QList<int> { 2, 13 }));
 }
 
+// A control that gives its name away and takes it back is bound again, and
+// the one that held the name meanwhile is left alone.
+TEST(SectionEngine, AControlRenamedBackIsTheOneLoadedAgain)
+{
+    FramePage p;
+    p.write(QString::fromLatin1(kFrameCases[0].text));
+    SectionEngine::load(kFrameTable, { &p.page }, p.state);
+    auto *oldF = qobject_cast<QCheckBox *>(p.control(QStringLiteral("F")));
+    ASSERT_TRUE(oldF);
+    oldF->setObjectName(QStringLiteral("FormerF"));
+    auto *newF = new QCheckBox(oldF->parentWidget());
+    newF->setObjectName(QStringLiteral("F"));
+    SectionEngine::load(kFrameTable, { &p.page }, p.state);
+    EXPECT_TRUE(newF->isChecked());
+
+    newF->setObjectName(QStringLiteral("Other"));
+    oldF->setObjectName(QStringLiteral("F"));
+    oldF->setChecked(false);
+    newF->setChecked(false);
+    SectionEngine::load(kFrameTable, { &p.page }, p.state);
+    EXPECT_TRUE(oldF->isChecked());
+    EXPECT_FALSE(newF->isChecked());
+}
+
 TEST(SectionEngine, APageLoadReadsTheFileItsSectionsShareOnce)
 {
     FramePage p;
