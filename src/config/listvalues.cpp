@@ -5,7 +5,9 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <array>
 #include <cmath>
+#include <cstring>
 
 // How far past an entry's end a token may run (a reference's closing brace).
 static constexpr qsizetype kTokenReach = 1024;
@@ -91,7 +93,22 @@ QString fileBoolean(bool value)
 
 QString fileNumber(double value)
 {
-    return formatGeneralNumber(value).replace(QLatin1Char(','), QLatin1Char('.'));
+    // The few numbers a page shows are written again on every load (to note
+    // what each control would write): the text of each is kept, by the
+    // number's exact bits.
+    struct Kept
+    {
+        quint64 bits = 0;
+        QString text;
+    };
+    constexpr size_t kKept = 64;
+    thread_local std::array<Kept, kKept> kept;
+    quint64 bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    Kept &slot = kept[size_t((bits ^ (bits >> 29) ^ (bits >> 47)) % kKept)];
+    if (slot.text.isNull() || slot.bits != bits)
+        slot = { bits, formatGeneralNumber(value).replace(QLatin1Char(','), QLatin1Char('.')) };
+    return slot.text;
 }
 
 QString fileColor(TColor color)

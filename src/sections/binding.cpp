@@ -93,8 +93,7 @@ void attachHelpTarget(QWidget *target, const QString &fileName, int lineIndex)
 {
     if (!target)
         return;
-    ControlProps::setHint(target, fileName);
-    ControlProps::setTag(target, lineIndex);
+    ControlProps::setHintAndTag(target, fileName, lineIndex);
     if (ControlProps::markAttached(target, kHelpHover))
         target->installEventFilter(new HelpHoverFilter(target));
 }

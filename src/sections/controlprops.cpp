@@ -61,7 +61,29 @@ public:
             held = value;
     }
 
+    // The same for a value of a type a fact mostly holds, without a
+    // QVariant made when it holds that value already.
+    template <typename T> void setTyped(const char *name, const T &value)
+    {
+        const int at = indexOf(name);
+        if (at < 0) {
+            m_values.emplace_back(name, QVariant::fromValue(value));
+            return;
+        }
+        QVariant &held = m_values[size_t(at)].second;
+        if (held.metaType() != QMetaType::fromType<T>()
+            || !same(*static_cast<const T *>(held.constData()), value))
+            held = QVariant::fromValue(value);
+    }
+
 private:
+    template <typename T> static bool same(const T &a, const T &b) { return a == b; }
+    // One text shared is equal without a look at its characters.
+    static bool same(const QString &a, const QString &b)
+    {
+        return a.size() == b.size() && (a.constData() == b.constData() || a == b);
+    }
+
     // True when both hold one value of one of the types facts mostly hold;
     // other types are always written.
     static bool sameValue(const QVariant &a, const QVariant &b)
@@ -76,12 +98,9 @@ private:
         case QMetaType::Bool:
             return *static_cast<const bool *>(a.constData())
                 == *static_cast<const bool *>(b.constData());
-        case QMetaType::QString: {
-            const auto &x = *static_cast<const QString *>(a.constData());
-            const auto &y = *static_cast<const QString *>(b.constData());
-            // One text shared is equal without a look at its characters.
-            return x.size() == y.size() && (x.constData() == y.constData() || x == y);
-        }
+        case QMetaType::QString:
+            return same(*static_cast<const QString *>(a.constData()),
+                *static_cast<const QString *>(b.constData()));
         default:
             return false;
         }
@@ -198,9 +217,21 @@ int tag(const QObject *control)
     return found ? found->toInt() : 0;
 }
 
+// The control's store, made when it has none yet.
+static Store *storeFor(QObject *control)
+{
+    Store *store = storeOf(control);
+    if (!store) {
+        store = new Store(control);
+        recentStores().add(control, store);
+    }
+    return store;
+}
+
 void setTag(QObject *control, int tag)
 {
-    setValue(control, kTag, tag);
+    if (control)
+        storeFor(control)->setTyped(kTag, tag);
 }
 
 QString hint(const QObject *control)
@@ -210,7 +241,17 @@ QString hint(const QObject *control)
 
 void setHint(QObject *control, const QString &hint)
 {
-    setValue(control, kHint, hint);
+    if (control)
+        storeFor(control)->setTyped(kHint, hint);
+}
+
+void setHintAndTag(QObject *control, const QString &hint, int tag)
+{
+    if (!control)
+        return;
+    Store *store = storeFor(control);
+    store->setTyped(kHint, hint);
+    store->setTyped(kTag, tag);
 }
 
 bool ownEnabled(const QWidget *control)

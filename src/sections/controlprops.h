@@ -26,6 +26,8 @@ void setTag(QObject *control, int tag);
 
 QString hint(const QObject *control);
 void setHint(QObject *control, const QString &hint);
+// Both at once, as a help target takes them (its file and its key's line).
+void setHintAndTag(QObject *control, const QString &hint, int tag);
 
 bool ownEnabled(const QWidget *control);
 

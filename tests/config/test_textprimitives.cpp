@@ -7,8 +7,10 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -441,6 +443,27 @@ TEST(FileNumber, IsWhatTheScreenFormGivesReadBack)
     }
     // Near the largest double the rounding overflows and nothing reads back.
     EXPECT_FALSE(currect_float_back(formatGeneralNumber(1.7976931348623157e308)).has_value());
+}
+
+// Numbers asked for again and again, in any order and many more than are
+// kept at once, each come back as their own text.
+TEST(FileNumber, EachNumberAskedAgainGivesItsOwnText)
+{
+    std::vector<double> values = { 0.0, -0.0, 1.5, -1.5, 5e-324, 1e300 };
+    for (int i = 0; i < 300; ++i)
+        values.push_back(i * 0.25 - 7);
+    std::vector<QString> first;
+    for (const double value : values)
+        first.push_back(formatGeneralNumber(value).replace(QLatin1Char(','), QLatin1Char('.')));
+    std::mt19937 order(7);
+    for (int round = 0; round < 3; ++round) {
+        std::vector<size_t> indexes(values.size());
+        for (size_t i = 0; i < indexes.size(); ++i)
+            indexes[i] = i;
+        std::shuffle(indexes.begin(), indexes.end(), order);
+        for (const size_t i : indexes)
+            ASSERT_EQ(fileNumber(values[i]), first[i]) << values[i];
+    }
 }
 
 TEST(ParseScreenNumber, ReadsEveryTextAsTheCLocaleReadsIt)

@@ -91,6 +91,14 @@ TEST(ControlProps, AFactSetAgainHoldsTheLastValueAndType)
     EXPECT_EQ(ControlProps::value(&control, "plindorTestValue"), QVariant(QStringLiteral("2")));
     ControlProps::setValue(&control, "plindorTestValue", QVariant());
     EXPECT_FALSE(ControlProps::value(&control, "plindorTestValue").isValid());
+    // A help target's file and line, set together, replace what each held.
+    ControlProps::setHintAndTag(&control, QStringLiteral("login.xc"), 12);
+    ControlProps::setHintAndTag(&control, QStringLiteral("login.xc"), 12);
+    EXPECT_EQ(ControlProps::hint(&control), QStringLiteral("login.xc"));
+    EXPECT_EQ(ControlProps::tag(&control), 12);
+    ControlProps::setHintAndTag(&control, QStringLiteral("battle.xc"), 3);
+    EXPECT_EQ(ControlProps::hint(&control), QStringLiteral("battle.xc"));
+    EXPECT_EQ(ControlProps::tag(&control), 3);
 }
 
 // Facts of many controls asked for in turn stay apart, and a control deleted
