@@ -198,25 +198,6 @@ QVariant value(const QObject *control, const char *name)
     return found ? *found : QVariant();
 }
 
-void setValue(QObject *control, const char *name, const QVariant &value)
-{
-    if (!control)
-        return;
-    Store *store = storeOf(control);
-    if (!store) {
-        store = new Store(control);
-        recentStores().add(control, store);
-    }
-    store->set(name, value);
-}
-
-int tag(const QObject *control)
-{
-    const Store *store = storeOf(control);
-    const QVariant *found = store ? store->find(kTag) : nullptr;
-    return found ? found->toInt() : 0;
-}
-
 // The control's store, made when it has none yet.
 static Store *storeFor(QObject *control)
 {
@@ -226,6 +207,19 @@ static Store *storeFor(QObject *control)
         recentStores().add(control, store);
     }
     return store;
+}
+
+void setValue(QObject *control, const char *name, const QVariant &value)
+{
+    if (control)
+        storeFor(control)->set(name, value);
+}
+
+int tag(const QObject *control)
+{
+    const Store *store = storeOf(control);
+    const QVariant *found = store ? store->find(kTag) : nullptr;
+    return found ? found->toInt() : 0;
 }
 
 void setTag(QObject *control, int tag)
@@ -268,14 +262,8 @@ QLabel *boundLabel(const QWidget *control)
 
 void setBoundLabel(QWidget *control, QLabel *label)
 {
-    if (!control)
-        return;
-    Store *store = storeOf(control);
-    if (!store) {
-        store = new Store(control);
-        recentStores().add(control, store);
-    }
-    store->label = label;
+    if (control)
+        storeFor(control)->label = label;
 }
 
 bool markAttached(QObject *control, const char *mark)

@@ -192,8 +192,8 @@ public:
     }
 
 private:
-    // The roots' names as they stood when the index was made: no control
-    // is renamed while a load or a save runs.
+    // The roots' names as they stood when the index was made (a root is not
+    // renamed while a load or a save runs).
     QVarLengthArray<RootIndex *, 2> m_roots;
     QVarLengthArray<QString, 2> m_rootNames;
 };
