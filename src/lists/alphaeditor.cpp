@@ -60,19 +60,8 @@ const QString kAlpha = QStringLiteral("alpha");
 // row's text; a group the last load did not fill holds none.
 const char *const kLoadedFrom = "plindorAlphaLoadedFrom";
 
-// One load or save at a time: a half-refreshed page is never written.
+// Set while the page loads or saves (ListBusyGuard).
 bool g_busy = false;
-
-struct BusyGuard
-{
-    bool entered = !g_busy;
-    BusyGuard() { g_busy = true; }
-    ~BusyGuard()
-    {
-        if (entered)
-            g_busy = false;
-    }
-};
 
 QString text(const char *key)
 {
@@ -331,8 +320,8 @@ QString filePath(const ConfigState &state)
 
 void LoadSectionAlpha(QWidget *window, ConfigState &state)
 {
-    const BusyGuard busy;
-    if (!busy.entered || !window)
+    const ListBusyGuard busy(g_busy);
+    if (!busy.entered() || !window)
         return;
     ConfigSection &section = state.section(SectionId::Alpha);
     if (!section.load(state.ConfigDir))
@@ -351,8 +340,8 @@ void LoadSectionAlpha(QWidget *window, ConfigState &state)
 
 bool SaveSectionAlpha(QWidget *window, ConfigState &state, QString *error)
 {
-    const BusyGuard busy;
-    if (!busy.entered || !window)
+    const ListBusyGuard busy(g_busy);
+    if (!busy.entered() || !window)
         return true;
     QStringList skipped;
     const auto patch = [window, &skipped](const QStringList &read) {

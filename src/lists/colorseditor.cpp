@@ -21,7 +21,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QScopeGuard>
 #include <QTabWidget>
 
 namespace {
@@ -585,10 +584,9 @@ QString notWrittenNote(QWidget *box, const QStringList &entries)
 
 void LoadSectionColors(QWidget *window, ConfigState &state)
 {
-    if (g_busy)
+    const ListBusyGuard busy(g_busy);
+    if (!busy.entered())
         return;
-    g_busy = true;
-    const auto done = qScopeGuard([] { g_busy = false; });
 
     ConfigSection &section = state.section(SectionId::Colors);
     g_fileName = section.FileName;
@@ -630,10 +628,9 @@ void ReadColorSubstitutions(ConfigState &state)
 
 bool SaveSectionColors(QWidget *window, ConfigState &state, QString *error)
 {
-    if (g_busy)
+    const ListBusyGuard busy(g_busy);
+    if (!busy.entered())
         return true;
-    g_busy = true;
-    const auto done = qScopeGuard([] { g_busy = false; });
 
     ConfigSection &section = state.section(SectionId::Colors);
     QStringList notes;

@@ -75,6 +75,22 @@ void setPairEnabled(const SpinBarPair &pair, bool enabled)
     pair.bar->setEnabled(enabled);
 }
 
+void showKept(QWidget *control, bool read, const QString &token)
+{
+    control->setEnabled(read);
+    control->setToolTip(read ? QString() : token);
+}
+
+void showPair(const SpinBarPair &pair, const std::optional<double> &value, const QString &token)
+{
+    setPairEnabled(pair, value.has_value());
+    pair.spin->setToolTip(value ? QString() : token);
+    if (value)
+        setPairValue(pair, *value);
+    else
+        pair.spin->showText(token);
+}
+
 ColorTrio createColorTrio(QWidget *group, const QString &editName, const QString &swatchName,
     const QString &buttonName, int tag, const QString &buttonHint)
 {

@@ -65,6 +65,14 @@ SpinBarPair createSpinBarPair(QWidget *group, const QString &spinName, const QSt
 // The spin edit takes the value (held in its range) and its bar follows.
 void setPairValue(const SpinBarPair &pair, double value);
 void setPairEnabled(const SpinBarPair &pair, bool enabled);
+// A control showing a file's value: enabled when the value could be read,
+// else switched off, telling when pointed at what the file holds (which the
+// file keeps).
+void showKept(QWidget *control, bool read, const QString &token);
+// A pair showing a file's value: enabled with the value when it could be
+// read, else switched off showing the token as the file holds it (its
+// tooltip too), which the file keeps.
+void showPair(const SpinBarPair &pair, const std::optional<double> &value, const QString &token);
 
 // A centred colour edit (colour key filter, corrected when
 // left), its 23 x 23 swatch and the 54 x 34 button that opens the colour
@@ -107,6 +115,35 @@ QVector<SpinBarPair> addSpinBarRows(QWidget *group, QGridLayout *grid, const QSt
 QString languageText(const QString &section, const QString &key);
 
 } // namespace ListControls
+
+// One load or save of a list page at a time: a page half refreshed is never
+// written, and a load that lets window events run is not entered again. Each
+// page keeps its own flag; a guard that found it set does nothing and leaves
+// it to the run that set it.
+class ListBusyGuard final
+{
+public:
+    explicit ListBusyGuard(bool &busy)
+        : m_busy(busy)
+        , m_entered(!busy)
+    {
+        m_busy = true;
+    }
+    ~ListBusyGuard()
+    {
+        if (m_entered)
+            m_busy = false;
+    }
+    ListBusyGuard(const ListBusyGuard &) = delete;
+    ListBusyGuard &operator=(const ListBusyGuard &) = delete;
+
+    // False when another load or save of the page runs.
+    bool entered() const { return m_entered; }
+
+private:
+    bool &m_busy;
+    bool m_entered;
+};
 
 // What each value control showed after the last load or refresh of its list:
 // check boxes and radio buttons, line edits, spin edits and combo boxes.

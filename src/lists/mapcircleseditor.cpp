@@ -169,27 +169,9 @@ QGroupBox *createGroup(QWidget *scrollBox, int n)
     return group;
 }
 
-// A value the control cannot show: the control is switched off and tells,
-// when pointed at, what the file holds; the file keeps it.
-void showKept(QWidget *control, const QString &token)
-{
-    control->setToolTip(token);
-}
-
-void showPair(const SpinBarPair &pair, const std::optional<double> &value, const QString &token)
-{
-    ListControls::setPairEnabled(pair, value.has_value());
-    pair.spin->setToolTip(value ? QString() : token);
-    if (value)
-        ListControls::setPairValue(pair, *value);
-    else
-        pair.spin->showText(token);
-}
-
 void showCircle(const CircleControls &c, const MapCircle &circle)
 {
-    c.enabled->setEnabled(circle.enabled.isRead());
-    showKept(c.enabled, circle.enabled.isRead() ? QString() : circle.enabled.token);
+    ListControls::showKept(c.enabled, circle.enabled.isRead(), circle.enabled.token);
     if (circle.enabled.value)
         c.enabled->setChecked(*circle.enabled.value);
 
@@ -197,11 +179,11 @@ void showCircle(const CircleControls &c, const MapCircle &circle)
     c.distance->setText(circle.distanceText());
     ChngEdt(c.distance);
 
-    showPair(c.thickness, circle.thickness.value, circle.thickness.token);
-    showPair(c.scale,
+    ListControls::showPair(c.thickness, circle.thickness.value, circle.thickness.token);
+    ListControls::showPair(c.scale,
         circle.scale.value ? std::optional<double>(*circle.scale.value) : std::nullopt,
         circle.scale.token);
-    showPair(c.alpha,
+    ListControls::showPair(c.alpha,
         circle.alpha.value ? std::optional<double>(*circle.alpha.value) : std::nullopt,
         circle.alpha.token);
     ListControls::showColorText(c.color, circle.colorText());

@@ -48,30 +48,9 @@ const char *const kLoadedCount = "plindorLineCount";
 // Kept on the definitions' scroll box: the file's name, for the help texts.
 const char *const kFileName = "plindorLineFile";
 
+// Set while the page loads or saves (ListBusyGuard); a load lets window
+// events run through the shell's splash.
 bool g_busy = false;
-
-// Refuses a load or save while another one runs (a load lets window events
-// run through the shell's splash).
-class BusyGuard
-{
-public:
-    BusyGuard()
-        : m_entered(!g_busy)
-    {
-        g_busy = true;
-    }
-    ~BusyGuard()
-    {
-        if (m_entered)
-            g_busy = false;
-    }
-    BusyGuard(const BusyGuard &) = delete;
-    BusyGuard &operator=(const BusyGuard &) = delete;
-    bool entered() const { return m_entered; }
-
-private:
-    bool m_entered;
-};
 
 QString text(const QString &key)
 {
@@ -134,24 +113,6 @@ QLabel *boundLabel(QWidget *group, QWidget *control, const char *key)
 template <typename T> T *named(const QWidget *group, const char *role)
 {
     return ListGroups::findNamed<T>(group, QLatin1String(role) + group->objectName());
-}
-
-// A value the control cannot take is shown as written on the switched-off
-// control; the file keeps it.
-void showKept(QWidget *control, bool read, const QString &token)
-{
-    control->setEnabled(read);
-    control->setToolTip(read ? QString() : token);
-}
-
-void showPair(const SpinBarPair &pair, const std::optional<double> &value, const QString &token)
-{
-    ListControls::setPairEnabled(pair, value.has_value());
-    pair.spin->setToolTip(value ? QString() : token);
-    if (value)
-        ListControls::setPairValue(pair, *value);
-    else
-        pair.spin->showText(token);
 }
 
 template <typename T> std::optional<double> asNumber(const ListField<T> &field)
@@ -253,12 +214,12 @@ void showDefinition(const DefinitionControls &c, const MapLineDefinition &defini
     c.group->setTitle(text(definition.name));
     c.substitution->setText(definition.substitutionName());
 
-    showKept(c.enabled, definition.enabled.isRead(), definition.enabled.token);
+    ListControls::showKept(c.enabled, definition.enabled.isRead(), definition.enabled.token);
     if (definition.enabled.value)
         c.enabled->setChecked(*definition.enabled.value);
 
     auto *radios = c.inMeters->parentWidget();
-    showKept(radios, definition.inMeters.isRead(), definition.inMeters.token);
+    ListControls::showKept(radios, definition.inMeters.isRead(), definition.inMeters.token);
     if (definition.inMeters.value) {
         c.inMeters->setChecked(*definition.inMeters.value);
         c.notInMeters->setChecked(!*definition.inMeters.value);
@@ -278,7 +239,7 @@ void loadDefinitions(QWidget *box, const MapLinesFile &file, ConfigState &state)
     const ListGroups::BuildGuard guard(box);
     if (file.globalEnabled.present) {
         QCheckBox *check = globalSwitch(box, true);
-        showKept(check, file.globalEnabled.isRead(), file.globalEnabled.token);
+        ListControls::showKept(check, file.globalEnabled.isRead(), file.globalEnabled.token);
         if (file.globalEnabled.value)
             check->setChecked(*file.globalEnabled.value);
         ListShown::remember(check);
@@ -412,10 +373,10 @@ void showRow(const RowControls &c, const MapLineRow &row, const QString &caption
     c.path->setText(row.pathText());
     c.path->setToolTip(row.path.isRead() ? QString() : row.path.token);
     fillNames(c.names, names, row.pathText());
-    showPair(c.from, asNumber(row.from), row.from.token);
-    showPair(c.to, asNumber(row.to), row.to.token);
-    showPair(c.thickness, row.thickness.value, row.thickness.token);
-    showPair(c.alpha, asNumber(row.alpha), row.alpha.token);
+    ListControls::showPair(c.from, asNumber(row.from), row.from.token);
+    ListControls::showPair(c.to, asNumber(row.to), row.to.token);
+    ListControls::showPair(c.thickness, row.thickness.value, row.thickness.token);
+    ListControls::showPair(c.alpha, asNumber(row.alpha), row.alpha.token);
 
     c.group->setProperty(kLoadedText, row.text);
     for (QWidget *control : { static_cast<QWidget *>(c.path), static_cast<QWidget *>(c.from.spin),
@@ -529,7 +490,7 @@ QString filePath(const ConfigState &state)
 
 void LoadSectionMinimapLines(QWidget *window, ConfigState &state)
 {
-    const BusyGuard busy;
+    const ListBusyGuard busy(g_busy);
     if (!busy.entered() || !window)
         return;
     const ListEditorRun running;
@@ -551,7 +512,7 @@ void LoadSectionMinimapLines(QWidget *window, ConfigState &state)
 
 bool SaveSectionMinimapLines(QWidget *window, ConfigState &state, QString *error)
 {
-    const BusyGuard busy;
+    const ListBusyGuard busy(g_busy);
     if (!busy.entered() || !window)
         return true;
     const ListEditorRun running;

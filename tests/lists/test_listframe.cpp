@@ -98,3 +98,34 @@ TEST(ListControls, HelpImageTextJoinsItsOwnTextAndTheAvailableValues)
         QStringLiteral("Any circleValues of configs\\default\\"));
     bindingServices() = saved;
 }
+
+// A load or save that starts while another of the same page runs does
+// nothing, and leaves the page busy until the first one ends.
+TEST(ListBusyGuard, ASecondRunDoesNothingAndTheFirstClearsTheFlag)
+{
+    bool busy = false;
+    {
+        const ListBusyGuard first(busy);
+        EXPECT_TRUE(first.entered());
+        EXPECT_TRUE(busy);
+        {
+            const ListBusyGuard second(busy);
+            EXPECT_FALSE(second.entered());
+        }
+        EXPECT_TRUE(busy);
+    }
+    EXPECT_FALSE(busy);
+}
+
+// A value the control cannot take leaves it switched off, telling what the
+// file holds; a value read switches it on again without the tooltip.
+TEST(ListControls, AKeptValueSwitchesTheControlOffAndTellsTheToken)
+{
+    QCheckBox box;
+    ListControls::showKept(&box, false, QStringLiteral("${\"a.xc\":\"b\"}"));
+    EXPECT_FALSE(box.isEnabled());
+    EXPECT_EQ(box.toolTip(), QStringLiteral("${\"a.xc\":\"b\"}"));
+    ListControls::showKept(&box, true, QStringLiteral("true"));
+    EXPECT_TRUE(box.isEnabled());
+    EXPECT_TRUE(box.toolTip().isEmpty());
+}
