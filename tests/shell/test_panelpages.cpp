@@ -3,9 +3,8 @@
 // value is saved into its own line by the page's save button, and the
 // refresh button shows what the file holds again.
 
-#include "shellfakes.h"
+#include "samplewindow.h"
 
-#include "config/inifile.h"
 #include "sections/decimalspinedit.h"
 
 #include <QCheckBox>
@@ -67,19 +66,9 @@ TEST(PanelPages, SaveWritesTheChangedLineAndRefreshShowsTheFile)
 {
     for (const PageCase &c : kPages) {
         SCOPED_TRACE(c.name);
-        QTemporaryDir dir;
-        const QString programDir = dir.filePath(QStringLiteral("program"));
-        const QString xvmDir = dir.filePath(QStringLiteral("xvm/"));
-        ASSERT_TRUE(TestSupport::copyTree(
-            QStringLiteral(PLINDOR_LOCALE_DIR), programDir + QStringLiteral("/Locale")));
-        ASSERT_TRUE(TestSupport::copyTree(TestSupport::sampleXvmDir(), xvmDir));
-        TestSupport::writeBytes(programDir + QStringLiteral("/config.ini"),
-            "[Main]\r\nXVM_dir=" + xvmDir.toUtf8() + "\r\n[Lang]\r\nSet=En\r\n");
-        ShellSetup setup;
-        setup.programDir = programDir;
-        setup.prompts = std::make_unique<ScriptedPrompts>();
-        TPlindor_Form1 window(std::move(setup));
-        window.PreShowForm();
+        SampleWindow w(false); // each page built as the player opens it
+        ASSERT_TRUE(w.copied);
+        TPlindor_Form1 &window = *w.window;
         ASSERT_FALSE(window.endRequested());
 
         auto *pages = window.findChild<QTabWidget *>(QStringLiteral("PageControl0"));
@@ -88,14 +77,14 @@ TEST(PanelPages, SaveWritesTheChangedLineAndRefreshShowsTheFile)
         EXPECT_TRUE(pages->isTabVisible(pages->indexOf(sheet)));
         pages->setCurrentWidget(sheet);
 
-        const QString path = xvmDir + QStringLiteral("default/") + QLatin1String(c.file);
+        const QString path = w.configDir() + QLatin1String(c.file);
         const QByteArray before = TestSupport::readBytes(path);
         auto *control = window.findChild<QWidget *>(QLatin1String(c.control));
         ASSERT_TRUE(control);
         const QString picked = change(control);
         window.BtSaveClick(c.button);
         const QByteArray after = TestSupport::readBytes(path);
-        // (A written file ends its lines with CR LF, whatever it had before.)
+        // Compared line by line, line ends aside.
         const QList<QByteArray> beforeLines = QByteArray(before).replace("\r", "").split('\n');
         const QList<QByteArray> afterLines = QByteArray(after).replace("\r", "").split('\n');
         ASSERT_EQ(afterLines.size(), beforeLines.size());

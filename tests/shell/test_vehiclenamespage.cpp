@@ -3,7 +3,7 @@
 // vehicle into its own line, its refresh button brings the page back once the
 // file is mended.
 
-#include "shellfakes.h"
+#include "samplewindow.h"
 
 #include <QAbstractItemModel>
 #include <QPushButton>
@@ -20,39 +20,22 @@ class VehicleNamesPage : public ::testing::Test
 protected:
     void SetUp() override
     {
-        programDir = dir.path() + QStringLiteral("/program");
-        xvmDir = dir.path() + QStringLiteral("/xvm/");
-        ASSERT_TRUE(TestSupport::copyTree(
-            QStringLiteral(PLINDOR_LOCALE_DIR), programDir + QStringLiteral("/Locale")));
-        ASSERT_TRUE(TestSupport::copyTree(TestSupport::sampleXvmDir(), xvmDir));
-        TestSupport::writeBytes(programDir + QStringLiteral("/config.ini"),
-            "[Main]\r\nXVM_dir=" + xvmDir.toUtf8() + "\r\n[Lang]\r\nSet=En\r\n");
-        original = TestSupport::readBytes(file());
-
-        ShellSetup setup;
-        setup.programDir = programDir;
-        auto scripted = std::make_unique<ScriptedPrompts>();
-        prompts = scripted.get();
-        setup.prompts = std::move(scripted);
-        window = std::make_unique<TPlindor_Form1>(std::move(setup));
-        window->PreShowForm();
+        ASSERT_TRUE(w.copied);
         ASSERT_FALSE(window->endRequested());
+        original = w.bytes("vehicleNames.xc");
         // Opened as the player opens it, after the load sequence: the page is
         // built then, in the program's language, and loads its file.
-        auto *pages = window->findChild<QTabWidget *>(QStringLiteral("PageControl0"));
+        auto *pages = w.control<QTabWidget>("PageControl0");
         ASSERT_NE(pages, nullptr);
-        ASSERT_EQ(window->findChild<QTableView *>(QStringLiteral("AdvStringGrid1")), nullptr);
-        pages->setCurrentWidget(window->findChild<QWidget *>(QStringLiteral("TabSheet15")));
-        grid = window->findChild<QTableView *>(QStringLiteral("AdvStringGrid1"));
+        ASSERT_EQ(w.control<QTableView>("AdvStringGrid1"), nullptr);
+        pages->setCurrentWidget(w.control<QWidget>("TabSheet15"));
+        grid = w.control<QTableView>("AdvStringGrid1");
         ASSERT_NE(grid, nullptr);
     }
 
-    QString file() const { return xvmDir + QStringLiteral("default/vehicleNames.xc"); }
+    QString file() const { return w.configDir() + QStringLiteral("vehicleNames.xc"); }
     QAbstractItemModel *model() const { return grid->model(); }
-    QPushButton *button(const char *name) const
-    {
-        return window->findChild<QPushButton *>(QLatin1String(name));
-    }
+    QPushButton *button(const char *name) const { return w.control<QPushButton>(name); }
     int rowOf(const QString &identifier) const
     {
         for (int row = 0; row < model()->rowCount(); ++row) {
@@ -62,12 +45,10 @@ protected:
         return -1;
     }
 
-    QTemporaryDir dir;
-    QString programDir;
-    QString xvmDir;
+    SampleWindow w { false }; // the pages are built as the player opens them
+    TPlindor_Form1 *const window = w.window.get();
+    ScriptedPrompts *const prompts = w.prompts;
     QByteArray original;
-    ScriptedPrompts *prompts = nullptr;
-    std::unique_ptr<TPlindor_Form1> window;
     QTableView *grid = nullptr;
 };
 
