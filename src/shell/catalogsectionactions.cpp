@@ -16,14 +16,18 @@ struct ListSectionRoutines
     SectionId id;
     void (*load)(QWidget *window, ConfigState &state);
     bool (*save)(QWidget *window, ConfigState &state, QString *error);
+    // What other pages take from the section while its own page is not
+    // built, read from the lines the load sequence found (none: nothing).
+    void (*loadWithoutPage)(ConfigState &state) = nullptr;
 };
 
 // clang-format off
 const ListSectionRoutines kListSections[] = {
-    { SectionId::VehicleNames, LoadVehicleNames, SaveVehicleNames },
+    { SectionId::VehicleNames, LoadVehicleNames,        SaveVehicleNames },
     { SectionId::Alpha,        LoadSectionAlpha,        SaveSectionAlpha },
     { SectionId::Lines,        LoadSectionMinimapLines, SaveSectionMinimapLines },
-    { SectionId::Colors,       LoadSectionColors,       SaveSectionColors },
+    // The colour edits of every page show the colour of a "def" name.
+    { SectionId::Colors,       LoadSectionColors,       SaveSectionColors, ReadColorSubstitutions },
 };
 // clang-format on
 
@@ -72,9 +76,9 @@ void CatalogSectionActions::load(SectionId id, QWidget *window, ConfigState &sta
 
 void CatalogSectionActions::loadWithoutPage(SectionId id, ConfigState &state)
 {
-    // The colour edits of every page show the colour of a "def" name.
-    if (id == SectionId::Colors)
-        ReadColorSubstitutions(state);
+    const ListSectionRoutines *routines = listSection(id);
+    if (routines && routines->loadWithoutPage)
+        routines->loadWithoutPage(state);
 }
 
 bool CatalogSectionActions::save(SectionId id, QWidget *window, ConfigState &state, QString *error)

@@ -264,20 +264,6 @@ void ApplyLangToPageControl(const IniFile &lang, QTabWidget *pageControl)
         applyToPage(lang, pageControl, i);
 }
 
-static void addSquadMacros(const IniFile &lang, QComboBox *combo);
-static void setVehicleGridHeader(const IniFile &lang, QAbstractItemView *grid);
-
-void ApplyLangToPage(const IniFile &lang, QTabWidget *pageControl, int index)
-{
-    if (!pageControl || index < 0 || index >= pageControl->count())
-        return;
-    applyToPage(lang, pageControl, index);
-    QWidget *page = pageControl->widget(index);
-    addSquadMacros(lang, page->findChild<QComboBox *>(QStringLiteral("ComboBox4")));
-    setVehicleGridHeader(
-        lang, page->findChild<QAbstractItemView *>(QStringLiteral("AdvStringGrid1")));
-}
-
 // A menu built with QMenu::addMenu() carries its name on the menu rather
 // than on the action that opens it.
 static QString menuItemName(const QAction *item)
@@ -364,6 +350,17 @@ static void setVehicleGridHeader(const IniFile &lang, QAbstractItemView *grid)
         else
             grid->model()->setHeaderData(column, Qt::Horizontal, text);
     }
+}
+
+void ApplyLangToPage(const IniFile &lang, QTabWidget *pageControl, int index)
+{
+    if (!pageControl || index < 0 || index >= pageControl->count())
+        return;
+    applyToPage(lang, pageControl, index);
+    QWidget *page = pageControl->widget(index);
+    addSquadMacros(lang, page->findChild<QComboBox *>(QStringLiteral("ComboBox4")));
+    setVehicleGridHeader(
+        lang, page->findChild<QAbstractItemView *>(QStringLiteral("AdvStringGrid1")));
 }
 
 void ApplyLangToMainForm(QWidget *mainForm, const IniFile &lang, const QString &selfVersion,
