@@ -152,6 +152,7 @@ ShellSetup ShellSetup::forProgram()
     setup.prompts = std::make_unique<DialogPrompts>();
     setup.sections = std::make_unique<CatalogSectionActions>();
     setup.updateServer = QUrl(QStringLiteral(PLINDOR_UPDATE_SERVER));
+    setup.discussionPage = QUrl(QStringLiteral(PLINDOR_DISCUSSION_PAGE));
     return setup;
 }
 
@@ -317,7 +318,8 @@ void TPlindor_Form1::createDialogs()
 TAbout *TPlindor_Form1::aboutBox()
 {
     if (!m_about) {
-        m_about = new TAbout(m_startAborted == -1 ? nullptr : &m_langIni, m_selfVersion, this);
+        m_about = new TAbout(m_startAborted == -1 ? nullptr : &m_langIni, m_selfVersion,
+            m_setup.discussionPage, this);
         m_about->setObjectName(QStringLiteral("About"));
         m_about->setLinkOpener([this](const QUrl &url) { m_setup.prompts->openExternal(url); });
     }

@@ -33,6 +33,7 @@ struct ShellSetup
     std::unique_ptr<ShellPrompts> prompts;
     std::unique_ptr<SectionActions> sections;
     QUrl updateServer; // empty: no update check
+    QUrl discussionPage; // empty: the about box shows no link
 
     // The executable's folder, the real dialogs and the section catalog.
     static ShellSetup forProgram();
