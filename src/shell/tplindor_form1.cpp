@@ -614,7 +614,7 @@ void TPlindor_Form1::loadSequence(TPreLoadForm &splash)
     LoadObserver observer(*this, splash);
     splash.setText(langText("info", "presearch"));
     splash.step();
-    if (!activ_conf(m_state, observer)) {
+    if (!locateConfiguration(observer)) {
         m_startAborted = -1;
         requestEnd();
         return;
@@ -672,6 +672,23 @@ void TPlindor_Form1::loadSequence(TPreLoadForm &splash)
                 + observer.unreadable.join(QLatin1Char('\n')),
             langText("Info", "err_warning"), ShellPrompts::Icon::Warning);
     }
+}
+
+bool TPlindor_Form1::locateConfiguration(LocationObserver &observer)
+{
+    // Without xvm.xc, or with one that refers to no configuration, the
+    // warning is followed by the folder prompt, until the player picks a
+    // folder that has a configuration or gives up.
+    while (!activ_conf(m_state, observer)) {
+        const auto choice = m_setup.prompts->askFolder(
+            this, m_cfgIni, m_setup.programDir, true, m_state.XvmDir);
+        if (!choice || choice->folder.isEmpty())
+            return false;
+        m_state.XvmDir = withTrailingSeparator(choice->folder);
+        if (!m_cfgIni.writeString(kMain, kXvmDir, m_state.XvmDir))
+            warnNotStored();
+    }
+    return true;
 }
 
 bool TPlindor_Form1::runStartupUpdateCheck()

@@ -15,6 +15,7 @@
 #include <memory>
 
 class BalloonHint;
+class LocationObserver;
 class QAction;
 class QMenu;
 class QPushButton;
@@ -157,6 +158,9 @@ private:
     // is not built yet (it loads when built).
     bool pageOfSectionBuilt(SectionId id) const;
     bool runStartupUpdateCheck();
+    // Finds the active configuration, asking for another folder after each
+    // warning; false when the player gave up.
+    bool locateConfiguration(LocationObserver &observer);
     void loadSequence(TPreLoadForm &splash);
     void showLocationWarning(const QString &messageKey);
     void requestEnd();

@@ -251,6 +251,64 @@ TEST(TPlindor_Form1StartUp, MissingBootFileWarnsAndEnds)
     EXPECT_TRUE(fixture.sections->calls.isEmpty());
 }
 
+// A boot file the load cannot use: after its warning the folder prompt asks
+// for another folder, preset to this one and in the language already chosen.
+// The folder chosen there is stored and loaded; giving up ends the program,
+// and the next start asks again.
+TEST(TPlindor_Form1StartUp, AnUnusableBootFileLeadsToTheFolderPrompt)
+{
+    struct Case
+    {
+        const char *name;
+        const char *messageKey;
+        QByteArray bootFile; // empty: no xvm.xc at all
+    };
+    const Case cases[] = {
+        { "Missing", "Msg1", {} },
+        { "WithoutReference", "Msg2",
+            "/**\r\n * XVM boot file.\r\n * \"configVersion\" lives in the main file.\r\n */\r\n"
+            "{\r\n  // The reference to the main file was removed here.\r\n}" },
+    };
+    for (const Case &c : cases) {
+        for (bool answered : { true, false }) {
+            SCOPED_TRACE(std::string(c.name) + (answered ? " answered" : " cancelled"));
+            QTemporaryDir other;
+            const QString otherXvm = other.path() + QStringLiteral("/xvm/");
+            TestSupport::copyTree(TestSupport::fixturePath(QStringLiteral("shell/xvm")), otherXvm);
+            ShellFixture fixture;
+            fixture.writeStandardConfig();
+            if (answered)
+                fixture.folderAnswers.push_back(
+                    ShellPrompts::FolderChoice { otherXvm, QStringLiteral("Ru") });
+            TPlindor_Form1 &window = fixture.start();
+            if (c.bootFile.isEmpty())
+                QFile::remove(fixture.xvmDir + "xvm.xc");
+            else
+                TestSupport::writeBytes(fixture.xvmDir + "xvm.xc", c.bootFile);
+            window.PreShowForm();
+
+            ASSERT_EQ(fixture.prompts->messages.size(), 1);
+            EXPECT_EQ(fixture.prompts->messages.first(),
+                window.LangIni().readString("Message", QLatin1String(c.messageKey)));
+            EXPECT_EQ(fixture.prompts->folderPrompts, 1);
+            EXPECT_TRUE(fixture.prompts->lastPromptFromMenu);
+            EXPECT_EQ(fixture.prompts->lastPromptFolder, fixture.xvmDir);
+            EXPECT_EQ(window.LangCode(), "En");
+            if (answered) {
+                EXPECT_FALSE(window.endRequested());
+                EXPECT_EQ(window.StartAborted(), 0);
+                EXPECT_EQ(fixture.configValue("Main", "XVM_dir"), otherXvm);
+                EXPECT_EQ(fixture.sections->calls, allSectionLoads());
+            } else {
+                EXPECT_TRUE(window.endRequested());
+                EXPECT_EQ(window.StartAborted(), -1);
+                EXPECT_TRUE(fixture.sections->calls.isEmpty());
+                EXPECT_EQ(fixture.configValue("Main", "XVM_dir"), fixture.xvmDir);
+            }
+        }
+    }
+}
+
 // ---------------------------------------------------------------- load sequence
 
 TEST(TPlindor_Form1LoadSequence, LoadsHeaderThenEverySectionInTableOrder)
