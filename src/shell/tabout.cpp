@@ -13,11 +13,6 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-QString TAbout::discussionUrl()
-{
-    return QStringLiteral("https://github.com/plindor/plindor/discussions");
-}
-
 static QLabel *namedLabel(const char *name, const QString &text, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
@@ -26,8 +21,10 @@ static QLabel *namedLabel(const char *name, const QString &text, QWidget *parent
     return label;
 }
 
-TAbout::TAbout(const IniFile *lang, const QString &selfVersion, QWidget *parent)
+TAbout::TAbout(
+    const IniFile *lang, const QString &selfVersion, const QUrl &discussionPage, QWidget *parent)
     : QDialog(parent)
+    , m_discussionPage(discussionPage)
 {
     auto *image = new QLabel(this);
     image->setObjectName(QStringLiteral("Image1"));
@@ -42,9 +39,13 @@ TAbout::TAbout(const IniFile *lang, const QString &selfVersion, QWidget *parent)
     auto *label3 = namedLabel("Label3", QStringLiteral("Plindor - ") + selfVersion, this);
     auto *label1 = namedLabel("Label1", QString(), this);
     auto *developers = namedLabel("Label5", QStringLiteral("The Plindor developers"), this);
-    auto *label4 = namedLabel("Label4", discussionUrl(), this);
+    const QString address = m_discussionPage.toString();
+    auto *label4 = namedLabel("Label4", address, this);
+    if (address.isEmpty())
+        label4->hide();
+
     label4->setCursor(Qt::PointingHandCursor);
-    label4->setToolTip(discussionUrl());
+    label4->setToolTip(address);
     QFont linkFont = label4->font();
     linkFont.setUnderline(true);
     label4->setFont(linkFont);
@@ -101,7 +102,7 @@ void TAbout::FormCreate(const IniFile *lang, const QString &selfVersion)
 {
     if (!lang)
         return;
-    LangInterface::ApplyLangToAbout(this, *lang, selfVersion, discussionUrl());
+    LangInterface::ApplyLangToAbout(this, *lang, selfVersion, m_discussionPage.toString());
     // The credits and the note below them read in the player's language too.
     const QString info = QStringLiteral("info");
     findChild<QLabel *>(QStringLiteral("Label5"))
@@ -119,8 +120,8 @@ void TAbout::setLinkOpener(std::function<void(const QUrl &)> open)
 
 void TAbout::Label4Click()
 {
-    if (m_openLink)
-        m_openLink(QUrl(discussionUrl()));
+    if (m_openLink && !m_discussionPage.isEmpty())
+        m_openLink(m_discussionPage);
 }
 
 bool TAbout::eventFilter(QObject *watched, QEvent *event)

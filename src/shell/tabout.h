@@ -1,23 +1,25 @@
 #pragma once
 
 #include <QDialog>
+#include <QUrl>
 
 #include <functional>
 
 class IniFile;
 
 // The about box: the program's version, its credits and a link to the
-// program's discussion page. Its texts come from the language file unless the
-// start-up was aborted before a language file was opened.
+// program's discussion page, when the build names one. Its texts come from the
+// language file unless the start-up was aborted before a language file was
+// opened.
 class TAbout final : public QDialog
 {
     Q_OBJECT
 
 public:
-    static QString discussionUrl();
-
-    // `lang` is null when the start-up was aborted.
-    TAbout(const IniFile *lang, const QString &selfVersion, QWidget *parent = nullptr);
+    // `lang` is null when the start-up was aborted; an empty
+    // `discussionPage` shows no link.
+    TAbout(const IniFile *lang, const QString &selfVersion, const QUrl &discussionPage = QUrl(),
+        QWidget *parent = nullptr);
 
     // Opens a discussion page address through `open`; set by the main window.
     void setLinkOpener(std::function<void(const QUrl &)> open);
@@ -29,5 +31,6 @@ private:
     void FormCreate(const IniFile *lang, const QString &selfVersion);
     void Label4Click();
 
+    QUrl m_discussionPage;
     std::function<void(const QUrl &)> m_openLink;
 };

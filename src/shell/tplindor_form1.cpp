@@ -152,6 +152,7 @@ ShellSetup ShellSetup::forProgram()
     setup.prompts = std::make_unique<DialogPrompts>();
     setup.sections = std::make_unique<CatalogSectionActions>();
     setup.updateServer = QUrl(QStringLiteral(PLINDOR_UPDATE_SERVER));
+    setup.discussionPage = QUrl(QStringLiteral(PLINDOR_DISCUSSION_PAGE));
     return setup;
 }
 
@@ -312,12 +313,14 @@ void TPlindor_Form1::createDialogs()
         this);
     if (lang)
         m_update->FormCreate(*lang);
+    connect(m_update, &TUpdateForm::updateFound, this, &TPlindor_Form1::updateFound);
 }
 
 TAbout *TPlindor_Form1::aboutBox()
 {
     if (!m_about) {
-        m_about = new TAbout(m_startAborted == -1 ? nullptr : &m_langIni, m_selfVersion, this);
+        m_about = new TAbout(m_startAborted == -1 ? nullptr : &m_langIni, m_selfVersion,
+            m_setup.discussionPage, this);
         m_about->setObjectName(QStringLiteral("About"));
         m_about->setLinkOpener([this](const QUrl &url) { m_setup.prompts->openExternal(url); });
     }
@@ -603,6 +606,9 @@ void TPlindor_Form1::PreShowForm()
         m_lastSplashPosition = splash.position();
         m_lastSplashMaximum = splash.maximum();
         m_loading = false;
+        // An update found while the pages loaded is shown now.
+        if (m_updatePending)
+            QMetaObject::invokeMethod(this, &TPlindor_Form1::showFoundUpdate, Qt::QueuedConnection);
     });
     loadSequence(splash);
 }
@@ -612,17 +618,19 @@ void TPlindor_Form1::loadSequence(TPreLoadForm &splash)
     LoadObserver observer(*this, splash);
     splash.setText(langText("info", "presearch"));
     splash.step();
-    if (!activ_conf(m_state, observer)) {
+    if (!locateConfiguration(observer)) {
         m_startAborted = -1;
         requestEnd();
         return;
     }
     splash.letEventsRun();
 
+    // The check goes on in the background; the load never waits for it.
     splash.setText(langText("info", "checkupdate"));
     splash.step();
-    if (runStartupUpdateCheck())
-        return;
+    m_updatePending = false;
+    if (m_update)
+        m_update->CheckVersion();
 
     if (!loadMainConfig(m_state)) {
         const QString text = langText("Info", "NotFolder1") + QStringLiteral("\n\n")
@@ -672,16 +680,46 @@ void TPlindor_Form1::loadSequence(TPreLoadForm &splash)
     }
 }
 
-bool TPlindor_Form1::runStartupUpdateCheck()
+bool TPlindor_Form1::locateConfiguration(LocationObserver &observer)
 {
-    // True only when the player started the published installer from the
-    // update window: the program then ends without loading anything.
-    m_updateFlag = m_update && m_update->CheckVersion();
+    // Without xvm.xc, or with one that refers to no configuration, the
+    // warning is followed by the folder prompt, until the player picks a
+    // folder that has a configuration or gives up.
+    while (!activ_conf(m_state, observer)) {
+        const auto choice
+            = m_setup.prompts->askFolder(this, m_cfgIni, m_setup.programDir, true, m_state.XvmDir);
+        if (!choice || choice->folder.isEmpty())
+            return false;
+        m_state.XvmDir = withTrailingSeparator(choice->folder);
+        if (!m_cfgIni.writeString(kMain, kXvmDir, m_state.XvmDir))
+            warnNotStored();
+    }
+    return true;
+}
+
+void TPlindor_Form1::updateFound()
+{
+    m_updateFlag = true;
+    m_updatePending = true;
+    if (!m_loading)
+        QMetaObject::invokeMethod(this, &TPlindor_Form1::showFoundUpdate, Qt::QueuedConnection);
+}
+
+void TPlindor_Form1::showFoundUpdate()
+{
+    if (!m_updatePending || m_loading || m_endRequested || !m_update || !isVisible())
+        return;
+    m_updatePending = false;
+    if (m_update->isVisible()) // the player opened it from the menu meanwhile
+        return;
+    HideBaloonHint();
+    // Leaving the window without starting the installer lets the program go
+    // on; starting it ends the program.
+    m_updateFlag = m_update->showFoundUpdate();
     if (m_updateFlag) {
         requestEnd();
-        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+        close();
     }
-    return m_updateFlag;
 }
 
 void TPlindor_Form1::showLocationWarning(const QString &messageKey)

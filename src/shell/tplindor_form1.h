@@ -15,6 +15,7 @@
 #include <memory>
 
 class BalloonHint;
+class LocationObserver;
 class QAction;
 class QMenu;
 class QPushButton;
@@ -33,6 +34,7 @@ struct ShellSetup
     std::unique_ptr<ShellPrompts> prompts;
     std::unique_ptr<SectionActions> sections;
     QUrl updateServer; // empty: no update check
+    QUrl discussionPage; // empty: the about box shows no link
 
     // The executable's folder, the real dialogs and the section catalog.
     static ShellSetup forProgram();
@@ -155,7 +157,13 @@ private:
     // True when the load sequence loads `id` now; false when its main page
     // is not built yet (it loads when built).
     bool pageOfSectionBuilt(SectionId id) const;
-    bool runStartupUpdateCheck();
+    // Finds the active configuration, asking for another folder after each
+    // warning; false when the player gave up.
+    bool locateConfiguration(LocationObserver &observer);
+    // The start-up check found another version: its window opens once no
+    // load sequence runs.
+    void updateFound();
+    void showFoundUpdate();
     void loadSequence(TPreLoadForm &splash);
     void showLocationWarning(const QString &messageKey);
     void requestEnd();
@@ -180,6 +188,7 @@ private:
     quint16 m_langFlag = 0;
     int m_startAborted = 0;
     bool m_updateFlag = false;
+    bool m_updatePending = false; // a found update waits for the load sequence to end
     bool m_reloadFlag = false;
     bool m_endRequested = false;
     bool m_loading = false;

@@ -8,8 +8,17 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <chrono>
+
+static qint64 steadyMilliseconds()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
 TPreLoadForm::TPreLoadForm(int mainPageCount, QWidget *parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    , m_clock(steadyMilliseconds)
 {
     // While it shows, the windows behind it take no input: a click or a key
     // there would be lost when the load fills the pages it lands on.
@@ -53,7 +62,7 @@ void TPreLoadForm::setText(const QString &text)
 
 void TPreLoadForm::begin()
 {
-    m_sinceBegin.start();
+    m_begunAt = m_clock();
     if (m_showAfter <= 0)
         show();
 }
@@ -66,16 +75,17 @@ void TPreLoadForm::step()
     // step and then at most every few tens of milliseconds, which the eye
     // cannot tell apart.
     constexpr qint64 kRepaintInterval = 40;
+    const qint64 now = m_clock();
     if (!isVisible()) {
-        if (!m_sinceBegin.isValid() || m_sinceBegin.elapsed() < m_showAfter)
+        if (m_begunAt < 0 || now - m_begunAt < m_showAfter)
             return;
         show();
-    } else if (m_sinceEvents.isValid() && m_sinceEvents.elapsed() < kRepaintInterval) {
+    } else if (m_eventsRanAt >= 0 && now - m_eventsRanAt < kRepaintInterval) {
         return;
     }
     m_progressBar1->setValue(m_position);
     QCoreApplication::processEvents();
-    m_sinceEvents.start();
+    m_eventsRanAt = m_clock();
 }
 
 void TPreLoadForm::letEventsRun()

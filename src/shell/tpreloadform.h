@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QWidget>
+
+#include <functional>
 
 class QLabel;
 class QProgressBar;
@@ -19,7 +20,13 @@ class TPreLoadForm final : public QWidget
     Q_OBJECT
 
 public:
+    // Milliseconds from any fixed point; the splash times itself by it.
+    using Clock = std::function<qint64()>;
+
     explicit TPreLoadForm(int mainPageCount, QWidget *parent = nullptr);
+
+    // The monotonic clock unless set otherwise; set before begin().
+    void setClock(const Clock &clock) { m_clock = clock; }
 
     // The load starts: the splash shows once it has run for showAfter()
     // milliseconds (0: at once).
@@ -42,8 +49,9 @@ public:
 private:
     QLabel *m_label1 = nullptr; // owned by the splash
     QProgressBar *m_progressBar1 = nullptr; // owned by the splash
-    QElapsedTimer m_sinceEvents; // since events last ran; invalid before the first step
-    QElapsedTimer m_sinceBegin; // invalid before begin()
+    Clock m_clock;
+    qint64 m_eventsRanAt = -1; // when events last ran; -1 before the first step
+    qint64 m_begunAt = -1; // -1 before begin()
     int m_showAfter = 200;
     int m_position = 0; // the bar shows it when events run
 };

@@ -38,6 +38,12 @@ QString applicationTitle()
     return title.isEmpty() ? QStringLiteral("Plindor") : title;
 }
 
+// The last part of a server path: what a message calls the file.
+QString fileNameOf(const QString &path)
+{
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
 void remember(IniFile &settings, bool pending, const QString &fileName = QString())
 {
     settings.writeString(
@@ -54,7 +60,10 @@ TUpdateForm::TUpdateForm(const Setup &setup, QWidget *parent)
             | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , m_setup(setup)
     , m_client(new UpdateClient(setup.server, this))
+    , m_checkDeadline(new QTimer(this))
 {
+    m_checkDeadline->setSingleShot(true);
+    m_checkDeadline->setInterval(kCheckDeadlineMs);
     setObjectName(QStringLiteral("UpdateForm"));
     setModal(true);
     createControls();
@@ -115,6 +124,11 @@ void TUpdateForm::connectSignals()
     connect(m_button2, &QPushButton::clicked, this, &TUpdateForm::Button2Click);
     connect(m_btExit, &QPushButton::clicked, this, &TUpdateForm::BtExitClick);
     connect(m_client, &UpdateClient::progress, this, &TUpdateForm::showProgress);
+    connect(m_checkDeadline, &QTimer::timeout, this, [this] {
+        // Whatever the server still sends, the start-up check is over.
+        m_client->cancel();
+        setBusy(false);
+    });
 }
 
 void TUpdateForm::FormCreate(const IniFile &lang)
@@ -145,25 +159,51 @@ bool TUpdateForm::isTransferring() const
 
 // ---------------------------------------------------------------- start-up
 
-bool TUpdateForm::CheckVersion()
+bool TUpdateForm::isCheckingVersion() const
 {
+    return m_checkDeadline->isActive();
+}
+
+void TUpdateForm::setCheckDeadline(int milliseconds)
+{
+    m_checkDeadline->setInterval(milliseconds);
+}
+
+void TUpdateForm::CheckVersion()
+{
+    if (isCheckingVersion()) {
+        m_checkDeadline->stop();
+        m_client->cancel();
+    }
     m_installerStarted = false;
-    if (!m_client->hasServer())
-        return false;
-    const UpdateClient::Result result
-        = m_client->getAndWait(UpdateRules::versionPath(), UpdateRules::kMaxVersionBytes);
-    m_progressBar1->setValue(0);
+    if (!m_client->hasServer() || m_client->isBusy())
+        return;
+    m_checkDeadline->start();
+    m_client->get(UpdateRules::versionPath(), UpdateRules::kMaxVersionBytes,
+        [this](const UpdateClient::Result &result) { startupVersionArrived(result); });
+}
+
+void TUpdateForm::startupVersionArrived(const UpdateClient::Result &result)
+{
+    m_checkDeadline->stop();
+    setBusy(false);
     const std::optional<QString> published
         = result.ok() ? UpdateRules::publishedVersion(result.body) : std::nullopt;
     if (!published)
-        return false;
+        return;
     if (*published == m_setup.selfVersion) {
         if (m_setup.settings
             && m_setup.settings->readBool(kUpdate, QStringLiteral("HasUpdate"), false))
             m_setup.settings->writeString(
                 kUpdate, QStringLiteral("HasUpdate"), QStringLiteral("0"));
-        return false;
+        return;
     }
+    emit updateFound();
+}
+
+bool TUpdateForm::showFoundUpdate()
+{
+    m_installerStarted = false;
     m_checkOnShow = true;
     exec();
     return m_installerStarted;
@@ -172,6 +212,12 @@ bool TUpdateForm::CheckVersion()
 void TUpdateForm::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    // Opened from the menu while the start-up check runs: the player checks here.
+    if (isCheckingVersion()) {
+        m_checkDeadline->stop();
+        m_client->cancel();
+        setBusy(false);
+    }
     if (m_checkOnShow) {
         m_checkOnShow = false;
         QTimer::singleShot(0, this, &TUpdateForm::Button1Click);
@@ -207,10 +253,40 @@ void TUpdateForm::report(const QString &message)
         m_setup.prompts->message(this, message, applicationTitle(), ShellPrompts::Icon::Warning);
 }
 
-void TUpdateForm::checkFailed()
+void TUpdateForm::checkFailed(const QString &message)
 {
     setBusy(false);
-    report(text("NotConnect") + QStringLiteral("\r\n") + text("Repeat"));
+    report(message);
+}
+
+QString TUpdateForm::failureText(const UpdateClient::Result &result, const QString &fileName) const
+{
+    const QString lineEnd = QStringLiteral("\r\n");
+    switch (result.failure) {
+    case UpdateClient::Failure::None:
+    case UpdateClient::Failure::Cancelled:
+        break;
+    case UpdateClient::Failure::NoServer:
+        return text("NoServer");
+    case UpdateClient::Failure::HttpStatus:
+        if (result.httpStatus == 404 || result.httpStatus == 410)
+            return text("File") + QLatin1Char(' ') + fileName + QLatin1Char(' ') + text("NotFound");
+        return text("ServerError") + lineEnd + fileName
+            + QStringLiteral(" (HTTP %1)").arg(result.httpStatus);
+    case UpdateClient::Failure::Redirected:
+        return text("Redirected") + lineEnd
+            + (result.redirectTarget.isEmpty() ? fileName
+                                               : result.redirectTarget.toDisplayString());
+    case UpdateClient::Failure::Network:
+        return text("NotConnect") + lineEnd + text("Repeat");
+    case UpdateClient::Failure::TimedOut:
+        return text("TimedOut");
+    case UpdateClient::Failure::TooLarge:
+        return text("TooLarge") + lineEnd + fileName;
+    case UpdateClient::Failure::SinkFailed:
+        return text("NotWritten") + lineEnd + fileName;
+    }
+    return QString();
 }
 
 void TUpdateForm::Button1Click()
@@ -227,7 +303,7 @@ void TUpdateForm::Button1Click()
     m_client->get(UpdateRules::versionPath(), UpdateRules::kMaxVersionBytes,
         [this](const UpdateClient::Result &result) {
             if (!result.ok())
-                return checkFailed();
+                return checkFailed(failureText(result, fileNameOf(UpdateRules::versionPath())));
             versionArrived(result.body);
         });
 }
@@ -235,8 +311,11 @@ void TUpdateForm::Button1Click()
 void TUpdateForm::versionArrived(const QByteArray &bytes)
 {
     const std::optional<QString> published = UpdateRules::publishedVersion(bytes);
-    if (!published)
-        return checkFailed();
+    if (!published) {
+        const QString received = UpdateRules::decodeText(bytes).trimmed();
+        return checkFailed(text("BadVersion")
+            + (received.isEmpty() ? QString() : QStringLiteral("\r\n") + received));
+    }
     m_label4->setText(UpdateRules::decodeText(bytes));
     m_actualVersion = *published;
     if (m_actualVersion == m_label3->text()) {
@@ -254,7 +333,7 @@ void TUpdateForm::fetchChangeLog()
     m_client->get(UpdateRules::changeLogPath(), UpdateRules::kMaxChangeLogBytes,
         [this](const UpdateClient::Result &result) {
             if (!result.ok())
-                return checkFailed();
+                return checkFailed(failureText(result, fileNameOf(UpdateRules::changeLogPath())));
             m_memo1->setPlainText(QString::fromUtf8(result.body));
             m_memo1->moveCursor(QTextCursor::Start);
             m_memo1->verticalScrollBar()->setValue(0);
@@ -269,16 +348,12 @@ void TUpdateForm::Button2Click()
     if (m_client->isBusy() || !UpdateRules::looksLikeVersion(m_actualVersion))
         return;
     const QString fileName = UpdateRules::installerName(m_actualVersion);
+    const QString checksumName = UpdateRules::checksumName(fileName);
     setBusy(true);
-    m_client->get(UpdateRules::installerPath(UpdateRules::checksumName(fileName)),
-        UpdateRules::kMaxChecksumBytes, [this, fileName](const UpdateClient::Result &result) {
-            if (result.failure == UpdateClient::Failure::HttpStatus) {
-                setBusy(false);
-                return report(text("File") + QLatin1Char(' ') + fileName + QLatin1Char(' ')
-                    + text("NotFound"));
-            }
+    m_client->get(UpdateRules::installerPath(checksumName), UpdateRules::kMaxChecksumBytes,
+        [this, fileName, checksumName](const UpdateClient::Result &result) {
             if (!result.ok())
-                return checkFailed();
+                return checkFailed(failureText(result, checksumName));
             checksumArrived(fileName, result.body);
         });
 }
@@ -318,41 +393,33 @@ void TUpdateForm::download(const QString &fileName, const QByteArray &digest)
         hash->addData(chunk);
         return file->write(chunk) == chunk.size();
     };
-    const auto done = [this, file, hash, fileName, digest, folder, path](
-                          const UpdateClient::Result &result) {
-        setBusy(false);
-        const auto fail = [&](const QString &message) {
-            file->cancelWriting(); // the old file, if any, stays as it was
-            report(message);
-        };
-        switch (result.failure) {
-        case UpdateClient::Failure::None:
-            break;
-        case UpdateClient::Failure::HttpStatus:
-            return fail(
-                text("File") + QLatin1Char(' ') + fileName + QLatin1Char(' ') + text("NotFound"));
-        case UpdateClient::Failure::SinkFailed:
-            return fail(
-                text("NotWritten") + QStringLiteral("\r\n") + QDir::toNativeSeparators(path));
-        default:
-            return fail(text("NotConnect") + QStringLiteral("\r\n") + text("Repeat"));
-        }
-        if (hash->result() != digest)
-            return fail(text("BadChecksum") + QStringLiteral("\r\n") + fileName);
-        if (!file->flush() || !file->commit()) {
-            file->cancelWriting();
-            return report(
-                text("NotWritten") + QStringLiteral("\r\n") + QDir::toNativeSeparators(path));
-        }
-        if (!UpdateRules::keepChecksum(folder, fileName, digest)) {
-            UpdateRules::discardInstaller(folder, fileName);
-            return report(
-                text("NotWritten") + QStringLiteral("\r\n") + QDir::toNativeSeparators(folder));
-        }
-        askToInstall(fileName);
-    };
-    m_client->get(
-        UpdateRules::installerPath(fileName), UpdateRules::kMaxInstallerBytes, done, sink);
+    const auto done
+        = [this, file, hash, fileName, digest, folder, path](const UpdateClient::Result &result) {
+              setBusy(false);
+              const auto fail = [&](const QString &message) {
+                  file->cancelWriting(); // the old file, if any, stays as it was
+                  report(message);
+              };
+              if (result.failure == UpdateClient::Failure::SinkFailed)
+                  return fail(
+                      text("NotWritten") + QStringLiteral("\r\n") + QDir::toNativeSeparators(path));
+              if (!result.ok())
+                  return fail(failureText(result, fileName));
+              if (hash->result() != digest)
+                  return fail(text("BadChecksum") + QStringLiteral("\r\n") + fileName);
+              if (!file->flush() || !file->commit()) {
+                  file->cancelWriting();
+                  return report(
+                      text("NotWritten") + QStringLiteral("\r\n") + QDir::toNativeSeparators(path));
+              }
+              if (!UpdateRules::keepChecksum(folder, fileName, digest)) {
+                  UpdateRules::discardInstaller(folder, fileName);
+                  return report(text("NotWritten") + QStringLiteral("\r\n")
+                      + QDir::toNativeSeparators(folder));
+              }
+              askToInstall(fileName);
+          };
+    m_client->get(UpdateRules::installerPath(fileName), m_setup.maxInstallerBytes, done, sink);
 }
 
 void TUpdateForm::askToInstall(const QString &fileName)

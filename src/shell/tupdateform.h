@@ -1,5 +1,9 @@
 #pragma once
 
+#include "updateclient.h"
+
+#include "config/updaterules.h"
+
 #include <QDialog>
 #include <QPointer>
 #include <QString>
@@ -10,15 +14,17 @@ class QLabel;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
+class QTimer;
 class ShellPrompts;
-class UpdateClient;
 
 // The update window: the program's own version beside the one published on
 // the update server, the published change log, and the download of the
 // published installer into the program's "Updates" folder, which is kept
 // only when its SHA-256 equals the checksum published beside it and is
-// checked again before it is started. Transfers never block the window; the
-// start-up check waits for its answer while window messages keep running.
+// checked again before it is started. Transfers never block the window, and
+// the start-up check runs in the background within one deadline: the window
+// opens only when its opener is told that another version is published.
+// Every failure the player sees names what went wrong.
 class TUpdateForm final : public QDialog
 {
     Q_OBJECT
@@ -31,7 +37,11 @@ public:
         QUrl server; // empty or not allowed: no update server
         IniFile *settings = nullptr; // config.ini, for [Update]; owned by the main window
         ShellPrompts *prompts = nullptr; // owned by the main window
+        qint64 maxInstallerBytes = UpdateRules::kMaxInstallerBytes;
     };
+
+    // The whole start-up check ends within this, answered or not.
+    static constexpr int kCheckDeadlineMs = 5000;
 
     explicit TUpdateForm(const Setup &setup, QWidget *parent = nullptr);
     ~TUpdateForm() override;
@@ -39,14 +49,24 @@ public:
     // Applies the language texts (skipped when the start-up was aborted).
     void FormCreate(const IniFile &lang);
 
-    // The start-up check: silent on any failure; when another version is
-    // published, the window opens with its change log. True when the player
-    // started the installer from it (the program is then to end).
-    bool CheckVersion();
+    // The start-up check, in the background: asks the server for the
+    // published version and returns at once. Silent on any failure, a
+    // time-out included; updateFound() when another version is published.
+    // A check still running is given up first.
+    void CheckVersion();
+    bool isCheckingVersion() const;
+    void setCheckDeadline(int milliseconds);
+    // Opens the window on an update the start-up check found, with its
+    // change log. True when the player started the installer from it (the
+    // program is then to end).
+    bool showFoundUpdate();
 
     void Button1Click();
     void Button2Click();
     void BtExitClick();
+
+    // What the player is told of a failed transfer of `fileName`.
+    QString failureText(const UpdateClient::Result &result, const QString &fileName) const;
 
     // An installer was started since the window was last opened.
     bool installerStarted() const { return m_installerStarted; }
@@ -62,6 +82,9 @@ public:
     static bool startInstaller(const QString &folder, const QString &fileName, IniFile &settings,
         ShellPrompts &prompts, const IniFile *lang, QWidget *parent);
 
+signals:
+    void updateFound();
+
 protected:
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -74,8 +97,9 @@ private:
     QString updatesFolder() const;
     void setBusy(bool busy);
     void showProgress(qint64 received, qint64 total);
-    void checkFailed();
+    void checkFailed(const QString &message);
     void report(const QString &message);
+    void startupVersionArrived(const UpdateClient::Result &result);
     void versionArrived(const QByteArray &bytes);
     void fetchChangeLog();
     void checksumArrived(const QString &fileName, const QByteArray &bytes);
@@ -85,6 +109,7 @@ private:
     Setup m_setup;
     const IniFile *m_lang = nullptr; // owned by the main window
     UpdateClient *m_client = nullptr; // owned by this
+    QTimer *m_checkDeadline = nullptr; // owned by this; runs while the start-up check does
     QString m_actualVersion;
     bool m_canDownload = false;
     bool m_installerStarted = false;

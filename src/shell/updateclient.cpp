@@ -2,7 +2,6 @@
 
 #include "config/updaterules.h"
 
-#include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -11,6 +10,31 @@
 namespace {
 
 constexpr int kDefaultStallMs = 15000;
+
+// Where a redirect that was not followed pointed, when the server said.
+QUrl redirectTarget(QNetworkReply *reply)
+{
+    QUrl target = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+    if (target.isEmpty())
+        target = QUrl::fromEncoded(reply->rawHeader("Location"));
+    return target.isEmpty() ? QUrl() : reply->url().resolved(target);
+}
+
+// What went wrong with a finished reply, by its status and the network
+// layer's error. A redirect that is still there at the end was one the
+// same-origin policy refused.
+UpdateClient::Failure failureOf(QNetworkReply *reply, int status)
+{
+    const QNetworkReply::NetworkError error = reply->error();
+    if (error == QNetworkReply::InsecureRedirectError
+        || error == QNetworkReply::TooManyRedirectsError || (status >= 300 && status < 400))
+        return UpdateClient::Failure::Redirected;
+    if (status >= 400)
+        return UpdateClient::Failure::HttpStatus;
+    if (error != QNetworkReply::NoError)
+        return UpdateClient::Failure::Network;
+    return UpdateClient::Failure::None;
+}
 
 } // namespace
 
@@ -24,12 +48,7 @@ UpdateClient::UpdateClient(const QUrl &server, QObject *parent)
     m_manager->setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
     m_stallTimer->setSingleShot(true);
     m_stallTimer->setInterval(kDefaultStallMs);
-    connect(m_stallTimer, &QTimer::timeout, this, [this] {
-        if (!m_reply)
-            return;
-        m_result.failure = Failure::TimedOut;
-        m_reply->abort();
-    });
+    connect(m_stallTimer, &QTimer::timeout, this, [this] { stop(Failure::TimedOut); });
 }
 
 UpdateClient::~UpdateClient()
@@ -48,6 +67,11 @@ bool UpdateClient::hasServer() const
 void UpdateClient::setStallTimeout(int milliseconds)
 {
     m_stallTimer->setInterval(milliseconds);
+}
+
+int UpdateClient::stallTimeout() const
+{
+    return m_stallTimer->interval();
 }
 
 void UpdateClient::get(const QString &path, qint64 maxBytes, const Done &done, const Sink &sink)
@@ -72,36 +96,39 @@ void UpdateClient::get(const QString &path, qint64 maxBytes, const Done &done, c
     m_done = done;
     m_sink = sink;
     m_maxBytes = maxBytes;
-    m_received = 0;
     m_result = Result();
     m_reply = m_manager->get(request);
+    // Bytes the program has not taken yet stay with the server, not in memory.
+    m_reply->setReadBufferSize(kReadBufferBytes);
     connect(m_reply, &QNetworkReply::readyRead, this, &UpdateClient::onReadyRead);
+    connect(m_reply, &QNetworkReply::downloadProgress, this, &UpdateClient::onDownloadProgress);
     connect(m_reply, &QNetworkReply::finished, this, &UpdateClient::onFinished);
-    connect(m_reply, &QNetworkReply::downloadProgress, this, [this](qint64 got, qint64 total) {
-        m_stallTimer->start();
-        emit progress(got, total);
-    });
     m_stallTimer->start();
 }
 
 void UpdateClient::cancel()
 {
-    if (!m_reply)
+    stop(Failure::Cancelled);
+}
+
+void UpdateClient::stop(Failure failure)
+{
+    if (!m_reply || m_result.failure != Failure::None)
         return;
-    m_result.failure = Failure::Cancelled;
+    m_result.failure = failure;
     m_reply->abort();
 }
 
-UpdateClient::Result UpdateClient::getAndWait(const QString &path, qint64 maxBytes)
+void UpdateClient::onDownloadProgress(qint64 received, qint64 total)
 {
-    QEventLoop loop;
-    Result outcome;
-    get(path, maxBytes, [&loop, &outcome](const Result &result) {
-        outcome = result;
-        loop.quit();
-    });
-    loop.exec();
-    return outcome;
+    m_stallTimer->start();
+    // Counted as they reach the reply, before the program takes them.
+    if (received > m_maxBytes || total > m_maxBytes) {
+        const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        stop(status >= 300 ? Failure::HttpStatus : Failure::TooLarge);
+        return;
+    }
+    emit progress(received, total);
 }
 
 void UpdateClient::onReadyRead()
@@ -109,33 +136,27 @@ void UpdateClient::onReadyRead()
     if (!m_reply || m_result.failure != Failure::None)
         return;
     m_stallTimer->start();
+    m_result.largestBuffered = qMax(m_result.largestBuffered, m_reply->bytesAvailable());
     const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (status >= 300) {
-        // An error page is never taken as content.
-        m_reply->readAll();
+        // An error page is never taken as content, nor waited for.
+        stop(Failure::HttpStatus);
         return;
     }
-    const qint64 expected = m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
-    if (expected > m_maxBytes) {
-        m_result.failure = Failure::TooLarge;
-        m_reply->abort();
-        return;
-    }
-    const QByteArray chunk = m_reply->readAll();
-    m_received += chunk.size();
-    if (m_received > m_maxBytes) {
-        m_result.failure = Failure::TooLarge;
-        m_reply->abort();
-        return;
-    }
-    if (m_sink) {
-        if (!m_sink(chunk)) {
-            m_result.failure = Failure::SinkFailed;
-            m_reply->abort();
+    while (m_reply && m_result.failure == Failure::None && m_reply->bytesAvailable() > 0) {
+        const QByteArray chunk = m_reply->read(kReadBufferBytes);
+        m_result.received += chunk.size();
+        if (m_result.received > m_maxBytes) {
+            stop(Failure::TooLarge);
+            return;
         }
-        return;
+        if (m_sink) {
+            if (!m_sink(chunk))
+                stop(Failure::SinkFailed);
+        } else {
+            m_result.body.append(chunk);
+        }
     }
-    m_result.body.append(chunk);
 }
 
 void UpdateClient::onFinished()
@@ -147,12 +168,11 @@ void UpdateClient::onFinished()
     onReadyRead();
     Result result = m_result;
     result.httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (result.failure == Failure::None) {
-        if (result.httpStatus >= 300)
-            result.failure = Failure::HttpStatus;
-        else if (reply->error() != QNetworkReply::NoError)
-            result.failure = Failure::Network;
-    }
+    // A refused redirect or an error status is known by then, whoever ended the transfer.
+    if (result.failure == Failure::None || result.failure == Failure::HttpStatus)
+        result.failure = failureOf(reply, result.httpStatus);
+    if (result.failure == Failure::Redirected)
+        result.redirectTarget = redirectTarget(reply);
     if (!result.ok())
         result.body.clear();
     reply->disconnect(this);

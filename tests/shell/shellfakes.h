@@ -176,6 +176,7 @@ public:
         setup.programDir = programDir;
         setup.prompts = std::move(scriptedPrompts);
         setup.sections = std::move(recordingSections);
+        setup.updateServer = updateServer;
         window = std::make_unique<TPlindor_Form1>(std::move(setup));
         if (allPagesBuilt)
             window->buildAllPages();
@@ -191,6 +192,7 @@ public:
     QString programDir;
     QString xvmDir;
     std::deque<std::optional<ShellPrompts::FolderChoice>> folderAnswers;
+    QUrl updateServer; // empty: no update check
     ScriptedPrompts *prompts = nullptr; // owned by the window
     RecordingSections *sections = nullptr; // owned by the window
     std::unique_ptr<TPlindor_Form1> window;

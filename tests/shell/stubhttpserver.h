@@ -3,13 +3,22 @@
 #include <QByteArray>
 #include <QHash>
 #include <QHostAddress>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QThread>
+#include <QTimer>
 #include <QUrl>
 
+#include <memory>
+
 // A tiny HTTP/1.1 server on 127.0.0.1 for the update tests: each path
-// answers with a status and a body, or never answers (a stalled server).
-// Every request is counted by path.
+// answers with a status, headers and a body, all at once, a byte at a time
+// (a dripping server), without end (an endless body), or never (a stalled
+// server). It runs on a thread of its own, as a real server would, so it
+// goes on sending while the program under test is busy. Every request and
+// every body byte sent is counted by path.
 class StubHttpServer final
 {
 public:
@@ -17,56 +26,147 @@ public:
     {
         int status = 200;
         QByteArray body;
-        bool stall = false;
+        bool stall = false; // never answers
+        QByteArray headers; // further header lines, each ending in "\r\n"
+        int dripInterval = 0; // milliseconds between the body's bytes; 0: all at once
+        bool endless = false; // the body repeats without end, its length untold
     };
 
     StubHttpServer()
     {
-        m_server.listen(QHostAddress::LocalHost, 0);
-        QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] {
-            while (QTcpSocket *socket = m_server.nextPendingConnection())
-                serve(socket);
-        });
+        m_context.moveToThread(&m_thread);
+        m_thread.start();
+        QMetaObject::invokeMethod(
+            &m_context,
+            [this] {
+                m_server = new QTcpServer(&m_context);
+                m_server->listen(QHostAddress::LocalHost, 0);
+                m_port = m_server->serverPort();
+                QObject::connect(m_server, &QTcpServer::newConnection, &m_context, [this] {
+                    while (QTcpSocket *socket = m_server->nextPendingConnection())
+                        serve(socket);
+                });
+            },
+            Qt::BlockingQueuedConnection);
     }
 
-    QUrl url() const
+    ~StubHttpServer()
     {
-        return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort()));
+        QMetaObject::invokeMethod(
+            &m_context,
+            [this] {
+                const QObjectList children = m_context.children();
+                qDeleteAll(children);
+            },
+            Qt::BlockingQueuedConnection);
+        m_thread.quit();
+        m_thread.wait();
     }
-    void set(const QByteArray &path, const Reply &reply) { m_replies.insert(path, reply); }
+
+    QUrl url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_port)); }
+    void set(const QByteArray &path, const Reply &reply)
+    {
+        const QMutexLocker lock(&m_mutex);
+        m_replies.insert(path, reply);
+    }
     void set(const QByteArray &path, const QByteArray &body) { set(path, Reply { 200, body }); }
-    int hits(const QByteArray &path) const { return m_hits.value(path); }
-    void close() { m_server.close(); }
+    int hits(const QByteArray &path) const
+    {
+        const QMutexLocker lock(&m_mutex);
+        return m_hits.value(path);
+    }
+    // Body bytes handed to the connection for `path`, over all requests.
+    qint64 sent(const QByteArray &path) const
+    {
+        const QMutexLocker lock(&m_mutex);
+        return m_sent.value(path);
+    }
+    void close()
+    {
+        QMetaObject::invokeMethod(
+            &m_context, [this] { m_server->close(); }, Qt::BlockingQueuedConnection);
+    }
 
 private:
     void serve(QTcpSocket *socket)
     {
-        auto *buffer = new QByteArray;
-        QObject::connect(socket, &QTcpSocket::disconnected, socket, [socket, buffer] {
-            delete buffer;
+        auto *request = new QByteArray;
+        QObject::connect(socket, &QTcpSocket::disconnected, socket, [socket, request] {
+            delete request;
             socket->deleteLater();
         });
-        QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer] {
-            buffer->append(socket->readAll());
-            const int end = buffer->indexOf("\r\n\r\n");
-            if (end < 0)
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, request] {
+            request->append(socket->readAll());
+            if (request->indexOf("\r\n\r\n") < 0)
                 return;
-            const QList<QByteArray> words = buffer->left(buffer->indexOf("\r\n")).split(' ');
-            const QByteArray path = words.value(1);
-            buffer->clear();
-            ++m_hits[path];
-            const Reply reply = m_replies.value(path, Reply { 404, "not found" });
+            const QByteArray path = request->left(request->indexOf("\r\n")).split(' ').value(1);
+            request->clear();
+            Reply reply;
+            {
+                const QMutexLocker lock(&m_mutex);
+                ++m_hits[path];
+                reply = m_replies.value(path, Reply { 404, "not found" });
+            }
             if (reply.stall)
                 return;
-            QByteArray answer = "HTTP/1.1 " + QByteArray::number(reply.status) + " Status\r\n";
-            answer += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
-            answer += "Connection: close\r\n\r\n" + reply.body;
-            socket->write(answer);
-            socket->disconnectFromHost();
+            answer(socket, path, reply);
         });
     }
 
-    QTcpServer m_server;
+    void answer(QTcpSocket *socket, const QByteArray &path, const Reply &reply)
+    {
+        QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + " Status\r\n";
+        if (!reply.endless)
+            head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+        head += reply.headers + "Connection: close\r\n\r\n";
+        if (reply.endless) {
+            socket->write(head);
+            // Keeps a little queued, so that the client's reading sets the pace.
+            const QByteArray block(64 * 1024, 'x');
+            const auto refill = [this, socket, path, block] {
+                while (socket->state() == QAbstractSocket::ConnectedState
+                    && socket->bytesToWrite() < 4 * block.size()) {
+                    socket->write(block);
+                    countSent(path, block.size());
+                }
+            };
+            QObject::connect(socket, &QTcpSocket::bytesWritten, socket, refill);
+            refill();
+            return;
+        }
+        if (reply.dripInterval <= 0) {
+            socket->write(head + reply.body);
+            countSent(path, reply.body.size());
+            socket->disconnectFromHost();
+            return;
+        }
+        socket->write(head);
+        auto *drip = new QTimer(socket);
+        auto next = std::make_shared<int>(0);
+        QObject::connect(drip, &QTimer::timeout, socket, [this, socket, path, reply, drip, next] {
+            if (*next >= reply.body.size()) {
+                drip->stop();
+                socket->disconnectFromHost();
+                return;
+            }
+            socket->write(reply.body.mid((*next)++, 1));
+            countSent(path, 1);
+        });
+        drip->start(reply.dripInterval);
+    }
+
+    void countSent(const QByteArray &path, qint64 bytes)
+    {
+        const QMutexLocker lock(&m_mutex);
+        m_sent[path] += bytes;
+    }
+
+    QThread m_thread;
+    QObject m_context; // lives on m_thread; owns the server and its connections
+    QTcpServer *m_server = nullptr; // owned by m_context
+    quint16 m_port = 0;
+    mutable QMutex m_mutex; // guards the tables below
     QHash<QByteArray, Reply> m_replies;
     QHash<QByteArray, int> m_hits;
+    QHash<QByteArray, qint64> m_sent;
 };

@@ -32,17 +32,45 @@ TEST(TAbout, WithoutLanguageFileKeepsItsOwnTexts)
     EXPECT_TRUE(about.findChild<QLabel *>("Label3")->text().contains("1.2.3.4"));
 }
 
-TEST(TAbout, LinkOpensTheDiscussionPage)
+namespace {
+
+void clickLink(TAbout &about)
 {
-    TAbout about(nullptr, QString());
-    QList<QUrl> opened;
-    about.setLinkOpener([&opened](const QUrl &url) { opened.append(url); });
     QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton,
         Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(about.findChild<QLabel *>("Label4"), &release);
-    ASSERT_EQ(opened.size(), 1);
-    EXPECT_EQ(opened.first(), QUrl(TAbout::discussionUrl()));
-    EXPECT_EQ(opened.first().scheme(), QStringLiteral("https"));
+}
+
+} // namespace
+
+TEST(TAbout, LinkOpensTheDiscussionPageTheBuildNames)
+{
+    const QUrl page(QStringLiteral("https://forum.example.org/plindor"));
+    const IniFile lang(QStringLiteral(PLINDOR_LOCALE_DIR "/En.lng"));
+    TAbout about(&lang, QString(), page);
+    QList<QUrl> opened;
+    about.setLinkOpener([&opened](const QUrl &url) { opened.append(url); });
+    auto *link = about.findChild<QLabel *>("Label4");
+    EXPECT_TRUE(link->isVisibleTo(&about));
+    EXPECT_TRUE(link->toolTip().endsWith(page.toString()));
+    clickLink(about);
+    EXPECT_EQ(opened, QList<QUrl> { page });
+}
+
+// A build without a discussion page shows no link, whose click could open
+// an address the project does not have.
+TEST(TAbout, WithoutADiscussionPageShowsNoLink)
+{
+    const IniFile lang(QStringLiteral(PLINDOR_LOCALE_DIR "/En.lng"));
+    for (const IniFile *texts : { &lang, static_cast<const IniFile *>(nullptr) }) {
+        SCOPED_TRACE(texts ? "with texts" : "without texts");
+        TAbout about(texts, QStringLiteral("1.2.3.4"));
+        QList<QUrl> opened;
+        about.setLinkOpener([&opened](const QUrl &url) { opened.append(url); });
+        EXPECT_FALSE(about.findChild<QLabel *>("Label4")->isVisibleTo(&about));
+        clickLink(about);
+        EXPECT_TRUE(opened.isEmpty());
+    }
 }
 
 TEST(TAbout, CreditsReadInTheChosenLanguage)

@@ -1,6 +1,8 @@
 #include "shellfakes.h"
+#include "stubhttpserver.h"
 
 #include "shell/balloonhint.h"
+#include "shell/tupdateform.h"
 
 #include "config/configlocation.h"
 #include "config/updaterules.h"
@@ -15,18 +17,22 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 #include <utility>
 
@@ -62,6 +68,19 @@ void showInnerPage(TPlindor_Form1 &window, const char *pageControl, const char *
     auto *control = window.findChild<QTabWidget *>(QLatin1String(pageControl));
     control->setCurrentWidget(window.findChild<QWidget *>(QLatin1String(sheet)));
 }
+
+// Waits, with events running, until `done`; the deadline only stops a broken
+// test from hanging.
+bool waitUntil(const std::function<bool()> &done, int milliseconds = 30000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < milliseconds)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+const QByteArray kVersionPath = "/Plindor/version.txt";
 
 } // namespace
 
@@ -249,6 +268,64 @@ TEST(TPlindor_Form1StartUp, MissingBootFileWarnsAndEnds)
     EXPECT_EQ(window.StartAborted(), -1);
     EXPECT_TRUE(window.endRequested());
     EXPECT_TRUE(fixture.sections->calls.isEmpty());
+}
+
+// A boot file the load cannot use: after its warning the folder prompt asks
+// for another folder, preset to this one and in the language already chosen.
+// The folder chosen there is stored and loaded; giving up ends the program,
+// and the next start asks again.
+TEST(TPlindor_Form1StartUp, AnUnusableBootFileLeadsToTheFolderPrompt)
+{
+    struct Case
+    {
+        const char *name;
+        const char *messageKey;
+        QByteArray bootFile; // empty: no xvm.xc at all
+    };
+    const Case cases[] = {
+        { "Missing", "Msg1", {} },
+        { "WithoutReference", "Msg2",
+            "/**\r\n * XVM boot file.\r\n * \"configVersion\" lives in the main file.\r\n */\r\n"
+            "{\r\n  // The reference to the main file was removed here.\r\n}" },
+    };
+    for (const Case &c : cases) {
+        for (bool answered : { true, false }) {
+            SCOPED_TRACE(std::string(c.name) + (answered ? " answered" : " cancelled"));
+            QTemporaryDir other;
+            const QString otherXvm = other.path() + QStringLiteral("/xvm/");
+            TestSupport::copyTree(TestSupport::fixturePath(QStringLiteral("shell/xvm")), otherXvm);
+            ShellFixture fixture;
+            fixture.writeStandardConfig();
+            if (answered)
+                fixture.folderAnswers.push_back(
+                    ShellPrompts::FolderChoice { otherXvm, QStringLiteral("Ru") });
+            TPlindor_Form1 &window = fixture.start();
+            if (c.bootFile.isEmpty())
+                QFile::remove(fixture.xvmDir + "xvm.xc");
+            else
+                TestSupport::writeBytes(fixture.xvmDir + "xvm.xc", c.bootFile);
+            window.PreShowForm();
+
+            ASSERT_EQ(fixture.prompts->messages.size(), 1);
+            EXPECT_EQ(fixture.prompts->messages.first(),
+                window.LangIni().readString("Message", QLatin1String(c.messageKey)));
+            EXPECT_EQ(fixture.prompts->folderPrompts, 1);
+            EXPECT_TRUE(fixture.prompts->lastPromptFromMenu);
+            EXPECT_EQ(fixture.prompts->lastPromptFolder, fixture.xvmDir);
+            EXPECT_EQ(window.LangCode(), "En");
+            if (answered) {
+                EXPECT_FALSE(window.endRequested());
+                EXPECT_EQ(window.StartAborted(), 0);
+                EXPECT_EQ(fixture.configValue("Main", "XVM_dir"), otherXvm);
+                EXPECT_EQ(fixture.sections->calls, allSectionLoads());
+            } else {
+                EXPECT_TRUE(window.endRequested());
+                EXPECT_EQ(window.StartAborted(), -1);
+                EXPECT_TRUE(fixture.sections->calls.isEmpty());
+                EXPECT_EQ(fixture.configValue("Main", "XVM_dir"), fixture.xvmDir);
+            }
+        }
+    }
 }
 
 // ---------------------------------------------------------------- load sequence
@@ -736,6 +813,75 @@ TEST(TPlindor_Form1Menu, MenuItemsCarryTheirNames)
         EXPECT_TRUE(window.findChild<QMenu *>(QLatin1String(menu))) << menu;
     for (const char *item : { "MenuItem9", "MenuItem7", "MenuItem3", "MenuItem5", "MenuItem6" })
         EXPECT_TRUE(window.findChild<QAction *>(QLatin1String(item))) << item;
+}
+
+// ---------------------------------------------------------------- update check
+
+// A server that drips its answer a byte at a time holds nothing up: the
+// window shows with its pages loaded while the check runs, and the check ends
+// at its deadline without a word, whatever the server would have said.
+TEST(TPlindor_Form1UpdateCheck, ADrippingServerNeitherHoldsTheWindowNorSpeaks)
+{
+    StubHttpServer server;
+    const QByteArray published = "9.9.9.9";
+    server.set(kVersionPath, { 200, published, false, {}, 2000 });
+    ShellFixture fixture;
+    fixture.writeStandardConfig();
+    fixture.updateServer = server.url();
+    TPlindor_Form1 &window = fixture.start();
+    window.updateForm()->setCheckDeadline(300);
+    window.show(); // the first show runs the load sequence
+
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(fixture.sections->calls, allSectionLoads());
+    EXPECT_LT(server.sent(kVersionPath), published.size());
+    EXPECT_TRUE(window.updateForm()->isCheckingVersion());
+
+    EXPECT_TRUE(waitUntil([&window] { return !window.updateForm()->isCheckingVersion(); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(server.hits(kVersionPath), 1);
+    EXPECT_LT(server.sent(kVersionPath), published.size());
+    EXPECT_FALSE(window.updateForm()->isVisible());
+    EXPECT_TRUE(fixture.prompts->messages.isEmpty());
+    EXPECT_FALSE(window.UpdateFlag());
+    EXPECT_FALSE(window.endRequested());
+}
+
+// Another published version opens the update window, with its change log,
+// once the pages have loaded; leaving it lets the program go on.
+TEST(TPlindor_Form1UpdateCheck, AFoundUpdateOpensItsWindowOnceThePagesHaveLoaded)
+{
+    StubHttpServer server;
+    server.set(kVersionPath, "9.9.9.9\r\n");
+    server.set("/Plindor/ChangeLog.txt", "Version 9.9.9.9\r\n- fixes\r\n");
+    ShellFixture fixture;
+    fixture.writeStandardConfig();
+    fixture.updateServer = server.url();
+    TPlindor_Form1 &window = fixture.start();
+    TUpdateForm *update = window.updateForm();
+
+    QString shownLog;
+    int loadsWhenShown = -1;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, update, [&] {
+        const auto *memo = update->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+        if (!update->isVisible() || update->isTransferring() || memo->toPlainText().isEmpty())
+            return;
+        shownLog = memo->toPlainText();
+        loadsWhenShown = int(fixture.sections->calls.size());
+        update->BtExitClick();
+    });
+    poll.start(20);
+    window.show();
+
+    ASSERT_TRUE(waitUntil([&shownLog] { return !shownLog.isEmpty(); }));
+    EXPECT_EQ(loadsWhenShown, int(allSectionLoads().size()));
+    EXPECT_TRUE(shownLog.startsWith(QStringLiteral("Version 9.9.9.9")));
+    EXPECT_FALSE(update->isVisible());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_FALSE(window.UpdateFlag());
+    EXPECT_FALSE(window.endRequested());
+    EXPECT_TRUE(fixture.prompts->messages.isEmpty());
 }
 
 // ---------------------------------------------------------------- close

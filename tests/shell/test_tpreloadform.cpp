@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -86,12 +85,15 @@ TEST(TPreLoadForm, AQuickLoadShowsNothingAndRunsNoEvents)
 TEST(TPreLoadForm, ALongerLoadShowsTheSplashAndLetsEventsRun)
 {
     EventCounter counter;
+    qint64 now = 5000;
     TPreLoadForm splash(15);
+    splash.setClock([&now] { return now; });
     splash.setShowAfter(200);
     splash.begin();
+    now += 199;
     splash.step();
     EXPECT_FALSE(splash.isVisible());
-    QThread::msleep(250);
+    now += 1;
     QCoreApplication::postEvent(&counter, new QEvent(QEvent::User));
     splash.step();
     EXPECT_TRUE(splash.isVisible());

@@ -30,7 +30,9 @@ const QByteArray kVersionPath = "/Plindor/version.txt";
 const QByteArray kChangeLogPath = "/Plindor/ChangeLog.txt";
 const QString kOwnVersion = QStringLiteral("0.6.4.46");
 
-bool waitUntil(const std::function<bool()> &done, int milliseconds = 5000)
+// Waits, with events running, until `done`; the deadline only stops a
+// broken test from hanging.
+bool waitUntil(const std::function<bool()> &done, int milliseconds = 30000)
 {
     QElapsedTimer clock;
     clock.start();
@@ -54,13 +56,21 @@ struct UpdateFixture
     ScriptedPrompts prompts;
     std::unique_ptr<TUpdateForm> form;
 
-    explicit UpdateFixture(std::optional<QUrl> address = std::nullopt)
+    explicit UpdateFixture(std::optional<QUrl> address = std::nullopt,
+        qint64 maxInstallerBytes = UpdateRules::kMaxInstallerBytes)
     {
         settings = IniFile(programDir.filePath("config.ini"));
         form = std::make_unique<TUpdateForm>(TUpdateForm::Setup { programDir.path(), kOwnVersion,
-            address ? *address : server.url(), &settings, &prompts });
+            address ? *address : server.url(), &settings, &prompts, maxInstallerBytes });
         form->FormCreate(lang);
+    }
+
+    // A server that never answers is given up soon; any other keeps the
+    // program's own, generous limits.
+    void giveUpSoon()
+    {
         form->client().setStallTimeout(400);
+        form->setCheckDeadline(400);
     }
 
     QString updates(const QString &name = QString()) const
@@ -90,6 +100,18 @@ struct UpdateFixture
         server.set(installerPath(version), bytes);
         server.set(installerPath(version) + ".sha256",
             sha256(checksumOf).toHex() + "  Plindor_" + version + ".exe\n");
+    }
+    // The start-up check, run to its end; true when it found an update.
+    bool checkAtStartup()
+    {
+        int found = 0;
+        const QMetaObject::Connection connection = QObject::connect(
+            form.get(), &TUpdateForm::updateFound, form.get(), [&found] { ++found; });
+        form->CheckVersion();
+        EXPECT_TRUE(waitUntil([this] { return !form->isCheckingVersion(); }));
+        QObject::disconnect(connection);
+        EXPECT_LE(found, 1);
+        return found == 1;
     }
     void check()
     {
@@ -130,7 +152,7 @@ Shown leaveWhenChecked(UpdateFixture &fixture)
         fixture.form->BtExitClick();
     });
     poll->start(20);
-    fixture.form->CheckVersion();
+    fixture.form->showFoundUpdate();
     poll->deleteLater();
     return *shown;
 }
@@ -144,7 +166,7 @@ TEST(TUpdateFormStartup, SameVersionWithALineBreakShowsNothingAndClearsThePendin
     UpdateFixture fixture;
     fixture.publish("0.6.4.46\r\n");
     fixture.settings.writeString("Update", "HasUpdate", "1");
-    EXPECT_FALSE(fixture.form->CheckVersion());
+    EXPECT_FALSE(fixture.checkAtStartup());
     EXPECT_EQ(fixture.server.hits(kChangeLogPath), 0);
     EXPECT_FALSE(fixture.form->isVisible());
     EXPECT_EQ(fixture.settings.readString("Update", "HasUpdate"), "0");
@@ -160,6 +182,8 @@ TEST(TUpdateFormStartup, AnyOtherVersionOpensTheWindowWithTheChangeLogFromItsFir
         SCOPED_TRACE(published);
         UpdateFixture fixture;
         fixture.publish(published, changeLog);
+        ASSERT_TRUE(fixture.checkAtStartup());
+        EXPECT_FALSE(fixture.form->isVisible()); // its opener shows it
         const Shown shown = leaveWhenChecked(fixture);
         ASSERT_TRUE(shown.opened);
         EXPECT_TRUE(shown.memo.startsWith(QStringLiteral("Версия 0.7.0.0\n- исправлены ошибки")));
@@ -170,29 +194,52 @@ TEST(TUpdateFormStartup, AnyOtherVersionOpensTheWindowWithTheChangeLogFromItsFir
     }
 }
 
-// A published text, or a server, that no check may believe.
+// A published text, or a server, that no check may believe, and how the
+// check button names what went wrong: the language key its message starts
+// with and a text the message holds.
 struct BadServer
 {
     const char *name;
     std::function<void(UpdateFixture &)> arrange;
+    const char *messageKey;
+    const char *detail = "";
 };
 
+const QByteArray kElsewhere = "http://updates.example.invalid/Plindor/version.txt";
+
 static const BadServer kBadServers[] = {
-    { "HtmlPage", [](UpdateFixture &f) { f.publish("<html><body>Moved</body></html>"); } },
-    { "PathClimb", [](UpdateFixture &f) { f.publish("../../x"); } },
+    { "HtmlPage", [](UpdateFixture &f) { f.publish("<html><body>Moved</body></html>"); },
+        "BadVersion", "<html><body>Moved</body></html>" },
+    { "PathClimb", [](UpdateFixture &f) { f.publish("../../x"); }, "BadVersion", "../../x" },
     { "NotPublished",
         [](UpdateFixture &f) {
             f.server.set(kVersionPath, { 404, "gone" });
-        } },
+        },
+        "File", "version.txt" },
     { "ServerError",
         [](UpdateFixture &f) {
             f.server.set(kVersionPath, { 500, "1.0" });
-        } },
+        },
+        "ServerError", "HTTP 500" },
     { "Stalled",
         [](UpdateFixture &f) {
             f.server.set(kVersionPath, { 200, "", true });
-        } },
-    { "Refused", [](UpdateFixture &f) { f.server.close(); } },
+            f.giveUpSoon();
+        },
+        "TimedOut" },
+    { "Refused", [](UpdateFixture &f) { f.server.close(); }, "NotConnect" },
+    { "RedirectedElsewhere",
+        [](UpdateFixture &f) {
+            f.server.set(kVersionPath, { 302, "", false, "Location: " + kElsewhere + "\r\n" });
+        },
+        "Redirected", kElsewhere.constData() },
+    { "TooLong", [](UpdateFixture &f) { f.publish("0.7.0.0" + QByteArray(100, ' ')); }, "TooLarge",
+        "version.txt" },
+    { "Endless",
+        [](UpdateFixture &f) {
+            f.server.set(kVersionPath, { 200, "", false, {}, 0, true });
+        },
+        "TooLarge", "version.txt" },
 };
 
 TEST(TUpdateFormStartup, FailuresAreSilentAndTheLoadGoesOn)
@@ -201,7 +248,7 @@ TEST(TUpdateFormStartup, FailuresAreSilentAndTheLoadGoesOn)
         SCOPED_TRACE(bad.name);
         UpdateFixture fixture;
         bad.arrange(fixture);
-        EXPECT_FALSE(fixture.form->CheckVersion());
+        EXPECT_FALSE(fixture.checkAtStartup());
         EXPECT_FALSE(fixture.form->isVisible());
         EXPECT_TRUE(fixture.prompts.messages.isEmpty());
         EXPECT_EQ(fixture.server.hits(kChangeLogPath), 0);
@@ -211,7 +258,7 @@ TEST(TUpdateFormStartup, FailuresAreSilentAndTheLoadGoesOn)
 TEST(TUpdateFormStartup, NoServerAddressMeansNoCheck)
 {
     UpdateFixture fixture { QUrl() };
-    EXPECT_FALSE(fixture.form->CheckVersion());
+    EXPECT_FALSE(fixture.checkAtStartup());
     EXPECT_EQ(fixture.server.hits(kVersionPath), 0);
 }
 
@@ -219,7 +266,7 @@ TEST(TUpdateFormStartup, PlainHttpToAnotherHostIsNeverAsked)
 {
     UpdateFixture fixture { QUrl("http://updates.example.org") };
     EXPECT_FALSE(fixture.form->client().hasServer());
-    EXPECT_FALSE(fixture.form->CheckVersion());
+    EXPECT_FALSE(fixture.checkAtStartup());
 }
 
 // ---------------------------------------------------------------- check button
@@ -234,7 +281,7 @@ TEST(TUpdateFormCheck, SameVersionSaysSoAndLeavesDownloadDisabled)
     EXPECT_EQ(fixture.control<QLabel>("Label4")->text(), "0.6.4.46\n");
 }
 
-TEST(TUpdateFormCheck, EveryFailureIsReportedAndNothingIsBelieved)
+TEST(TUpdateFormCheck, EveryFailureIsReportedByItsCauseAndNothingIsBelieved)
 {
     for (const BadServer &bad : kBadServers) {
         SCOPED_TRACE(bad.name);
@@ -242,7 +289,9 @@ TEST(TUpdateFormCheck, EveryFailureIsReportedAndNothingIsBelieved)
         bad.arrange(fixture);
         fixture.check();
         ASSERT_EQ(fixture.prompts.messages.size(), 1);
-        EXPECT_TRUE(fixture.prompts.messages.first().startsWith(fixture.text("NotConnect")));
+        const QString message = fixture.prompts.messages.first();
+        EXPECT_TRUE(message.startsWith(fixture.text(bad.messageKey))) << qPrintable(message);
+        EXPECT_TRUE(message.contains(QString::fromUtf8(bad.detail))) << qPrintable(message);
         EXPECT_TRUE(fixture.control<QLabel>("Label4")->text().isEmpty());
         EXPECT_FALSE(fixture.canDownload());
         EXPECT_TRUE(fixture.control<QPushButton>("Button1")->isEnabled());
@@ -338,10 +387,52 @@ TEST(TUpdateFormDownload, AStalledTransferTimesOutAndKeepsNoFile)
     fixture.publishInstaller("0.7.0.0", "installer bytes", "installer bytes");
     fixture.server.set(fixture.installerPath("0.7.0.0"), { 200, "", true });
     fixture.check();
+    fixture.giveUpSoon();
     fixture.download();
     ASSERT_EQ(fixture.prompts.messages.size(), 1);
-    EXPECT_TRUE(fixture.prompts.messages.first().startsWith(fixture.text("NotConnect")));
+    EXPECT_EQ(fixture.prompts.messages.first(), fixture.text("TimedOut"));
     EXPECT_TRUE(QDir(fixture.updates()).entryList(QDir::Files).isEmpty());
+}
+
+// An installer the server will not hand over as published: the message names
+// the cause and the file or address, and nothing is kept, asked or started.
+struct BadInstaller
+{
+    const char *name;
+    StubHttpServer::Reply reply;
+    const char *messageKey;
+    const char *detail;
+};
+
+TEST(TUpdateFormDownload, AnInstallerThatCannotBeTakenIsReportedByItsCause)
+{
+    const QByteArray elsewhere = "http://mirror.example.invalid/Plindor_0.7.0.0.exe";
+    const BadInstaller cases[] = {
+        { "Endless", { 200, "", false, {}, 0, true }, "TooLarge", "Plindor_0.7.0.0.exe" },
+        { "LargerThanTheCap", { 200, QByteArray(3 * 1024 * 1024, 'x') }, "TooLarge",
+            "Plindor_0.7.0.0.exe" },
+        { "RedirectedElsewhere", { 301, "", false, "Location: " + elsewhere + "\r\n" },
+            "Redirected", elsewhere.constData() },
+        { "ServerError", { 503, "busy" }, "ServerError", "Plindor_0.7.0.0.exe (HTTP 503)" },
+    };
+    for (const BadInstaller &c : cases) {
+        SCOPED_TRACE(c.name);
+        UpdateFixture fixture { std::nullopt, 2 * 1024 * 1024 };
+        fixture.publish("0.7.0.0");
+        fixture.publishInstaller("0.7.0.0", "installer bytes", "installer bytes");
+        fixture.server.set(fixture.installerPath("0.7.0.0"), c.reply);
+        fixture.check();
+        fixture.prompts.questionAnswer = true;
+        fixture.download();
+        ASSERT_EQ(fixture.prompts.messages.size(), 1);
+        const QString message = fixture.prompts.messages.first();
+        EXPECT_TRUE(message.startsWith(fixture.text(c.messageKey))) << qPrintable(message);
+        EXPECT_TRUE(message.contains(QString::fromUtf8(c.detail))) << qPrintable(message);
+        EXPECT_FALSE(message.contains(fixture.text("NotFound"))) << qPrintable(message);
+        EXPECT_TRUE(QDir(fixture.updates()).entryList(QDir::Files).isEmpty());
+        EXPECT_TRUE(fixture.prompts.questions.isEmpty());
+        EXPECT_TRUE(fixture.prompts.started.isEmpty());
+    }
 }
 
 TEST(TUpdateFormDownload, AnInstallerThatDoesNotStartStaysPending)
