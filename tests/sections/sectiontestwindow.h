@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include <gtest/gtest.h>
+
 #include <memory>
 
 // Points the state at a copied configuration folder and names the files of
@@ -94,10 +96,16 @@ public:
             path(fileName), TestSupport::readBytes(TestSupport::fixturePath(fixture)));
     }
 
-    // Changes the copied file's text, as another program would.
+    // Changes the copied file's text, as another program would. A text that
+    // is not there fails the test: a fixture that edits nothing would pass
+    // wherever the next check is that nothing changed.
     bool editFile(const QString &fileName, const QByteArray &before, const QByteArray &after)
     {
         QByteArray text = bytes(fileName);
+        if (before.isEmpty() || !text.contains(before)) {
+            ADD_FAILURE() << qPrintable(fileName) << " does not hold " << before.constData();
+            return false;
+        }
         return TestSupport::writeBytes(path(fileName), text.replace(before, after));
     }
 

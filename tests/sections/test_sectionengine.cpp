@@ -269,7 +269,18 @@ TEST(SectionEngine, OneEditChangesExactlyTheKeysLine)
 // afresh from there.
 TEST(SectionEngine, ARefreshShowsTheFileAsItStandsNow)
 {
-    for (const SectionTable *table : { &kPlayersPanelTable, &kLoginTable, &kBattleTable }) {
+    struct Case
+    {
+        const SectionTable *table;
+        const char *before; // a number (on the battle page, a text) another program changes
+        const char *after;
+    };
+    const Case cases[] = {
+        { &kPlayersPanelTable, "\"alpha\": 80,", "\"alpha\": 60," },
+        { &kLoginTable, "\"alpha\": 80,", "\"alpha\": 60," },
+        { &kBattleTable, "\"clockFormat\": \"H:N\"", "\"clockFormat\": \"N:S\"" },
+    };
+    for (const auto &[table, changedBefore, changedAfter] : cases) {
         SCOPED_TRACE(table->page);
         SectionTestWindow w;
         ASSERT_TRUE(w.useSample());
@@ -283,7 +294,7 @@ TEST(SectionEngine, ARefreshShowsTheFileAsItStandsNow)
         }
         // Another program changes the file, then the player refreshes.
         ASSERT_TRUE(w.editFile(file, "true", "false"));
-        ASSERT_TRUE(w.editFile(file, ": 1,", ": 2,"));
+        ASSERT_TRUE(w.editFile(file, changedBefore, changedAfter));
         SectionCatalog::loadSection(table->id, w.window.get(), w.state);
 
         SectionTestWindow fresh;

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QSlider>
 #include <QTabBar>
 
@@ -20,6 +21,7 @@
 
 using ColorPickTesting::pressKey;
 using ColorPickTesting::typeText;
+using ColorPickTesting::whenModalOpens;
 
 namespace {
 
@@ -292,21 +294,55 @@ TEST(TColorPick, TypedValueCountsBeforeTheLastKeyIsReleased)
     }
 }
 
+struct CloseCase
+{
+    const char *name;
+    void (*close)(TColorPick *window);
+    int result;
+    bool destroyed;
+};
+
+// The player half-types a number (the key not yet released, the focus still
+// in its edit) and the window goes: the hiding takes the focus from the
+// edit, which applies the number, so OK gives the colour with it and the
+// close button gives nothing. A window destroyed while open ends its modal
+// loop as cancelled.
 TEST(TColorPick, ClosingWithAnUnfinishedEditInFocusIsSafe)
 {
-    auto *window = new TColorPick(1);
-    window->setStartColor(rgbColor(255, 0, 0), TStrFormat::sfHex);
-    window->show();
-    window->activateWindow();
-    auto *green = window->findChild<QLineEdit *>(QStringLiteral("eG"));
-    green->setFocus();
-    QApplication::processEvents();
-    green->selectAll();
-    QKeyEvent seven(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"));
-    QApplication::sendEvent(green, &seven);
-    // Its hiding takes the focus from the edit, which applies "7".
-    delete window;
-    SUCCEED();
+    const CloseCase cases[] = {
+        { "Ok", [](TColorPick *window) { window->findChild<QAbstractButton *>("bOK")->click(); },
+            QDialog::Accepted, false },
+        { "CloseButton", [](TColorPick *window) { window->close(); }, QDialog::Rejected, false },
+        { "Destroyed", [](TColorPick *window) { delete window; }, QDialog::Rejected, true },
+    };
+    for (const CloseCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        QPointer<TColorPick> window = new TColorPick(1);
+        window->setStartColor(rgbColor(255, 0, 0), TStrFormat::sfHex);
+        QString typed;
+        whenModalOpens<TColorPick>([&c, &typed](TColorPick *open) {
+            open->activateWindow();
+            auto *green = open->findChild<QLineEdit *>(QStringLiteral("eG"));
+            green->setFocus();
+            QApplication::processEvents();
+            green->selectAll();
+            QKeyEvent seven(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"));
+            QApplication::sendEvent(green, &seven);
+            typed = green->text();
+            c.close(open);
+        });
+        EXPECT_EQ(window->exec(), c.result);
+        EXPECT_EQ(typed, QStringLiteral("7"));
+        if (c.destroyed) {
+            EXPECT_TRUE(window.isNull());
+            continue;
+        }
+        ASSERT_FALSE(window.isNull());
+        EXPECT_EQ(window->newColor(), rgbColor(255, 7, 0));
+        EXPECT_EQ(textOf(*window, "elHex"), QStringLiteral("FF0700"));
+        EXPECT_FALSE(window->isVisible());
+        delete window;
+    }
 }
 
 // Tab goes from the pickers through the numbers as they are read, the

@@ -7,6 +7,7 @@
 #include <QInputMethodEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -224,10 +225,9 @@ TEST(ColorValueEdit, ContextMenuPasteIsFilteredAndApplied)
 
 TEST(ColorValueEdit, SelectionPasteIsFilteredAndApplied)
 {
-    QClipboard *clipboard = QGuiApplication::clipboard();
-    if (!clipboard->supportsSelection())
-        GTEST_SKIP() << "no mouse selection on this platform";
-    clipboard->setText(QStringLiteral("#ff8000"), QClipboard::Selection);
+    // The mouse selection as X11 keeps it; the offscreen platform keeps none.
+    ColorValueEdit::setSelectionSource([] { return std::optional(QStringLiteral("#ff8000")); });
+    const auto platformSelection = qScopeGuard([] { ColorValueEdit::setSelectionSource({}); });
     ColorValueEdit edit(Filter::Hex, 0, 0xFFFFFF);
     int applied = 0;
     QObject::connect(&edit, &ColorValueEdit::applied, &edit, [&applied] { ++applied; });

@@ -1,12 +1,14 @@
 // The language and hint files that ship with the program must hold every
 // text the windows read, in every language: a missing key shows up as an
 // empty caption. The main window is built and loaded on the sample
-// configuration with the real files; every text the language routines read is
-// recorded, every help target is found by pointing at it, and each is looked
-// up in every file of the Locale folder.
+// configuration with the real files and each of its pages opened; every text
+// the language routines read is recorded, every help target is found by
+// pointing at it or in the key tables, and each is looked up in every file of
+// the Locale folder.
 
 #include "config/inifile.h"
 #include "sections/bindingservices.h"
+#include "sections/sectionroutines.h"
 #include "shell/lang_interface.h"
 #include "shell/sectionactions.h"
 #include "shell/shellprompts.h"
@@ -18,8 +20,10 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QSet>
 #include <QStringDecoder>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -56,9 +60,41 @@ struct Lookups
     QString failure;
 };
 
+// Adds the help target of every key the key tables bind. A load makes a
+// target show its balloon only where it reads the key's value, and the sample
+// leaves a few values unread on purpose (a value on the line after its key, a
+// reference where a number belongs): a player's file may well have them read.
+void addTableHelpTargets(const QWidget &window, std::set<QString> &targets)
+{
+    const SectionTable *const tables[] = { &kHeaderTable, &kBattleTable, &kFragCorrelationTable,
+        &kExpertPanelTable, &kLoginTable, &kMinimapTable, &kMinimapAltTable, &kCirclesTable,
+        &kIconsetTable, &kHotkeysTable, &kTextsTable, &kHangarTable, &kCarouselTable,
+        &kUserInfoTable, &kSquadTable, &kBattleResultsTable, &kPlayersPanelTable,
+        &kBattleLoadingTable, &kStatisticFormTable, &kHitLogTable, &kCaptureBarTable };
+    for (const SectionTable *table : tables) {
+        for (const KeyRow &row : *table) {
+            if (row.kind == Kind::Object)
+                continue;
+            // A named image or group; else the control itself, or a spin
+            // edit's parent.
+            if (row.help.name && row.help.target != Help::Target::Itself) {
+                targets.insert(controlName(row.help.name));
+                continue;
+            }
+            const QString first = controlName(row.controls.first);
+            const bool spinEdit = row.kind == Kind::SpinEdit || row.kind == Kind::SpinEditBar;
+            const QWidget *control = window.findChild<QWidget *>(first);
+            if (spinEdit && control && control->parentWidget())
+                targets.insert(control->parentWidget()->objectName());
+            else if (!spinEdit)
+                targets.insert(first);
+        }
+    }
+}
+
 // Builds the main window in a scratch program folder holding the shipped
-// Locale folder and the sample XVM folder, runs its load sequence and records
-// what it reads.
+// Locale folder and the sample XVM folder, runs its load sequence, opens
+// every page and records what it reads.
 Lookups recordLookups()
 {
     Lookups lookups;
@@ -78,16 +114,26 @@ Lookups recordLookups()
     LangInterface::setTextLookupObserver([&lookups](const QString &section, const QString &key) {
         lookups.texts.insert({ section, key });
     });
+    const auto stopObserving = qScopeGuard([] { LangInterface::setTextLookupObserver({}); });
     ShellSetup setup;
     setup.programDir = programDir.path();
     setup.prompts = std::make_unique<SilentPrompts>();
     TPlindor_Form1 window(std::move(setup));
     window.PreShowForm();
-    LangInterface::setTextLookupObserver({});
     if (window.endRequested()) {
         lookups.failure = QStringLiteral("the load sequence stopped on the sample configuration");
         return lookups;
     }
+    // The window starts with its first page built; every other main page is
+    // built, and takes its texts, when the player first opens it.
+    auto *pages = window.findChild<QTabWidget *>(QStringLiteral("PageControl0"));
+    if (!pages) {
+        lookups.failure = QStringLiteral("the window has no page control PageControl0");
+        return lookups;
+    }
+    for (int i = 0; i < pages->count(); ++i)
+        pages->setCurrentIndex(i);
+    LangInterface::setTextLookupObserver({});
 
     for (QMenu *menu : window.findChildren<QMenu *>(QStringLiteral("MenuItem4"))) {
         for (const QAction *item : menu->actions())
@@ -106,6 +152,7 @@ Lookups recordLookups()
         QCoreApplication::sendEvent(widget, &enter);
     }
     services.showMemoHint = showMemoHint;
+    addTableHelpTargets(window, lookups.helpTargets);
     return lookups;
 }
 

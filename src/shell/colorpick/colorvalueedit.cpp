@@ -87,10 +87,31 @@ void ColorValueEdit::pasteFiltered()
     apply();
 }
 
-void ColorValueEdit::pasteSelectionFiltered()
+static ColorValueEdit::SelectionSource &selectionSource()
+{
+    static ColorValueEdit::SelectionSource source;
+    return source;
+}
+
+void ColorValueEdit::setSelectionSource(SelectionSource source)
+{
+    selectionSource() = std::move(source);
+}
+
+static std::optional<QString> mouseSelection()
+{
+    if (const ColorValueEdit::SelectionSource &source = selectionSource())
+        return source();
+    const QClipboard *clipboard = QGuiApplication::clipboard();
+    if (!clipboard->supportsSelection())
+        return std::nullopt;
+    return clipboard->text(QClipboard::Selection);
+}
+
+void ColorValueEdit::pasteSelectionFiltered(const QString &selection)
 {
     deselect();
-    insert(filteredPaste(QGuiApplication::clipboard()->text(QClipboard::Selection)));
+    insert(filteredPaste(selection));
     apply();
 }
 
@@ -149,10 +170,12 @@ void ColorValueEdit::focusOutEvent(QFocusEvent *event)
 
 void ColorValueEdit::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
-        pasteSelectionFiltered();
-        event->accept();
-        return;
+    if (event->button() == Qt::MiddleButton) {
+        if (const std::optional<QString> selection = mouseSelection()) {
+            pasteSelectionFiltered(*selection);
+            event->accept();
+            return;
+        }
     }
     QLineEdit::mouseReleaseEvent(event);
 }

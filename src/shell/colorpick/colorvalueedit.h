@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 
+#include <functional>
 #include <optional>
 
 // One number of the colour picker: a short edit that lets through only the
@@ -32,6 +33,12 @@ public:
     // Replaces the selection with the filtered clipboard text and applies it.
     void pasteFiltered();
 
+    // Where a middle click takes the text it pastes: the platform's mouse
+    // selection, where it keeps one (none: the click pastes nothing). Tests
+    // hand in their own; an empty function gives back the platform's.
+    using SelectionSource = std::function<std::optional<QString>()>;
+    static void setSelectionSource(SelectionSource source);
+
 signals:
     void applied();
 
@@ -44,8 +51,9 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
-    // pasteFiltered() with the text of the mouse selection (a middle click on X11).
-    void pasteSelectionFiltered();
+    // pasteFiltered() with the text of the mouse selection (a middle click
+    // on X11), inserted at the cursor.
+    void pasteSelectionFiltered(const QString &selection);
     bool allows(QChar c) const;
     // The characters of typed text that may be typed here; hexadecimal
     // digits in upper case.

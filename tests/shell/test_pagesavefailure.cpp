@@ -1,0 +1,114 @@
+// A page Save whose file cannot be written, on the real window and sample
+// configuration: the write runs out of room (the process may write no more
+// than a few bytes to a file, as on a full disk), so the old file must stay
+// whole, the player's change stay on screen and the message name the file.
+
+#include "samplewindow.h"
+
+#include "sections/decimalspinedit.h"
+
+#include <QDir>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <sys/resource.h>
+
+namespace {
+
+// One page: its file, the inner page to show, the player's change, what the
+// control must still show after the failed save, and the page's Save button.
+struct SaveCase
+{
+    const char *name;
+    const char *file;
+    const char *pageControl;
+    const char *sheet;
+    std::function<void(const SampleWindow &)> change;
+    std::function<QString(const SampleWindow &)> shown;
+    QString expectedShown;
+    const char *saveButton;
+};
+
+DecimalSpinEdit *lineThickness(const SampleWindow &w)
+{
+    // The thickness of the third row of the vehicle lines.
+    auto *group = w.control<QWidget>("sScrollBox11")->findChild<QGroupBox *>("MapLine2");
+    return group ? group->findChild<DecimalSpinEdit *>("Thck_SpnEdtMapLine2") : nullptr;
+}
+
+// Presses the Save button with the file size of the process limited to far
+// less than the file needs, and says what differs from what a failed save
+// must leave: empty when nothing does.
+QStringList saveWithLittleRoom(const SampleWindow &w, const SaveCase &c)
+{
+    const QString path = w.configDir() + QLatin1String(c.file);
+    const QByteArray before = w.bytes(c.file);
+    const QStringList filesBefore = QDir(w.configDir()).entryList(QDir::Files | QDir::Hidden);
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit { 256, 256 };
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+        return { QStringLiteral("the size limit could not be set") };
+    w.press(c.saveButton);
+
+    QStringList problems;
+    if (w.bytes(c.file) != before)
+        problems << QStringLiteral("the file changed");
+    if (QDir(w.configDir()).entryList(QDir::Files | QDir::Hidden) != filesBefore)
+        problems << QStringLiteral("the folder's files changed");
+    const QString shown = c.shown(w);
+    if (shown != c.expectedShown)
+        problems << QStringLiteral("the page shows \"%1\"").arg(shown);
+    const QStringList &messages = w.prompts->messages;
+    if (messages.size() != 1 || !messages.first().contains(QDir::toNativeSeparators(path)))
+        problems << QStringLiteral("the messages were: ") + messages.join(QStringLiteral(" | "));
+    return problems;
+}
+
+} // namespace
+
+TEST(PageSaveDeathTest, AWriteThatFailsLeavesTheFileKeepsTheChangeAndNamesTheFile)
+{
+    const SaveCase cases[] = {
+        { "battle page", "battle.xc", nullptr, nullptr,
+            [](const SampleWindow &w) { w.type("Edit1", QStringLiteral("H:N:S")); },
+            [](const SampleWindow &w) { return w.control<QLineEdit>("Edit1")->text(); },
+            QStringLiteral("H:N:S"), "BtSave2" },
+        { "minimap lines page", "lines.xc", "PageControl9", "TabSheet9_3",
+            [](const SampleWindow &w) {
+                if (DecimalSpinEdit *thickness = lineThickness(w))
+                    thickness->setValue(0.8);
+            },
+            [](const SampleWindow &w) {
+                DecimalSpinEdit *thickness = lineThickness(w);
+                return thickness ? thickness->formattedValue() : QStringLiteral("<no row>");
+            },
+            QStringLiteral("0,80"), "BtSave15" },
+    };
+    // The window has threads of its own: the child starts afresh rather
+    // than as a fork of them.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const SaveCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        SampleWindow w;
+        ASSERT_TRUE(w.copied);
+        if (c.pageControl)
+            w.showInnerPage(c.pageControl, c.sheet);
+        c.change(w);
+        ASSERT_EQ(c.shown(w), c.expectedShown);
+        // In a child process, which checks what the save left: the size
+        // limit stays there.
+        const auto save = [&] {
+            const QStringList problems = saveWithLittleRoom(w, c);
+            std::fprintf(stderr, "%s\n", qPrintable(problems.join(QLatin1Char('\n'))));
+            std::_Exit(problems.isEmpty() ? 0 : 1);
+        };
+        EXPECT_EXIT(save(), ::testing::ExitedWithCode(0), "");
+    }
+}
