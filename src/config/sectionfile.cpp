@@ -692,7 +692,7 @@ static Problem createProblem(int error)
 // holds the folder's lock from its check that the file is still as read to
 // the replacement. Nothing is written to take it. A lock that stays taken
 // (a copy stopped in between) is waited on briefly, then gone without.
-class FolderLock
+class FolderLock final
 {
 public:
     explicit FolderLock(const QString &folder)

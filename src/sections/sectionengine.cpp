@@ -927,9 +927,9 @@ static PendingFile *pendingFile(
     file.configDir = configDir;
     file.fileName = section.FileName;
     file.loaded = section.Lines;
-    if (!readForSave(file, &file.failure)) {
-        if (file.failure.isEmpty())
-            file.failure = fileError(configDir, section.FileName, QString());
+    QString problem;
+    if (!readForSave(file, &problem)) {
+        file.failure = fileError(configDir, section.FileName, problem);
         if (error)
             *error = file.failure;
         files.files.push_back(std::move(file));
