@@ -145,16 +145,12 @@ bool CheckForFile(ConfigSection &section, const QString &FileString, const QStri
     section.FileName = FindFilesXVM(FileString, LookFile);
     const QString path = configDir + section.FileName;
     if (section.FileName != QLatin1String("-1") && PathCase::exists(path)) {
-        // A folder of that name, or a file that cannot be read, is named to
-        // the player: a page that merely vanished would leave them guessing.
+        // A folder of that name, a pipe or a device in its place, or a file
+        // that cannot be read, is named to the player with what it is: a
+        // page that merely vanished would leave them guessing.
         QString error;
-        if (PathCase::fileExists(path)) {
-            observer.fileLoading(section.FileName);
-            section.Loaded = section.load(configDir, &error);
-        } else {
-            error = SectionFile::problemMessage(
-                PathCase::resolve(path), SectionFile::Problem::IsFolder);
-        }
+        observer.fileLoading(section.FileName);
+        section.Loaded = section.load(configDir, &error);
         if (!section.Loaded)
             observer.fileUnreadable(error);
     }
@@ -178,7 +174,7 @@ bool loadMainConfig(ConfigState &state, QString *error)
     header.Loaded = false;
     header.FileName = state.MainConfigFile;
     if (state.MainConfigFile.isEmpty()
-        || !PathCase::fileExists(state.ConfigDir + state.MainConfigFile)) {
+        || !PathCase::exists(state.ConfigDir + state.MainConfigFile)) {
         if (error)
             *error = QStringLiteral("The main configuration file %1 does not exist.")
                          .arg(state.ConfigDir + state.MainConfigFile);

@@ -26,14 +26,20 @@ bool ConfigSection::load(const QString &configDir, QString *error)
     Lines = std::move(loaded->lines);
     Encoding = loaded->encoding;
     Ends = std::move(loaded->lineEnds);
+    Stamp = std::move(loaded->stamp);
     return true;
 }
 
-bool ConfigSection::save(const QString &configDir, QString *error) const
+bool ConfigSection::save(const QString &configDir, QString *error)
 {
     if (!hasFileName(FileName, error))
         return false;
-    return SectionFile::save(configDir + FileName, Lines, Encoding, error, Ends);
+    SectionFile::WriteGuard guard;
+    guard.unchangedSince = Stamp;
+    if (!SectionFile::save(configDir + FileName, Lines, Encoding, error, Ends, &guard))
+        return false;
+    Stamp = std::move(guard.written);
+    return true;
 }
 
 void ConfigSection::resetSlots(int slotCount, int scratchCount)

@@ -15,6 +15,7 @@ struct ConfigSection
     QStringList Lines;
     TextEncoding Encoding = TextEncoding::Utf8;
     QByteArray Ends; // how each line ended when read; a save ends them the same way
+    FileStamp Stamp; // the file as load() read it or save() wrote it
     QString FileName;
     QVector<int> KeyLines;
     QStringList Scratch;
@@ -24,8 +25,10 @@ struct ConfigSection
     // name, unreadable file) Lines stay as they were and `error` says why.
     bool load(const QString &configDir, QString *error = nullptr);
     // Writes Lines whole to ConfigDir + FileName in the encoding it was read in,
-    // atomically. False (with `error`) when nothing could be written.
-    bool save(const QString &configDir, QString *error = nullptr) const;
+    // atomically, and only while the file is still the one load() read or the
+    // last save() wrote (when there was one). False (with `error`) when
+    // nothing could be written.
+    bool save(const QString &configDir, QString *error = nullptr);
 
     // Sizes the slots and scratch strings anew, every slot -1.
     void resetSlots(int slotCount, int scratchCount);

@@ -3,8 +3,6 @@
 #include "pathcase.h"
 #include "sectionfile.h"
 
-#include <QFile>
-
 namespace {
 
 const QByteArray kUtf8Bom("\xEF\xBB\xBF", 3);
@@ -54,14 +52,21 @@ bool IniFile::exists() const
 void IniFile::reload()
 {
     m_bom.clear();
+    m_readError.clear();
     m_lines.clear();
     m_sections.clear();
     if (m_path.isEmpty())
         return;
-    QFile file(PathCase::resolve(m_path));
-    if (!file.open(QIODevice::ReadOnly))
+    // Only a regular file of a sane size is read: a pipe or a device in its
+    // place reads as no file.
+    SectionFile::Problem problem = SectionFile::Problem::Missing;
+    auto read = SectionFile::readBytes(m_path, &m_readError, nullptr, &problem);
+    if (!read) {
+        if (problem == SectionFile::Problem::Missing)
+            m_readError.clear();
         return;
-    QByteArray bytes = file.readAll();
+    }
+    QByteArray bytes = std::move(*read);
     if (bytes.startsWith(kUtf8Bom)) {
         m_bom = kUtf8Bom;
         bytes.remove(0, kUtf8Bom.size());

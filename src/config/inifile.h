@@ -22,6 +22,10 @@ public:
     bool exists() const;
     // Reads the file again (another IniFile may have written it).
     void reload();
+    // Why the file that is there could not be read at the last reading (the
+    // file named; empty when it was read, or is not there). It then reads as
+    // an empty file.
+    QString readError() const { return m_readError; }
 
     QString readString(
         const QString &section, const QString &key, const QString &defaultValue = QString()) const;
@@ -67,6 +71,7 @@ private:
     QByteArray lineEnd() const;
 
     QString m_path;
+    QString m_readError;
     QByteArray m_bom;
     QVector<RawLine> m_lines;
     QVector<Section> m_sections;

@@ -6,13 +6,19 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-
-#include <QVector>
+#include <QThread>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <vector>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -54,7 +60,7 @@ QString decodeCp1251(const QByteArray &bytes)
     return text;
 }
 
-char encodeCp1251Char(char16_t unit)
+std::optional<char> cp1251Byte(char16_t unit)
 {
     if (unit < 0x80)
         return char(unit);
@@ -64,7 +70,14 @@ char encodeCp1251Char(char16_t unit)
         if (kCp1251High[i] == unit)
             return char(0x80 + i);
     }
-    return '?'; // not in the code page, as Windows writes it
+    return std::nullopt;
+}
+
+char encodeCp1251Char(char16_t unit)
+{
+    // A character not in the code page becomes "?", as Windows writes it;
+    // a save refuses such values before they get here (see canEncode).
+    return cp1251Byte(unit).value_or('?');
 }
 
 void appendCp1251(QByteArray &out, QStringView text)
@@ -372,18 +385,47 @@ static QString englishWords(Problem problem)
         return QStringLiteral("the file cannot be written (no permission, or read-only).");
     case Problem::DiskFull:
         return QStringLiteral("the disk is full.");
+    case Problem::NotRegularFile:
+        return QStringLiteral("this is not an ordinary file (a pipe, a device or a socket is in "
+                              "its place).");
+    case Problem::TooLarge:
+        return QStringLiteral("the file is far too large for a configuration file (over 64 MB).");
+    case Problem::NoRoomForFile:
+        return QStringLiteral("the disk takes no new file (it is full, or holds as many files "
+                              "as it can).");
+    case Problem::Changed:
+        return QStringLiteral("another program kept changing the file while it was being "
+                              "saved. Try again.");
+    case Problem::BeingWritten:
+        return QStringLiteral("the file seems to be being written by another program (it reads "
+                              "as cut short). Try again in a moment.");
+    case Problem::KeysGone:
+        return QStringLiteral("their keys are no longer in the file (another program changed "
+                              "it).");
+    case Problem::NotEncodable:
+        return QStringLiteral("the file's encoding (Windows-1251) cannot hold a character of "
+                              "the value.");
     case Problem::NotWritten:
         break;
     }
     return QStringLiteral("the file could not be written.");
 }
 
-QString problemMessage(const QString &path, Problem problem)
+static QString wordsFor(Problem problem)
 {
     QString words = problemWords() ? problemWords()(problem) : QString();
-    if (words.isEmpty())
-        words = englishWords(problem);
-    return QDir::toNativeSeparators(path) + QLatin1String(": ") + words;
+    return words.isEmpty() ? englishWords(problem) : words;
+}
+
+QString problemMessage(const QString &path, Problem problem)
+{
+    return QDir::toNativeSeparators(path) + QLatin1String(": ") + wordsFor(problem);
+}
+
+QString valuesMessage(const QString &path, const QStringList &names, Problem problem)
+{
+    return QDir::toNativeSeparators(path) + QLatin1String(": ") + names.join(QLatin1String(", "))
+        + QLatin1String(" \u2014 ") + wordsFor(problem);
 }
 
 void setProblemWords(std::function<QString(Problem)> words)
@@ -395,6 +437,158 @@ static void report(QString *error, const QString &path, Problem problem)
 {
     if (error)
         *error = problemMessage(path, problem);
+}
+
+// --- reading -----------------------------------------------------------------
+
+#ifdef Q_OS_UNIX
+
+static Problem openProblem(int error)
+{
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+        return Problem::Missing;
+    case EISDIR:
+        return Problem::IsFolder;
+    default:
+        return Problem::NotReadable;
+    }
+}
+
+static qint64 modifiedOf(const struct stat &info)
+{
+#ifdef Q_OS_DARWIN
+    return qint64(info.st_mtimespec.tv_sec) * 1000000000 + info.st_mtimespec.tv_nsec;
+#else
+    return qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+#endif
+}
+
+// Opened without waiting (a pipe would wait for a writer), then taken only
+// when what was opened is a regular file.
+static std::optional<QByteArray> readRegular(
+    const QString &path, FileStamp *stamp, Problem *problem)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        *problem = openProblem(errno);
+        return std::nullopt;
+    }
+    struct Closer
+    {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer { fd };
+    struct stat info
+    {
+    };
+    if (::fstat(fd, &info) != 0) {
+        *problem = Problem::NotReadable;
+        return std::nullopt;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        *problem = S_ISDIR(info.st_mode) ? Problem::IsFolder : Problem::NotRegularFile;
+        return std::nullopt;
+    }
+    if (info.st_size > kSizeLimit) {
+        *problem = Problem::TooLarge;
+        return std::nullopt;
+    }
+    QByteArray bytes;
+    bytes.resize(qsizetype(info.st_size) + 1); // one more: a file that grew shows at once
+    qsizetype size = 0;
+    for (;;) {
+        if (size == bytes.size()) {
+            if (size > kSizeLimit) {
+                *problem = Problem::TooLarge;
+                return std::nullopt;
+            }
+            bytes.resize(qMin<qsizetype>(kSizeLimit + 1, size * 2 + 4096));
+        }
+        const ssize_t got = ::read(fd, bytes.data() + size, size_t(bytes.size() - size));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            *problem = Problem::NotReadable;
+            return std::nullopt;
+        }
+        if (got == 0)
+            break;
+        size += got;
+    }
+    bytes.truncate(size);
+    if (stamp)
+        *stamp = FileStamp { size, modifiedOf(info), bytes };
+    return bytes;
+}
+
+#else
+
+static std::optional<QByteArray> readRegular(
+    const QString &path, FileStamp *stamp, Problem *problem)
+{
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        *problem = Problem::Missing;
+        return std::nullopt;
+    }
+    if (info.isDir()) {
+        *problem = Problem::IsFolder;
+        return std::nullopt;
+    }
+    if (!info.isFile()) {
+        *problem = Problem::NotRegularFile;
+        return std::nullopt;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *problem = Problem::NotReadable;
+        return std::nullopt;
+    }
+    const QByteArray bytes = file.read(kSizeLimit + 1);
+    if (file.error() != QFileDevice::NoError) {
+        *problem = Problem::NotReadable;
+        return std::nullopt;
+    }
+    if (bytes.size() > kSizeLimit) {
+        *problem = Problem::TooLarge;
+        return std::nullopt;
+    }
+    if (stamp)
+        *stamp
+            = FileStamp { bytes.size(), info.lastModified().toMSecsSinceEpoch() * 1000000, bytes };
+    return bytes;
+}
+
+#endif
+
+// The path as written reads at once in the common case; a file not found
+// under it is looked for again letter case aside. `used` gets the path read
+// (or the one a problem is reported for).
+static std::optional<QByteArray> readEitherCase(
+    const QString &path, QString *used, FileStamp *stamp, Problem *problem)
+{
+    *used = PathCase::toNative(path);
+    auto bytes = readRegular(*used, stamp, problem);
+    if (bytes || *problem != Problem::Missing)
+        return bytes;
+    *used = PathCase::resolve(path);
+    return readRegular(*used, stamp, problem);
+}
+
+std::optional<QByteArray> readBytes(
+    const QString &path, QString *error, FileStamp *stamp, Problem *problem)
+{
+    QString used;
+    Problem found = Problem::NotReadable;
+    auto bytes = readEitherCase(path, &used, stamp, &found);
+    if (!bytes) {
+        report(error, used, found);
+        if (problem)
+            *problem = found;
+    }
+    return bytes;
 }
 
 // The files decoded last, with the bytes they were decoded from: the
@@ -435,41 +629,33 @@ static LoadedLines decoded(const QString &path, const QByteArray &bytes)
 
 std::optional<LoadedLines> load(const QString &path, QString *error)
 {
-    // The path as written opens at once in the common case (a folder does not
-    // open for reading); any other case is resolved and diagnosed below.
-    {
-        const QString native = PathCase::toNative(path);
-        QFile file(native);
-        if (file.open(QIODevice::ReadOnly)) {
-            const QByteArray bytes = file.readAll();
-            if (file.error() == QFileDevice::NoError)
-                return decoded(native, bytes);
-        }
-    }
-    const QString resolved = PathCase::resolve(path);
-    const QFileInfo info(resolved);
-    if (!info.exists()) {
-        report(error, resolved, Problem::Missing);
+    QString used;
+    FileStamp stamp;
+    Problem problem = Problem::NotReadable;
+    const auto bytes = readEitherCase(path, &used, &stamp, &problem);
+    if (!bytes) {
+        report(error, used, problem);
         return std::nullopt;
     }
-    if (info.isDir()) {
-        report(error, resolved, Problem::IsFolder);
-        return std::nullopt;
-    }
-    QFile file(resolved);
-    const bool opened = file.open(QIODevice::ReadOnly);
-    const QByteArray bytes = opened ? file.readAll() : QByteArray();
-    if (!opened || file.error() != QFileDevice::NoError) {
-        report(error, resolved, Problem::NotReadable);
-        return std::nullopt;
-    }
-    return decoded(resolved, bytes);
+    LoadedLines loaded = decoded(used, *bytes);
+    loaded.stamp = std::move(stamp);
+    return loaded;
+}
+
+// --- writing -----------------------------------------------------------------
+
+bool canEncode(QStringView text, TextEncoding encoding)
+{
+    if (encoding != TextEncoding::Windows1251)
+        return true;
+    return std::all_of(
+        text.begin(), text.end(), [](QChar ch) { return cp1251Byte(ch.unicode()).has_value(); });
 }
 
 bool save(const QString &path, const QStringList &lines, TextEncoding encoding, QString *error,
-    const LineEnds &lineEnds)
+    const LineEnds &lineEnds, WriteGuard *guard)
 {
-    return writeAtomically(path, encode(lines, encoding, lineEnds), error);
+    return writeAtomically(path, encode(lines, encoding, lineEnds), error, guard);
 }
 
 // A failed write on a full disk (or past the size limit of the process).
@@ -482,39 +668,143 @@ static bool isNoRoom(int error, const QSaveFile &file)
     return error == ENOSPC || error == EFBIG || file.error() == QFileDevice::ResourceError;
 }
 
-bool writeAtomically(const QString &path, const QByteArray &bytes, QString *error)
+// Why the temporary file beside the target could not be made.
+static Problem createProblem(int error)
 {
+    switch (error) {
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+        return Problem::NoRoomForFile;
+    case ENOENT:
+        return Problem::Missing;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return Problem::NotWritable;
+    default:
+        return Problem::NotWritten;
+    }
+}
+
+// Copies of the program that replace files of one folder take turns: each
+// holds the folder's lock from its check that the file is still as read to
+// the replacement. Nothing is written to take it. A lock that stays taken
+// (a copy stopped in between) is waited on briefly, then gone without.
+class FolderLock final
+{
+public:
+    explicit FolderLock(const QString &folder)
+    {
+#ifdef Q_OS_UNIX
+        m_fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (m_fd < 0)
+            return;
+        for (int tries = 0; tries < 2000; ++tries) {
+            if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0)
+                return;
+            if (errno != EWOULDBLOCK && errno != EINTR)
+                break;
+            QThread::msleep(1);
+        }
+        ::close(m_fd);
+        m_fd = -1;
+#else
+        Q_UNUSED(folder);
+#endif
+    }
+    ~FolderLock()
+    {
+#ifdef Q_OS_UNIX
+        if (m_fd >= 0)
+            ::close(m_fd); // closing lets the lock go
+#endif
+    }
+    FolderLock(const FolderLock &) = delete;
+    FolderLock &operator=(const FolderLock &) = delete;
+
+private:
+    int m_fd = -1;
+};
+
+static bool stillAsRead(const QString &path, const FileStamp &read)
+{
+    FileStamp now;
+    Problem problem = Problem::NotReadable;
+    return readRegular(path, &now, &problem) && now == read;
+}
+
+static void discard(QSaveFile &file)
+{
+    file.cancelWriting();
+    file.commit(); // removes the temporary file; the old one stays
+}
+
+// The stamp the file will bear once the temporary file takes its place.
+static FileStamp stampOf(const QSaveFile &file, const QByteArray &bytes)
+{
+#ifdef Q_OS_UNIX
+    struct stat info
+    {
+    };
+    if (::fstat(file.handle(), &info) == 0)
+        return FileStamp { qint64(info.st_size), modifiedOf(info), bytes };
+    return {};
+#else
+    Q_UNUSED(file);
+    return FileStamp { bytes.size(), 0, bytes };
+#endif
+}
+
+bool writeAtomically(
+    const QString &path, const QByteArray &bytes, QString *error, WriteGuard *guard)
+{
+    const auto fail = [&](const QString &at, Problem what) {
+        report(error, at, what);
+        if (guard)
+            guard->problem = what;
+        return false;
+    };
     const QString resolved = PathCase::resolve(path);
     const QFileInfo info(resolved);
-    if (info.isDir()) {
-        report(error, resolved, Problem::IsFolder);
-        return false;
-    }
-    if (!info.absoluteDir().exists()) {
-        report(error, resolved, Problem::Missing);
-        return false;
-    }
+    if (info.isDir())
+        return fail(resolved, Problem::IsFolder);
+    if (!info.absoluteDir().exists())
+        return fail(resolved, Problem::Missing);
+    if (info.exists() && !info.isFile())
+        return fail(resolved, Problem::NotRegularFile);
     QSaveFile file(resolved);
-    if (!file.open(QIODevice::WriteOnly)) {
-        report(error, resolved, Problem::NotWritable);
-        return false;
-    }
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(resolved, createProblem(errno));
     // commit() alone may report success for data still in the buffer that
     // never reached the disk: flush first, and keep the old file on failure.
     errno = 0;
     if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const int failure = errno;
-        const bool noRoom = isNoRoom(failure, file);
-        file.cancelWriting();
-        file.commit(); // removes the temporary file; the old one stays
-        report(error, resolved, noRoom ? Problem::DiskFull : Problem::NotWritten);
-        return false;
+        const bool noRoom = isNoRoom(errno, file);
+        discard(file);
+        return fail(resolved, noRoom ? Problem::DiskFull : Problem::NotWritten);
+    }
+#ifdef Q_OS_UNIX
+    // On the disk before the check, so that little time passes between the
+    // check and the replacement.
+    ::fsync(file.handle());
+#endif
+    const FileStamp written = guard ? stampOf(file, bytes) : FileStamp();
+    std::optional<FolderLock> lock;
+    if (guard && guard->unchangedSince.isValid()) {
+        lock.emplace(info.absolutePath());
+        if (!stillAsRead(resolved, guard->unchangedSince)) {
+            discard(file);
+            return fail(resolved, Problem::Changed);
+        }
     }
     errno = 0;
-    if (!file.commit()) {
-        report(error, resolved, isNoRoom(errno, file) ? Problem::DiskFull : Problem::NotWritten);
-        return false;
-    }
+    if (!file.commit())
+        return fail(resolved, isNoRoom(errno, file) ? Problem::DiskFull : Problem::NotWritten);
+    if (guard)
+        guard->written = written;
     return true;
 }
 

@@ -22,19 +22,43 @@ enum class TextEncoding {
 // a line beyond the recorded ones ends with CR LF.
 using LineEnds = QByteArray;
 
+// What a read found on disk: enough to tell, just before a save replaces the
+// file, whether it is still the file that was read (another program may have
+// written it since).
+struct FileStamp
+{
+    qint64 size = -1; // -1: nothing was read
+    qint64 modified = 0; // nanoseconds since the epoch
+    QByteArray bytes;
+
+    bool isValid() const { return size >= 0; }
+    bool operator==(const FileStamp &other) const
+    {
+        return size == other.size && modified == other.modified && bytes == other.bytes;
+    }
+    bool operator!=(const FileStamp &other) const { return !(*this == other); }
+};
+
 // The text of a file cut into lines (at CR LF, lone CR, lone LF).
 struct LoadedLines
 {
     QStringList lines;
     TextEncoding encoding = TextEncoding::Utf8;
     LineEnds lineEnds;
+    FileStamp stamp; // the file the lines were read from
 };
 
 // Reading and writing whole configuration files. Paths are opened as given
-// after case-insensitive resolution (see pathcase.h); writes are atomic.
+// after case-insensitive resolution (see pathcase.h); writes are atomic. Only
+// regular files are read (a link is followed to its target), never more than
+// kSizeLimit bytes: a pipe, a device or a huge file put in a configuration's
+// place is refused with a message, never waited on or read without end.
 namespace SectionFile {
 
-// What went wrong with a file.
+// Far above any real configuration (a large one holds a few hundred kB).
+constexpr qint64 kSizeLimit = qint64(64) << 20;
+
+// What went wrong with a file, or with values a save could not write into it.
 enum class Problem {
     Missing, // the file (or, for a write, its folder) does not exist
     IsFolder, // the name is a folder's
@@ -42,6 +66,13 @@ enum class Problem {
     NotWritable, // no permission to replace it
     DiskFull, // no room (or the size limit) for the new contents
     NotWritten, // any other failure of the write
+    NotRegularFile, // a pipe, a device or a socket in the file's place
+    TooLarge, // larger than kSizeLimit
+    NoRoomForFile, // the disk takes no new file (no space, or no free file entry)
+    Changed, // another program changed the file while it was being saved
+    BeingWritten, // the file reads as cut short: another program is writing it
+    KeysGone, // values whose keys are no longer in the file
+    NotEncodable, // values holding a character the file's encoding cannot hold
 };
 
 // A message a player can read: the file's path in the platform's own
@@ -51,18 +82,43 @@ QString problemMessage(const QString &path, Problem problem);
 // player's language (an empty text keeps the English one).
 void setProblemWords(std::function<QString(Problem)> words);
 
+// "path: a, b - words": values of a file that a save did not write, and why.
+QString valuesMessage(const QString &path, const QStringList &names, Problem problem);
+
+// The bytes of a regular file, no more than kSizeLimit of them. No value (with
+// `error` from problemMessage(), and `problem`) when the file cannot be read.
+std::optional<QByteArray> readBytes(const QString &path, QString *error = nullptr,
+    FileStamp *stamp = nullptr, Problem *problem = nullptr);
+
 // False (with `error` from problemMessage()) when the file cannot be read.
 std::optional<LoadedLines> load(const QString &path, QString *error = nullptr);
+
+// What a write checks besides writing, and what it tells back.
+struct WriteGuard
+{
+    // When valid, the file is replaced only while it is still the one this
+    // stamp was taken of (Problem::Changed otherwise).
+    FileStamp unchangedSince;
+    Problem problem = Problem::NotWritten; // why a write failed
+    FileStamp written; // the file as a write that succeeded left it
+};
+
 // Each line ends as `lineEnds` says (CR LF where it says nothing). False
 // (with a message a player can read in `error`) when the file could not be
 // written; the old file is then left as it was.
 bool save(const QString &path, const QStringList &lines, TextEncoding encoding,
-    QString *error = nullptr, const LineEnds &lineEnds = {});
+    QString *error = nullptr, const LineEnds &lineEnds = {}, WriteGuard *guard = nullptr);
 // Replaces the file's bytes through a temporary file that is flushed and
 // checked before it takes the file's place, so that a failed write (a full
 // disk included) leaves the old file byte for byte. False with `error` as
-// for save().
-bool writeAtomically(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+// for save(). Copies of this program that replace files of one folder at the
+// same moment take turns for the check and the replacement.
+bool writeAtomically(const QString &path, const QByteArray &bytes, QString *error = nullptr,
+    WriteGuard *guard = nullptr);
+
+// True when every character of `text` can be written in `encoding` (only
+// Windows-1251 cannot hold every character).
+bool canEncode(QStringView text, TextEncoding encoding);
 
 // In a file with a UTF-8 mark, a byte that belongs to no valid sequence is
 // held as the character U+DC00 + byte and written back as that byte.

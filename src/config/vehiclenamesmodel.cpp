@@ -1,5 +1,6 @@
 #include "vehiclenamesmodel.h"
 
+#include "bracketbalance.h"
 #include "configsection.h"
 #include "vehiclenames.h"
 
@@ -134,6 +135,9 @@ bool VehicleNamesModel::save(ConfigSection &section, const QString &configDir, Q
     QString problem;
     if (!file.load(configDir, &problem))
         return fail(problem);
+    // Another program writing the file half-way: nothing is built on it.
+    if (BracketBalance::readsAsCutShort(file.Lines, section.Lines))
+        return fail(SectionFile::problemMessage(path, SectionFile::Problem::BeingWritten));
     const int changed = writeChanges(file.Lines);
     if (changed < 0)
         return fail(sectionKey() + QLatin1String(" is no longer in the file."));

@@ -343,9 +343,10 @@ bool SaveSectionAlpha(QWidget *window, ConfigState &state, QString *error)
     const ListBusyGuard busy(g_busy);
     if (!busy.entered() || !window)
         return true;
-    QStringList skipped;
-    const auto patch = [window, &skipped](const QStringList &read) {
+    const QString path = filePath(state);
+    const auto patch = [window, path](const QStringList &read, QStringList *notes) {
         QStringList lines = read;
+        QStringList skipped;
         for (const NamedListRow &list : kNamedLists) {
             if (QWidget *box = find(window, list.box))
                 lines = saveAlphaNamedList(
@@ -355,11 +356,9 @@ bool SaveSectionAlpha(QWidget *window, ConfigState &state, QString *error)
             if (QWidget *box = find(window, table.box))
                 lines = saveAlphaTable(lines, QLatin1String(table.name), rowEdits(box), &skipped);
         }
+        if (!skipped.isEmpty())
+            *notes << path + QLatin1String(": ") + skipped.join(QLatin1String(", "));
         return lines;
     };
-    if (!SectionEngine::saveLines(state.section(SectionId::Alpha), state.ConfigDir, patch, error))
-        return false;
-    if (error && !skipped.isEmpty())
-        *error = filePath(state) + QLatin1String(": ") + skipped.join(QLatin1String(", "));
-    return true;
+    return SectionEngine::saveLines(state.section(SectionId::Alpha), state.ConfigDir, patch, error);
 }

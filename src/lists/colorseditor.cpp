@@ -633,9 +633,10 @@ bool SaveSectionColors(QWidget *window, ConfigState &state, QString *error)
         return true;
 
     ConfigSection &section = state.section(SectionId::Colors);
-    QStringList notes;
-    const auto patch = [&](const QStringList &lines) {
+    const QString path = state.ConfigDir + section.FileName;
+    const auto patch = [window, path](const QStringList &lines, QStringList *fileNotes) {
         QStringList result = lines;
+        QStringList notes;
         for (const ValueListRow &list : kValueLists) {
             QWidget *box = findWidget(window, QLatin1String(list.box));
             const QVector<NamedColorEdit> edits = box ? valueEdits(box) : QVector<NamedColorEdit>();
@@ -656,14 +657,11 @@ bool SaveSectionColors(QWidget *window, ConfigState &state, QString *error)
             if (!notWritten.isEmpty())
                 notes << notWrittenNote(box, notWritten);
         }
+        if (!notes.isEmpty())
+            *fileNotes << path + QLatin1String(": ") + notes.join(QLatin1String("; "));
         return result;
     };
-    if (!SectionEngine::saveLines(section, state.ConfigDir, patch, error))
-        return false;
-    const QString path = state.ConfigDir + section.FileName;
-    if (error && !notes.isEmpty())
-        *error = path + QLatin1String(": ") + notes.join(QLatin1String("; "));
-    return true;
+    return SectionEngine::saveLines(section, state.ConfigDir, patch, error);
 }
 
 void ClickColorSelectComboBox(QComboBox *combo)

@@ -30,7 +30,10 @@ static bool saveCircles(QWidget *window, ConfigState &state, QString *error)
         return true;
     return SectionEngine::saveLines(
         state.section(SectionId::Circles), state.ConfigDir,
-        [box](const QStringList &lines) { return MapCircles::SaveMapCircles(box, lines); }, error);
+        [box](const QStringList &lines, QStringList *) {
+            return MapCircles::SaveMapCircles(box, lines);
+        },
+        error);
 }
 
 void installListEditors()

@@ -10,6 +10,7 @@
 #include "sections/controlprops.h"
 #include "sections/decimalspinedit.h"
 #include "sections/listeditorhooks.h"
+#include "sections/sectionengine.h"
 #include "sections/trackbar.h"
 
 #include <QCheckBox>
@@ -517,26 +518,13 @@ bool SaveSectionMinimapLines(QWidget *window, ConfigState &state, QString *error
         return true;
     const ListEditorRun running;
     const MapLinesEdits edits = editsOf(window);
-    ConfigSection &section = state.section(SectionId::Lines);
-    QString problem;
-    if (!section.load(state.ConfigDir, &problem)) {
-        if (error)
-            *error = filePath(state) + QLatin1String(": ") + problem;
-        return false;
-    }
-    QStringList passedOver;
-    const QStringList lines = saveMapLines(section.Lines, edits, &passedOver);
-    if (lines != section.Lines) {
-        const QStringList read = section.Lines;
-        section.Lines = lines;
-        if (!section.save(state.ConfigDir, &problem)) {
-            section.Lines = read;
-            if (error)
-                *error = filePath(state) + QLatin1String(": ") + problem;
-            return false;
-        }
-    }
-    if (error && !passedOver.isEmpty())
-        *error = filePath(state) + QLatin1String(": ") + passedOver.join(QLatin1String(", "));
-    return true;
+    const QString path = filePath(state);
+    const auto patch = [edits, path](const QStringList &lines, QStringList *notes) {
+        QStringList passedOver;
+        const QStringList patched = saveMapLines(lines, edits, &passedOver);
+        if (!passedOver.isEmpty())
+            *notes << path + QLatin1String(": ") + passedOver.join(QLatin1String(", "));
+        return patched;
+    };
+    return SectionEngine::saveLines(state.section(SectionId::Lines), state.ConfigDir, patch, error);
 }

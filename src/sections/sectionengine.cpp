@@ -4,6 +4,7 @@
 #include "controlkinds.h"
 #include "controlprops.h"
 
+#include "config/bracketbalance.h"
 #include "config/configstate.h"
 #include "config/pathcase.h"
 #include "config/textprimitives.h"
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QHash>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSet>
 #include <QVarLengthArray>
 #include <QWidget>
@@ -745,17 +747,31 @@ void load(const SectionTable &table, const QList<QWidget *> &roots, ConfigState 
 
 // --- save -----------------------------------------------------------------
 
+// How often a save makes its changes again on a file another program wrote
+// between the save's read and its write, before it gives up.
+constexpr int kSaveAttempts = 5;
+
+// One saver's changes to a file, kept so that they can be made again on the
+// file as another program left it: the lines with the changes, and in
+// `notes` a message for each value that could not be written.
+using FileEdit = std::function<QStringList(
+    const QStringList &lines, TextEncoding encoding, QStringList *notes)>;
+
 // A file as a page save holds it between its read and its write.
 struct PendingFile
 {
     QString path; // resolved: sections share a file when they resolve to one path
     QString configDir;
     QString fileName; // as the first section that read it holds it
-    QStringList lines;
+    QStringList loaded; // as its page showed it: a read cut short against it is refused
+    QStringList read; // as the save read it
+    FileStamp stamp; // of that read: the file is replaced only while it is still so
+    QStringList lines; // what the save writes: `read` with every edit made
     TextEncoding encoding = TextEncoding::Utf8;
     QByteArray ends;
-    bool changed = false;
-    QStringList missingKeys;
+    std::vector<FileEdit> edits;
+    QStringList notes; // of the edits as last made
+    QString failure; // why the file could not be read for the save
 };
 
 struct PageSave::Files
@@ -770,30 +786,81 @@ static QString displayPath(const QString &configDir, const QString &fileName)
     return QDir::toNativeSeparators(PathCase::resolve(configDir + fileName));
 }
 
-static QString fileError(
-    const ConfigSection &section, const QString &configDir, const QString &error)
+static QString fileError(const QString &configDir, const QString &fileName, const QString &error)
 {
-    const QString path = displayPath(configDir, section.FileName);
+    const QString path = displayPath(configDir, fileName);
     if (error.contains(path))
         return error;
     return error.isEmpty() ? path : path + QLatin1String(": ") + error;
 }
 
-static QString missingKeysMessage(const QString &path, const QStringList &keys)
+// True when every line `after` changed from `before` can be written in the
+// file's encoding.
+static bool changesEncodable(
+    const QStringList &before, const QStringList &after, TextEncoding encoding)
 {
-    return path + QLatin1String(": ") + keys.join(QLatin1String(", "));
+    if (encoding != TextEncoding::Windows1251)
+        return true;
+    for (qsizetype i = 0; i < after.size(); ++i) {
+        const bool same = i < before.size() && after.at(i) == before.at(i);
+        if (!same && !SectionFile::canEncode(after.at(i), encoding))
+            return false;
+    }
+    return true;
 }
 
+// The key whose value holds position `at` of the line: the last name before
+// it that a colon follows. The line's text when there is none.
+static QString keyBefore(const QString &line, qsizetype at)
+{
+    static const QRegularExpression keyPattern(QStringLiteral("\"([^\"]+)\"\\s*:"));
+    QString key;
+    auto it = keyPattern.globalMatch(QStringView(line).left(at));
+    while (it.hasNext())
+        key = it.next().captured(1);
+    return key.isEmpty() ? line.trimmed() : key;
+}
+
+// Puts back each line of `after` that changed from `before` into a text the
+// file's encoding cannot hold, and returns the keys whose values were kept out.
+static QStringList refuseUnencodable(
+    const QStringList &before, QStringList &after, TextEncoding encoding)
+{
+    QStringList keys;
+    if (encoding != TextEncoding::Windows1251)
+        return keys;
+    for (qsizetype i = 0; i < after.size() && i < before.size(); ++i) {
+        const QString &line = after.at(i);
+        if (line == before.at(i) || SectionFile::canEncode(line, encoding))
+            continue;
+        qsizetype at = 0;
+        while (at < line.size() && SectionFile::canEncode(QStringView(line).mid(at, 1), encoding))
+            ++at;
+        const QString key = keyBefore(line, at);
+        if (!keys.contains(key))
+            keys << key;
+        after[i] = before.at(i);
+    }
+    return keys;
+}
+
+struct RowsNotWritten
+{
+    QStringList missing; // changed keys not found again
+    QStringList unencodable; // changed values the file's encoding cannot hold
+};
+
 // Writes into the section's lines each row the player changed whose key is
-// found again; the changed keys that are not found are returned.
-static QStringList writeRows(
+// found again and whose value the file's encoding can hold; returns the
+// changed rows that were not written.
+static RowsNotWritten writeRows(
     const SectionTable &table, const QList<QWidget *> &roots, ConfigSection &section)
 {
     const auto tablePlan = planOf(table);
     const TablePlan &plan = *tablePlan;
     section.KeyLines = findSlots(table, tablePlan, section.Lines);
     const ControlIndex controlIndex(roots);
-    QStringList missing;
+    RowsNotWritten notWritten;
     for (const KeyRow &row : table) {
         const ControlKind &kind = controlKind(row.kind);
         if (row.kind == Kind::Object || !kind.save)
@@ -805,95 +872,149 @@ static QStringList writeRows(
             continue;
         const int slot = section.KeyLines.value(row.slot, -1);
         if (slot < 0) {
-            missing << QString::fromLatin1(row.key);
+            notWritten.missing << QString::fromLatin1(row.key);
             continue;
         }
+        const QStringList before = section.Lines;
         kind.save(row, controls, section.Lines, scratch, plan.keys[i], slot);
+        if (!changesEncodable(before, section.Lines, section.Encoding)) {
+            section.Lines = before;
+            notWritten.unencodable << QString::fromLatin1(row.key);
+        }
     }
-    return missing;
+    return notWritten;
 }
 
-// The file of the section as the page save holds it, read on first use.
+// Reads the file for the save. A text that reads as cut short against what
+// the page showed is another program's write half-way: the save does not
+// build on it.
+static bool readForSave(PendingFile &file, QString *error)
+{
+    ConfigSection reader;
+    reader.FileName = file.fileName;
+    if (!reader.load(file.configDir, error))
+        return false;
+    if (BracketBalance::readsAsCutShort(reader.Lines, file.loaded)) {
+        if (error)
+            *error = SectionFile::problemMessage(file.path, SectionFile::Problem::BeingWritten);
+        return false;
+    }
+    file.read = reader.Lines;
+    file.lines = std::move(reader.Lines);
+    file.encoding = reader.Encoding;
+    file.ends = std::move(reader.Ends);
+    file.stamp = std::move(reader.Stamp);
+    return true;
+}
+
+// The file of the section as the page save holds it, read on first use. A
+// file that could not be read stays so for the rest of the page save.
 static PendingFile *pendingFile(
     PageSave::Files &files, const ConfigSection &section, const QString &configDir, QString *error)
 {
     const QString path = PathCase::resolve(configDir + section.FileName);
     for (PendingFile &file : files.files) {
-        if (file.path == path)
+        if (file.path != path)
+            continue;
+        if (file.failure.isEmpty())
             return &file;
-    }
-    ConfigSection reader;
-    reader.FileName = section.FileName;
-    if (!reader.load(configDir, error))
+        if (error)
+            *error = file.failure;
         return nullptr;
+    }
     PendingFile file;
     file.path = path;
     file.configDir = configDir;
     file.fileName = section.FileName;
-    file.lines = std::move(reader.Lines);
-    file.encoding = reader.Encoding;
-    file.ends = reader.Ends;
+    file.loaded = section.Lines;
+    QString problem;
+    if (!readForSave(file, &problem)) {
+        file.failure = fileError(configDir, section.FileName, problem);
+        if (error)
+            *error = file.failure;
+        files.files.push_back(std::move(file));
+        return nullptr;
+    }
     files.files.push_back(std::move(file));
     return &files.files.back();
 }
 
+// Writes the file when its edits changed a line. When another program wrote
+// it since it was read, it is read again and every edit made again on what
+// that program left, a few times over.
+static bool writeFile(PendingFile &file, QString *problem, bool *wrote)
+{
+    for (int attempt = 1;; ++attempt) {
+        if (file.lines == file.read)
+            return true;
+        SectionFile::WriteGuard guard;
+        guard.unchangedSince = file.stamp;
+        if (SectionFile::save(file.path, file.lines, file.encoding, problem, file.ends, &guard)) {
+            *wrote = true;
+            return true;
+        }
+        if (guard.problem != SectionFile::Problem::Changed || attempt == kSaveAttempts)
+            return false;
+        if (!readForSave(file, problem))
+            return false;
+        file.notes.clear();
+        for (const FileEdit &edit : file.edits)
+            file.lines = edit(file.lines, file.encoding, &file.notes);
+    }
+}
+
 // Writes each changed file once; returns the files that failed.
-static QStringList writeFiles(PageSave::Files &files, QStringList *failures, QStringList *notes)
+static QStringList writeFiles(
+    PageSave::Files &files, QStringList *failures, QStringList *notes, bool *wroteAny = nullptr)
 {
     QStringList failed;
-    for (const PendingFile &file : files.files) {
-        const QString &configDir = file.configDir;
-        if (!file.missingKeys.isEmpty() && notes)
-            *notes << missingKeysMessage(displayPath(configDir, file.fileName), file.missingKeys);
-        ConfigSection writer;
-        writer.FileName = file.fileName;
-        writer.Lines = file.lines;
-        writer.Encoding = file.encoding;
-        writer.Ends = file.ends;
+    for (PendingFile &file : files.files) {
+        if (!file.failure.isEmpty())
+            continue; // the save that read it has failed with the reason
         QString problem;
-        if (!file.changed || writer.save(configDir, &problem)) {
+        bool wrote = false;
+        if (writeFile(file, &problem, &wrote)) {
+            if (notes)
+                *notes << file.notes;
+            if (wroteAny && wrote)
+                *wroteAny = true;
             // The file holds these lines now: a page load around the save
             // shows them without reading the file again.
-            keepForPageLoad(configDir, std::move(writer));
+            ConfigSection written;
+            written.FileName = file.fileName;
+            written.Lines = file.lines;
+            written.Encoding = file.encoding;
+            written.Ends = file.ends;
+            keepForPageLoad(file.configDir, std::move(written));
             continue;
         }
         failed << file.fileName;
-        if (failures) {
-            ConfigSection named;
-            named.FileName = file.fileName;
-            *failures << fileError(named, configDir, problem);
-        }
+        if (failures)
+            *failures << fileError(file.configDir, file.fileName, problem);
     }
     files.files.clear();
     return failed;
 }
 
-bool save(
-    const SectionTable &table, const QList<QWidget *> &roots, ConfigState &state, QString *error)
+// Makes the edit on the section's file as the page save holds it (or, with
+// no page save, writes the file at once). `error` as for save().
+static bool saveEdit(
+    ConfigSection &section, const QString &configDir, const FileEdit &edit, QString *error)
 {
-    ConfigSection &section = state.section(table.id);
-    if (table.guard && !table.guard(section))
-        return true;
     PageSave::Files single;
     PageSave::Files &files = g_pageSave ? *g_pageSave : single;
     QString problem;
-    PendingFile *file = pendingFile(files, section, state.ConfigDir, &problem);
+    PendingFile *file = pendingFile(files, section, configDir, &problem);
     if (!file) {
         if (error)
-            *error = fileError(section, state.ConfigDir, problem);
+            *error = problem;
         return false;
     }
+    file->lines = edit(file->lines, file->encoding, &file->notes);
+    file->edits.push_back(edit);
     section.Lines = file->lines;
     section.Encoding = file->encoding;
     section.Ends = file->ends;
-    for (const QString &key : writeRows(table, roots, section)) {
-        if (!file->missingKeys.contains(key))
-            file->missingKeys << key;
-    }
-    if (section.Lines != file->lines) {
-        file->lines = section.Lines;
-        file->changed = true;
-    }
     if (&files != &single)
         return true;
     QStringList failures;
@@ -904,35 +1025,46 @@ bool save(
     return written;
 }
 
-bool saveLines(ConfigSection &section, const QString &configDir,
-    const std::function<QStringList(const QStringList &lines)> &patch, QString *error)
+bool save(
+    const SectionTable &table, const QList<QWidget *> &roots, ConfigState &state, QString *error)
 {
-    PageSave::Files single;
-    PageSave::Files &files = g_pageSave ? *g_pageSave : single;
-    QString problem;
-    PendingFile *file = pendingFile(files, section, configDir, &problem);
-    if (!file) {
-        if (error)
-            *error = fileError(section, configDir, problem);
-        return false;
-    }
-    const QStringList patched = patch(file->lines);
-    // A list saver never adds or removes a line.
-    Q_ASSERT(patched.size() == file->lines.size());
-    if (patched != file->lines && patched.size() == file->lines.size()) {
-        file->lines = patched;
-        file->changed = true;
-    }
-    section.Lines = file->lines;
-    section.Encoding = file->encoding;
-    section.Ends = file->ends;
-    if (&files != &single)
+    ConfigSection &section = state.section(table.id);
+    if (table.guard && !table.guard(section))
         return true;
-    QStringList failures;
-    const bool written = writeFiles(single, &failures, nullptr).isEmpty();
-    if (error && !written)
-        *error = failures.join(QLatin1Char('\n'));
-    return written;
+    const QString path = displayPath(state.ConfigDir, section.FileName);
+    const FileEdit edit = [&table, roots, &section, path](
+                              const QStringList &lines, TextEncoding encoding, QStringList *notes) {
+        section.Lines = lines;
+        section.Encoding = encoding;
+        const RowsNotWritten notWritten = writeRows(table, roots, section);
+        if (!notWritten.missing.isEmpty())
+            *notes << SectionFile::valuesMessage(
+                path, notWritten.missing, SectionFile::Problem::KeysGone);
+        if (!notWritten.unencodable.isEmpty())
+            *notes << SectionFile::valuesMessage(
+                path, notWritten.unencodable, SectionFile::Problem::NotEncodable);
+        return section.Lines;
+    };
+    return saveEdit(section, state.ConfigDir, edit, error);
+}
+
+bool saveLines(
+    ConfigSection &section, const QString &configDir, const LinesPatch &patch, QString *error)
+{
+    const QString path = displayPath(configDir, section.FileName);
+    const FileEdit edit = [patch, path](
+                              const QStringList &lines, TextEncoding encoding, QStringList *notes) {
+        QStringList patched = patch(lines, notes);
+        // A list saver never adds or removes a line.
+        Q_ASSERT(patched.size() == lines.size());
+        if (patched.size() != lines.size())
+            return lines;
+        const QStringList refused = refuseUnencodable(lines, patched, encoding);
+        if (!refused.isEmpty())
+            *notes << SectionFile::valuesMessage(path, refused, SectionFile::Problem::NotEncodable);
+        return patched;
+    };
+    return saveEdit(section, configDir, edit, error);
 }
 
 PageSave::PageSave()
@@ -949,11 +1081,11 @@ PageSave::~PageSave()
     delete m_files;
 }
 
-QStringList PageSave::commit(QStringList *failures, QStringList *notes)
+QStringList PageSave::commit(QStringList *failures, QStringList *notes, bool *wroteAny)
 {
     if (g_pageSave == m_files)
         g_pageSave = nullptr;
-    return writeFiles(*m_files, failures, notes);
+    return writeFiles(*m_files, failures, notes, wroteAny);
 }
 
 QStringList missingControls(const SectionTable &table, const QList<QWidget *> &roots)

@@ -35,21 +35,32 @@ void load(const SectionTable &table, const QList<QWidget *> &roots, ConfigState 
 // Re-reads the file first, so that a file changed by another program is
 // searched afresh, and writes it only when a changed value altered a line.
 // False with a message naming the file when the file could not be read or
-// written; the file is then left as it was. True with `error` set when the
-// file was saved but a changed key is no longer in it (the message names the
-// file and the keys). While a PageSave lives, the file is read and written
-// through it instead.
+// written; the file is then left as it was. A file that reads as cut short
+// (another program is writing it) is not written either. When another
+// program writes the file between the save's read and its write, the file is
+// read again and the changes made again on what it holds, a few times.
+// True with `error` set when the file was saved but changed values were not
+// written: their keys are no longer in it, or a character of theirs is not in
+// the file's encoding (the message names the file, the keys and why). While a
+// PageSave lives, the file is read and written through it instead.
 bool save(const SectionTable &table, const QList<QWidget *> &roots, ConfigState &state,
     QString *error = nullptr);
 
-// How a list editor saves: `patch` gets the section file's lines as they
-// stand now (with the changes of earlier saves of the same page save) and
-// returns them with the player's changes, never adding or removing a line.
-// The file is written with the page's other changes, once, and only when
-// something changed (at once when no PageSave lives). False with a message
-// naming the file when it could not be read or written.
-bool saveLines(ConfigSection &section, const QString &configDir,
-    const std::function<QStringList(const QStringList &lines)> &patch, QString *error = nullptr);
+// A list editor's changes: gets the section file's lines as they stand now
+// (with the changes of earlier saves of the same page save) and returns them
+// with the player's changes, never adding or removing a line, adding to
+// `notes` a message for each change it could not make. It may be run again,
+// on the file as another program left it, until the page save is committed:
+// it must hold (by value) all it needs.
+using LinesPatch = std::function<QStringList(const QStringList &lines, QStringList *notes)>;
+
+// How a list editor saves, as save() does: the file is written with the
+// page's other changes, once, and only when something changed (at once when
+// no PageSave lives). A changed line the file's encoding cannot hold is kept
+// as it was, and named. False with a message naming the file when it could
+// not be read or written; true with the notes in `error` otherwise.
+bool saveLines(ConfigSection &section, const QString &configDir, const LinesPatch &patch,
+    QString *error = nullptr);
 
 // The saves of one page button: while it lives, sections that share a file
 // read it once and build on each other's changes, and commit() writes each
@@ -64,9 +75,11 @@ public:
 
     // Writes every file a save changed. Returns the names (as the sections
     // hold them) of the files that could not be written; `failures` gets a
-    // message for each, `notes` one for each file in which changed keys
-    // were no longer found (named in it).
-    QStringList commit(QStringList *failures = nullptr, QStringList *notes = nullptr);
+    // message for each, `notes` one for each set of changed values that
+    // could not be written (named in it, with the reason), and `wroteAny`
+    // true when a file was written.
+    QStringList commit(
+        QStringList *failures = nullptr, QStringList *notes = nullptr, bool *wroteAny = nullptr);
 
     struct Files;
 

@@ -93,7 +93,8 @@ SectionActions::PageSaveResult CatalogSectionActions::savePage(
 {
     SectionEngine::PageSave pageSave;
     PageSaveResult result = SectionActions::savePage(ids, window, state);
-    const QStringList failedFiles = pageSave.commit(&result.failures, &result.notes);
+    const QStringList failedFiles
+        = pageSave.commit(&result.failures, &result.notes, &result.wroteFiles);
     // The sections of a file that could not be written keep the player's
     // changes on screen.
     for (qsizetype i = result.saved.size() - 1; i >= 0; --i) {

@@ -46,7 +46,8 @@ public:
     {
         QVector<SectionId> saved;
         QStringList failures;
-        QStringList notes; // saved, but these changed keys were not found
+        QStringList notes; // saved, but these changed values were not written
+        bool wroteFiles = false; // a file took other changes
     };
     // Saves the loaded sections among `ids`, in order. The program's own
     // routines read and write a file that several of them share once.
@@ -63,7 +64,10 @@ public:
                 if (!error.isEmpty())
                     result.notes.append(error);
             } else {
-                result.failures.append(error.isEmpty() ? state.section(id).FileName : error);
+                // Sections that share a file that failed report it once.
+                const QString failure = error.isEmpty() ? state.section(id).FileName : error;
+                if (!result.failures.contains(failure))
+                    result.failures.append(failure);
             }
         }
         return result;

@@ -483,6 +483,20 @@ void TPlindor_Form1::wireBindingServices()
             return langText("Message", "FileNotWritable");
         case SectionFile::Problem::DiskFull:
             return langText("Message", "DiskFull");
+        case SectionFile::Problem::NotRegularFile:
+            return langText("Message", "FileNotRegular");
+        case SectionFile::Problem::TooLarge:
+            return langText("Message", "FileTooLarge");
+        case SectionFile::Problem::NoRoomForFile:
+            return langText("Message", "NoRoomForFile");
+        case SectionFile::Problem::Changed:
+            return langText("Message", "FileKeptChanging");
+        case SectionFile::Problem::BeingWritten:
+            return langText("Message", "FileBeingWritten");
+        case SectionFile::Problem::KeysGone:
+            return langText("Message", "KeysGone");
+        case SectionFile::Problem::NotEncodable:
+            return langText("Message", "NotEncodable");
         case SectionFile::Problem::NotWritten:
             break;
         }
@@ -917,9 +931,13 @@ void TPlindor_Form1::BtSaveClick(int page)
             langText("Info", "Error2"), ShellPrompts::Icon::Error);
     }
     if (!result.notes.isEmpty()) {
+        // "The other changes were saved" only when a file took some.
+        QString after = langText("Message", "PageShowsFile");
+        if (result.wroteFiles)
+            after.prepend(langText("Message", "OtherChangesSaved") + QLatin1Char(' '));
         m_setup.prompts->message(this,
             langText("Message", "KeysNotFound") + QStringLiteral("\n\n")
-                + result.notes.join(QLatin1Char('\n')),
+                + result.notes.join(QLatin1Char('\n')) + QStringLiteral("\n\n") + after,
             langText("Info", "err_warning"), ShellPrompts::Icon::Warning);
     }
 }

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <vector>
 
 using TestSupport::readBytes;
@@ -309,6 +311,36 @@ TEST(CheckForFile, AFolderInTheFilesPlaceIsNamedAndItsPageHidden)
     EXPECT_TRUE(observer.unreadable.first().contains(
         QDir::toNativeSeparators(folder.dir() + QStringLiteral("login.xc"))))
         << observer.unreadable.first().toStdString();
+}
+
+// What is in a file's place is named with the file: a folder, or a pipe
+// (which is never opened to wait for a writer).
+TEST(CheckForFile, WhatIsInTheFilesPlaceIsNamedWithTheFile)
+{
+    struct Case
+    {
+        const char *name;
+        bool pipe;
+        SectionFile::Problem problem;
+    };
+    const Case cases[] = {
+        { "Folder", false, SectionFile::Problem::IsFolder },
+        { "Pipe", true, SectionFile::Problem::NotRegularFile },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        XvmFolder folder;
+        const QString path = folder.dir() + QStringLiteral("login.xc");
+        ASSERT_TRUE(c.pipe ? ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0
+                           : QDir().mkpath(path));
+        ConfigSection section;
+        RecordingObserver observer;
+        EXPECT_FALSE(CheckForFile(section, QStringLiteral("\"login\""),
+            { QStringLiteral("\"login\": ${\"login.xc\"}") }, folder.dir(), "TabSheet3", observer));
+        EXPECT_EQ(observer.hidden, QStringList { QStringLiteral("TabSheet3") });
+        EXPECT_EQ(
+            observer.unreadable, QStringList { SectionFile::problemMessage(path, c.problem) });
+    }
 }
 
 TEST(CheckForFile, MissingParentHidesTheChildPageToo)

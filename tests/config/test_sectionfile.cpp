@@ -1,5 +1,7 @@
 #include "config/sectionfile.h"
 
+#include "config/configsection.h"
+#include "config/inifile.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -13,7 +15,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using TestSupport::fixturePath;
 using TestSupport::readBytes;
@@ -393,4 +398,184 @@ TEST(SectionFile, ALoadAfterTheFileChangedShowsItsNewBytes)
         ASSERT_TRUE(loaded);
         EXPECT_EQ(SectionFile::encode(loaded->lines, loaded->encoding, loaded->lineEnds), bytes);
     }
+}
+
+namespace {
+
+// Long enough for any machine; only there so that a hang fails the test
+// instead of blocking the run.
+constexpr int kTimeOutSeconds = 60;
+
+// In a child process: reads what is at `name` in a scratch folder, made by
+// `make`, as a section file and as an INI file, and prints the messages. Ends
+// with 0 when nothing hung or ran out of memory and the read was refused.
+void readInPlaceOfAFile(const char *name, int (*make)(const char *path))
+{
+    ::alarm(kTimeOutSeconds);
+    const rlimit limit { rlim_t(4) << 30, rlim_t(4) << 30 }; // not for reading a device to its end
+    if (::setrlimit(RLIMIT_AS, &limit) != 0)
+        std::_Exit(3);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QLatin1String(name));
+    if (make(QFile::encodeName(path).constData()) != 0)
+        std::_Exit(4);
+    QString error;
+    const bool read = SectionFile::load(path, &error).has_value();
+    const IniFile ini(path);
+    std::fprintf(stderr, "%s\n%s\n", qPrintable(error), qPrintable(ini.readError()));
+    std::_Exit(!read && ini.sectionKeys(QStringLiteral("Main")).isEmpty() ? 0 : 1);
+}
+
+int makePipe(const char *path)
+{
+    return ::mkfifo(path, 0600);
+}
+int linkToZero(const char *path)
+{
+    return ::symlink("/dev/zero", path);
+}
+int linkToPipe(const char *path)
+{
+    const QByteArray target = QByteArray(path) + ".pipe";
+    return ::mkfifo(target.constData(), 0600) | ::symlink(target.constData(), path);
+}
+
+} // namespace
+
+// A pipe would wait for a writer for good and /dev/zero never ends: a file
+// is read only when it (or what a link leads to) is a regular file, and the
+// message names the file and what is in its place.
+TEST(SectionFileDeathTest, ReadsOnlyRegularFilesAndNamesWhatIsInTheirPlace)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(readInPlaceOfAFile("pipe.xc", makePipe), ::testing::ExitedWithCode(0),
+        "pipe.xc: this is not an ordinary file.*\n.*pipe.xc: this is not an ordinary file");
+    EXPECT_EXIT(readInPlaceOfAFile("zero.xc", linkToZero), ::testing::ExitedWithCode(0),
+        "zero.xc: this is not an ordinary file.*\n.*zero.xc: this is not an ordinary file");
+    EXPECT_EXIT(readInPlaceOfAFile("config.ini", linkToPipe), ::testing::ExitedWithCode(0),
+        "config.ini: this is not an ordinary file");
+}
+
+TEST(SectionFile, RefusesAFileFarLargerThanAnyConfiguration)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("huge.xc"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.write("{ }\n") == 4);
+    ASSERT_TRUE(file.resize(SectionFile::kSizeLimit + 1)); // sparse: no disk space taken
+    file.close();
+    QString error;
+    EXPECT_FALSE(SectionFile::load(path, &error));
+    EXPECT_EQ(error, SectionFile::problemMessage(path, SectionFile::Problem::TooLarge));
+    EXPECT_TRUE(error.contains(QLatin1String("huge.xc: the file is far too large")));
+
+    // Just within the limit it is read.
+    ASSERT_TRUE(file.resize(SectionFile::kSizeLimit));
+    EXPECT_TRUE(SectionFile::readBytes(path));
+}
+
+// A save replaces the file only while it is still the one read: another
+// program's write since then is kept and reported as a change, never lost.
+TEST(SectionFile, ASaveReplacesTheFileOnlyWhileItIsStillTheOneRead)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("battle.xc"));
+    const QByteArray read("{ \"battle\": { \"a\": true } }\r\n");
+    const QByteArray theirs("{ \"battle\": { \"a\": true, \"b\": 1 } }\r\n");
+    struct Case
+    {
+        const char *name;
+        QByteArray between; // what another program writes after the read (empty: nothing)
+        bool written;
+    };
+    const Case cases[] = {
+        { "Untouched", {}, true },
+        { "OtherBytes", theirs, false },
+        { "SameBytesWrittenAgain", read, false },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(writeBytes(path, read));
+        ConfigSection section;
+        section.FileName = QStringLiteral("battle.xc");
+        ASSERT_TRUE(section.load(dir.path() + QLatin1Char('/')));
+        EXPECT_EQ(section.Stamp.bytes, read);
+        if (!c.between.isEmpty()) {
+            // A later modification time, as any write after the read has.
+            ASSERT_TRUE(writeBytes(path, c.between));
+            QFile touched(path);
+            ASSERT_TRUE(touched.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(touched.setFileTime(
+                QDateTime::currentDateTimeUtc().addSecs(5), QFileDevice::FileModificationTime));
+        }
+        section.Lines[0].replace(QLatin1String("true"), QLatin1String("false"));
+        QString error;
+        EXPECT_EQ(section.save(dir.path() + QLatin1Char('/'), &error), c.written);
+        if (c.written) {
+            EXPECT_EQ(readBytes(path), "{ \"battle\": { \"a\": false } }\r\n");
+            // The section's stamp is the file it wrote: it saves again.
+            section.Lines[0].replace(QLatin1String("false"), QLatin1String("true"));
+            EXPECT_TRUE(section.save(dir.path() + QLatin1Char('/')));
+        } else {
+            EXPECT_EQ(readBytes(path), c.between);
+            EXPECT_EQ(error, SectionFile::problemMessage(path, SectionFile::Problem::Changed));
+        }
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    }
+}
+
+TEST(SectionFile, OnlyWindows1251LacksCharacters)
+{
+    struct Case
+    {
+        const char *name;
+        QString text;
+        TextEncoding encoding;
+        bool encodable;
+    };
+    const Case cases[] = {
+        { "AsciiIn1251", QStringLiteral("{{nick}} 0xFF00"), TextEncoding::Windows1251, true },
+        { "CyrillicIn1251", QStringLiteral("\u0429\u0451 \u2116 \u20AC"), TextEncoding::Windows1251,
+            true },
+        { "UndefinedByteIn1251", QStringLiteral("\u0098"), TextEncoding::Windows1251, true },
+        { "StarIn1251", QStringLiteral("a\u2605"), TextEncoding::Windows1251, false },
+        { "LatinAccentIn1251", QStringLiteral("\u00E9"), TextEncoding::Windows1251, false },
+        { "StarInUtf8", QStringLiteral("\u2605"), TextEncoding::Utf8, true },
+        { "StarInUtf16", QStringLiteral("\u2605"), TextEncoding::Utf16LeBom, true },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(SectionFile::canEncode(c.text, c.encoding), c.encodable);
+        if (c.encodable) {
+            TextEncoding read = c.encoding;
+            const QByteArray bytes = SectionFile::encode({ c.text }, c.encoding);
+            EXPECT_EQ(SectionFile::decode(bytes, &read).value(0), c.text);
+        }
+    }
+}
+
+// A disk that takes no new file (here: a small file system without a free
+// file entry) is said to be full, not to lack permission.
+TEST(SectionFile, ADiskThatTakesNoNewFileIsReportedAsSuch)
+{
+    QTemporaryDir dir;
+    const QByteArray mountPoint = QFile::encodeName(dir.path());
+    if (::mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=1m,nr_inodes=3") != 0)
+        GTEST_SKIP() << "a small file system cannot be mounted here";
+    struct Unmount
+    {
+        const QByteArray &at;
+        ~Unmount() { ::umount(at.constData()); }
+    } unmount { mountPoint };
+    const QString target = dir.filePath(QStringLiteral("battle.xc"));
+    const QByteArray old("{ \"battle\": { } }\r\n");
+    ASSERT_TRUE(writeBytes(target, old));
+    for (int i = 0; writeBytes(dir.filePath(QStringLiteral("filler%1").arg(i)), "x") && i < 8;
+         ++i) { }
+    QString error;
+    EXPECT_FALSE(SectionFile::save(target, { QStringLiteral("{ }") }, TextEncoding::Utf8, &error));
+    EXPECT_EQ(error, SectionFile::problemMessage(target, SectionFile::Problem::NoRoomForFile));
+    EXPECT_FALSE(error.contains(QLatin1String("permission"))) << error.toStdString();
+    EXPECT_EQ(readBytes(target), old);
 }

@@ -514,6 +514,82 @@ TEST(SectionEngine, SaveOfAFileThatCannotBeReadWritesNothingAndNamesTheFile)
     EXPECT_FALSE(QFile::exists(p.dir.path() + QStringLiteral("/vanished.xc")));
 }
 
+// A file that reads as cut short (another program writing it half-way) is
+// not built on: nothing is written and the message says why.
+TEST(SectionEngine, AFileReadAsCutShortIsNotWritten)
+{
+    FramePage p;
+    const QString whole = QString::fromLatin1(kFrameCases[0].text);
+    p.write(whole);
+    SectionEngine::load(kFrameTable, { &p.page }, p.state);
+    qobject_cast<QCheckBox *>(p.control(QStringLiteral("A")))->setChecked(false);
+    p.write(whole.left(whole.indexOf(QLatin1String("\"d\""))));
+    const QByteArray half = p.bytes();
+    QString error;
+    EXPECT_FALSE(SectionEngine::save(kFrameTable, { &p.page }, p.state, &error));
+    EXPECT_EQ(p.bytes(), half);
+    EXPECT_TRUE(error.contains(QLatin1String("frame.xc: the file seems to be being written")))
+        << error.toStdString();
+}
+
+// Another program writes the file between a page save's read and its write:
+// the save reads it again and makes its change on what that program wrote.
+TEST(SectionEngine, AFileWrittenBetweenTheSavesReadAndWriteKeepsBothChanges)
+{
+    FramePage p;
+    const QString whole = QString::fromLatin1(kFrameCases[0].text);
+    p.write(whole);
+    SectionEngine::load(kFrameTable, { &p.page }, p.state);
+    qobject_cast<QCheckBox *>(p.control(QStringLiteral("A")))->setChecked(false);
+    QString theirs = whole;
+    theirs.replace(QLatin1String("\"f\": true"), QLatin1String("\"f\": false"));
+    theirs.prepend(QLatin1String("// saved by another program|"));
+    QStringList failures;
+    QStringList notes;
+    bool wrote = false;
+    {
+        SectionEngine::PageSave pageSave;
+        ASSERT_TRUE(SectionEngine::save(kFrameTable, { &p.page }, p.state));
+        p.write(theirs);
+        EXPECT_TRUE(pageSave.commit(&failures, &notes, &wrote).isEmpty());
+    }
+    QString both = theirs;
+    both.replace(QLatin1String("\"a\": true"), QLatin1String("\"a\": false"));
+    EXPECT_EQ(
+        p.bytes(), both.split(QLatin1Char('|')).join(QLatin1String("\r\n")).toUtf8() + "\r\n");
+    EXPECT_TRUE(failures.isEmpty()) << failures.join('\n').toStdString();
+    EXPECT_TRUE(notes.isEmpty()) << notes.join('\n').toStdString();
+    EXPECT_TRUE(wrote);
+}
+
+// A list editor's change that the file's encoding cannot hold leaves its
+// line as it was and is named with its key; the other changes are written.
+TEST(SectionEngine, AListChangeTheFilesEncodingCannotHoldIsNamedAndNotWritten)
+{
+    QTemporaryDir dir;
+    ConfigState state;
+    state.ConfigDir = dir.path() + QLatin1Char('/');
+    ConfigSection &section = state.section(SectionId::Lines);
+    section.FileName = QStringLiteral("lines.xc");
+    const QByteArray cp1251(
+        "{\r\n  \"a\": \"\xC0\",\r\n  \"b\": { \"c\": 1, \"d\": \"x\" }\r\n}\r\n");
+    ASSERT_TRUE(TestSupport::writeBytes(dir.filePath(QStringLiteral("lines.xc")), cp1251));
+    ASSERT_TRUE(section.load(state.ConfigDir));
+    ASSERT_EQ(section.Encoding, TextEncoding::Windows1251);
+    const auto patch = [](const QStringList &lines, QStringList *) {
+        QStringList patched = lines;
+        patched[1].replace(QChar(0x0410), QChar(0x0429)); // А to Щ
+        patched[2].replace(QLatin1String("\"x\""), QStringLiteral("\"\u2605\""));
+        return patched;
+    };
+    QString notes;
+    EXPECT_TRUE(SectionEngine::saveLines(section, state.ConfigDir, patch, &notes));
+    EXPECT_EQ(TestSupport::readBytes(dir.filePath(QStringLiteral("lines.xc"))),
+        QByteArray("{\r\n  \"a\": \"\xD9\",\r\n  \"b\": { \"c\": 1, \"d\": \"x\" }\r\n}\r\n"));
+    EXPECT_TRUE(notes.contains(QLatin1String("lines.xc: d \u2014 the file's encoding")))
+        << notes.toStdString();
+}
+
 TEST(SectionEngineDeathTest, RowWithoutItsControlAsserts)
 {
     static const KeyRow rows[] = {

@@ -107,35 +107,35 @@ bool SaveSectionHeader(QWidget *editor, ConfigState &state, QString *error)
 {
     ConfigSection &header = state.section(SectionId::Header);
     header.FileName = state.MainConfigFile;
-    if (!header.load(state.ConfigDir, error))
-        return false;
-    const QStringList before = header.Lines;
-    header.KeyLines = SectionEngine::findSlots(kHeaderTable, header.Lines);
-    QStringList missing;
-    for (const KeyRow &row : kHeaderTable) {
-        if (row.kind == Kind::Object)
-            continue;
-        const int index = SectionEngine::scratchIndex(kHeaderTable, row);
-        auto *field = editor ? editor->findChild<QLineEdit *>(controlName(headerEditorField(index)))
-                             : nullptr;
-        // A field the player left (or put back) as it was filled writes
-        // nothing, whatever form its value has in the file.
-        if (!field || !field->isModified() || field->text() == header.Scratch.value(index))
-            continue;
-        const int slot = header.KeyLines.value(row.slot, -1);
-        if (slot < 0) {
-            missing << QString::fromLatin1(row.key);
-            continue;
+    const QStringList scratch = header.Scratch;
+    const QString path = state.ConfigDir + header.FileName;
+    const auto patch = [editor, scratch, path](const QStringList &read, QStringList *notes) {
+        QStringList lines = read;
+        const QVector<int> keyLines = SectionEngine::findSlots(kHeaderTable, lines);
+        QStringList missing;
+        for (const KeyRow &row : kHeaderTable) {
+            if (row.kind == Kind::Object)
+                continue;
+            const int index = SectionEngine::scratchIndex(kHeaderTable, row);
+            auto *field = editor
+                ? editor->findChild<QLineEdit *>(controlName(headerEditorField(index)))
+                : nullptr;
+            // A field the player left (or put back) as it was filled writes
+            // nothing, whatever form its value has in the file.
+            if (!field || !field->isModified() || field->text() == scratch.value(index))
+                continue;
+            const int slot = keyLines.value(row.slot, -1);
+            if (slot < 0) {
+                missing << QString::fromLatin1(row.key);
+                continue;
+            }
+            const QString key = SectionEngine::keyText(row.key);
+            lines[slot] = Smart_Replacing(key, lines.at(slot), headerToken(field->text()));
         }
-        const QString key = SectionEngine::keyText(row.key);
-        header.Lines[slot]
-            = Smart_Replacing(key, header.Lines.at(slot), headerToken(field->text()));
-    }
-    if (header.Lines != before && !header.save(state.ConfigDir, error))
-        return false;
-    if (error && !missing.isEmpty()) {
-        *error = QDir::toNativeSeparators(PathCase::resolve(state.ConfigDir + header.FileName))
-            + QLatin1String(": ") + missing.join(QLatin1String(", "));
-    }
-    return true;
+        if (!missing.isEmpty())
+            *notes << SectionFile::valuesMessage(
+                PathCase::resolve(path), missing, SectionFile::Problem::KeysGone);
+        return lines;
+    };
+    return SectionEngine::saveLines(header, state.ConfigDir, patch, error);
 }
