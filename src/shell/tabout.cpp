@@ -1,5 +1,6 @@
 #include "tabout.h"
 
+#include "dialogframe.h"
 #include "lang_interface.h"
 
 #include "config/inifile.h"
@@ -27,7 +28,7 @@ static QLabel *namedLabel(const char *name, const QString &text, QWidget *parent
 }
 
 TAbout::TAbout(const IniFile *lang, const QString &selfVersion, QWidget *parent)
-    : QDialog(parent)
+    : QDialog(parent, DialogFrame::kFixedSize)
 {
     auto *image = new QLabel(this);
     image->setObjectName(QStringLiteral("Image1"));
