@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
@@ -196,6 +197,38 @@ TEST(TPlindor_Form1StartUp, MissingLanguageFallsBackAndKeepsTheMenuUsable)
         // The stored choice stays the player's until another is chosen.
         EXPECT_EQ(fixture.configValue("Lang", "Set"), QLatin1String(c.stored));
     }
+}
+
+// Without a Locale folder the General page says what it shows, as the menus
+// do: its captions, values and button keep built-in texts.
+TEST(TPlindor_Form1StartUp, WithoutLocaleFolderTheGeneralPageKeepsBuiltInCaptions)
+{
+    ShellFixture fixture;
+    fixture.writeStandardConfig();
+    ASSERT_TRUE(QDir(fixture.programDir + QStringLiteral("/Locale")).removeRecursively());
+    TPlindor_Form1 &window = fixture.startAndLoad();
+    ASSERT_FALSE(window.LangIni().exists());
+
+    auto *page = window.findChild<QWidget *>(QStringLiteral("TabSheet1"));
+    ASSERT_TRUE(page);
+    QStringList empty;
+    for (QLabel *label : page->findChildren<QLabel *>()) {
+        if (label->text().isEmpty())
+            empty << label->objectName();
+    }
+    for (QAbstractButton *button : page->findChildren<QAbstractButton *>()) {
+        if (button->text().isEmpty())
+            empty << button->objectName();
+    }
+    for (QGroupBox *group : page->findChildren<QGroupBox *>()) {
+        if (group->title().isEmpty())
+            empty << group->objectName();
+    }
+    EXPECT_TRUE(empty.isEmpty()) << empty.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(window.findChild<QAbstractButton *>(QStringLiteral("Image1"))->text(),
+        QStringLiteral("Изменить…"));
+    EXPECT_EQ(window.findChild<QMenu *>(QStringLiteral("MenuItem8"))->title(),
+        QStringLiteral("Настройки"));
 }
 
 // The toolkit's own button texts (Yes, No, OK, Cancel) read in the chosen
