@@ -213,13 +213,13 @@ void visitPages(QWidget *window, QTabWidget *pages, Visit &visit)
 
 } // namespace
 
-// At the window's smallest size, in every shipped language, every page reads:
-// no bar is squeezed, no page scrolls sideways, no format edit is squeezed
-// and no caption cut, a colour edit shows its reference whole and as its
-// tooltip, the groups of a scroll box take its width, every colour button
-// has one size, and the exit button keeps to the column of the page tabs
-// while showing its whole caption.
-TEST(PageLayout, EveryPageReadsAtTheSmallestWindowSizeInBothLanguages)
+// At the window's smallest size and maximised on a common screen, in every
+// shipped language, every page reads: no bar is squeezed, no page scrolls
+// sideways, no format edit is squeezed and no caption cut, a colour edit
+// shows its reference whole and as its tooltip, the groups of a scroll box
+// take its width, every colour button has one size, and the exit button
+// keeps to the column of the page tabs while showing its whole caption.
+TEST(PageLayout, EveryPageReadsAtTheSmallestSizeAndMaximisedInBothLanguages)
 {
     for (const char *language : { "Ru", "En" }) {
         SCOPED_TRACE(language);
@@ -249,5 +249,14 @@ TEST(PageLayout, EveryPageReadsAtTheSmallestWindowSizeInBothLanguages)
         ASSERT_TRUE(exit && tabs);
         EXPECT_EQ(exit->width(), tabs->tabRect(0).width());
         EXPECT_GE(exit->width(), exit->sizeHint().width());
+
+        window.resize(1920, 1050);
+        settle();
+        Visit maximised;
+        visitPages(
+            &window, window.findChild<QTabWidget *>(QStringLiteral("PageControl0")), maximised);
+        EXPECT_TRUE(maximised.faults.isEmpty())
+            << maximised.faults.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(maximised.colorButtonSizes.size(), 1u);
     }
 }
