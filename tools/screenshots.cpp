@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QPixmap>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTextStream>
@@ -93,17 +94,26 @@ int main(int argc, char *argv[])
         err << "the program ended before showing its window (see config.ini)\n";
         return 1;
     }
-    // PLINDOR_SHOT_MIN=1 pictures the window at its minimum size.
-    if (qEnvironmentVariableIntValue("PLINDOR_SHOT_MIN") == 1)
-        form.resize(form.minimumSize());
-    else
-        form.resize(1100, 700);
     form.show();
     settle();
     if (form.endRequested() || !form.isVisible()) {
         err << "the load sequence stopped; nothing to take pictures of\n";
         return 1;
     }
+    // Sized after the load, which sets the window to its first size:
+    // PLINDOR_SHOT_MIN=1 pictures the window at its minimum size,
+    // PLINDOR_SHOT_MAX=1 maximised (over the whole screen, as a window
+    // manager would give it), else at a middle size.
+    if (qEnvironmentVariableIntValue("PLINDOR_SHOT_MIN") == 1) {
+        form.resize(form.minimumSize());
+    } else if (qEnvironmentVariableIntValue("PLINDOR_SHOT_MAX") == 1) {
+        form.setGeometry(form.screen()->availableGeometry());
+        form.setWindowState(Qt::WindowMaximized);
+    } else {
+        form.resize(1100, 700);
+    }
+    settle();
+    err << "window " << form.width() << " x " << form.height() << "\n";
 
     auto *pages = form.findChild<QTabWidget *>(QStringLiteral("PageControl0"));
     if (!pages) {

@@ -19,9 +19,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QTabWidget>
+#include <QToolButton>
 
 namespace {
 
@@ -164,7 +164,8 @@ void placeEntry(QWidget *box, QWidget *entry, int index)
         if (other->property(kIndex).toInt() < index)
             ++position;
     }
-    ListGroups::insertEntry(box, entry, position, Qt::AlignHCenter);
+    // Across the list's width, as the groups of the other pages.
+    ListGroups::insertEntry(box, entry, position, {});
     if (auto *layout = qobject_cast<QBoxLayout *>(ListGroups::listArea(box)->layout()))
         layout->setSpacing(3);
 }
@@ -302,9 +303,12 @@ ValueGroup buildValueGroup(
         entryName("Color_BitBtn", boxName, index), index, text("colors", "SelectColor"));
     built.trio.edit->setFixedWidth(kColorEditWidth);
     attachHelp(built.trio.edit, built.group, boxName);
+    layout->addWidget(labelFor(built.group, built.trio.edit, text("colors", "Color")), 0, 0);
     layout->addWidget(built.trio.edit, 0, 1);
     layout->addWidget(built.trio.swatch, 0, 2);
     layout->addWidget(built.trio.button, 0, 3);
+    // The controls keep to the left; the group takes the list's width.
+    layout->setColumnStretch(4, 1);
     // The name or the combo goes below the colour, so that a group fits the
     // smallest window.
     if (*list.prefix) {
@@ -313,15 +317,14 @@ ValueGroup buildValueGroup(
         built.substEdit->setReadOnly(true);
         built.substEdit->setAlignment(Qt::AlignCenter);
         built.substEdit->setFixedWidth(kColorEditWidth);
-        layout->addWidget(labelFor(built.group, built.substEdit, text("alpha", "ValueForSubst")), 1,
-            0, Qt::AlignRight);
+        layout->addWidget(
+            labelFor(built.group, built.substEdit, text("alpha", "ValueForSubst")), 1, 0);
         layout->addWidget(built.substEdit, 1, 1);
     }
     if (list.withCombo) {
         built.combo
             = createCombo(built.group, entryName("Color_SubStrValue", boxName, index), index);
-        layout->addWidget(
-            labelFor(built.group, built.combo, text("alpha", "Subst")), 1, 0, Qt::AlignRight);
+        layout->addWidget(labelFor(built.group, built.combo, text("alpha", "Subst")), 1, 0);
         layout->addWidget(built.combo, 1, 1, 1, 3);
     }
     placeEntry(box, built.group, index);
@@ -487,6 +490,7 @@ TableGroup buildTableGroup(QWidget *box, const QString &boxName, int index)
     auto *comboLabel = labelFor(built.group, built.combo, text("alpha", "ValueForSubst"));
     layout->addWidget(comboLabel, 1, 0, 1, 4, Qt::AlignRight);
     layout->addWidget(built.combo, 1, 4, 1, 3);
+    layout->setColumnStretch(7, 1);
     placeEntry(box, built.group, index);
     return built;
 }

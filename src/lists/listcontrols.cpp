@@ -19,8 +19,8 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRegularExpression>
+#include <QToolButton>
 
 namespace ListControls {
 
@@ -108,16 +108,13 @@ ColorTrio createColorTrio(QWidget *group, const QString &editName, const QString
     linkColorSwatch(trio.edit, trio.swatch);
     attachColorKeyPress(trio.edit);
     attachCorrectEditColorText(trio.edit);
+    showColorReferenceAsToolTip(trio.edit);
 
-    trio.button = new QPushButton(group);
-    trio.button->setObjectName(buttonName);
-    trio.button->setIcon(colorButtonIcon());
-    trio.button->setFixedSize(54, 34);
-    trio.button->setCursor(Qt::PointingHandCursor);
+    trio.button = createColorButton(buttonName, group);
     trio.button->setToolTip(buttonHint);
     QLineEdit *edit = trio.edit;
     ColorSwatch *swatch = trio.swatch;
-    QObject::connect(trio.button, &QPushButton::clicked, trio.button, [edit, swatch] {
+    QObject::connect(trio.button, &QToolButton::clicked, trio.button, [edit, swatch] {
         if (bindingServices().pickColor)
             bindingServices().pickColor(edit, swatch);
     });

@@ -11,7 +11,7 @@ class QComboBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
-class QPushButton;
+class QToolButton;
 class QWidget;
 class ColorSwatch;
 class DecimalSpinEdit;
@@ -53,7 +53,7 @@ struct ColorTrio
 {
     QLineEdit *edit = nullptr;
     ColorSwatch *swatch = nullptr;
-    QPushButton *button = nullptr;
+    QToolButton *button = nullptr;
 };
 
 namespace ListControls {
@@ -75,9 +75,9 @@ void showKept(QWidget *control, bool read, const QString &token);
 void showPair(const SpinBarPair &pair, const std::optional<double> &value, const QString &token);
 
 // A centred colour edit (colour key filter, corrected when
-// left), its 23 x 23 swatch and the 54 x 34 button that opens the colour
-// picker on them; edit and swatch carry `tag`. The button's tooltip comes
-// from the language text `buttonHint`.
+// left), its 23 x 23 swatch and the button that opens the colour picker on
+// them (the pages' colour button); edit and swatch carry `tag`. The button's
+// tooltip comes from the language text `buttonHint`.
 ColorTrio createColorTrio(QWidget *group, const QString &editName, const QString &swatchName,
     const QString &buttonName, int tag, const QString &buttonHint = QString());
 // Shows a colour text ("#RRGGBB", "null", a name or a reference as written)

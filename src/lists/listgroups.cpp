@@ -95,7 +95,7 @@ void insertAtTop(QWidget *scrollBox, QWidget *control)
     QWidget *area = listArea(scrollBox);
     QVBoxLayout *layout = listLayout(area);
     control->setParent(area);
-    layout->insertWidget(0, control, 0, Qt::AlignHCenter);
+    layout->insertWidget(0, control, 0, Qt::AlignLeft);
     layout->insertSpacing(1, 6);
 }
 

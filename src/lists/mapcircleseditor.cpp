@@ -19,8 +19,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QPushButton>
 #include <QSignalBlocker>
+#include <QToolButton>
 
 namespace MapCircles {
 

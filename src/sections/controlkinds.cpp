@@ -65,6 +65,29 @@ QIcon colorButtonIcon()
     return QIcon(pixmap);
 }
 
+QToolButton *createColorButton(const QString &name, QWidget *parent)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setIcon(colorButtonIcon());
+    button->setAutoRaise(true);
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+static void showReference(QLineEdit *edit)
+{
+    const bool reference = edit->text().trimmed().startsWith(QLatin1String("${"));
+    edit->setToolTip(reference ? edit->text() : QString());
+}
+
+void showColorReferenceAsToolTip(QLineEdit *edit)
+{
+    if (ControlProps::markAttached(edit, "plindorReferenceToolTip"))
+        QObject::connect(edit, &QLineEdit::textChanged, edit, [edit] { showReference(edit); });
+    showReference(edit);
+}
+
 // A colour edit is at least as wide as "#RRGGBB" and grows, where its row
 // has room, to show a longer text (a reference) whole.
 static void fitColorEditToText(QLineEdit *edit)
@@ -74,7 +97,7 @@ static void fitColorEditToText(QLineEdit *edit)
     const int colorWidth = metrics.horizontalAdvance(QStringLiteral("#DDDDDD")) + frame;
     const int textWidth = metrics.horizontalAdvance(edit->text()) + frame;
     edit->setMinimumWidth(colorWidth);
-    edit->setMaximumWidth(qBound(colorWidth, textWidth, 4 * colorWidth));
+    edit->setMaximumWidth(qMax(colorWidth, textWidth));
 }
 
 // --- create ---------------------------------------------------------------
@@ -111,16 +134,13 @@ static RowWidgets createColorEdit(const KeyRow &row, QWidget *container)
     TextGuard::guardColorText(edit);
     fitColorEditToText(edit);
     QObject::connect(edit, &QLineEdit::textChanged, edit, [edit] { fitColorEditToText(edit); });
+    showColorReferenceAsToolTip(edit);
     auto *swatch = named<ColorSwatch>(row.controls.second, container);
     w.second = swatch;
     attachColorKeyPress(edit);
-    if (row.controls.button) {
-        auto *button = named<QToolButton>(row.controls.button, container);
-        button->setIcon(colorButtonIcon());
-        button->setAutoRaise(true);
-        button->setCursor(Qt::PointingHandCursor);
-        w.button = button; // the main window connects it to the colour picker
-    }
+    // The main window connects the button to the colour picker.
+    if (row.controls.button)
+        w.button = createColorButton(controlName(row.controls.button), container);
     return w;
 }
 

@@ -8,6 +8,8 @@
 class QGroupBox;
 class QIcon;
 class QLabel;
+class QLineEdit;
+class QToolButton;
 class QWidget;
 class HelpImage;
 
@@ -59,6 +61,12 @@ const ControlKind &controlKind(Kind kind);
 
 // The glyph of every colour button (a small palette; no caption).
 QIcon colorButtonIcon();
+// A button that opens the colour picker: the glyph on a small flat button
+// with a hand cursor, one size on the pages and in the lists alike.
+QToolButton *createColorButton(const QString &name, QWidget *parent);
+// From now on a colour edit holding a reference, which may be longer than
+// the edit, offers the whole of it as its tooltip.
+void showColorReferenceAsToolTip(QLineEdit *edit);
 
 // The most characters the player may type into a spin edit of this design:
 // its designed MaxLength, widened where that would not admit both ends of its

@@ -8,6 +8,8 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QRegularExpression>
+#include <QSet>
 
 namespace FontControls {
 
@@ -102,6 +104,20 @@ void placeBeside(QLineEdit *edit, QComboBox *combo)
         grid->addLayout(pair, row, column, rowSpan, columnSpan);
         return;
     }
+}
+
+QStringList plainFamilyNames(const QStringList &families)
+{
+    static const QRegularExpression foundryTag(QStringLiteral("\\s*\\[[^\\[\\]]*\\]$"));
+    QSet<QString> names;
+    for (const QString &family : families) {
+        const QString name = QString(family).remove(foundryTag).trimmed();
+        if (!name.isEmpty())
+            names.insert(name);
+    }
+    QStringList plain(names.begin(), names.end());
+    plain.sort(Qt::CaseInsensitive);
+    return plain;
 }
 
 } // namespace FontControls

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -44,5 +46,11 @@ void followNameEdit(QWidget *root, const char *comboName, const char *editName);
 // Puts the combo beside the edit within the grid columns the edit spans; the
 // two share that width alike.
 void placeBeside(QLineEdit *edit, QComboBox *combo);
+
+// The font families as a player writes them in "name": where several
+// foundries offer one family, the font system tells them apart by a tag in
+// square brackets ("C059 [UKWN]"), which no game font name carries. Each
+// family comes once, without its tag, sorted without regard to letter case.
+QStringList plainFamilyNames(const QStringList &families);
 
 } // namespace FontControls

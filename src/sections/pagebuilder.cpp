@@ -16,6 +16,37 @@
 // Grid columns of a container's key rows.
 enum Column { LabelColumn, ControlColumn, ExtraColumn, HelpColumn };
 
+static bool inPart(const KeyRow &row, const PagePart &part)
+{
+    return row.slot >= part.firstSlot && row.slot < part.endSlot;
+}
+
+// True when a text edit of the part lies inside the object row `objectIndex`,
+// however deep.
+static bool objectHoldsTextEdit(const SectionTable &table, const PagePart &part, int objectIndex)
+{
+    for (int i = objectIndex + 1; i < int(table.rowCount); ++i) {
+        if (table.rows[i].kind != Kind::Edit || !inPart(table.rows[i], part))
+            continue;
+        for (int owner = SectionEngine::ownerRow(table, i); owner >= 0;
+             owner = SectionEngine::ownerRow(table, owner)) {
+            if (owner == objectIndex)
+                return true;
+        }
+    }
+    return false;
+}
+
+static bool frameHoldsTextEdit(const SectionTable &table, const PagePart &part, const char *frame)
+{
+    for (const KeyRow &row : table) {
+        if (row.kind == Kind::Edit && inPart(row, part) && row.frame
+            && qstrcmp(row.frame, frame) == 0)
+            return true;
+    }
+    return false;
+}
+
 PageBuilder::PageBuilder(QWidget *tabSheet)
     : m_tabSheet(tabSheet)
 {
@@ -32,19 +63,19 @@ void PageBuilder::build(const PagePart &part)
     const SectionTable &table = *part.table;
     for (int i = 0; i < int(table.rowCount); ++i) {
         const KeyRow &row = table.rows[i];
-        if (row.slot < part.firstSlot || row.slot >= part.endSlot)
+        if (!inPart(row, part))
             continue;
         QWidget *parent = containerOf(table, i, host);
         if (row.kind == Kind::Object) {
             if (buildsGroup(table, row, host)) {
                 auto *group = new QGroupBox(parent);
                 group->setObjectName(controlName(row.controls.first));
-                addGroup(parent, group);
+                addGroup(parent, group, objectHoldsTextEdit(table, part, i));
             }
             continue;
         }
         if (row.frame)
-            parent = frameIn(parent, row.frame);
+            parent = frameIn(parent, row, part);
         const RowWidgets widgets = controlKind(row.kind).create(row, parent);
         addRow(parent, row, widgets);
     }
@@ -119,14 +150,14 @@ QWidget *PageBuilder::containerOf(const SectionTable &table, int rowIndex, QWidg
 }
 
 // A frame group box of a row, made in the row's container by its first row.
-QWidget *PageBuilder::frameIn(QWidget *parent, const char *frame)
+QWidget *PageBuilder::frameIn(QWidget *parent, const KeyRow &row, const PagePart &part)
 {
-    const QString name = controlName(frame);
+    const QString name = controlName(row.frame);
     if (auto *group = m_tabSheet->findChild<QGroupBox *>(name))
         return group;
     auto *group = new QGroupBox(parent);
     group->setObjectName(name);
-    addGroup(parent, group);
+    addGroup(parent, group, frameHoldsTextEdit(*part.table, part, row.frame));
     return group;
 }
 
@@ -150,29 +181,33 @@ PageBuilder::Container &PageBuilder::container(QWidget *widget)
     box->addLayout(c.groups);
     // Inner groups of a group sit side by side, in columns that share the
     // width alike, so a group with long captions does not squeeze its
-    // neighbour's bars; those of a page stack.
+    // neighbour's bars (addGroup); those of a page stack.
     c.columns = qobject_cast<QGroupBox *>(widget) ? 2 : 1;
     for (int column = 0; column < c.columns; ++column)
         c.groups->setColumnStretch(column, 1);
     return m_containers.insert(widget, c).value();
 }
 
-void PageBuilder::addGroup(QWidget *parent, QGroupBox *group)
+void PageBuilder::addGroup(QWidget *parent, QGroupBox *group, bool wide)
 {
     Container &c = container(parent);
-    // A lone inner group takes the whole width; it gives up half of it when
-    // a second one comes beside it.
-    if (c.columns == 2 && c.groupCount == 1) {
-        QLayoutItem *first = c.groups->itemAt(0);
-        if (QWidget *widget = first ? first->widget() : nullptr) {
-            c.groups->removeWidget(widget);
-            c.groups->addWidget(widget, 0, 0, Qt::AlignTop);
-        }
+    if (c.columns == 1) {
+        c.groups->addWidget(group, c.groupLine++, 0, Qt::AlignTop);
+        return;
     }
-    const bool alone = c.columns == 2 && c.groupCount == 0;
-    c.groups->addWidget(
-        group, c.groupCount / c.columns, c.groupCount % c.columns, 1, alone ? 2 : 1, Qt::AlignTop);
-    ++c.groupCount;
+    // A lone group gives up half of its line when a narrow one comes beside it.
+    const int aloneIndex = c.alone ? c.groups->indexOf(c.alone.data()) : -1;
+    if (!wide && aloneIndex >= 0) {
+        int line = 0, column = 0, lineSpan = 0, columnSpan = 0;
+        c.groups->getItemPosition(aloneIndex, &line, &column, &lineSpan, &columnSpan);
+        c.groups->removeWidget(c.alone);
+        c.groups->addWidget(c.alone, line, 0, Qt::AlignTop);
+        c.groups->addWidget(group, line, 1, Qt::AlignTop);
+        c.alone = nullptr;
+        return;
+    }
+    c.groups->addWidget(group, c.groupLine++, 0, 1, 2, Qt::AlignTop);
+    c.alone = wide ? nullptr : group;
 }
 
 // One key in one line of its container: bound label, control, what goes

@@ -34,7 +34,10 @@ struct PagePart
 // help target is a group get a group of their own, and every edit, spin edit
 // and combo box gets a bound label (its caption comes from the language file)
 // and its help image. Within a group the keys come first, one per line, then
-// its inner groups (and the frames its rows name) in two columns.
+// its inner groups (and the frames its rows name) in two columns. A group
+// that holds a text edit (a format, a name) takes a line of its own across
+// the whole width, and so does a group left without a neighbour: text needs
+// the room, and half a line left empty reads as something missing.
 class PageBuilder final
 {
 public:
@@ -51,16 +54,17 @@ private:
         QGridLayout *fields = nullptr;
         QGridLayout *groups = nullptr;
         int columns = 1;
-        int groupCount = 0;
+        int groupLine = 0; // the next free line of `groups`
+        QPointer<QGroupBox> alone; // a group still without a neighbour, across both columns
         int lines = 0;
     };
 
     QWidget *hostFor(const PagePart &part);
     bool buildsGroup(const SectionTable &table, const KeyRow &object, const QWidget *host) const;
     QWidget *containerOf(const SectionTable &table, int rowIndex, QWidget *host) const;
-    QWidget *frameIn(QWidget *parent, const char *frame);
+    QWidget *frameIn(QWidget *parent, const KeyRow &row, const PagePart &part);
     Container &container(QWidget *widget);
-    void addGroup(QWidget *parent, QGroupBox *group);
+    void addGroup(QWidget *parent, QGroupBox *group, bool wide = false);
     void addRow(QWidget *parent, const KeyRow &row, const RowWidgets &widgets);
 
     QPointer<QWidget> m_tabSheet; // owned by the main window

@@ -1,5 +1,6 @@
 #include "tabout.h"
 
+#include "dialogframe.h"
 #include "lang_interface.h"
 
 #include "config/inifile.h"
@@ -23,7 +24,7 @@ static QLabel *namedLabel(const char *name, const QString &text, QWidget *parent
 
 TAbout::TAbout(
     const IniFile *lang, const QString &selfVersion, const QUrl &discussionPage, QWidget *parent)
-    : QDialog(parent)
+    : QDialog(parent, DialogFrame::kFixedSize)
     , m_discussionPage(discussionPage)
 {
     auto *image = new QLabel(this);

@@ -1,5 +1,6 @@
 #include "tedit_xvm.h"
 
+#include "dialogframe.h"
 #include "lang_interface.h"
 
 #include "config/configstate.h"
@@ -28,8 +29,7 @@ static const char *const kHelpImages[] = {
 static const char kDateField[] = "sDateEdit1";
 
 TEdit_XVM::TEdit_XVM(ConfigState &state, QWidget *mainWindow)
-    : QDialog(mainWindow,
-        Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : QDialog(mainWindow, DialogFrame::kFixedSize)
     , m_state(state)
 {
     setObjectName(QStringLiteral("Edit_XVM"));

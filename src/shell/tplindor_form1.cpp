@@ -23,6 +23,7 @@
 #include "config/updaterules.h"
 #include "sections/bindingservices.h"
 #include "sections/colorswatch.h"
+#include "sections/fontcontrols.h"
 #include "sections/helpimage.h"
 #include "sections/listeditorhooks.h"
 
@@ -770,8 +771,7 @@ void TPlindor_Form1::fillFontLists(QWidget *root)
     if (combos.isEmpty())
         return;
     if (m_fontFamilies.isEmpty()) {
-        m_fontFamilies = QFontDatabase::families();
-        m_fontFamilies.sort(Qt::CaseInsensitive);
+        m_fontFamilies = FontControls::plainFamilyNames(QFontDatabase::families());
         m_fontFamilies.prepend(QStringLiteral("$TextFont"));
         m_fontFamilies.prepend(QStringLiteral("$FieldFont"));
     }

@@ -1,5 +1,7 @@
 #include "tpromtform.h"
 
+#include "dialogframe.h"
+
 #include "config/inifile.h"
 
 #include <QComboBox>
@@ -15,7 +17,7 @@
 #include <QVBoxLayout>
 
 TPromtForm::TPromtForm(const IniFile &config, const QString &programDir, QWidget *parent)
-    : QDialog(parent)
+    : QDialog(parent, DialogFrame::kFixedSize)
 {
     auto *label1
         = new QLabel(QStringLiteral("Выберите главный конфигурационный файл xvm.xc: "), this);

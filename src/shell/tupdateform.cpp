@@ -1,5 +1,6 @@
 #include "tupdateform.h"
 
+#include "dialogframe.h"
 #include "shellprompts.h"
 #include "updateclient.h"
 
@@ -55,9 +56,7 @@ void remember(IniFile &settings, bool pending, const QString &fileName = QString
 } // namespace
 
 TUpdateForm::TUpdateForm(const Setup &setup, QWidget *parent)
-    : QDialog(parent,
-        Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-            | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent, DialogFrame::kFixedSize)
     , m_setup(setup)
     , m_client(new UpdateClient(setup.server, this))
     , m_checkDeadline(new QTimer(this))
@@ -316,8 +315,10 @@ void TUpdateForm::versionArrived(const QByteArray &bytes)
         return checkFailed(text("BadVersion")
             + (received.isEmpty() ? QString() : QStringLiteral("\r\n") + received));
     }
-    m_label4->setText(UpdateRules::decodeText(bytes));
+    // The version without the line end the file gives it, so that it sits
+    // beside its caption.
     m_actualVersion = *published;
+    m_label4->setText(m_actualVersion);
     if (m_actualVersion == m_label3->text()) {
         m_canDownload = false;
         m_memo1->appendPlainText(text("LastVersion"));

@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using ColorPickTesting::pressKey;
 using ColorPickTesting::typeText;
 using ColorPickTesting::whenModalOpens;
@@ -127,6 +129,64 @@ TEST(TColorPick, EditedValueIsNotRewrittenByItsOwnRefresh)
     retype(window, "elH", QStringLiteral("200"));
     EXPECT_EQ(textOf(window, "elH"), QStringLiteral("200"));
     EXPECT_EQ(textOf(window, "elH_"), QStringLiteral("0"));
+}
+
+// A number typed over with the value it shows changes nothing, though the
+// rounded numbers of HSL, HSB, Lab and CMYK do not always lead back to the
+// colour they came from (#00F0D5 shows a* -53, and Lab with a* -53 is #1AF1D5).
+TEST(TColorPick, RetypingTheShownValueKeepsTheColour)
+{
+    const TColor colors[] = {
+        rgbColor(0x00, 0xF0, 0xD5),
+        rgbColor(0x12, 0x34, 0x56),
+        rgbColor(0xAB, 0xCD, 0xEF),
+        rgbColor(255, 128, 0),
+        rgbColor(200, 200, 201),
+        rgbColor(1, 2, 3),
+        rgbColor(0x7F, 0x00, 0xFF),
+        rgbColor(0x3C, 0xB3, 0x71),
+    };
+    const char *const edits[] = { "elH", "elS", "elL", "elH_", "elS_", "elB_", "elCIEL", "elCIEa",
+        "elCIEb", "elC", "elM", "elY", "elK", "eR", "eG", "eB", "elHex" };
+    TColorPick window(1);
+    for (const TColor color : colors) {
+        for (const char *edit : edits) {
+            SCOPED_TRACE(hexDigits(color).toStdString() + " " + edit);
+            window.setStartColor(color, TStrFormat::sfHex);
+            const QString shown = textOf(window, edit);
+            retype(window, edit, shown);
+            EXPECT_EQ(hexDigits(window.newColor()), hexDigits(color));
+            EXPECT_EQ(textOf(window, edit), shown);
+        }
+    }
+}
+
+// After another value was typed and then the first one again, the colour is
+// the one that value came from.
+TEST(TColorPick, TypingBackTheShownValueGivesBackTheColour)
+{
+    TColorPick window(1);
+    const TColor start = rgbColor(0x00, 0xF0, 0xD5);
+    window.setStartColor(start, TStrFormat::sfHex);
+    ASSERT_EQ(textOf(window, "elCIEa"), QStringLiteral("-53"));
+    retype(window, "elCIEa", QStringLiteral("-40"));
+    EXPECT_NE(window.newColor(), start);
+    retype(window, "elCIEa", QStringLiteral("-53"));
+    EXPECT_EQ(hexDigits(window.newColor()), hexDigits(start));
+}
+
+// The captions of the rows of numbers read as text, not as switched-off controls.
+TEST(TColorPick, RowCaptionsAreNotGreyed)
+{
+    TColorPick window(0);
+    for (const char *caption : { "HSL", "HSB", "Lab", "CMYK" }) {
+        SCOPED_TRACE(caption);
+        const QList<QLabel *> labels = window.findChildren<QLabel *>();
+        const auto found = std::find_if(labels.begin(), labels.end(),
+            [caption](const QLabel *label) { return label->text() == QLatin1String(caption); });
+        ASSERT_NE(found, labels.end());
+        EXPECT_TRUE((*found)->isEnabled());
+    }
 }
 
 TEST(TColorPick, YellowCmykComesBackAsYellow)

@@ -368,3 +368,32 @@ TEST(LangCompleteness, EveryHelpTargetHasAHelpTextInEveryHintFile)
     for (const QString &fileName : localeFiles(QStringLiteral("Hint_*.hlp")))
         expectTexts(fileName, keys);
 }
+
+// One word for one meaning: where the English texts speak of opacity, the
+// Russian ones say «Непрозрачность», never its opposite «Прозрачность».
+TEST(LangCompleteness, OpacityIsOneWordInRussian)
+{
+    const struct
+    {
+        const char *english;
+        const char *russian;
+    } files[] = { { "En.lng", "Ru.lng" }, { "Hint_En.hlp", "Hint_Ru.hlp" } };
+    for (const auto &pair : files) {
+        SCOPED_TRACE(pair.russian);
+        const QDir locale(kLocaleDir);
+        const IniFile russian(locale.filePath(QLatin1String(pair.russian)));
+        const QString english = QString::fromUtf8(
+            TestSupport::readBytes(locale.filePath(QLatin1String(pair.english))));
+        QStringList other;
+        for (const RawSection &section : rawSections(english)) {
+            for (int i = 0; i < section.keys.size(); ++i) {
+                if (!section.values[i].contains(QLatin1String("opacity"), Qt::CaseInsensitive))
+                    continue;
+                const QString text = russian.readString(section.name, section.keys[i]);
+                if (!text.contains(QStringLiteral("непрозрачн"), Qt::CaseInsensitive))
+                    other << QStringLiteral("[%1] %2=%3").arg(section.name, section.keys[i], text);
+            }
+        }
+        EXPECT_TRUE(other.isEmpty()) << qPrintable(other.join(QStringLiteral("\n")));
+    }
+}

@@ -17,7 +17,10 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
+#include <QFontDatabase>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
@@ -29,9 +32,11 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QWheelEvent>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <utility>
@@ -215,6 +220,38 @@ TEST(TPlindor_Form1StartUp, MissingLanguageFallsBackAndKeepsTheMenuUsable)
         // The stored choice stays the player's until another is chosen.
         EXPECT_EQ(fixture.configValue("Lang", "Set"), QLatin1String(c.stored));
     }
+}
+
+// Without a Locale folder the General page says what it shows, as the menus
+// do: its captions, values and button keep built-in texts.
+TEST(TPlindor_Form1StartUp, WithoutLocaleFolderTheGeneralPageKeepsBuiltInCaptions)
+{
+    ShellFixture fixture;
+    fixture.writeStandardConfig();
+    ASSERT_TRUE(QDir(fixture.programDir + QStringLiteral("/Locale")).removeRecursively());
+    TPlindor_Form1 &window = fixture.startAndLoad();
+    ASSERT_FALSE(window.LangIni().exists());
+
+    auto *page = window.findChild<QWidget *>(QStringLiteral("TabSheet1"));
+    ASSERT_TRUE(page);
+    QStringList empty;
+    for (QLabel *label : page->findChildren<QLabel *>()) {
+        if (label->text().isEmpty())
+            empty << label->objectName();
+    }
+    for (QAbstractButton *button : page->findChildren<QAbstractButton *>()) {
+        if (button->text().isEmpty())
+            empty << button->objectName();
+    }
+    for (QGroupBox *group : page->findChildren<QGroupBox *>()) {
+        if (group->title().isEmpty())
+            empty << group->objectName();
+    }
+    EXPECT_TRUE(empty.isEmpty()) << empty.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(window.findChild<QAbstractButton *>(QStringLiteral("Image1"))->text(),
+        QStringLiteral("Изменить…"));
+    EXPECT_EQ(window.findChild<QMenu *>(QStringLiteral("MenuItem8"))->title(),
+        QStringLiteral("Настройки"));
 }
 
 // The toolkit's own button texts (Yes, No, OK, Cancel) read in the chosen
@@ -1143,4 +1180,67 @@ TEST(TPlindor_Form1Pages, ColourButtonOpensThePickerOnItsEditAndSwatch)
     EXPECT_EQ(picked,
         QStringList({ "sEdit8/Shape15", "sEdit12/Shape19", "Edit62/Shape9", "Edit63/Shape10",
             "Edit64/Shape11", "Edit65/Shape12", "Edit66/Shape13" }));
+}
+
+// A font of the system registered once more under another foundry (the
+// vendor of its OS/2 table), so that two foundries offer one family, as
+// often on Linux. Empty when no TrueType font is found.
+static QString registerFamilyOfTwoFoundries()
+{
+    QDirIterator fonts(QStringLiteral("/usr/share/fonts"), { QStringLiteral("*.ttf") }, QDir::Files,
+        QDirIterator::Subdirectories);
+    while (fonts.hasNext()) {
+        QByteArray data = TestSupport::readBytes(fonts.next());
+        if (data.size() < 12)
+            continue;
+        const int tables = qFromBigEndian<quint16>(data.constData() + 4);
+        for (int i = 0; i < tables && 12 + 16 * (i + 1) <= data.size(); ++i) {
+            const char *record = data.constData() + 12 + 16 * i;
+            const quint32 offset = qFromBigEndian<quint32>(record + 8);
+            if (QByteArray(record, 4) != "OS/2" || offset + 62 > quint32(data.size()))
+                continue;
+            memcpy(data.data() + offset + 58, "PLND", 4);
+            const int id = QFontDatabase::addApplicationFontFromData(data);
+            const QStringList families = QFontDatabase::applicationFontFamilies(id);
+            if (!families.isEmpty())
+                return families.first();
+        }
+    }
+    return {};
+}
+
+// The font lists offer the names a player writes: a family two foundries
+// offer is listed once, without the font system's foundry tag, and picking
+// it puts the plain name into the edit.
+TEST(TPlindor_Form1Pages, FontListsOfferPlainFamilyNames)
+{
+    const QString family = registerFamilyOfTwoFoundries();
+    if (family.isEmpty())
+        GTEST_SKIP() << "no TrueType font to register";
+    ASSERT_TRUE(QFontDatabase::families().contains(family + QStringLiteral(" [PLND]")));
+    ShellFixture fixture;
+    fixture.writeStandardConfig();
+    TPlindor_Form1 &window = fixture.startAndLoad();
+    for (auto [comboName, editName] :
+        { std::pair { "ComboBox1", "Edit4" }, { "sComboBox4", "sEdit7" } }) {
+        SCOPED_TRACE(comboName);
+        auto *combo = window.findChild<QComboBox *>(QLatin1String(comboName));
+        auto *edit = window.findChild<QLineEdit *>(QLatin1String(editName));
+        ASSERT_TRUE(combo && edit);
+        QStringList tagged;
+        for (int i = 0; i < combo->count(); ++i) {
+            if (combo->itemText(i).endsWith(QLatin1Char(']')))
+                tagged << combo->itemText(i);
+        }
+        EXPECT_TRUE(tagged.isEmpty()) << tagged.join(QLatin1Char(' ')).toStdString();
+        const int item = combo->findText(family);
+        ASSERT_GT(item, 0);
+        EXPECT_EQ(combo->findText(family, Qt::MatchStartsWith), item);
+        // Picked with the keyboard, as a player would.
+        combo->setEnabled(true);
+        combo->setCurrentIndex(item - 1);
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QCoreApplication::sendEvent(combo, &down);
+        EXPECT_EQ(edit->text(), family);
+    }
 }

@@ -278,7 +278,8 @@ TEST(TUpdateFormCheck, SameVersionSaysSoAndLeavesDownloadDisabled)
     fixture.check();
     EXPECT_EQ(fixture.memo(), fixture.text("LastVersion"));
     EXPECT_FALSE(fixture.canDownload());
-    EXPECT_EQ(fixture.control<QLabel>("Label4")->text(), "0.6.4.46\n");
+    // Shown beside its caption: without the line end of the file.
+    EXPECT_EQ(fixture.control<QLabel>("Label4")->text(), "0.6.4.46");
 }
 
 TEST(TUpdateFormCheck, EveryFailureIsReportedByItsCauseAndNothingIsBelieved)

@@ -64,6 +64,41 @@ const char *headerEditorField(int scratchIndex)
                                                                   : nullptr;
 }
 
+// The page's built-in captions, in the language of the built-in menus; the
+// language file replaces them. Without one the page still says what it shows.
+// clang-format off
+static const char *const kBuiltInCaptions[][2] = {
+    { "GroupBox1", "Конфигурация" },
+    { "Label1",    "Версия конфигурации:" },
+    { "Label3",    "Минимальная версия XVM:" },
+    { "Label4",    "Язык:" },
+    { "Label5",    "Регион:" },
+    { "Label6",    "Версия игры:" },
+    { "Label7",    "Дата:" },
+    { "Label8",    "Автор:" },
+    { "Label9",    "Описание:" },
+    { "Label10",   "Веб-страница:" },
+    { "sLabel11",  "—" }, { "sLabel13", "—" }, { "sLabel14", "—" }, { "sLabel15", "—" },
+    { "sLabel16",  "—" }, { "sLabel17", "—" }, { "sLabel18", "—" }, { "sLabel19", "—" },
+    { "sLabel20",  "—" },
+    { "Image1",    "Изменить…" },
+};
+// clang-format on
+
+static void showBuiltInCaptions(QWidget *tabSheet)
+{
+    for (const auto &caption : kBuiltInCaptions) {
+        const QString text = QString::fromUtf8(caption[1]);
+        QWidget *control = tabSheet->findChild<QWidget *>(QLatin1String(caption[0]));
+        if (auto *group = qobject_cast<QGroupBox *>(control))
+            group->setTitle(text);
+        else if (auto *label = qobject_cast<QLabel *>(control))
+            label->setText(text);
+        else if (auto *button = qobject_cast<QPushButton *>(control))
+            button->setText(text);
+    }
+}
+
 void buildHeaderExtras(QWidget *tabSheet)
 {
     auto *group = tabSheet->findChild<QGroupBox *>(QStringLiteral("GroupBox1"));
@@ -80,6 +115,7 @@ void buildHeaderExtras(QWidget *tabSheet)
         url->setCursor(Qt::PointingHandCursor);
         url->setTextInteractionFlags(Qt::NoTextInteraction);
     }
+    showBuiltInCaptions(tabSheet);
 }
 
 static QList<QWidget *> headerRoots(QWidget *window)

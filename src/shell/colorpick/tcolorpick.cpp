@@ -5,6 +5,7 @@
 #include "hexacolorpicker.h"
 #include "huesaturationpicker.h"
 #include "levelstrippicker.h"
+#include "shell/dialogframe.h"
 #include "speedbuttonicons.h"
 
 #include <QClipboard>
@@ -125,7 +126,7 @@ QColor toQColor(TColor color)
 } // namespace
 
 TColorPick::TColorPick(quint16 language, QWidget *parent)
-    : QDialog(parent)
+    : QDialog(parent, DialogFrame::kFixedSize)
     , fLanguage(language)
 {
     setObjectName(QStringLiteral("ColorPick"));
@@ -251,8 +252,8 @@ QWidget *TColorPick::createValueEdits()
     };
     int line = 0;
     for (const GroupRow &groupRow : kGroupRows) {
+        // A caption of the row, as the letters beside each number are.
         auto *caption = new QLabel(QLatin1String(groupRow.caption), box);
-        caption->setEnabled(false);
         grid->addWidget(caption, line, 0);
         int column = 1;
         for (const ValueEditRow &row : kValueEdits) {
@@ -495,12 +496,16 @@ void TColorPick::refreshPickers(TColor color)
 void TColorPick::refreshValueEdits(TColor color)
 {
     const auto percent = [](int units) { return roundHalfEven(units * 100.0 / 255); };
+    const auto shown = [this, color](EditGroup group) {
+        m_groupShown[size_t(group)] = { color, groupNumbers(group) };
+    };
     if (!fHSLBlockRefresh) {
         const QScopedValueRollback<bool> block(fHSLBlockRefresh, true);
         const HslColor hsl = rgbToHsl(color);
         setEditNumber("elH", hsl.hue);
         setEditNumber("elS", percent(hsl.saturation));
         setEditNumber("elL", percent(hsl.lightness));
+        shown(EditGroup::Hsl);
     }
     if (!fHSBBlockRefresh) {
         const QScopedValueRollback<bool> block(fHSBBlockRefresh, true);
@@ -508,6 +513,7 @@ void TColorPick::refreshValueEdits(TColor color)
         setEditNumber("elH_", hsv.hue);
         setEditNumber("elS_", percent(hsv.saturation));
         setEditNumber("elB_", percent(hsv.value));
+        shown(EditGroup::Hsb);
     }
     if (!fLabBlockRefresh) {
         const QScopedValueRollback<bool> block(fLabBlockRefresh, true);
@@ -515,6 +521,7 @@ void TColorPick::refreshValueEdits(TColor color)
         setEditNumber("elCIEL", roundHalfEven(lab.l));
         setEditNumber("elCIEa", roundHalfEven(lab.a));
         setEditNumber("elCIEb", roundHalfEven(lab.b));
+        shown(EditGroup::Lab);
     }
     if (!fCMYKBlockRefresh) {
         const QScopedValueRollback<bool> block(fCMYKBlockRefresh, true);
@@ -523,12 +530,14 @@ void TColorPick::refreshValueEdits(TColor color)
         setEditNumber("elM", cmyk.magenta);
         setEditNumber("elY", cmyk.yellow);
         setEditNumber("elK", cmyk.black);
+        shown(EditGroup::Cmyk);
     }
     if (!fRGBEditBlockRefresh) {
         const QScopedValueRollback<bool> block(fRGBEditBlockRefresh, true);
         setEditNumber("eR", redOf(color));
         setEditNumber("eG", greenOf(color));
         setEditNumber("eB", blueOf(color));
+        shown(EditGroup::Rgb);
     }
     if (!fRGBTrackBarBlockRefresh) {
         const QScopedValueRollback<bool> block(fRGBTrackBarBlockRefresh, true);
@@ -540,6 +549,27 @@ void TColorPick::refreshValueEdits(TColor color)
         const QScopedValueRollback<bool> block(fHexBlockRefresh, true);
         m_valueEdits.value(QStringLiteral("elHex"))->setText(hexDigits(color));
     }
+}
+
+QVector<std::optional<int>> TColorPick::groupNumbers(EditGroup group) const
+{
+    QVector<std::optional<int>> numbers;
+    for (const ValueEditRow &row : kValueEdits) {
+        if (row.group == group)
+            numbers.append(m_valueEdits.value(QLatin1String(row.objectName))->value());
+    }
+    return numbers;
+}
+
+std::optional<TColor> TColorPick::unchangedColor(EditGroup group) const
+{
+    // The hexadecimal text names its colour exactly, and "F" is not "00000F".
+    if (group == EditGroup::Hex)
+        return std::nullopt;
+    const GroupShown &shown = m_groupShown[size_t(group)];
+    if (shown.numbers.isEmpty() || shown.numbers != groupNumbers(group))
+        return std::nullopt;
+    return shown.color;
 }
 
 void TColorPick::setNewColorFrom(bool &flag, TColor color)
@@ -596,35 +626,49 @@ void TColorPick::tbChange()
 
 void TColorPick::valueEditApplied(EditGroup group)
 {
+    setNewColorFrom(blockFlag(group), unchangedColor(group).value_or(colorOfGroup(group)));
+}
+
+bool &TColorPick::blockFlag(EditGroup group)
+{
+    switch (group) {
+    case EditGroup::Hsl:
+        return fHSLBlockRefresh;
+    case EditGroup::Hsb:
+        return fHSBBlockRefresh;
+    case EditGroup::Lab:
+        return fLabBlockRefresh;
+    case EditGroup::Cmyk:
+        return fCMYKBlockRefresh;
+    case EditGroup::Rgb:
+        return fRGBEditBlockRefresh;
+    case EditGroup::Hex:
+        break;
+    }
+    return fHexBlockRefresh;
+}
+
+TColor TColorPick::colorOfGroup(EditGroup group) const
+{
     const auto units = [](int percent) { return roundHalfEven(percent * 255.0 / 100); };
     switch (group) {
     case EditGroup::Hsl:
-        setNewColorFrom(fHSLBlockRefresh,
-            hslToRgb({ editNumber("elH"), units(editNumber("elS")), units(editNumber("elL")) }));
-        break;
+        return hslToRgb({ editNumber("elH"), units(editNumber("elS")), units(editNumber("elL")) });
     case EditGroup::Hsb:
-        setNewColorFrom(fHSBBlockRefresh,
-            hsvToRgb({ editNumber("elH_"), units(editNumber("elS_")), units(editNumber("elB_")) }));
-        break;
+        return hsvToRgb(
+            { editNumber("elH_"), units(editNumber("elS_")), units(editNumber("elB_")) });
     case EditGroup::Lab:
-        setNewColorFrom(fLabBlockRefresh,
-            labToRgb({ double(editNumber("elCIEL")), double(editNumber("elCIEa")),
-                double(editNumber("elCIEb")) }));
-        break;
+        return labToRgb({ double(editNumber("elCIEL")), double(editNumber("elCIEa")),
+            double(editNumber("elCIEb")) });
     case EditGroup::Cmyk:
-        setNewColorFrom(fCMYKBlockRefresh,
-            cmykToRgb(
-                { editNumber("elC"), editNumber("elM"), editNumber("elY"), editNumber("elK") }));
-        break;
+        return cmykToRgb(
+            { editNumber("elC"), editNumber("elM"), editNumber("elY"), editNumber("elK") });
     case EditGroup::Rgb:
-        setNewColorFrom(
-            fRGBEditBlockRefresh, rgbColor(editNumber("eR"), editNumber("eG"), editNumber("eB")));
-        break;
+        return rgbColor(editNumber("eR"), editNumber("eG"), editNumber("eB"));
     case EditGroup::Hex:
-        setNewColorFrom(fHexBlockRefresh,
-            colorFromHexDigits(m_valueEdits.value(QStringLiteral("elHex"))->text()));
         break;
     }
+    return colorFromHexDigits(m_valueEdits.value(QStringLiteral("elHex"))->text());
 }
 
 void TColorPick::cbColorResultSelect()

@@ -5,6 +5,10 @@
 
 #include <QDialog>
 #include <QHash>
+#include <QVector>
+
+#include <array>
+#include <optional>
 
 class ColorPreview;
 class HexaColorPicker;
@@ -60,6 +64,13 @@ private:
     void refreshPickers(TColor color);
     void refreshValueEdits(TColor color);
     void setNewColorFrom(bool &flag, TColor color);
+    // The numbers a group of edits shows now (none for a text that is not one).
+    QVector<std::optional<int>> groupNumbers(EditGroup group) const;
+    // The colour to take when a group is applied: the colour another view
+    // last set while the group shows the numbers that colour gave it, so
+    // that a number typed over with the value it shows changes nothing;
+    // else none, and the colour is worked out from the numbers.
+    std::optional<TColor> unchangedColor(EditGroup group) const;
 
     void HexaColorPickerChange();
     void HSColorPickerChange();
@@ -68,6 +79,10 @@ private:
     void VColorPickerChange();
     void tbChange();
     void valueEditApplied(EditGroup group);
+    // The flag of a group's edits, set while they are the source of a change.
+    bool &blockFlag(EditGroup group);
+    // The colour the numbers of a group's edits stand for.
+    TColor colorOfGroup(EditGroup group) const;
     void cbColorResultSelect();
     void bWebSafeClick();
     void sbLighterClick();
@@ -92,6 +107,16 @@ private:
     bool pHSLColorBlockRefresh = false;
     bool pHSBColorBlockRefresh = false;
     bool fPipetkaMode = false;
+
+    // Per group of edits (by EditGroup), the colour the refresh last wrote
+    // into it and the numbers it wrote: rounded numbers do not always lead
+    // back to the colour they came from.
+    struct GroupShown
+    {
+        TColor color = 0;
+        QVector<std::optional<int>> numbers;
+    };
+    std::array<GroupShown, 6> m_groupShown;
 
     // All widgets below are children of this window.
     QTabWidget *m_pcScheme = nullptr;
