@@ -88,12 +88,22 @@ static std::optional<std::pair<qsizetype, qsizetype>> tokenSpan(
         return std::nullopt;
 
     const QChar first = line.at(begin);
-    if (first == QLatin1Char('$') || first == QLatin1Char('"')) {
-        const QChar closer = first == QLatin1Char('$') ? QLatin1Char('}') : QLatin1Char('"');
-        const qsizetype end = size - begin > 1 ? line.indexOf(closer, begin + 1) : -1;
+    if (first == QLatin1Char('$')) {
+        const qsizetype end = size - begin > 1 ? line.indexOf(QLatin1Char('}'), begin + 1) : -1;
         if (end < 0)
             return std::nullopt;
         return std::make_pair(begin, end - begin + 1);
+    }
+    if (first == QLatin1Char('"')) {
+        // A quote after a backslash is part of the text, so a string that
+        // holds one is cut whole; so is one that ends in an escaped backslash.
+        for (qsizetype i = begin + 1; i < size; ++i) {
+            if (line.at(i) == QLatin1Char('\\'))
+                ++i;
+            else if (line.at(i) == QLatin1Char('"'))
+                return std::make_pair(begin, i - begin + 1);
+        }
+        return std::nullopt;
     }
 
     for (qsizetype i = begin + 1; i < size; ++i) {
