@@ -8,6 +8,7 @@
 #include "helpimage.h"
 #include "trackbar.h"
 
+#include "config/configsyntax.h"
 #include "config/listvalues.h"
 #include "config/textprimitives.h"
 
@@ -242,6 +243,15 @@ void LoadEdit(QLineEdit *edit, ColorSwatch *swatch, const QStringList &lines, QS
         helpImage->setVisible(false);
 }
 
+// What a colour edit's text is written as: "#RRGGBB" in the file's colour
+// form, anything else (null, a reference, a substitution name) as a text.
+static QString colorToken(const QString &text)
+{
+    if (text.startsWith(QLatin1Char('#')))
+        return textToken(QLatin1String("0x") + text.mid(1));
+    return textToken(text);
+}
+
 void SaveEdit(QLineEdit *edit, QStringList &lines, QString scratch, const QString &key, int slot)
 {
     if (!canSave(edit, lines, slot))
@@ -250,10 +260,10 @@ void SaveEdit(QLineEdit *edit, QStringList &lines, QString scratch, const QStrin
     const QVariant loadedText = ControlProps::value(edit, kLoadedText);
     if (loadedText.isValid() && loadedText.toString() == text)
         scratch = ControlProps::value(edit, kLoadedToken).toString();
-    else if (ControlProps::value(edit, kColorEdit).toBool() || text == QLatin1String("null"))
-        scratch = RecStartEnd(text);
+    else if (ControlProps::value(edit, kColorEdit).toBool())
+        scratch = colorToken(text);
     else
-        scratch = QLatin1Char('"') + text + QLatin1Char('"'); // "#" starts a text, not a colour
+        scratch = textToken(text); // "#" starts a text, not a colour
     writeToken(lines, slot, key, scratch);
 }
 
