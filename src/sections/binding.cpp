@@ -68,6 +68,15 @@ static void setEnabledAs(QWidget *widget, bool enabled)
         widget->setEnabled(enabled);
 }
 
+static const char kCompanion[] = "plindorCompanion";
+
+void followEnabledState(QWidget *control, QWidget *companion)
+{
+    if (control)
+        ControlProps::setValue(
+            control, kCompanion, QVariant::fromValue(QPointer<QWidget>(companion)));
+}
+
 static void setControlsEnabled(std::initializer_list<QWidget *> controls, bool enabled)
 {
     for (QWidget *control : controls) {
@@ -77,6 +86,9 @@ static void setControlsEnabled(std::initializer_list<QWidget *> controls, bool e
         // A bound label is drawn as part of its control and greys with it.
         if (QLabel *label = ControlProps::boundLabel(control))
             setEnabledAs(label, enabled);
+        const QVariant companion = ControlProps::value(control, kCompanion);
+        if (QWidget *widget = companion.value<QPointer<QWidget>>())
+            setEnabledAs(widget, enabled);
     }
 }
 
@@ -111,16 +123,7 @@ static std::optional<bool> readBoolean(const QString &token)
     return std::nullopt;
 }
 
-// What every load routine does first: finds the key from `start` into `slot`
-// and enables the controls, or disables them when the key is missing. The
-// value token after the key, or no value when it is missing.
-//
-// A key whose value stands on a later line (the line ends after the colon,
-// or a comment follows it) has no token on its own line: there is nothing to
-// show, and a save would have nothing to replace or would write over the
-// comment. Its controls are disabled like those of an unreadable value, the
-// slot keeping the key's line.
-static std::optional<QString> findToken(std::initializer_list<QWidget *> controls,
+std::optional<QString> findValueToken(std::initializer_list<QWidget *> controls,
     const QStringList &lines, const QString &key, int start, int &slot)
 {
     QString token;
@@ -158,7 +161,7 @@ static QString booleanToken(bool value)
 void LoadCheckBox(QCheckBox *box, const QStringList &lines, QString scratch, const QString &key,
     int start, int &slot, const QString &fileName)
 {
-    const auto token = findToken({ box }, lines, key, start, slot);
+    const auto token = findValueToken({ box }, lines, key, start, slot);
     if (!token)
         return;
     scratch = *token;
@@ -209,7 +212,7 @@ static QString colorEditText(const QString &token, ColorSwatch *swatch)
 void LoadEdit(QLineEdit *edit, ColorSwatch *swatch, const QStringList &lines, QString scratch,
     const QString &key, int start, int &slot, HelpImage *helpImage, const QString &fileName)
 {
-    const auto token = findToken({ edit }, lines, key, start, slot);
+    const auto token = findValueToken({ edit }, lines, key, start, slot);
     if (!token)
         return;
     scratch = *token;
@@ -298,7 +301,7 @@ static void setDecimalPlacesFromStep(DecimalSpinEdit *spin)
 void LoadSpinEdit(DecimalSpinEdit *spin, TrackBar *bar, const QStringList &lines, QString scratch,
     const QString &key, int start, int &slot, QWidget *helpControl, const QString &fileName)
 {
-    const auto token = findToken({ spin, bar }, lines, key, start, slot);
+    const auto token = findValueToken({ spin, bar }, lines, key, start, slot);
     if (!token)
         return;
     scratch = *token;
@@ -372,7 +375,7 @@ static int equalItem(const QComboBox *combo, const QString &token)
 void LoadComboBox(QComboBox *combo, const QStringList &lines, QString scratch, const QString &key,
     int start, int &slot, QWidget *helpControl, const QString &fileName)
 {
-    const auto token = findToken({ combo }, lines, key, start, slot);
+    const auto token = findValueToken({ combo }, lines, key, start, slot);
     if (!token)
         return;
     scratch = QString(*token).remove(QLatin1Char('"'));
@@ -413,7 +416,7 @@ void SaveComboBox(
 void LoadRadioPair(QRadioButton *onTrue, QRadioButton *onFalse, const QStringList &lines,
     QString scratch, const QString &key, int start, int &slot, const QString &fileName)
 {
-    const auto token = findToken({ onTrue, onFalse }, lines, key, start, slot);
+    const auto token = findValueToken({ onTrue, onFalse }, lines, key, start, slot);
     if (!token)
         return;
     scratch = *token;
@@ -442,7 +445,7 @@ void SaveRadioPair(
 void LoadHeaderLabel(QLabel *label, const QStringList &mainLines, const QString &mainFile,
     const QString &key, QString scratch, int start, int &slot, HelpImage *helpImage, QString &value)
 {
-    const auto token = findToken({ label }, mainLines, key, start, slot);
+    const auto token = findValueToken({ label }, mainLines, key, start, slot);
     if (!token)
         return;
     // A value that is not a quoted string (a number, a reference) is shown as
