@@ -95,13 +95,16 @@ static std::optional<std::pair<qsizetype, qsizetype>> tokenSpan(
         return std::make_pair(begin, end - begin + 1);
     }
     if (first == QLatin1Char('"')) {
-        // A quote after a backslash is part of the text, so a string that
-        // holds one is cut whole; so is one that ends in an escaped backslash.
-        for (qsizetype i = begin + 1; i < size; ++i) {
-            if (line.at(i) == QLatin1Char('\\'))
-                ++i;
-            else if (line.at(i) == QLatin1Char('"'))
-                return std::make_pair(begin, i - begin + 1);
+        // A quote after an odd number of backslashes is part of the text, so
+        // a string that holds one is cut whole; one after an even number (an
+        // escaped backslash) ends it.
+        for (qsizetype end = line.indexOf(QLatin1Char('"'), begin + 1); end >= 0;
+             end = line.indexOf(QLatin1Char('"'), end + 1)) {
+            qsizetype backslashes = 0;
+            while (line.at(end - 1 - backslashes) == QLatin1Char('\\'))
+                ++backslashes;
+            if (backslashes % 2 == 0)
+                return std::make_pair(begin, end - begin + 1);
         }
         return std::nullopt;
     }

@@ -68,13 +68,37 @@ static void setEnabledAs(QWidget *widget, bool enabled)
         widget->setEnabled(enabled);
 }
 
-static const char kCompanion[] = "plindorCompanion";
+namespace {
+
+// Keeps a widget's own Enabled flag equal to that of the control it watches.
+class EnabledFollower final : public QObject
+{
+public:
+    EnabledFollower(QWidget *control, QWidget *follower)
+        : QObject(control)
+        , m_follower(follower)
+    { }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::EnabledChange && m_follower)
+            m_follower->setEnabled(ControlProps::ownEnabled(static_cast<QWidget *>(watched)));
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_follower; // owned by the page
+};
+
+} // namespace
 
 void followEnabledState(QWidget *control, QWidget *companion)
 {
-    if (control)
-        ControlProps::setValue(
-            control, kCompanion, QVariant::fromValue(QPointer<QWidget>(companion)));
+    if (!control || !companion)
+        return;
+    control->installEventFilter(new EnabledFollower(control, companion));
+    companion->setEnabled(ControlProps::ownEnabled(control));
 }
 
 static void setControlsEnabled(std::initializer_list<QWidget *> controls, bool enabled)
@@ -86,9 +110,6 @@ static void setControlsEnabled(std::initializer_list<QWidget *> controls, bool e
         // A bound label is drawn as part of its control and greys with it.
         if (QLabel *label = ControlProps::boundLabel(control))
             setEnabledAs(label, enabled);
-        const QVariant companion = ControlProps::value(control, kCompanion);
-        if (QWidget *widget = companion.value<QPointer<QWidget>>())
-            setEnabledAs(widget, enabled);
     }
 }
 

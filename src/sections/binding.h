@@ -27,9 +27,9 @@ class TrackBar;
 
 void DisableControls(std::initializer_list<QWidget *> controls);
 void EnableControls(std::initializer_list<QWidget *> controls);
-// A widget that the two above enable and disable with `control`, as they do
-// its bound label: the colour button beside a colour edit, which would
-// otherwise put a colour into an edit that no save writes.
+// Keeps `companion`'s own Enabled flag equal to `control`'s, whatever
+// enables or disables it: the colour button beside a colour edit, which
+// would otherwise put a colour into an edit that no save writes.
 void followEnabledState(QWidget *control, QWidget *companion);
 
 // What every load routine does first: finds the key from `start` into `slot`

@@ -153,6 +153,19 @@ private:
     QWidget *m_root;
     QHash<QString, QPointer<QWidget>> m_byName;
     QHash<const char *, Found> m_byAddress;
+
+public:
+    // For each row of a table loaded below this root, the file whose value
+    // its control shows (a number from sourceOf), 0 where none.
+    std::vector<int> &valueSources(const SectionTable &table)
+    {
+        std::vector<int> &sources = m_valueSources[table.rows];
+        sources.resize(table.rowCount);
+        return sources;
+    }
+
+private:
+    QHash<const KeyRow *, std::vector<int>> m_valueSources;
 };
 
 // The controls below the roots by object name: the first root that holds a
@@ -476,21 +489,16 @@ static bool liesWithin(
         && (line != span->close.line || at < span->close.column);
 }
 
-// The line of a key row: the first line from `start` that holds its key, or
-// -1; for a row kept within its object, -1 too when that line lies outside
-// the object's braces. `spans` keeps the objects worked out in this walk.
-static int keyLine(const SectionTable &table, int rowIndex, int start, const TablePlan &plan,
-    const KeyLineIndex &index, const QVector<int> &lineOf,
+// `line`, the line of a key row kept within its object, when it lies
+// between that object's braces; -1 when not. `spans` keeps the objects worked
+// out in this walk.
+static int lineWithinObject(const SectionTable &table, int rowIndex, int line,
+    const TablePlan &plan, const KeyLineIndex &index, const QVector<int> &lineOf,
     std::vector<std::pair<int, std::optional<ObjectSpan>>> &spans)
 {
-    const KeyRow &row = table.rows[rowIndex];
-    const QString &key = plan.keys[size_t(rowIndex)];
-    const int line = index.search(start, size_t(rowIndex), key);
-    if (line < 0 || !row.from.inside)
-        return line;
     const int owner = ownerRow(table, rowIndex);
-    const int objectLine = lineOf.value(row.from.slot, -1);
-    if (owner < 0 || objectLine < 0)
+    const int objectLine = lineOf.value(table.rows[rowIndex].from.slot, -1);
+    if (line < 0 || owner < 0 || objectLine < 0)
         return -1;
     auto it = std::find_if(
         spans.begin(), spans.end(), [owner](const auto &kept) { return kept.first == owner; });
@@ -498,7 +506,7 @@ static int keyLine(const SectionTable &table, int rowIndex, int start, const Tab
         spans.emplace_back(owner, objectSpan(index.lines(), objectLine, plan.keys[size_t(owner)]));
         it = spans.end() - 1;
     }
-    return liesWithin(index.lines(), line, key, it->second) ? line : -1;
+    return liesWithin(index.lines(), line, plan.keys[size_t(rowIndex)], it->second) ? line : -1;
 }
 
 // The row order of the load frame: object rows are searched here and handed
@@ -518,7 +526,10 @@ static void walkRows(const SectionTable &table, const TablePlan &plan, const Key
         const KeyRow &row = table.rows[i];
         const int start = startLine(row, i, plan, index, lineOf);
         if (row.kind != Kind::Object) {
-            onKey(row, i, keyLine(table, i, start, plan, index, lineOf, spans), true);
+            int line = index.search(start, size_t(i), plan.keys[size_t(i)]);
+            if (row.from.inside)
+                line = lineWithinObject(table, i, line, plan, index, lineOf, spans);
+            onKey(row, i, line, true);
             ++i;
             continue;
         }
@@ -631,29 +642,33 @@ static void bindObject(const KeyRow &row, const ControlIndex &controls, bool fou
         DisableControls({ control });
 }
 
-// The file whose value a control shows (its path), kept from the load that
-// put it in.
-static const char kValueSource[] = "plindorValueSource";
+// The number that stands for a file's path, the same for the whole run.
+static int sourceOf(const QString &filePath)
+{
+    static auto *sources = new QHash<QString, int>; // never destroyed
+    const auto it = sources->constFind(filePath);
+    return it != sources->cend() ? it.value()
+                                 : sources->insert(filePath, int(sources->size()) + 1).value();
+}
 
 // After a row's load: a control that shows a value of this file notes the
-// file. One that shows none (its key not found, not searched, or unreadable)
-// while it still shows a value of another file, a configuration loaded
-// before, is cleared: it shows nothing rather than another folder's value.
-static void noteValueSource(
-    const KeyRow &row, const RowControls &controls, bool found, const QString &filePath)
+// file in `shown` (its row's entry of RootIndex::valueSources). One that
+// shows none (its key not found, not searched, or unreadable) while it still
+// shows a value of another file, a configuration loaded before, is cleared:
+// it shows nothing rather than another folder's value.
+static void noteValueSource(const ControlKind &kind, const KeyRow &row, const RowControls &controls,
+    bool found, int source, int &shown)
 {
-    const ControlKind &kind = controlKind(row.kind);
     if (!kind.clear)
         return;
     if (found && ControlProps::ownEnabled(controls.first)) {
-        ControlProps::setValue(controls.first, kValueSource, filePath);
+        shown = source;
         return;
     }
-    const QVariant source = ControlProps::value(controls.first, kValueSource);
-    if (!source.isValid() || source.toString() == filePath)
+    if (shown == 0 || shown == source)
         return;
     kind.clear(row, controls);
-    ControlProps::setValue(controls.first, kValueSource, QVariant());
+    shown = 0;
 }
 
 // --- change tracking --------------------------------------------------------
@@ -817,7 +832,10 @@ void load(const SectionTable &table, const QList<QWidget *> &roots, ConfigState 
     std::vector<std::optional<RowControls>> resolved(table.rowCount);
     const auto indexOfLines = keyLinesOf(tablePlan, section.Lines);
     const KeyLineIndex &index = *indexOfLines;
-    const QString filePath = state.ConfigDir + section.FileName;
+    const int source = sourceOf(state.ConfigDir + section.FileName);
+    std::vector<int> noRoot;
+    std::vector<int> &sources = root ? RootIndex::of(root)->valueSources(table) : noRoot;
+    sources.resize(table.rowCount);
     walkRows(
         table, plan, index, section.KeyLines,
         [&](const KeyRow &row, bool found, bool searched) {
@@ -844,7 +862,8 @@ void load(const SectionTable &table, const QList<QWidget *> &roots, ConfigState 
                         section.KeyLines[row.slot] };
                     kind.load(row, controls, args);
                 }
-                noteValueSource(row, controls, section.KeyLines[row.slot] >= 0, filePath);
+                noteValueSource(kind, row, controls, section.KeyLines[row.slot] >= 0, source,
+                    sources[size_t(i)]);
             }
             if (row.afterLoad)
                 row.afterLoad(root);
