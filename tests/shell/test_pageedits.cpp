@@ -17,6 +17,8 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -515,4 +517,38 @@ TEST(PageEdits, ColourPickerOnAReferenceOpensOnTheSwatchColour)
     p.press("btcolor10");
     EXPECT_EQ(openedOn, p.control<ColorSwatch>("Shape10")->brushColor());
     EXPECT_EQ(openedOn, ColorSwatch::kBlankColor);
+}
+
+// References kept in comments of xvm.xc or of the main file, to files that
+// exist, do not choose the files the pages edit: only the live references do.
+TEST(PageEdits, CommentedReferencesDoNotChooseTheEditedFiles)
+{
+    ShellFixture fixture;
+    fixture.writeStandardConfig();
+    ASSERT_TRUE(TestSupport::copyTree(
+        fixture.xvmDir + QStringLiteral("cfg"), fixture.xvmDir + QStringLiteral("old")));
+    ASSERT_TRUE(TestSupport::writeBytes(fixture.xvmDir + QStringLiteral("xvm.xc"),
+        "// An older configuration: // ${\"old/@main.xc\":\".\"}\r\n"
+        "// ${\"old/@main.xc\":\".\"}\r\n"
+        "/* ${\"old/@main.xc\"}\r\n   was used before */\r\n"
+        "${\"cfg/@main.xc\"}\r\n"));
+    const QString mainFile = fixture.xvmDir + QStringLiteral("cfg/@main.xc");
+    const QByteArray main = TestSupport::readBytes(mainFile);
+    ASSERT_TRUE(TestSupport::writeBytes(mainFile,
+        replaced(main, "  \"login\": ${\"login.xc\":\"login\"},",
+            "  // \"login\": ${\"old/login.xc\":\"login\"},\r\n"
+            "  /* \"hitLog\": ${\"old/hitLog.xc\":\"hitLog\"}, */\r\n"
+            "  \"login\": ${\"login.xc\":\"login\"},")));
+    ASSERT_TRUE(QDir().mkpath(fixture.xvmDir + QStringLiteral("cfg/old")));
+    for (const QString name : { QStringLiteral("login.xc"), QStringLiteral("hitLog.xc") }) {
+        ASSERT_TRUE(QFile::copy(fixture.xvmDir + QStringLiteral("cfg/") + name,
+            fixture.xvmDir + QStringLiteral("cfg/old/") + name));
+    }
+
+    TPlindor_Form1 &window = fixture.startAndLoad();
+    const ConfigState &state = window.state();
+    EXPECT_EQ(state.ConfigSubDir, QStringLiteral("cfg\\"));
+    EXPECT_EQ(state.MainConfigFile, QStringLiteral("@main.xc"));
+    EXPECT_EQ(state.section(SectionId::Login).FileName, QStringLiteral("login.xc"));
+    EXPECT_EQ(state.section(SectionId::HitLog).FileName, QStringLiteral("hitLog.xc"));
 }
