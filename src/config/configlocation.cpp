@@ -1,5 +1,6 @@
 #include "configlocation.h"
 
+#include "configsyntax.h"
 #include "pathcase.h"
 #include "sectionfile.h"
 #include "textprimitives.h"
@@ -93,8 +94,10 @@ bool activ_conf(ConfigState &state, LocationObserver &observer)
     }
     state.XvmLines = boot->lines;
 
+    // A reference in a comment is no longer used by the game: only the text
+    // outside comments is searched.
     QString text;
-    for (const QString &line : std::as_const(state.XvmLines))
+    for (const QString &line : withoutComments(state.XvmLines))
         text += line + QLatin1String("\r\n");
 
     QString candidate;
@@ -122,7 +125,9 @@ QString FindFilesXVM(const QString &FindStr, const QStringList &FileXVMAllStr)
 {
     if (FindStr.isEmpty())
         return QStringLiteral("-1");
-    for (const QString &line : FileXVMAllStr) {
+    // Keys and references in comments (a reference that is no longer used,
+    // kept for later) count for nothing.
+    for (const QString &line : withoutComments(FileXVMAllStr)) {
         const QString t = trimBlanks(line);
         const int k = t.indexOf(FindStr);
         if (t.isEmpty() || k < 0 || t.indexOf(QLatin1String("${"), k) < 0)

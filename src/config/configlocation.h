@@ -41,7 +41,8 @@ struct SectionLocation
 const QVector<SectionLocation> &sectionLocations();
 
 // Reads xvm.xc from state.XvmDir and fills XvmLines, ConfigSubDir (with "\"
-// separators) and MainConfigFile and ConfigDir. False when the start-up has to
+// separators) and MainConfigFile and ConfigDir; references inside comments
+// are not seen. False when the start-up has to
 // be aborted (the observer has been asked to show "Msg1" or "Msg2").
 bool activ_conf(ConfigState &state, LocationObserver &observer);
 
@@ -51,6 +52,7 @@ bool activ_conf(ConfigState &state, LocationObserver &observer);
 bool loadMainConfig(ConfigState &state, QString *error = nullptr);
 
 // The file name that the reference of key `FindStr` in the lines names, or "-1".
+// Keys and references inside comments are not seen.
 QString FindFilesXVM(const QString &FindStr, const QStringList &FileXVMAllStr);
 
 // Resolves the section's file through the parent lines and loads it when it

@@ -88,12 +88,25 @@ static std::optional<std::pair<qsizetype, qsizetype>> tokenSpan(
         return std::nullopt;
 
     const QChar first = line.at(begin);
-    if (first == QLatin1Char('$') || first == QLatin1Char('"')) {
-        const QChar closer = first == QLatin1Char('$') ? QLatin1Char('}') : QLatin1Char('"');
-        const qsizetype end = size - begin > 1 ? line.indexOf(closer, begin + 1) : -1;
+    if (first == QLatin1Char('$')) {
+        const qsizetype end = size - begin > 1 ? line.indexOf(QLatin1Char('}'), begin + 1) : -1;
         if (end < 0)
             return std::nullopt;
         return std::make_pair(begin, end - begin + 1);
+    }
+    if (first == QLatin1Char('"')) {
+        // A quote after an odd number of backslashes is part of the text, so
+        // a string that holds one is cut whole; one after an even number (an
+        // escaped backslash) ends it.
+        for (qsizetype end = line.indexOf(QLatin1Char('"'), begin + 1); end >= 0;
+             end = line.indexOf(QLatin1Char('"'), end + 1)) {
+            qsizetype backslashes = 0;
+            while (line.at(end - 1 - backslashes) == QLatin1Char('\\'))
+                ++backslashes;
+            if (backslashes % 2 == 0)
+                return std::make_pair(begin, end - begin + 1);
+        }
+        return std::nullopt;
     }
 
     for (qsizetype i = begin + 1; i < size; ++i) {

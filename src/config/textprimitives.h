@@ -25,7 +25,8 @@ QString trimBlanks(const QString &text);
 int Search_Line(int Line, const QString &Search, const QStringList &temp_list);
 
 // The value token after the key's colon: a reference "$...}", a quoted string
-// with its quotes, or a bare token up to ",", blank, tab or "}".
+// with its quotes (up to the first quote that no backslash escapes), or a
+// bare token up to ",", blank, tab or "}".
 QString new_change_str(const QString &sub_str, const QString &full_str);
 
 // Search_Line and new_change_str of the line it finds at once, the key being

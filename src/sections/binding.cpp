@@ -8,6 +8,7 @@
 #include "helpimage.h"
 #include "trackbar.h"
 
+#include "config/configsyntax.h"
 #include "config/listvalues.h"
 #include "config/textprimitives.h"
 
@@ -67,6 +68,39 @@ static void setEnabledAs(QWidget *widget, bool enabled)
         widget->setEnabled(enabled);
 }
 
+namespace {
+
+// Keeps a widget's own Enabled flag equal to that of the control it watches.
+class EnabledFollower final : public QObject
+{
+public:
+    EnabledFollower(QWidget *control, QWidget *follower)
+        : QObject(control)
+        , m_follower(follower)
+    { }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::EnabledChange && m_follower)
+            m_follower->setEnabled(ControlProps::ownEnabled(static_cast<QWidget *>(watched)));
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_follower; // owned by the page
+};
+
+} // namespace
+
+void followEnabledState(QWidget *control, QWidget *companion)
+{
+    if (!control || !companion)
+        return;
+    control->installEventFilter(new EnabledFollower(control, companion));
+    companion->setEnabled(ControlProps::ownEnabled(control));
+}
+
 static void setControlsEnabled(std::initializer_list<QWidget *> controls, bool enabled)
 {
     for (QWidget *control : controls) {
@@ -110,16 +144,7 @@ static std::optional<bool> readBoolean(const QString &token)
     return std::nullopt;
 }
 
-// What every load routine does first: finds the key from `start` into `slot`
-// and enables the controls, or disables them when the key is missing. The
-// value token after the key, or no value when it is missing.
-//
-// A key whose value stands on a later line (the line ends after the colon,
-// or a comment follows it) has no token on its own line: there is nothing to
-// show, and a save would have nothing to replace or would write over the
-// comment. Its controls are disabled like those of an unreadable value, the
-// slot keeping the key's line.
-static std::optional<QString> findToken(std::initializer_list<QWidget *> controls,
+std::optional<QString> findValueToken(std::initializer_list<QWidget *> controls,
     const QStringList &lines, const QString &key, int start, int &slot)
 {
     QString token;
@@ -157,7 +182,7 @@ static QString booleanToken(bool value)
 void LoadCheckBox(QCheckBox *box, const QStringList &lines, QString scratch, const QString &key,
     int start, int &slot, const QString &fileName)
 {
-    const auto token = findToken({ box }, lines, key, start, slot);
+    const auto token = findValueToken({ box }, lines, key, start, slot);
     if (!token)
         return;
     scratch = *token;
@@ -208,7 +233,7 @@ static QString colorEditText(const QString &token, ColorSwatch *swatch)
 void LoadEdit(QLineEdit *edit, ColorSwatch *swatch, const QStringList &lines, QString scratch,
     const QString &key, int start, int &slot, HelpImage *helpImage, const QString &fileName)
 {
-    const auto token = findToken({ edit }, lines, key, start, slot);
+    const auto token = findValueToken({ edit }, lines, key, start, slot);
     if (!token)
         return;
     scratch = *token;
@@ -242,6 +267,15 @@ void LoadEdit(QLineEdit *edit, ColorSwatch *swatch, const QStringList &lines, QS
         helpImage->setVisible(false);
 }
 
+// What a colour edit's text is written as: "#RRGGBB" in the file's colour
+// form, anything else (null, a reference, a substitution name) as a text.
+static QString colorToken(const QString &text)
+{
+    if (text.startsWith(QLatin1Char('#')))
+        return textToken(QLatin1String("0x") + text.mid(1));
+    return textToken(text);
+}
+
 void SaveEdit(QLineEdit *edit, QStringList &lines, QString scratch, const QString &key, int slot)
 {
     if (!canSave(edit, lines, slot))
@@ -250,10 +284,10 @@ void SaveEdit(QLineEdit *edit, QStringList &lines, QString scratch, const QStrin
     const QVariant loadedText = ControlProps::value(edit, kLoadedText);
     if (loadedText.isValid() && loadedText.toString() == text)
         scratch = ControlProps::value(edit, kLoadedToken).toString();
-    else if (ControlProps::value(edit, kColorEdit).toBool() || text == QLatin1String("null"))
-        scratch = RecStartEnd(text);
+    else if (ControlProps::value(edit, kColorEdit).toBool())
+        scratch = colorToken(text);
     else
-        scratch = QLatin1Char('"') + text + QLatin1Char('"'); // "#" starts a text, not a colour
+        scratch = textToken(text); // "#" starts a text, not a colour
     writeToken(lines, slot, key, scratch);
 }
 
@@ -288,7 +322,7 @@ static void setDecimalPlacesFromStep(DecimalSpinEdit *spin)
 void LoadSpinEdit(DecimalSpinEdit *spin, TrackBar *bar, const QStringList &lines, QString scratch,
     const QString &key, int start, int &slot, QWidget *helpControl, const QString &fileName)
 {
-    const auto token = findToken({ spin, bar }, lines, key, start, slot);
+    const auto token = findValueToken({ spin, bar }, lines, key, start, slot);
     if (!token)
         return;
     scratch = *token;
@@ -362,7 +396,7 @@ static int equalItem(const QComboBox *combo, const QString &token)
 void LoadComboBox(QComboBox *combo, const QStringList &lines, QString scratch, const QString &key,
     int start, int &slot, QWidget *helpControl, const QString &fileName)
 {
-    const auto token = findToken({ combo }, lines, key, start, slot);
+    const auto token = findValueToken({ combo }, lines, key, start, slot);
     if (!token)
         return;
     scratch = QString(*token).remove(QLatin1Char('"'));
@@ -403,7 +437,7 @@ void SaveComboBox(
 void LoadRadioPair(QRadioButton *onTrue, QRadioButton *onFalse, const QStringList &lines,
     QString scratch, const QString &key, int start, int &slot, const QString &fileName)
 {
-    const auto token = findToken({ onTrue, onFalse }, lines, key, start, slot);
+    const auto token = findValueToken({ onTrue, onFalse }, lines, key, start, slot);
     if (!token)
         return;
     scratch = *token;
@@ -432,7 +466,7 @@ void SaveRadioPair(
 void LoadHeaderLabel(QLabel *label, const QStringList &mainLines, const QString &mainFile,
     const QString &key, QString scratch, int start, int &slot, HelpImage *helpImage, QString &value)
 {
-    const auto token = findToken({ label }, mainLines, key, start, slot);
+    const auto token = findValueToken({ label }, mainLines, key, start, slot);
     if (!token)
         return;
     // A value that is not a quoted string (a number, a reference) is shown as

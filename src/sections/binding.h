@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <initializer_list>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -26,17 +27,34 @@ class TrackBar;
 
 void DisableControls(std::initializer_list<QWidget *> controls);
 void EnableControls(std::initializer_list<QWidget *> controls);
+// Keeps `companion`'s own Enabled flag equal to `control`'s, whatever
+// enables or disables it: the colour button beside a colour edit, which
+// would otherwise put a colour into an edit that no save writes.
+void followEnabledState(QWidget *control, QWidget *companion);
+
+// What every load routine does first: finds the key from `start` into `slot`
+// and enables the controls, or disables them when the key is missing. The
+// value token after the key, or no value when it is missing.
+//
+// A key whose value stands on a later line (the line ends after the colon,
+// or a comment follows it) has no token on its own line: there is nothing to
+// show, and a save would have nothing to replace or would write over the
+// comment. Its controls are disabled like those of an unreadable value, the
+// slot keeping the key's line.
+std::optional<QString> findValueToken(std::initializer_list<QWidget *> controls,
+    const QStringList &lines, const QString &key, int start, int &slot);
 
 void LoadCheckBox(QCheckBox *box, const QStringList &lines, QString scratch, const QString &key,
     int start, int &slot, const QString &fileName);
 void SaveCheckBox(
     QCheckBox *box, QStringList &lines, QString scratch, const QString &key, int slot);
 
-// A plain edit (no swatch) shows a string's contents and writes its text in
-// double quotes ("null" stays bare); a colour edit (with a swatch) shows
-// "#RRGGBB" or "null", paints the swatch and writes the colour form. A
-// reference is shown as written. An edit whose text is still the one its load
-// showed writes the loaded token back unchanged.
+// A plain edit (no swatch) shows a string's contents as written (escapes
+// included) and writes its text as a quoted string that a reader takes whole
+// ("null" and a text that is one whole reference stay bare); a colour edit
+// (with a swatch) shows "#RRGGBB" or "null", paints the swatch and writes the
+// colour form. A reference is shown as written. An edit whose text is still
+// the one its load showed writes the loaded token back unchanged.
 void LoadEdit(QLineEdit *edit, ColorSwatch *swatch, const QStringList &lines, QString scratch,
     const QString &key, int start, int &slot, HelpImage *helpImage, const QString &fileName);
 void SaveEdit(QLineEdit *edit, QStringList &lines, QString scratch, const QString &key, int slot);

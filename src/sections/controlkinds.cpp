@@ -20,6 +20,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QToolButton>
 
 #include <algorithm>
@@ -138,9 +139,11 @@ static RowWidgets createColorEdit(const KeyRow &row, QWidget *container)
     auto *swatch = named<ColorSwatch>(row.controls.second, container);
     w.second = swatch;
     attachColorKeyPress(edit);
-    // The main window connects the button to the colour picker.
-    if (row.controls.button)
+    if (row.controls.button) {
+        // The main window connects the button to the colour picker.
         w.button = createColorButton(controlName(row.controls.button), container);
+        followEnabledState(edit, w.button);
+    }
     return w;
 }
 
@@ -307,6 +310,54 @@ static constexpr auto saveComboBox = saveFirst<QComboBox, SaveComboBox>;
 static constexpr auto saveRadioPair = saveFirst<QRadioButton, SaveRadioPair>;
 static constexpr auto saveKeyCode = saveFirst<QComboBox, SaveKeyCode>;
 
+// --- clear ----------------------------------------------------------------
+
+static void clearCheckBox(const KeyRow &, const RowControls &c)
+{
+    as<QCheckBox>(c.first)->setChecked(false);
+}
+
+static void clearEdit(const KeyRow &, const RowControls &c)
+{
+    as<QLineEdit>(c.first)->clear();
+    if (auto *swatch = as<ColorSwatch>(c.second)) {
+        swatch->setBrushColor(ColorSwatch::kBlankColor);
+        ControlProps::setHint(swatch, QString());
+    }
+}
+
+// The bar goes back to its start without moving the spin edit, which then
+// shows no number.
+static void clearSpinEdit(const KeyRow &, const RowControls &c)
+{
+    if (auto *bar = as<TrackBar>(c.second)) {
+        const QSignalBlocker quiet(bar);
+        bar->setPosition(bar->minimum());
+        bar->setSelEnd(bar->position());
+    }
+    as<DecimalSpinEdit>(c.first)->showText(QString());
+}
+
+static void clearComboBox(const KeyRow &, const RowControls &c)
+{
+    as<QComboBox>(c.first)->setCurrentIndex(-1);
+}
+
+// An exclusive pair keeps one button checked: both are unchecked with the
+// exclusion off for a moment.
+static void clearRadioPair(const KeyRow &, const RowControls &c)
+{
+    for (QWidget *control : { c.first, c.second }) {
+        auto *button = as<QRadioButton>(control);
+        if (!button)
+            continue;
+        const bool exclusive = button->autoExclusive();
+        button->setAutoExclusive(false);
+        button->setChecked(false);
+        button->setAutoExclusive(exclusive);
+    }
+}
+
 // --- registry -------------------------------------------------------------
 
 // Which handlers run while a page loads: the colour key filter is attached
@@ -318,16 +369,16 @@ static constexpr auto saveKeyCode = saveFirst<QComboBox, SaveKeyCode>;
 
 // clang-format off
 static const ControlKind kControlKinds[] = {
-    { Kind::Object,      createNothing,     nullptr,         nullptr      },
-    { Kind::CheckBox,    createCheckBox,    loadCheckBox,    saveCheckBox },
-    { Kind::Edit,        createEdit,        loadEdit,        saveEdit     },
-    { Kind::ColorEdit,   createColorEdit,   loadColorEdit,   saveEdit     },
-    { Kind::SpinEdit,    createSpinEdit,    loadSpinEdit,    saveSpinEdit },
-    { Kind::SpinEditBar, createSpinEdit,    loadSpinEdit,    saveSpinEdit },
-    { Kind::ComboBox,    createComboBox,    loadComboBox,    saveComboBox },
-    { Kind::RadioPair,   createRadioPair,   loadRadioPair,   saveRadioPair },
-    { Kind::HeaderLabel, createHeaderLabel, loadHeaderLabel, nullptr      },
-    { Kind::KeyCode,     createComboBox,    loadKeyCode,     saveKeyCode  },
+    { Kind::Object,      createNothing,     nullptr,         nullptr,       nullptr        },
+    { Kind::CheckBox,    createCheckBox,    loadCheckBox,    saveCheckBox,  clearCheckBox  },
+    { Kind::Edit,        createEdit,        loadEdit,        saveEdit,      clearEdit      },
+    { Kind::ColorEdit,   createColorEdit,   loadColorEdit,   saveEdit,      clearEdit      },
+    { Kind::SpinEdit,    createSpinEdit,    loadSpinEdit,    saveSpinEdit,  clearSpinEdit  },
+    { Kind::SpinEditBar, createSpinEdit,    loadSpinEdit,    saveSpinEdit,  clearSpinEdit  },
+    { Kind::ComboBox,    createComboBox,    loadComboBox,    saveComboBox,  clearComboBox  },
+    { Kind::RadioPair,   createRadioPair,   loadRadioPair,   saveRadioPair, clearRadioPair },
+    { Kind::HeaderLabel, createHeaderLabel, loadHeaderLabel, nullptr,       nullptr        },
+    { Kind::KeyCode,     createComboBox,    loadKeyCode,     saveKeyCode,   clearComboBox  },
 };
 // clang-format on
 

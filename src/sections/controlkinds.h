@@ -46,8 +46,11 @@ struct LoadArgs
 };
 
 // One entry per kind: create the controls, put a value in (load), take a
-// value out (save). Object rows are handled by the engine itself and have no
-// load or save; header labels have no save (the header editor saves them).
+// value out (save), and show no value (clear: an empty text, no selection,
+// nothing checked), for a control whose key a load did not find that still
+// shows a value of another file. Object rows are handled by the engine itself
+// and have none of the last three; header labels have no save (the header
+// editor saves them) and are not cleared.
 struct ControlKind
 {
     Kind kind;
@@ -55,6 +58,7 @@ struct ControlKind
     void (*load)(const KeyRow &row, const RowControls &controls, const LoadArgs &args);
     void (*save)(const KeyRow &row, const RowControls &controls, QStringList &lines,
         const QString &scratch, const QString &key, int slot);
+    void (*clear)(const KeyRow &row, const RowControls &controls);
 };
 
 const ControlKind &controlKind(Kind kind);

@@ -6,6 +6,7 @@
 
 #include "config/bracketbalance.h"
 #include "config/configstate.h"
+#include "config/configsyntax.h"
 #include "config/pathcase.h"
 #include "config/textprimitives.h"
 
@@ -154,6 +155,19 @@ private:
     QWidget *m_root;
     QHash<QString, QPointer<QWidget>> m_byName;
     QHash<const char *, Found> m_byAddress;
+
+public:
+    // For each row of a table loaded below this root, the file whose value
+    // its control shows (a number from sourceOf), 0 where none.
+    std::vector<int> &valueSources(const SectionTable &table)
+    {
+        std::vector<int> &sources = m_valueSources[table.rows];
+        sources.resize(table.rowCount);
+        return sources;
+    }
+
+private:
+    QHash<const KeyRow *, std::vector<int>> m_valueSources;
 };
 
 // The controls below the roots by object name: the first root that holds a
@@ -359,6 +373,8 @@ public:
             && (m_plan.get() == &plan || m_plan->keys == plan.keys);
     }
 
+    const QStringList &lines() const { return m_lines; }
+
     // Search_Line(start, key of row `row`, lines).
     int search(int start, size_t row, const QString &key) const
     {
@@ -462,27 +478,79 @@ static int startLine(const KeyRow &row, int rowIndex, const TablePlan &plan,
     return -1;
 }
 
-// The row order of the load frame: object rows are searched here, key rows
-// are handed to `onKey` with their index and start line (which sets their
-// slot).
+// Whether the key found on `line` stands between the braces of `span`: on
+// the lines of the braces, the key's first place on the line (the one its
+// value is read after) counts.
+static bool liesWithin(
+    const QStringList &lines, int line, const QString &key, const std::optional<ObjectSpan> &span)
+{
+    if (!span || line < span->open.line || line > span->close.line)
+        return false;
+    const qsizetype at = lines.at(line).indexOf(key);
+    return (line != span->open.line || at > span->open.column)
+        && (line != span->close.line || at < span->close.column);
+}
+
+// `line`, the line of a key row kept within its object, when it lies
+// between that object's braces; -1 when not. `spans` keeps the objects worked
+// out in this walk.
+static int lineWithinObject(const SectionTable &table, int rowIndex, int line,
+    const TablePlan &plan, const KeyLineIndex &index, const QVector<int> &lineOf,
+    std::vector<std::pair<int, std::optional<ObjectSpan>>> &spans)
+{
+    const int owner = ownerRow(table, rowIndex);
+    const int objectLine = lineOf.value(table.rows[rowIndex].from.slot, -1);
+    if (line < 0 || owner < 0 || objectLine < 0)
+        return -1;
+    auto it = std::find_if(
+        spans.begin(), spans.end(), [owner](const auto &kept) { return kept.first == owner; });
+    if (it == spans.end()) {
+        spans.emplace_back(owner, objectSpan(index.lines(), objectLine, plan.keys[size_t(owner)]));
+        it = spans.end() - 1;
+    }
+    return liesWithin(index.lines(), line, plan.keys[size_t(rowIndex)], it->second) ? line : -1;
+}
+
+// The row order of the load frame: object rows are searched here and handed
+// to `onObject` with whether they were found and searched; key rows are
+// handed to `onKey` with their index and the line of their key (-1 when not
+// found), which sets their slot, and whether they were searched. The rows
+// that a missing object makes the walk pass over are handed on as not found
+// and not searched, their slots untouched.
 template <typename OnObject, typename OnKey>
 static void walkRows(const SectionTable &table, const TablePlan &plan, const KeyLineIndex &index,
     QVector<int> &lineOf, OnObject onObject, OnKey onKey)
 {
     const int count = int(table.rowCount);
+    std::vector<std::pair<int, std::optional<ObjectSpan>>> spans;
     int i = 0;
     while (i < count) {
         const KeyRow &row = table.rows[i];
         const int start = startLine(row, i, plan, index, lineOf);
         if (row.kind != Kind::Object) {
-            onKey(row, i, start);
+            int line = index.search(start, size_t(i), plan.keys[size_t(i)]);
+            if (row.from.inside)
+                line = lineWithinObject(table, i, line, plan, index, lineOf, spans);
+            onKey(row, i, line, true);
             ++i;
             continue;
         }
         const int line = index.search(start, size_t(i), plan.keys[size_t(i)]);
         lineOf[row.slot] = line;
-        onObject(row, line >= 0);
-        i = line >= 0 ? i + 1 : rowAfterMissingObject(table, i);
+        onObject(row, line >= 0, true);
+        if (line >= 0) {
+            ++i;
+            continue;
+        }
+        const int next = rowAfterMissingObject(table, i);
+        for (int j = i + 1; j < next; ++j) {
+            const KeyRow &passed = table.rows[j];
+            if (passed.kind == Kind::Object)
+                onObject(passed, false, false);
+            else
+                onKey(passed, j, -1, false);
+        }
+        i = next;
     }
 }
 
@@ -515,9 +583,10 @@ static QVector<int> findSlots(const SectionTable &table,
     const KeyLineIndex &index = *indexOfLines;
     QVector<int> lineOf(table.slotCount, -1);
     walkRows(
-        table, plan, index, lineOf, [](const KeyRow &, bool) {},
-        [&](const KeyRow &row, int i, int start) {
-            lineOf[row.slot] = index.search(start, size_t(i), plan.keys[size_t(i)]);
+        table, plan, index, lineOf, [](const KeyRow &, bool, bool) {},
+        [&](const KeyRow &row, int, int line, bool searched) {
+            if (searched)
+                lineOf[row.slot] = line;
         });
     return lineOf;
 }
@@ -547,6 +616,22 @@ static RowControls resolveControls(const KeyRow &row, const ControlIndex &contro
     return controls;
 }
 
+// Whether a widget around `control`, up to the page `root`, is disabled: a
+// row the load did not search keeps its own state there, shown disabled by
+// the group around it, as the load frame has always left it. Elsewhere (a
+// group on another tab than its section's) it is disabled itself.
+static bool disabledAround(const QWidget *control, const QWidget *root)
+{
+    for (const QWidget *around = control ? control->parentWidget() : nullptr; around;
+         around = around->parentWidget()) {
+        if (!ControlProps::ownEnabled(around))
+            return true;
+        if (around == root)
+            break;
+    }
+    return false;
+}
+
 static void bindObject(const KeyRow &row, const ControlIndex &controls, bool found)
 {
     QWidget *control = controls.find(row.controls.first);
@@ -557,6 +642,35 @@ static void bindObject(const KeyRow &row, const ControlIndex &controls, bool fou
         EnableControls({ control });
     else
         DisableControls({ control });
+}
+
+// The number that stands for a file's path, the same for the whole run.
+static int sourceOf(const QString &filePath)
+{
+    static auto *sources = new QHash<QString, int>; // never destroyed
+    const auto it = sources->constFind(filePath);
+    return it != sources->cend() ? it.value()
+                                 : sources->insert(filePath, int(sources->size()) + 1).value();
+}
+
+// After a row's load: a control that shows a value of this file notes the
+// file in `shown` (its row's entry of RootIndex::valueSources). One that
+// shows none (its key not found, not searched, or unreadable) while it still
+// shows a value of another file, a configuration loaded before, is cleared:
+// it shows nothing rather than another folder's value.
+static void noteValueSource(const ControlKind &kind, const KeyRow &row, const RowControls &controls,
+    bool found, int source, int &shown)
+{
+    if (!kind.clear)
+        return;
+    if (found && ControlProps::ownEnabled(controls.first)) {
+        shown = source;
+        return;
+    }
+    if (shown == 0 || shown == source)
+        return;
+    kind.clear(row, controls);
+    shown = 0;
 }
 
 // --- change tracking --------------------------------------------------------
@@ -720,24 +834,38 @@ void load(const SectionTable &table, const QList<QWidget *> &roots, ConfigState 
     std::vector<std::optional<RowControls>> resolved(table.rowCount);
     const auto indexOfLines = keyLinesOf(tablePlan, section.Lines);
     const KeyLineIndex &index = *indexOfLines;
+    const int source = sourceOf(state.ConfigDir + section.FileName);
+    std::vector<int> noRoot;
+    std::vector<int> &sources = root ? RootIndex::of(root)->valueSources(table) : noRoot;
+    sources.resize(table.rowCount);
     walkRows(
         table, plan, index, section.KeyLines,
-        [&](const KeyRow &row, bool found) {
-            bindObject(row, controlIndex, found);
+        [&](const KeyRow &row, bool found, bool searched) {
+            if (searched || !disabledAround(controlIndex.find(row.controls.first), root))
+                bindObject(row, controlIndex, found);
             if (row.afterLoad)
                 row.afterLoad(root);
         },
-        [&](const KeyRow &row, int i, int start) {
+        [&](const KeyRow &row, int i, int line, bool searched) {
+            const ControlKind &kind = controlKind(row.kind);
+            // A header label the load does not reach keeps what it shows and
+            // what its editor starts from.
+            if (!searched && !kind.save)
+                return;
             const RowControls controls = resolveControls(row, controlIndex);
             resolved[size_t(i)] = controls;
-            const ControlKind &kind = controlKind(row.kind);
             if (controls.first && kind.load) {
-                // The kind searches from the key's own line, found there at once.
-                const QString &key = plan.keys[size_t(i)];
-                const LoadArgs args { section.Lines, section.FileName,
-                    section.Scratch[plan.scratch[size_t(i)]], key,
-                    index.search(start, size_t(i), key), section.KeyLines[row.slot] };
-                kind.load(row, controls, args);
+                // The kind searches from the key's own line, found there at
+                // once; a key not found disables its controls, and so does one
+                // not searched unless a group around it is disabled already.
+                if (searched || !disabledAround(controls.first, root)) {
+                    const LoadArgs args { section.Lines, section.FileName,
+                        section.Scratch[plan.scratch[size_t(i)]], plan.keys[size_t(i)], line,
+                        section.KeyLines[row.slot] };
+                    kind.load(row, controls, args);
+                }
+                noteValueSource(kind, row, controls, section.KeyLines[row.slot] >= 0, source,
+                    sources[size_t(i)]);
             }
             if (row.afterLoad)
                 row.afterLoad(root);

@@ -18,6 +18,13 @@ struct ConfigState;
 // write the file when a line changed). Controls are joined to rows by object
 // name below the given roots; the first root that holds a name wins.
 //
+// What a load does not find is shown disabled: a key not found, and a row
+// that a missing object makes the load pass over, unless a group around its
+// control is disabled already (a group that lies elsewhere, such as on
+// another tab, is disabled itself). A control whose key this load did not
+// find while it still shows a value that a load of another file put in (the
+// configuration before a change of folder) is cleared: it shows no value.
+//
 // Change tracking: right after a table's load, the engine notes for each key
 // row what its kind's save routine would write (run on a one-line copy of
 // the key), and a save writes a row only when that now differs, the control

@@ -83,14 +83,17 @@ void sCheckBox24Click(QWidget *root);
 void LoadSectionIconset(QWidget *window, ConfigState &state);
 bool SaveSectionIconset(QWidget *window, ConfigState &state, QString *error = nullptr);
 
-// The hotkeys page is the section's control. Its save writes nothing, not
-// even the file, when the last load did not find "minimapZoom".
+// The hotkeys page is the section's control. Each hotkey's keys are searched
+// between its own braces only. Its save writes nothing, not even the file,
+// when the last load did not find "minimapZoom".
 void LoadSectionHotkeys(QWidget *window, ConfigState &state);
 bool SaveSectionHotkeys(QWidget *window, ConfigState &state, QString *error = nullptr);
 // The key-code combo boxes of the hotkeys: a code shows the first item whose
 // code equals it, or no selection for a code that no item has (or a value
-// that is not a number). A save writes the picked item's code bare, and
-// nothing while the selection is the one the load made, or there is none.
+// that is not a number); a code on the next line, or behind a comment after
+// the colon, disables the combo box. A save writes the picked item's code
+// bare, and nothing while the selection is the one the load made, or there
+// is none.
 void LoadKeyCode(QComboBox *combo, const QStringList &lines, QString scratch, const QString &key,
     int start, int &slot, QWidget *helpControl, const QString &fileName);
 void SaveKeyCode(
@@ -138,7 +141,8 @@ void LoadSectionHitLog(QWidget *window, ConfigState &state);
 bool SaveSectionHitLog(QWidget *window, ConfigState &state, QString *error = nullptr);
 
 // The capture bar's colours keep their "null" switches CheckBox7 and
-// CheckBox8 in step after every load (see buildCaptureBarSwitches).
+// CheckBox8 in step after every load (see buildCaptureBarSwitches); a switch
+// is disabled with its colour edit.
 void LoadSectionCaptureBar(QWidget *window, ConfigState &state);
 bool SaveSectionCaptureBar(QWidget *window, ConfigState &state, QString *error = nullptr);
 // Puts the two bar colours and their "null" switches into the group

@@ -38,15 +38,21 @@ enum class Kind {
 // the first line at or after its start that holds the key and is neither of
 // theirs. A key whose name another key holds as its value (a mode object
 // named by the line that selects the mode) is found this way.
+//
+// A search may also keep within the object it starts from: a key found only
+// after that object's closing brace (in a later object with the same key
+// names) counts as not found.
 struct From
 {
     int slot = -1; // -1: line 0
     int passOver = -1; // slots whose lines the search passes over; -1: none
     int passOverToo = -1;
     bool beside = false; // the row follows that object in the file, beside it, not inside it
+    bool inside = false; // the key is searched between that object's braces only
 
     static constexpr From line0() { return From {}; }
     static constexpr From row(int slot) { return From { slot }; }
+    static constexpr From within(int slot) { return From { slot, -1, -1, false, true }; }
     static constexpr From rowPassingOver(int slot, int passOver, int passOverToo = -1)
     {
         return From { slot, passOver, passOverToo };
@@ -160,7 +166,8 @@ struct KeyRow
     SpinDesign spin; // spin edits
     ComboDesign combo; // combo boxes
     int maxLength = 0; // edits; 0: no limit
-    RowHook afterLoad = nullptr; // runs right after the row is loaded, found or not
+    // Runs right after the row is loaded, found or not, or passed over.
+    RowHook afterLoad = nullptr;
     // A group box of this name, in the row's container, only lays the control
     // out beside others of its kind; no load enables or disables it.
     const char *frame = nullptr;

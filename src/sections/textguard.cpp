@@ -1,5 +1,7 @@
 #include "textguard.h"
 
+#include "config/configsyntax.h"
+
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QValidator>
@@ -25,6 +27,14 @@ bool hasBareQuote(const QString &text)
     return false;
 }
 
+// A reference ("${...}") is shown and edited as the file holds it, its
+// quotes bare: a save writes it bare while it is one whole reference, and as
+// a quoted string with its quotes escaped once it is not.
+bool isReferenceText(const QString &text)
+{
+    return text.startsWith(QLatin1String("${"));
+}
+
 class PlainTextValidator final : public QValidator
 {
 public:
@@ -32,7 +42,9 @@ public:
 
     State validate(QString &input, int &) const override
     {
-        return hasLineBreak(input) || hasBareQuote(input) ? Invalid : Acceptable;
+        if (hasLineBreak(input) || !hasOnlyValidEscapes(input))
+            return Invalid;
+        return hasBareQuote(input) && !isReferenceText(input) ? Invalid : Acceptable;
     }
 };
 
@@ -47,7 +59,7 @@ public:
             return Invalid;
         // A reference is shown (and edited) as the file holds it.
         if (input.startsWith(QLatin1Char('$')))
-            return Acceptable;
+            return hasOnlyValidEscapes(input) ? Acceptable : Invalid;
         static const QRegularExpression hexDigits(QStringLiteral("^#?[0-9A-Fa-f]*$"));
         static const QRegularExpression fileForm(
             QStringLiteral("^#?0[xX]([0-9A-Fa-f]{6}|[0-9A-Fa-f]{8})$"));

@@ -8,12 +8,14 @@ class QLineEdit;
 // checked, so a value read from a file is shown as it stands.
 namespace TextGuard {
 
-// A value written inside double quotes: no line break, and no double quote
-// unless escaped with a backslash.
+// A value written inside double quotes: no line break, no double quote
+// unless escaped with a backslash (or standing in a reference, "${...}", as
+// the file holds it), and no backslash that begins no valid escape.
 void guardPlainText(QLineEdit *edit);
 
 // A colour edit: "#" and a colour's hexadecimal digits, a substitution name
-// ("def.al"), "null", or a reference as the file holds it; no line break.
+// ("def.al"), "null", or a reference as the file holds it (without a
+// backslash that begins no valid escape); no line break.
 // A colour pasted in its file form ("0xRRGGBB") comes in as "#RRGGBB".
 void guardColorText(QLineEdit *edit);
 

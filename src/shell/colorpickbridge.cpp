@@ -6,12 +6,22 @@
 
 #include <QLineEdit>
 
+// A reference ("${...}") names its colour elsewhere: its letters read as
+// hexadecimal digits would be some other colour. It opens on the colour its
+// swatch shows, or white without one.
+static RColor startColor(const QString &text, const ColorSwatch *swatch)
+{
+    if (text.startsWith(QLatin1String("${")))
+        return { swatch ? swatch->brushColor() : ColorSwatch::kBlankColor, TStrFormat::sfNone };
+    return StrToRColor(text, false);
+}
+
 bool ColorPickDialogExecute(QLineEdit *edit, ColorSwatch *swatch, const QString &langCode)
 {
     if (!edit)
         return false;
     // "null" and substitution names open on black.
-    const RColor start = StrToRColor(edit->text(), false);
+    const RColor start = startColor(edit->text(), swatch);
     const quint16 language = langCode == QLatin1String("Ru") ? 0 : 1;
     // Asked for in "#" notation, so the result line shows what will be written.
     TColorPickDialog dialog({ start.Color, TStrFormat::sfHex }, language);

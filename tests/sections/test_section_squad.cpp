@@ -71,5 +71,5 @@ TEST(SectionSquad, MacroControlsAreInTheGroupAndWriteNothing)
     ASSERT_TRUE(SaveSectionSquad(w.window.get(), w.state));
     EXPECT_EQ(changedLines(before, w.bytes(kFile)), QList<int> { 11 });
     EXPECT_EQ(w.lines(kFile).value(11),
-        QByteArray("    \"formatInfoField\": \"{{vehicle}} \"{{nick}}\"\",\r"));
+        QByteArray("    \"formatInfoField\": \"{{vehicle}} \\\"{{nick}}\\\"\",\r"));
 }

@@ -489,6 +489,39 @@ TEST(SectionEngine, ReloadAfterTheSectionKeyWasRemovedSavesNothing)
     EXPECT_EQ(p.bytes(), before);
 }
 
+// A file without its section key leaves no control of the section usable,
+// wherever the control lies: a group on another tab than the section's (the
+// hangar's ping servers) is disabled with the rest, and a save writes nothing.
+TEST(SectionEngine, FileWithoutItsSectionKeyLeavesNoControlUsable)
+{
+    const QList<const SectionTable *> tables = kSavedTables
+        + QList<const SectionTable *> { &kHangarTable, &kCarouselTable, &kUserInfoTable,
+              &kSquadTable, &kMinimapTable, &kMinimapAltTable };
+    for (const SectionTable *table : tables) {
+        SCOPED_TRACE(table->page);
+        SectionTestWindow w;
+        ASSERT_TRUE(w.useSample());
+        const QString file = fileOf(*table);
+        const QByteArray key = QByteArray("\"") + table->rows[0].key;
+        ASSERT_TRUE(w.editFile(file, key + '"', key + "Gone\""));
+        SectionCatalog::loadSection(table->id, w.window.get(), w.state);
+        for (const KeyRow &row : *table) {
+            for (const char *name :
+                { row.controls.first, row.controls.second, row.controls.button }) {
+                if (QWidget *control = name ? w.control<QWidget>(name) : nullptr)
+                    EXPECT_FALSE(control->isEnabled()) << name;
+            }
+        }
+        for (const KeyRow &row : *table) {
+            if (row.kind != Kind::Object)
+                edit(w, row);
+        }
+        const QByteArray before = w.bytes(file);
+        ASSERT_TRUE(SectionCatalog::saveSection(table->id, w.window.get(), w.state, nullptr));
+        EXPECT_EQ(w.bytes(file), before);
+    }
+}
+
 TEST(SectionEngine, SaveFindsKeysAgainInAFileChangedSinceTheLoad)
 {
     FramePage p;

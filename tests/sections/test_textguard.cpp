@@ -5,8 +5,8 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QLineEdit>
 #include <QKeyEvent>
+#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -48,6 +48,13 @@ TEST(TextGuard, PlainTextRefusesQuotesAndLineBreaksTypedOrPasted)
         { "carriage return",  "H:N", "a\rb",      "H:N" },
         { "escaped quote",    "H",   "\\\"N",     "H\\\"N" },
         { "plain text",       "H",   ":N:S",      "H:N:S" },
+        { "lone backslash",   "end", "\\",        "end" },
+        { "backslash before a letter", "C:", "\\dir", "C:" },
+        { "escaped backslash", "a",  "\\\\",      "a\\\\" },
+        { "line escape",      "a",   "\\n",       "a\\n" },
+        { "unicode escape",   "a",   "\\u2605",   "a\\u2605" },
+        { "short unicode escape", "a", "\\u26",   "a" },
+        { "reference closed", "${\"a.xc\":\"b\"", "}", "${\"a.xc\":\"b\"}" },
     };
     // clang-format on
     for (const GuardCase &c : cases) {
@@ -65,6 +72,8 @@ TEST(TextGuard, PlainTextRefusesQuotesAndLineBreaksTypedOrPasted)
     edit.end(false);
     type(&edit, QStringLiteral("\"N"));
     EXPECT_EQ(edit.text(), QStringLiteral("HN"));
+    type(&edit, QStringLiteral("end\\"));
+    EXPECT_EQ(edit.text(), QStringLiteral("HNend"));
 }
 
 TEST(TextGuard, ColourEditTakesAPasteOnlyWhenItIsAColourOrASubstitutionName)
@@ -78,6 +87,7 @@ TEST(TextGuard, ColourEditTakesAPasteOnlyWhenItIsAColourOrASubstitutionName)
         { "words",             "#FFC",    "hello world", "#FFC" },
         { "line break",        "#FF",     "CC\nAA",      "#FF" },
         { "reference kept",    "${\"colors.xc\":\"def.al\"}", "", "${\"colors.xc\":\"def.al\"}" },
+        { "lone backslash",    "${\"colors.xc\":\"def.al\"}", "\\", "${\"colors.xc\":\"def.al\"}" },
     };
     // clang-format on
     for (const GuardCase &c : cases) {

@@ -20,9 +20,11 @@ struct BridgeCase
     const char *name;
     const char *start;
     TColor opensOn;
+    TColor swatch = ColorSwatch::kBlankColor; // what the swatch shows
 };
 
-// Whatever the edit held, the dialog opens on its colour and OK writes "#RRGGBB".
+// Whatever the edit held, the dialog opens on its colour and OK writes
+// "#RRGGBB"; a reference opens on the colour its swatch shows.
 // clang-format off
 const BridgeCase kBridgeCases[] = {
     { "Hex",          "#FF8000",   rgbColor(255, 128, 0) },
@@ -30,6 +32,8 @@ const BridgeCase kBridgeCases[] = {
     { "Substitution", "c.red",     0 },
     { "PastedPascal", "$0080FF",   rgbColor(255, 128, 0) },
     { "PastedRgb",    "255,128,0", rgbColor(255, 128, 0) },
+    { "Reference",    "${\"colors.xc\":\"def.squareColor\"}", rgbColor(0, 128, 255), rgbColor(0, 128, 255) },
+    { "ReferenceOnWhite", "${\"def.squareColor\"}", ColorSwatch::kBlankColor },
 };
 // clang-format on
 
@@ -39,6 +43,7 @@ TEST(ColorPickBridge, OkWritesHashHexAndPaintsTheSwatch)
         SCOPED_TRACE(c.name);
         QLineEdit edit(QString::fromLatin1(c.start));
         ColorSwatch swatch;
+        swatch.setBrushColor(c.swatch);
         TColor openedOn = 0xFFFFFFFF;
         QString resultShown;
         whenModalOpens<TColorPick>([&openedOn, &resultShown](TColorPick *window) {
@@ -54,6 +59,20 @@ TEST(ColorPickBridge, OkWritesHashHexAndPaintsTheSwatch)
         EXPECT_EQ(swatch.brushColor(), rgbColor(0x12, 0x34, 0x56));
         EXPECT_EQ(ControlProps::hint(&swatch), QStringLiteral("#123456"));
     }
+}
+
+// Without a swatch to take its colour from, a reference opens on white.
+TEST(ColorPickBridge, ReferenceWithoutASwatchOpensOnWhite)
+{
+    QLineEdit edit(QStringLiteral("${\"colors.xc\":\"def.squareColor\"}"));
+    TColor openedOn = 0;
+    whenModalOpens<TColorPick>([&openedOn](TColorPick *window) {
+        openedOn = window->newColor();
+        window->reject();
+    });
+    EXPECT_FALSE(ColorPickDialogExecute(&edit, nullptr, QStringLiteral("En")));
+    EXPECT_EQ(openedOn, ColorSwatch::kBlankColor);
+    EXPECT_EQ(edit.text(), QStringLiteral("${\"colors.xc\":\"def.squareColor\"}"));
 }
 
 TEST(ColorPickBridge, CancelAndEscapeChangeNothing)

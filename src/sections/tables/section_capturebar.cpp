@@ -24,11 +24,15 @@ static bool isColorText(const QString &text)
 }
 
 // The "null" switch of a bar colour follows the colour edit after every load:
-// on for "null" (and for the empty edit of a key never found), off for a
-// colour, and each change runs the switch's handler, which puts "null" into
-// the edit or, for a colour, leaves it. A value that is neither (a reference,
-// a name, an unreadable text) turns the switch off without its handler, so
-// nothing replaces what the file holds.
+// on for "null", off for a colour, and each change runs the switch's
+// handler, which puts "null" into the edit or, for a colour, leaves it. A
+// value that is neither (a reference, a name, an unreadable text) turns the
+// switch off without its handler, so nothing replaces what the file holds;
+// so does an empty edit (one that never showed a value). An edit that shows
+// no value of the file (its key missing, or its value
+// unreadable) disables its switch with it: the switch shows what the edit
+// shows, without its handler, which would open the colour picker on an edit
+// that no save writes.
 static void switchFollowsColor(QWidget *root, const char *boxName, const char *editName)
 {
     auto *box = control<QCheckBox>(root, boxName);
@@ -36,7 +40,12 @@ static void switchFollowsColor(QWidget *root, const char *boxName, const char *e
     if (!box || !edit)
         return;
     const QString text = edit->text();
-    if (text == QLatin1String("null") || text.isEmpty()) {
+    const bool shown = ControlProps::ownEnabled(edit);
+    box->setEnabled(shown);
+    if (!shown) {
+        const QSignalBlocker quiet(box);
+        box->setChecked(text == QLatin1String("null"));
+    } else if (text == QLatin1String("null")) {
         box->setChecked(true);
     } else if (isColorText(text)) {
         box->setChecked(false);

@@ -4,6 +4,7 @@
 #include "sections/sectionengine.h"
 
 #include "config/configstate.h"
+#include "config/configsyntax.h"
 #include "config/pathcase.h"
 #include "config/textprimitives.h"
 
@@ -132,13 +133,6 @@ void LoadSectionHeader(QWidget *window, ConfigState &state)
     SectionEngine::load(kHeaderTable, headerRoots(window), state);
 }
 
-// A header value is text: "null" stays bare, anything else is quoted. (A
-// leading "#" is kept as typed; it is not a colour here.)
-static QString headerToken(const QString &text)
-{
-    return text == QLatin1String("null") ? text : QLatin1Char('"') + text + QLatin1Char('"');
-}
-
 bool SaveSectionHeader(QWidget *editor, ConfigState &state, QString *error)
 {
     ConfigSection &header = state.section(SectionId::Header);
@@ -165,8 +159,10 @@ bool SaveSectionHeader(QWidget *editor, ConfigState &state, QString *error)
                 missing << QString::fromLatin1(row.key);
                 continue;
             }
+            // Text: "null" and a whole reference stay bare, anything else is
+            // a quoted string (a leading "#" is kept as typed, no colour here).
             const QString key = SectionEngine::keyText(row.key);
-            lines[slot] = Smart_Replacing(key, lines.at(slot), headerToken(field->text()));
+            lines[slot] = Smart_Replacing(key, lines.at(slot), textToken(field->text()));
         }
         if (!missing.isEmpty())
             *notes << SectionFile::valuesMessage(

@@ -108,13 +108,12 @@ static int keyCodeIndex(const QComboBox *combo, QString token)
 void LoadKeyCode(QComboBox *combo, const QStringList &lines, QString scratch, const QString &key,
     int start, int &slot, QWidget *helpControl, const QString &fileName)
 {
-    slot = Search_Line(start, key, lines);
-    if (slot == -1) {
-        DisableControls({ combo });
+    // A code on the next line, or a comment after the colon, disables the
+    // combo box as it disables every other kind.
+    const auto token = findValueToken({ combo }, lines, key, start, slot);
+    if (!token)
         return;
-    }
-    EnableControls({ combo });
-    scratch = new_change_str(key, lines.at(slot));
+    scratch = *token;
     combo->setCurrentIndex(keyCodeIndex(combo, scratch));
     ControlProps::setValue(combo, kLoadedIndex, combo->currentIndex());
     attachHelpTarget(helpControl, fileName, slot);
@@ -135,22 +134,24 @@ void SaveKeyCode(
 
 // Slot 0 first holds the line of "hotkeys", then that of "minimapZoom", from
 // which the two other hotkeys are searched: a file without "minimapZoom"
-// finds none of them.
+// finds none of them. Each hotkey's keys are searched between its own braces
+// only: the three hotkeys have the same key names, and a key one of them
+// lacks (minimapAltMode without "onHold") is missing, not the next one's.
 // clang-format off
 static const KeyRow kRows[] = {
-    {  0, "hotkeys",             From::line0(),  Kind::Object,    { "TabSheet4_2" },                    {},                        NotFound::stop() },
-    {  0, "minimapZoom",         From::row(0),   Kind::Object,    { "GroupBox48" },                     {},                        NotFound::goOnAt(4) },
-    {  1, "enabled",             From::row(0),   Kind::CheckBox,  { "CheckBox28" } },
-    {  2, "onHold",              From::row(0),   Kind::RadioPair, { "RadioButton61", "RadioButton62" }, Help::group("GroupBox50") },
-    {  3, "keyCode",             From::row(0),   Kind::KeyCode,   { "sComboBox1" },                     Help::image("Image43"),    {}, {}, kKeyCodeItems },
-    {  4, "minimapAltMode",      From::after(0), Kind::Object,    { "GroupBox121" },                    {},                        NotFound::goOnAt(8) },
-    {  5, "enabled",             From::row(4),   Kind::CheckBox,  { "CheckBox29" } },
-    {  6, "onHold",              From::row(4),   Kind::RadioPair, { "RadioButton31", "RadioButton32" }, Help::group("GroupBox22") },
-    {  7, "keyCode",             From::row(4),   Kind::KeyCode,   { "sComboBox2" },                     Help::image("Image184"),   {}, {}, kKeyCodeItems },
-    {  8, "playersPanelAltMode", From::after(0), Kind::Object,    { "GroupBox119" },                    {},                        NotFound::stop() },
-    {  9, "enabled",             From::row(8),   Kind::CheckBox,  { "CheckBox30" } },
-    { 10, "onHold",              From::row(8),   Kind::RadioPair, { "RadioButton33", "RadioButton34" }, Help::group("GroupBox23") },
-    { 11, "keyCode",             From::row(8),   Kind::KeyCode,   { "sComboBox3" },                     Help::image("Image183"),   {}, {}, kKeyCodeItems },
+    {  0, "hotkeys",             From::line0(),   Kind::Object,    { "TabSheet4_2" },                    {},                        NotFound::stop() },
+    {  0, "minimapZoom",         From::row(0),    Kind::Object,    { "GroupBox48" },                     {},                        NotFound::goOnAt(4) },
+    {  1, "enabled",             From::within(0), Kind::CheckBox,  { "CheckBox28" } },
+    {  2, "onHold",              From::within(0), Kind::RadioPair, { "RadioButton61", "RadioButton62" }, Help::group("GroupBox50") },
+    {  3, "keyCode",             From::within(0), Kind::KeyCode,   { "sComboBox1" },                     Help::image("Image43"),    {}, {}, kKeyCodeItems },
+    {  4, "minimapAltMode",      From::after(0),  Kind::Object,    { "GroupBox121" },                    {},                        NotFound::goOnAt(8) },
+    {  5, "enabled",             From::within(4), Kind::CheckBox,  { "CheckBox29" } },
+    {  6, "onHold",              From::within(4), Kind::RadioPair, { "RadioButton31", "RadioButton32" }, Help::group("GroupBox22") },
+    {  7, "keyCode",             From::within(4), Kind::KeyCode,   { "sComboBox2" },                     Help::image("Image184"),   {}, {}, kKeyCodeItems },
+    {  8, "playersPanelAltMode", From::after(0),  Kind::Object,    { "GroupBox119" },                    {},                        NotFound::stop() },
+    {  9, "enabled",             From::within(8), Kind::CheckBox,  { "CheckBox30" } },
+    { 10, "onHold",              From::within(8), Kind::RadioPair, { "RadioButton33", "RadioButton34" }, Help::group("GroupBox23") },
+    { 11, "keyCode",             From::within(8), Kind::KeyCode,   { "sComboBox3" },                     Help::image("Image183"),   {}, {}, kKeyCodeItems },
 };
 // clang-format on
 

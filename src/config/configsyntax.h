@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The few rules of the configuration files' syntax that reach beyond one
+// value token on one line: strings and their escapes, comments, where an
+// object ends, and what a whole reference is. Nothing here parses a file as
+// a whole; every function is a pure function of its arguments.
+
+// True when `text` is one whole reference, as a value token holds it:
+// ${"name"} or ${"file":"name"}, blanks allowed around the quoted parts.
+bool isWholeReference(const QString &text);
+
+// True when every backslash of `text` begins an escape that a string may
+// hold: \" \\ \/ \b \f \n \r \t, or \u and four hexadecimal digits.
+bool hasOnlyValidEscapes(const QString &text);
+
+// `text` as the contents of a quoted string: a double quote that no
+// backslash escapes gets one, and a backslash that begins no valid escape is
+// doubled; valid escapes stay as written.
+QString escapedStringContents(const QString &text);
+
+// The value token that an edit's text is written as: a whole reference and
+// "null" bare, any other text as a quoted string that a reader takes whole.
+QString textToken(const QString &text);
+
+// A character's place in a list of lines.
+struct TextPosition
+{
+    int line = -1;
+    qsizetype column = -1;
+};
+
+// Where an object's opening brace and its matching closing brace stand.
+struct ObjectSpan
+{
+    TextPosition open;
+    TextPosition close;
+};
+
+// The object that is the value of `key` on line `line` (the first `key` of
+// that line, then its colon): its braces, found with strings and comments
+// skipped. No value when the key or its colon is missing or the value is no
+// object (a reference, null); an object that is never closed runs to the end
+// of the text.
+std::optional<ObjectSpan> objectSpan(const QStringList &lines, int line, const QString &key);
+
+// The lines with the characters of every comment ("//" to the line's end,
+// "/*" to "*/", across lines) replaced by blanks, strings kept as they are:
+// the text a reader of the file takes as written, at the same positions.
+QStringList withoutComments(const QStringList &lines);
