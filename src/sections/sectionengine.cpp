@@ -5,6 +5,7 @@
 #include "controlprops.h"
 
 #include "config/configstate.h"
+#include "config/objectmember.h"
 #include "config/pathcase.h"
 #include "config/textprimitives.h"
 
@@ -460,6 +461,22 @@ static int startLine(const KeyRow &row, int rowIndex, const TablePlan &plan,
     return -1;
 }
 
+// The line of a key row's key searched from `start`: the first line at or
+// after it that holds the key, or for an object's own key its line at the
+// first level of that object (whose line `start` is).
+static int keyLine(const SectionTable &table, const TablePlan &plan, const KeyLineIndex &index,
+    const QStringList &lines, int rowIndex, int start)
+{
+    const KeyRow &row = table.rows[rowIndex];
+    const QString &key = plan.keys[size_t(rowIndex)];
+    if (!row.from.member)
+        return index.search(start, size_t(rowIndex), key);
+    const int owner = ownerRow(table, rowIndex);
+    if (start < 0 || owner < 0)
+        return -1;
+    return memberLine(lines, start, plan.keys[size_t(owner)], key);
+}
+
 // The row order of the load frame: object rows are searched here, key rows
 // are handed to `onKey` with their index and start line (which sets their
 // slot).
@@ -515,7 +532,7 @@ static QVector<int> findSlots(const SectionTable &table,
     walkRows(
         table, plan, index, lineOf, [](const KeyRow &, bool) {},
         [&](const KeyRow &row, int i, int start) {
-            lineOf[row.slot] = index.search(start, size_t(i), plan.keys[size_t(i)]);
+            lineOf[row.slot] = keyLine(table, plan, index, lines, i, start);
         });
     return lineOf;
 }
@@ -734,7 +751,8 @@ void load(const SectionTable &table, const QList<QWidget *> &roots, ConfigState 
                 const QString &key = plan.keys[size_t(i)];
                 const LoadArgs args { section.Lines, section.FileName,
                     section.Scratch[plan.scratch[size_t(i)]], key,
-                    index.search(start, size_t(i), key), section.KeyLines[row.slot] };
+                    keyLine(table, plan, index, section.Lines, i, start),
+                    section.KeyLines[row.slot] };
                 kind.load(row, controls, args);
             }
             if (row.afterLoad)
