@@ -10,6 +10,7 @@
 #include "sections/colorswatch.h"
 #include "sections/controlprops.h"
 #include "sections/sectionengine.h"
+#include "sections/typinglimit.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -89,6 +90,12 @@ const char kLoaded[] = "plindorColorLoaded";
 // Colour edits of one width, wide enough for the longest usual name
 // ("def.colorRating.very_good"), so that the groups line up.
 constexpr int kColorEditWidth = 190;
+// What the player may type: "#RRGGBB" into a named value's colour, a
+// threshold of seven characters. A name picked in a combo, or a longer
+// value of the file, is shown whole (a length limit of the edit would cut
+// what a later load puts in).
+constexpr int kTypedColorLength = 7;
+constexpr int kTypedThresholdLength = 7;
 
 // Set while the page loads or saves: a second request then does nothing.
 bool g_busy = false;
@@ -159,12 +166,7 @@ QString entryName(const char *role, const QString &box, int index)
 void placeEntry(QWidget *box, QWidget *entry, int index)
 {
     entry->setProperty(kIndex, index);
-    int position = 0;
-    for (QWidget *other : ListGroups::entries(box)) {
-        if (other->property(kIndex).toInt() < index)
-            ++position;
-    }
-    ListGroups::insertEntry(box, entry, position, Qt::AlignHCenter);
+    ListGroups::insertOrdered(box, entry, index, Qt::AlignHCenter);
     if (auto *layout = qobject_cast<QBoxLayout *>(ListGroups::listArea(box)->layout()))
         layout->setSpacing(3);
 }
@@ -301,6 +303,7 @@ ValueGroup buildValueGroup(
         entryName("Color_Value", boxName, index), entryName("Color_ValuePreview", boxName, index),
         entryName("Color_BitBtn", boxName, index), index, text("colors", "SelectColor"));
     built.trio.edit->setFixedWidth(kColorEditWidth);
+    TypingLimit::attach(built.trio.edit, kTypedColorLength);
     attachHelp(built.trio.edit, built.group, boxName);
     layout->addWidget(built.trio.edit, 0, 1);
     layout->addWidget(built.trio.swatch, 0, 2);
@@ -330,17 +333,14 @@ ValueGroup buildValueGroup(
 
 QCheckBox *boolBox(QWidget *box, const QString &boxName, int index)
 {
-    return ListGroups::findNamed<QCheckBox>(
-        ListGroups::listArea(box), entryName("Color_Bool", boxName, index));
+    return qobject_cast<QCheckBox *>(
+        ListGroups::findEntry(box, entryName("Color_Bool", boxName, index)));
 }
 
 void markLoaded(QWidget *entry, bool loaded)
 {
     entry->setProperty(kLoaded, loaded);
-    // Showing a widget that is not hidden would still polish it and lay it
-    // out at once, which for a fresh page is the cost of the whole page.
-    if (entry->isHidden() == loaded)
-        entry->setVisible(loaded);
+    ListGroups::showEntry(entry, loaded);
 }
 
 void showBoolean(QWidget *box, const QString &boxName, int index, const NamedColor &entry)
@@ -460,7 +460,7 @@ TableGroup buildTableGroup(QWidget *box, const QString &boxName, int index)
 
     built.threshold = new QLineEdit(built.group);
     built.threshold->setObjectName(entryName("Color_Edit", boxName, index));
-    built.threshold->setMaxLength(7);
+    TypingLimit::attach(built.threshold, kTypedThresholdLength);
     built.threshold->setFixedWidth(60);
     built.threshold->setAlignment(Qt::AlignCenter);
     // A number and nothing else: no quote or line break can reach the file.
@@ -677,7 +677,6 @@ void ClickColorSelectComboBox(QComboBox *combo)
     if (!edit)
         return;
     const QString name = combo->currentText();
-    edit->setMaxLength(qMax(7, int(name.size())));
     edit->setText(name);
     paintName(swatch, substitutionsNow(), name);
 }

@@ -15,7 +15,10 @@ class QObject;
 // How the next editor uses it, for entry n of a list on scroll box `box`:
 //     QGroupBox *group = ListGroups::findGroup(box, name + QString::number(n));
 //     if (!group) { group = ListGroups::appendGroup(box, name + QString::number(n)); build it; }
-//     put the entry's values in; ListShown::remember(...) each value control
+//     put the entry's values in; ListShown::remember(...) each value control;
+//     ListGroups::showEntry(group, true)
+// then ListGroups::hideGroupsFrom(box, name, count) for the entries the file
+// no longer holds,
 // and in its handlers find the controls of the sender's own group with
 // ListGroups::sibling() (names "Role_Kind<group name>") or siblingByTag()
 // (names "Role_Kind<scroll box name><tag>").
@@ -26,11 +29,24 @@ namespace ListGroups {
 // widget.
 QWidget *listArea(QWidget *scrollBox);
 
-// The group of that name on the scroll box, names compared without regard to
-// letter case; nullptr when there is none.
+// The entry (a group, or a single control such as a check box) of that name
+// on the scroll box, names compared without regard to letter case; nullptr
+// when there is none. Each list keeps an index of its entries by name, so
+// that building or refreshing a list of n entries finds each in constant
+// time rather than by a walk over the entries before it.
+QWidget *findEntry(QWidget *scrollBox, const QString &name);
+// The same for a group box.
 QGroupBox *findGroup(QWidget *scrollBox, const QString &name);
 // A new, empty group box of that name below the scroll box's last group.
 QGroupBox *appendGroup(QWidget *scrollBox, const QString &name);
+
+// Shows or hides an entry: an entry of the file is shown, a leftover of a
+// longer list (or of another configuration) hidden, so that no control
+// whose value a save would not write stays on the page.
+void showEntry(QWidget *entry, bool shown);
+// Hides the groups named `word` and an index, from index `count` on: the
+// groups an earlier load built for entries the file no longer holds.
+void hideGroupsFrom(QWidget *scrollBox, const QString &word, int count);
 
 // Puts an entry's control (a group box, or a single control such as a check
 // box) into the scroll box's list at `position` among the entries already
@@ -40,6 +56,10 @@ void insertEntry(
     QWidget *scrollBox, QWidget *entry, int position = -1, Qt::Alignment alignment = {});
 // The entries on the scroll box's list, in their order.
 QList<QWidget *> entries(QWidget *scrollBox);
+// Puts an entry's control into the scroll box's list before the first
+// entry put there with a higher or equal `order` (the entry's index in its
+// list), found by halving, with `alignment` in the list's column.
+void insertOrdered(QWidget *scrollBox, QWidget *entry, int order, Qt::Alignment alignment = {});
 // Puts a control (a switch of the whole list) above the scroll box's groups,
 // centred, with the gap of a group below it.
 void insertAtTop(QWidget *scrollBox, QWidget *control);
