@@ -174,7 +174,6 @@ bool loadNamedList(QWidget *window, ConfigState &state, const NamedListRow &list
     const AlphaNamedList named
         = readAlphaNamedList(state.section(SectionId::Alpha).Lines, QLatin1String(list.name));
     setPageShown(window, list.page, named.found);
-    const ListGroups::BuildGuard guard(box);
     const QString prefix = QLatin1String(list.name) + QLatin1Char('.');
     int index = 0;
     for (const AlphaNamedValue &value : named.values) {
@@ -278,7 +277,6 @@ void loadTable(QWidget *window, ConfigState &state, const TableRow &table)
         return;
     const AlphaTable rows
         = readAlphaTable(state.section(SectionId::Alpha).Lines, QLatin1String(table.name));
-    const ListGroups::BuildGuard guard(box);
     int index = 0;
     for (const AlphaRow &row : rows.rows) {
         QGroupBox *group = ListGroups::findGroup(box, indexed("Alpha_GroupBox", box, index));

@@ -12,7 +12,6 @@
 #include "sections/sectionengine.h"
 #include "sections/typinglimit.h"
 
-#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -166,9 +165,8 @@ QString entryName(const char *role, const QString &box, int index)
 void placeEntry(QWidget *box, QWidget *entry, int index)
 {
     entry->setProperty(kIndex, index);
+    ListGroups::setEntrySpacing(box, 3);
     ListGroups::insertOrdered(box, entry, index, Qt::AlignHCenter);
-    if (auto *layout = qobject_cast<QBoxLayout *>(ListGroups::listArea(box)->layout()))
-        layout->setSpacing(3);
 }
 
 // Shows the list's help text in the balloon when the mouse enters one of its
@@ -404,7 +402,6 @@ bool loadValueList(
     QWidget *box = findWidget(window, QLatin1String(list.box));
     if (!box)
         return false;
-    const ListGroups::BuildGuard guard(box);
     const NamedColorList values = readNamedColors(lines, QLatin1String(list.pattern));
     const QString boxName = box->objectName();
     for (int i = 0; i < values.entries.size(); ++i) {
@@ -497,7 +494,6 @@ void loadTable(
     QWidget *box = findWidget(window, QLatin1String(table.box));
     if (!box)
         return;
-    const ListGroups::BuildGuard guard(box);
     const ColorTable rows = readColorTable(lines, QLatin1String(table.pattern));
     const QString boxName = box->objectName();
     for (int i = 0; i < rows.rows.size(); ++i) {

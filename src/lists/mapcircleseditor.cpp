@@ -204,7 +204,6 @@ void LoadMapCircles(QWidget *scrollBox, const ConfigSection &section)
     scrollBox->setProperty(kFileName, section.FileName);
     // Until the list is found again, no group stands for a circle of this file.
     scrollBox->setProperty(kLoadedCount, 0);
-    const ListGroups::BuildGuard guard(scrollBox);
     const MapCircleList list
         = section.KeyLines.value(0, -1) >= 0 ? readMapCircles(section.Lines) : MapCircleList();
     for (int n = 0; n < list.circles.size(); ++n) {

@@ -236,7 +236,6 @@ void showDefinition(const DefinitionControls &c, const MapLineDefinition &defini
 void loadDefinitions(QWidget *box, const MapLinesFile &file, ConfigState &state)
 {
     box->setProperty(kLoadedCount, 0);
-    const ListGroups::BuildGuard guard(box);
     if (file.globalEnabled.present) {
         QCheckBox *check = globalSwitch(box, true);
         ListControls::showKept(check, file.globalEnabled.isRead(), file.globalEnabled.token);
@@ -399,7 +398,6 @@ void loadList(QWidget *window, QWidget *box, QWidget *definitionsBox, MapLineLis
     const MapLineList &list, const SubstitutionList &names)
 {
     box->setProperty(kLoadedCount, 0);
-    const ListGroups::BuildGuard guard(box);
     // Rows of a longer list, or of another file, show nothing a save writes.
     const int count = list.found ? int(list.rows.size()) : 0;
     ListGroups::hideGroupsFrom(box, kGroupWord, count);
