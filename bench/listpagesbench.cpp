@@ -9,7 +9,11 @@
 // The lists: circles, N circles in "view"; lines, N rows of "vehicle";
 // colours, N/2 colours of "system" and N/2 rows of the table "hp";
 // transparency, N rows of the table "hp". The named lists that the combos
-// offer keep their usual few names.
+// offer keep their usual few names. Each time includes what the window does
+// after the action until it is idle (showing, laying out and painting).
+//
+// Built with -DPLINDOR_BUILD_BENCH=ON; a single run of 10,000 entries takes
+// seconds, so --benchmark_min_time=3 gives the 1,000-entry runs a few rounds.
 
 #include "shell/plindorapplication.h"
 #include "shell/shellprompts.h"

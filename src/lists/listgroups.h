@@ -58,17 +58,18 @@ void hideGroupsFrom(QWidget *scrollBox, const QString &word, int count);
 // Puts an entry's control (a group box, or a single control such as a check
 // box) into the scroll box's list at `position` among the entries already
 // there (-1 or past the end: last), with `alignment` in the list's column
-// (none: as wide as the list). A control put at the top is no entry.
+// (none: as wide as the list); a control put at the top does not count.
 void insertEntry(
     QWidget *scrollBox, QWidget *entry, int position = -1, Qt::Alignment alignment = {});
-// The entries on the scroll box's list, in their order.
+// The entries on the scroll box's list, in their order, after any control
+// put at the top.
 QList<QWidget *> entries(QWidget *scrollBox);
 // Puts an entry's control into the scroll box's list before the first
 // entry put there with a higher or equal `order` (the entry's index in its
 // list), found by halving, with `alignment` in the list's column.
 void insertOrdered(QWidget *scrollBox, QWidget *entry, int order, Qt::Alignment alignment = {});
 // Puts a control (a switch of the whole list) above the scroll box's groups,
-// centred, with the gap of a group below it.
+// centred, with the gap of a group below it; findEntry() finds it too.
 void insertAtTop(QWidget *scrollBox, QWidget *control);
 
 // The child of `parent` of that name (any depth), without regard to case.
