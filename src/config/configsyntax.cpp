@@ -165,41 +165,6 @@ private:
 
 } // namespace
 
-std::optional<ObjectSpan> objectSpan(const QStringList &lines, int line, const QString &key)
-{
-    if (line < 0 || line >= lines.size() || key.isEmpty())
-        return std::nullopt;
-    const QString &text = lines.at(line);
-    const qsizetype at = text.indexOf(key);
-    const qsizetype colon = at < 0 ? -1 : text.indexOf(QLatin1Char(':'), at + key.size());
-    if (colon < 0)
-        return std::nullopt;
-    TextScanner scanner(lines, { line, colon + 1 });
-    std::optional<ObjectSpan> span;
-    int depth = 0;
-    while (scanner.next()) {
-        if (scanner.charClass() != TextScanner::Class::Code)
-            continue;
-        const QChar c = scanner.character();
-        if (!span) {
-            if (c.unicode() <= 32)
-                continue;
-            if (c != QLatin1Char('{'))
-                return std::nullopt;
-            span = ObjectSpan { scanner.position(), {} };
-            depth = 1;
-        } else if (c == QLatin1Char('{')) {
-            ++depth;
-        } else if (c == QLatin1Char('}') && --depth == 0) {
-            span->close = scanner.position();
-            return span;
-        }
-    }
-    if (span)
-        span->close = { int(lines.size()) - 1, lines.constLast().size() };
-    return span;
-}
-
 QStringList withoutComments(const QStringList &lines)
 {
     QStringList result = lines;

@@ -6,9 +6,9 @@
 #include <optional>
 
 // The few rules of the configuration files' syntax that reach beyond one
-// value token on one line: strings and their escapes, comments, where an
-// object ends, and what a whole reference is. Nothing here parses a file as
-// a whole; every function is a pure function of its arguments.
+// value token on one line: strings and their escapes, comments, and what a
+// whole reference is. Nothing here parses a file as a whole; every function
+// is a pure function of its arguments.
 
 // True when `text` is one whole reference, as a value token holds it:
 // ${"name"} or ${"file":"name"}, blanks allowed around the quoted parts.
@@ -33,20 +33,6 @@ struct TextPosition
     int line = -1;
     qsizetype column = -1;
 };
-
-// Where an object's opening brace and its matching closing brace stand.
-struct ObjectSpan
-{
-    TextPosition open;
-    TextPosition close;
-};
-
-// The object that is the value of `key` on line `line` (the first `key` of
-// that line, then its colon): its braces, found with strings and comments
-// skipped. No value when the key or its colon is missing or the value is no
-// object (a reference, null); an object that is never closed runs to the end
-// of the text.
-std::optional<ObjectSpan> objectSpan(const QStringList &lines, int line, const QString &key);
 
 // The lines with the characters of every comment ("//" to the line's end,
 // "/*" to "*/", across lines) replaced by blanks, strings kept as they are:

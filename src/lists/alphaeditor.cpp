@@ -126,6 +126,20 @@ void attachHelp(QWidget *group, const QString &imageName, const ConfigState &sta
         attachHelpTarget(image, state.section(SectionId::Alpha).FileName, line);
 }
 
+// Groups of entries the file no longer holds (a longer list, another
+// configuration's) are hidden and never saved.
+void forgetLeftovers(QWidget *box, const char *word, int count)
+{
+    const QString groupWord = QLatin1String(word) + box->objectName();
+    for (int index = count;; ++index) {
+        QGroupBox *group = ListGroups::findGroup(box, groupWord + QString::number(index));
+        if (!group)
+            return;
+        group->setProperty(kLoadedFrom, QVariant());
+        ListGroups::showEntry(group, false);
+    }
+}
+
 // ---------------------------------------------------------------- named values
 
 QGroupBox *buildNamedGroup(QWidget *box, int index)
@@ -134,8 +148,10 @@ QGroupBox *buildNamedGroup(QWidget *box, int index)
     auto *spin = createSpin(group, indexed("sAlphaValue", box, index), 100, 0);
     auto *label = new QLabel(text("ValueForSubst"), group);
     label->setObjectName(indexed("sSubstLabel", box, index));
+    // The name the tables refer to the value by: shown to be copied, not typed into.
     auto *name = new QLineEdit(group);
     name->setObjectName(indexed("sSubstEdit", box, index));
+    name->setReadOnly(true);
     name->setAlignment(Qt::AlignCenter);
     name->setMinimumWidth(165);
     label->setBuddy(name);
@@ -158,7 +174,6 @@ bool loadNamedList(QWidget *window, ConfigState &state, const NamedListRow &list
     const AlphaNamedList named
         = readAlphaNamedList(state.section(SectionId::Alpha).Lines, QLatin1String(list.name));
     setPageShown(window, list.page, named.found);
-    const ListGroups::BuildGuard guard(box);
     const QString prefix = QLatin1String(list.name) + QLatin1Char('.');
     int index = 0;
     for (const AlphaNamedValue &value : named.values) {
@@ -176,12 +191,10 @@ bool loadNamedList(QWidget *window, ConfigState &state, const NamedListRow &list
             spin, value.value ? std::optional<double>(*value.value) : std::nullopt, value.token);
         inGroup<QLineEdit>(group, indexed("sSubstEdit", box, index))->setText(prefix + value.key);
         attachHelp(group, QStringLiteral("AlphaValueHelp"), state, value.line);
+        ListGroups::showEntry(group, true);
         ++index;
     }
-    // Groups of entries the file no longer has keep their values but are not saved.
-    for (QGroupBox *group = ListGroups::findGroup(box, indexed("sGroupBox", box, index)); group;
-         group = ListGroups::findGroup(box, indexed("sGroupBox", box, ++index)))
-        group->setProperty(kLoadedFrom, QVariant());
+    forgetLeftovers(box, "sGroupBox", index);
     return named.found;
 }
 
@@ -264,7 +277,6 @@ void loadTable(QWidget *window, ConfigState &state, const TableRow &table)
         return;
     const AlphaTable rows
         = readAlphaTable(state.section(SectionId::Alpha).Lines, QLatin1String(table.name));
-    const ListGroups::BuildGuard guard(box);
     int index = 0;
     for (const AlphaRow &row : rows.rows) {
         QGroupBox *group = ListGroups::findGroup(box, indexed("Alpha_GroupBox", box, index));
@@ -279,11 +291,10 @@ void loadTable(QWidget *window, ConfigState &state, const TableRow &table)
         fillCombo(inGroup<QComboBox>(group, indexed("Alpha_SubStrValue", box, index)),
             state.AlphaSubstList, row.alphaText);
         attachHelp(group, QStringLiteral("AlphaRowHelp"), state, row.line);
+        ListGroups::showEntry(group, true);
         ++index;
     }
-    for (QGroupBox *group = ListGroups::findGroup(box, indexed("Alpha_GroupBox", box, index));
-         group; group = ListGroups::findGroup(box, indexed("Alpha_GroupBox", box, ++index)))
-        group->setProperty(kLoadedFrom, QVariant());
+    forgetLeftovers(box, "Alpha_GroupBox", index);
 }
 
 QVector<AlphaRowEdit> rowEdits(QWidget *box)

@@ -11,8 +11,10 @@ struct ConfigState;
 // threshold tables (ScrollBox26..ScrollBox41: a group per row with the
 // threshold spin edit, the transparency edit and a combo of the named
 // transparencies). Groups are built the first time an index is loaded and
-// only refreshed afterwards. A save writes only what the player changed since
-// the last load, each value into its own entry as the file holds it then.
+// only refreshed afterwards; groups of entries the file no longer holds are
+// hidden. The substitution names are read-only. A save writes only what the
+// player changed since the last load, each value into its own entry as the
+// file holds it then.
 void LoadSectionAlpha(QWidget *window, ConfigState &state);
 // False with a message naming the file when it could not be read or written;
 // true with `error` set when changed values found no entry of theirs.

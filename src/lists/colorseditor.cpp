@@ -10,8 +10,8 @@
 #include "sections/colorswatch.h"
 #include "sections/controlprops.h"
 #include "sections/sectionengine.h"
+#include "sections/typinglimit.h"
 
-#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -89,6 +89,12 @@ const char kLoaded[] = "plindorColorLoaded";
 // Colour edits of one width, wide enough for the longest usual name
 // ("def.colorRating.very_good"), so that the groups line up.
 constexpr int kColorEditWidth = 190;
+// What the player may type: "#RRGGBB" into a named value's colour, a
+// threshold of seven characters. A name picked in a combo, or a longer
+// value of the file, is shown whole (a length limit of the edit would cut
+// what a later load puts in).
+constexpr int kTypedColorLength = 7;
+constexpr int kTypedThresholdLength = 7;
 
 // Set while the page loads or saves: a second request then does nothing.
 bool g_busy = false;
@@ -159,15 +165,9 @@ QString entryName(const char *role, const QString &box, int index)
 void placeEntry(QWidget *box, QWidget *entry, int index)
 {
     entry->setProperty(kIndex, index);
-    int position = 0;
-    for (QWidget *other : ListGroups::entries(box)) {
-        if (other->property(kIndex).toInt() < index)
-            ++position;
-    }
+    ListGroups::setEntrySpacing(box, 3);
     // Across the list's width, as the groups of the other pages.
-    ListGroups::insertEntry(box, entry, position, {});
-    if (auto *layout = qobject_cast<QBoxLayout *>(ListGroups::listArea(box)->layout()))
-        layout->setSpacing(3);
+    ListGroups::insertOrdered(box, entry, index, {});
 }
 
 // Shows the list's help text in the balloon when the mouse enters one of its
@@ -302,6 +302,7 @@ ValueGroup buildValueGroup(
         entryName("Color_Value", boxName, index), entryName("Color_ValuePreview", boxName, index),
         entryName("Color_BitBtn", boxName, index), index, text("colors", "SelectColor"));
     built.trio.edit->setFixedWidth(kColorEditWidth);
+    TypingLimit::attach(built.trio.edit, kTypedColorLength);
     attachHelp(built.trio.edit, built.group, boxName);
     layout->addWidget(labelFor(built.group, built.trio.edit, text("colors", "Color")), 0, 0);
     layout->addWidget(built.trio.edit, 0, 1);
@@ -333,17 +334,14 @@ ValueGroup buildValueGroup(
 
 QCheckBox *boolBox(QWidget *box, const QString &boxName, int index)
 {
-    return ListGroups::findNamed<QCheckBox>(
-        ListGroups::listArea(box), entryName("Color_Bool", boxName, index));
+    return qobject_cast<QCheckBox *>(
+        ListGroups::findEntry(box, entryName("Color_Bool", boxName, index)));
 }
 
 void markLoaded(QWidget *entry, bool loaded)
 {
     entry->setProperty(kLoaded, loaded);
-    // Showing a widget that is not hidden would still polish it and lay it
-    // out at once, which for a fresh page is the cost of the whole page.
-    if (entry->isHidden() == loaded)
-        entry->setVisible(loaded);
+    ListGroups::showEntry(entry, loaded);
 }
 
 void showBoolean(QWidget *box, const QString &boxName, int index, const NamedColor &entry)
@@ -407,7 +405,6 @@ bool loadValueList(
     QWidget *box = findWidget(window, QLatin1String(list.box));
     if (!box)
         return false;
-    const ListGroups::BuildGuard guard(box);
     const NamedColorList values = readNamedColors(lines, QLatin1String(list.pattern));
     const QString boxName = box->objectName();
     for (int i = 0; i < values.entries.size(); ++i) {
@@ -463,7 +460,7 @@ TableGroup buildTableGroup(QWidget *box, const QString &boxName, int index)
 
     built.threshold = new QLineEdit(built.group);
     built.threshold->setObjectName(entryName("Color_Edit", boxName, index));
-    built.threshold->setMaxLength(7);
+    TypingLimit::attach(built.threshold, kTypedThresholdLength);
     built.threshold->setFixedWidth(60);
     built.threshold->setAlignment(Qt::AlignCenter);
     // A number and nothing else: no quote or line break can reach the file.
@@ -501,7 +498,6 @@ void loadTable(
     QWidget *box = findWidget(window, QLatin1String(table.box));
     if (!box)
         return;
-    const ListGroups::BuildGuard guard(box);
     const ColorTable rows = readColorTable(lines, QLatin1String(table.pattern));
     const QString boxName = box->objectName();
     for (int i = 0; i < rows.rows.size(); ++i) {
@@ -679,7 +675,6 @@ void ClickColorSelectComboBox(QComboBox *combo)
     if (!edit)
         return;
     const QString name = combo->currentText();
-    edit->setMaxLength(qMax(7, int(name.size())));
     edit->setText(name);
     paintName(swatch, substitutionsNow(), name);
 }

@@ -204,12 +204,8 @@ void LoadMapCircles(QWidget *scrollBox, const ConfigSection &section)
     scrollBox->setProperty(kFileName, section.FileName);
     // Until the list is found again, no group stands for a circle of this file.
     scrollBox->setProperty(kLoadedCount, 0);
-    if (section.KeyLines.value(0, -1) < 0)
-        return;
-    const MapCircleList list = readMapCircles(section.Lines);
-    if (!list.found)
-        return;
-    const ListGroups::BuildGuard guard(scrollBox);
+    const MapCircleList list
+        = section.KeyLines.value(0, -1) >= 0 ? readMapCircles(section.Lines) : MapCircleList();
     for (int n = 0; n < list.circles.size(); ++n) {
         QGroupBox *group = ListGroups::findGroup(scrollBox, kGroupWord + QString::number(n));
         if (!group)
@@ -217,7 +213,10 @@ void LoadMapCircles(QWidget *scrollBox, const ConfigSection &section)
         const CircleControls controls = controlsOf(group);
         if (controls.complete())
             showCircle(controls, list.circles.at(n));
+        ListGroups::showEntry(group, true);
     }
+    // Groups of a longer list, or of another file, show nothing a save writes.
+    ListGroups::hideGroupsFrom(scrollBox, kGroupWord, int(list.circles.size()));
     scrollBox->setProperty(kLoadedCount, int(list.circles.size()));
 }
 

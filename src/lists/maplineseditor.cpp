@@ -152,11 +152,11 @@ DefinitionControls definitionControls(QGroupBox *group)
 
 QCheckBox *globalSwitch(QWidget *box, bool create)
 {
-    QWidget *area = ListGroups::listArea(box);
-    auto *check = area->findChild<QCheckBox *>(QLatin1String(kGlobalSwitch));
+    auto *check
+        = qobject_cast<QCheckBox *>(ListGroups::findEntry(box, QLatin1String(kGlobalSwitch)));
     if (check || !create)
         return check;
-    check = new QCheckBox(text(QStringLiteral("GlobalOn")), area);
+    check = new QCheckBox(text(QStringLiteral("GlobalOn")), ListGroups::listArea(box));
     check->setObjectName(QLatin1String(kGlobalSwitch));
     check->setCursor(Qt::PointingHandCursor);
     check->setMinimumWidth(300);
@@ -237,7 +237,6 @@ void showDefinition(const DefinitionControls &c, const MapLineDefinition &defini
 void loadDefinitions(QWidget *box, const MapLinesFile &file, ConfigState &state)
 {
     box->setProperty(kLoadedCount, 0);
-    const ListGroups::BuildGuard guard(box);
     if (file.globalEnabled.present) {
         QCheckBox *check = globalSwitch(box, true);
         ListControls::showKept(check, file.globalEnabled.isRead(), file.globalEnabled.token);
@@ -256,8 +255,10 @@ void loadDefinitions(QWidget *box, const MapLinesFile &file, ConfigState &state)
         const DefinitionControls controls = definitionControls(group);
         if (controls.complete())
             showDefinition(controls, definition);
+        ListGroups::showEntry(group, true);
         state.LineSubstList.add(definition.substitutionName());
     }
+    ListGroups::hideGroupsFrom(box, kGroupWord, int(file.definitions.size()));
     box->setProperty(kLoadedCount, int(file.definitions.size()));
 }
 
@@ -398,19 +399,22 @@ void loadList(QWidget *window, QWidget *box, QWidget *definitionsBox, MapLineLis
     const MapLineList &list, const SubstitutionList &names)
 {
     box->setProperty(kLoadedCount, 0);
+    // Rows of a longer list, or of another file, show nothing a save writes.
+    const int count = list.found ? int(list.rows.size()) : 0;
+    ListGroups::hideGroupsFrom(box, kGroupWord, count);
     if (!list.found)
         return;
-    const ListGroups::BuildGuard guard(box);
     const QString caption = text(QLatin1String("lines_") + mapLineListName(key));
-    for (int n = 0; n < list.rows.size(); ++n) {
+    for (int n = 0; n < count; ++n) {
         QGroupBox *group = ListGroups::findGroup(box, kGroupWord + QString::number(n));
         if (!group)
             group = createRowGroup(box, definitionsBox, n);
         const RowControls controls = rowControls(group);
         if (controls.complete())
             showRow(controls, list.rows.at(n), caption, n, names);
+        ListGroups::showEntry(group, true);
     }
-    box->setProperty(kLoadedCount, int(list.rows.size()));
+    box->setProperty(kLoadedCount, count);
     if (list.stoppedAtPathWithoutDot)
         hideLinesPage(window);
 }

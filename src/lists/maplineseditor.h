@@ -16,7 +16,8 @@ struct ConfigState;
 //    Pth_EdtMapLine<n>, the combo of definition names Pth_CBMapLine<n>, and
 //    the pairs From_, To_, Thck_ and Alp_ (spin edit _SpnEdt, bar _TrckBr).
 // Groups are built the first time an index is loaded and only refreshed
-// afterwards; texts come from the language file's [Lines].
+// afterwards; groups of definitions or rows the file no longer holds are
+// hidden. Texts come from the language file's [Lines].
 //
 // A row whose path holds no "." ends the reading of its list and hides the
 // lines page. Neither routine runs while the other (or itself) is running.

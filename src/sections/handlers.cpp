@@ -6,6 +6,7 @@
 #include "decimalspinedit.h"
 #include "trackbar.h"
 
+#include "config/colorlists.h"
 #include "config/textprimitives.h"
 
 #include <QCheckBox>
@@ -144,20 +145,20 @@ bool Edit64KeyPress(QLineEdit *edit, QChar key)
     return captureColorKeyPress(edit, key, "CheckBox8");
 }
 
-// The colour of a substitution name: the value of the entry named so. An entry
-// is looked up by its whole name, not by the first place the name occurs in
-// the list's text, which may be inside another entry ("a.b=my.red") or a
-// longer name; a value that is itself a name paints white.
+// The colour of a substitution name: the value of the entry named so, and
+// for a value that is itself a name ("def.lit=def.pl"), that name's, as the
+// colour pages' combos paint it. An entry is looked up by its whole name, not
+// by the first place the name occurs in the list's text, which may be inside
+// another entry ("a.b=my.red") or a longer name; a name that leads to no
+// colour paints white.
 static TColor substitutionColor(const QString &name)
 {
     if (!bindingServices().colorSubstitutions)
         return ColorSwatch::kBlankColor;
-    const QString prefix = name + QLatin1Char('=');
-    for (const QString &entry : bindingServices().colorSubstitutions()) {
-        if (entry.startsWith(prefix))
-            return HexToTColor(entry.mid(prefix.size())).value_or(ColorSwatch::kBlankColor);
-    }
-    return ColorSwatch::kBlankColor;
+    SubstitutionList list;
+    for (const QString &entry : bindingServices().colorSubstitutions())
+        list.add(entry);
+    return colorOfName(list, name).value_or(ColorSwatch::kBlankColor);
 }
 
 static TColor colorOfText(const QString &text)

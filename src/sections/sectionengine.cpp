@@ -6,7 +6,7 @@
 
 #include "config/bracketbalance.h"
 #include "config/configstate.h"
-#include "config/configsyntax.h"
+#include "config/objectmember.h"
 #include "config/pathcase.h"
 #include "config/textprimitives.h"
 
@@ -478,37 +478,20 @@ static int startLine(const KeyRow &row, int rowIndex, const TablePlan &plan,
     return -1;
 }
 
-// Whether the key found on `line` stands between the braces of `span`: on
-// the lines of the braces, the key's first place on the line (the one its
-// value is read after) counts.
-static bool liesWithin(
-    const QStringList &lines, int line, const QString &key, const std::optional<ObjectSpan> &span)
+// The line of a key row's key searched from `start`: the first line at or
+// after it that holds the key, or for an object's own key its line at the
+// first level of that object (whose line `start` is).
+static int keyLine(const SectionTable &table, const TablePlan &plan, const KeyLineIndex &index,
+    int rowIndex, int start)
 {
-    if (!span || line < span->open.line || line > span->close.line)
-        return false;
-    const qsizetype at = lines.at(line).indexOf(key);
-    return (line != span->open.line || at > span->open.column)
-        && (line != span->close.line || at < span->close.column);
-}
-
-// `line`, the line of a key row kept within its object, when it lies
-// between that object's braces; -1 when not. `spans` keeps the objects worked
-// out in this walk.
-static int lineWithinObject(const SectionTable &table, int rowIndex, int line,
-    const TablePlan &plan, const KeyLineIndex &index, const QVector<int> &lineOf,
-    std::vector<std::pair<int, std::optional<ObjectSpan>>> &spans)
-{
+    const KeyRow &row = table.rows[rowIndex];
+    const QString &key = plan.keys[size_t(rowIndex)];
+    if (!row.from.member)
+        return index.search(start, size_t(rowIndex), key);
     const int owner = ownerRow(table, rowIndex);
-    const int objectLine = lineOf.value(table.rows[rowIndex].from.slot, -1);
-    if (line < 0 || owner < 0 || objectLine < 0)
+    if (start < 0 || owner < 0)
         return -1;
-    auto it = std::find_if(
-        spans.begin(), spans.end(), [owner](const auto &kept) { return kept.first == owner; });
-    if (it == spans.end()) {
-        spans.emplace_back(owner, objectSpan(index.lines(), objectLine, plan.keys[size_t(owner)]));
-        it = spans.end() - 1;
-    }
-    return liesWithin(index.lines(), line, plan.keys[size_t(rowIndex)], it->second) ? line : -1;
+    return memberLine(index.lines(), start, plan.keys[size_t(owner)], key);
 }
 
 // The row order of the load frame: object rows are searched here and handed
@@ -522,16 +505,12 @@ static void walkRows(const SectionTable &table, const TablePlan &plan, const Key
     QVector<int> &lineOf, OnObject onObject, OnKey onKey)
 {
     const int count = int(table.rowCount);
-    std::vector<std::pair<int, std::optional<ObjectSpan>>> spans;
     int i = 0;
     while (i < count) {
         const KeyRow &row = table.rows[i];
         const int start = startLine(row, i, plan, index, lineOf);
         if (row.kind != Kind::Object) {
-            int line = index.search(start, size_t(i), plan.keys[size_t(i)]);
-            if (row.from.inside)
-                line = lineWithinObject(table, i, line, plan, index, lineOf, spans);
-            onKey(row, i, line, true);
+            onKey(row, i, keyLine(table, plan, index, i, start), true);
             ++i;
             continue;
         }

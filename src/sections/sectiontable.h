@@ -39,20 +39,19 @@ enum class Kind {
 // theirs. A key whose name another key holds as its value (a mode object
 // named by the line that selects the mode) is found this way.
 //
-// A search may also keep within the object it starts from: a key found only
-// after that object's closing brace (in a later object with the same key
-// names) counts as not found.
+// A row may take only the object's own key: one the object holds at its
+// first level, not one of an object or list nested in it, nor one after its
+// end (the switch of a list whose entries have switches of their own).
 struct From
 {
     int slot = -1; // -1: line 0
     int passOver = -1; // slots whose lines the search passes over; -1: none
     int passOverToo = -1;
     bool beside = false; // the row follows that object in the file, beside it, not inside it
-    bool inside = false; // the key is searched between that object's braces only
+    bool member = false; // only the object's own key (see memberLine)
 
     static constexpr From line0() { return From {}; }
     static constexpr From row(int slot) { return From { slot }; }
-    static constexpr From within(int slot) { return From { slot, -1, -1, false, true }; }
     static constexpr From rowPassingOver(int slot, int passOver, int passOverToo = -1)
     {
         return From { slot, passOver, passOverToo };
@@ -60,6 +59,9 @@ struct From
     // Searched from the line of an earlier object that the row's own object
     // follows: the two lie side by side in the object around them.
     static constexpr From after(int slot) { return From { slot, -1, -1, true }; }
+    // The object's own key: searched at the first level of the object of
+    // that slot only.
+    static constexpr From memberOf(int slot) { return From { slot, -1, -1, false, true }; }
 
     constexpr bool isLine0() const { return slot < 0; }
     constexpr bool passesOver() const { return passOver >= 0 || passOverToo >= 0; }

@@ -76,59 +76,6 @@ TEST(ConfigSyntax, WholeReferenceIsOneReferenceAndNothingElse)
     }
 }
 
-namespace {
-
-struct SpanCase
-{
-    const char *name;
-    QStringList lines;
-    int line;
-    const char *key;
-    int openLine;
-    int openColumn;
-    int closeLine;
-    int closeColumn; // -1 for every column: no object
-};
-
-} // namespace
-
-TEST(ConfigSyntax, ObjectSpanMatchesBracesOutsideStringsAndComments)
-{
-    const SpanCase cases[] = {
-        { "one_line", { QStringLiteral("  \"m\": { \"enabled\": true, \"keyCode\": 0 },") }, 0,
-            "\"m\"", 0, 7, 0, 39 },
-        { "value_on_next_line",
-            { QStringLiteral("\"m\":   // comment {"), QStringLiteral("  {"),
-                QStringLiteral("    \"a\": 1"), QStringLiteral("  }") },
-            0, "\"m\"", 1, 2, 3, 2 },
-        { "braces_in_strings_and_comments",
-            { QStringLiteral("\"m\": {"), QStringLiteral("  \"f\": \"{{a?b|c}} }\", // }"),
-                QStringLiteral("  /* } */ \"g\": \"\\\"}\""), QStringLiteral("}, \"n\": {}") },
-            0, "\"m\"", 0, 5, 3, 0 },
-        { "nested", { QStringLiteral("\"m\": { \"s\": { \"a\": 1 } }, \"x\": {}") }, 0, "\"m\"", 0,
-            5, 0, 23 },
-        { "never_closed", { QStringLiteral("\"m\": {"), QStringLiteral("  \"a\": 1") }, 0, "\"m\"",
-            0, 5, 1, 8 },
-        { "reference_is_no_object", { QStringLiteral("\"m\": ${\"a.xc\":\"m\"},") }, 0, "\"m\"", -1,
-            -1, -1, -1 },
-        { "null_is_no_object", { QStringLiteral("\"m\": null,") }, 0, "\"m\"", -1, -1, -1, -1 },
-        { "no_colon", { QStringLiteral("\"m\"") }, 0, "\"m\"", -1, -1, -1, -1 },
-    };
-    for (const SpanCase &c : cases) {
-        SCOPED_TRACE(c.name);
-        const auto span = objectSpan(c.lines, c.line, QString::fromLatin1(c.key));
-        if (c.closeColumn < 0) {
-            EXPECT_FALSE(span.has_value());
-            continue;
-        }
-        ASSERT_TRUE(span.has_value());
-        EXPECT_EQ(span->open.line, c.openLine);
-        EXPECT_EQ(span->open.column, c.openColumn);
-        EXPECT_EQ(span->close.line, c.closeLine);
-        EXPECT_EQ(span->close.column, c.closeColumn);
-    }
-}
-
 TEST(ConfigSyntax, CommentsAreBlankedAndStringsKept)
 {
     const QStringList lines = { QStringLiteral("// ${\"old/@xvm.xc\":\".\"}"),

@@ -7,8 +7,12 @@
 #include "sections/decimalspinedit.h"
 #include "testsupport.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QTabWidget>
@@ -237,4 +241,59 @@ TEST(AlphaEditor, MissingNamedListsHideTheirPages)
     auto *pages = none.control<QTabWidget>("PageControl11");
     EXPECT_EQ(pages->currentWidget()->objectName(), "TabSheet11_2");
     EXPECT_FALSE(none.control<QComboBox>("Alpha_SubStrValueScrollBox260")->isEnabled());
+}
+
+TEST(AlphaEditor, AnEntryGoneFromTheFileIsHiddenAndNeverWritten)
+{
+    AlphaPage page;
+    const QByteArray name = "      \"high\":    \"10\"\n";
+    const QByteArray row = "      { \"value\": 9999,\n        \"alpha\": 30 }\n";
+    ASSERT_EQ(page.original.count(name), 1);
+    ASSERT_EQ(page.original.count(row), 1);
+    const QByteArray shorter = QByteArray(page.original).replace(name, "").replace(row, "");
+    page.write(shorter);
+    LoadSectionAlpha(page.window.get(), page.state);
+    for (const char *name : { "sGroupBoxScrollBox241", "Alpha_GroupBoxScrollBox263" }) {
+        auto *leftover = page.control<QGroupBox>(QLatin1String(name));
+        ASSERT_NE(leftover, nullptr) << name;
+        EXPECT_TRUE(leftover->isHidden()) << name;
+    }
+    EXPECT_FALSE(page.control<QGroupBox>("sGroupBoxScrollBox240")->isHidden());
+    EXPECT_FALSE(page.control<QGroupBox>("Alpha_GroupBoxScrollBox262")->isHidden());
+
+    page.spin("sAlphaValueScrollBox241")->setValue(5);
+    page.spin("Alpha_EditScrollBox263")->setValue(7);
+    page.control<QLineEdit>("Alpha_ValueScrollBox263")->setText("8");
+    QString note;
+    ASSERT_TRUE(page.save(&note));
+    EXPECT_TRUE(note.isEmpty()) << note.toStdString();
+    EXPECT_EQ(page.bytes(), shorter);
+
+    // Once the file holds the entries again, a refresh shows their groups.
+    page.write(page.original);
+    LoadSectionAlpha(page.window.get(), page.state);
+    EXPECT_FALSE(page.control<QGroupBox>("sGroupBoxScrollBox241")->isHidden());
+    EXPECT_EQ(page.spin("Alpha_EditScrollBox263")->value(), 9999);
+}
+
+TEST(AlphaEditor, SubstitutionNamesCanBeCopiedButNotTypedInto)
+{
+    AlphaPage page;
+    auto *name = page.control<QLineEdit>("sSubstEditScrollBox230");
+    ASSERT_EQ(name->text(), "alphaRating.very_bad");
+    EXPECT_TRUE(name->isEnabled());
+    name->setFocus();
+    name->end(false);
+    for (const Qt::Key key : { Qt::Key_X, Qt::Key_Backspace }) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, key == Qt::Key_X ? "x" : "");
+        QCoreApplication::sendEvent(name, &press);
+        EXPECT_EQ(name->text(), "alphaRating.very_bad") << key;
+    }
+    name->selectAll();
+    EXPECT_EQ(name->selectedText(), "alphaRating.very_bad");
+    QGuiApplication::clipboard()->clear();
+    QKeyEvent copy(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier, "\x03");
+    QCoreApplication::sendEvent(name, &copy);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "alphaRating.very_bad");
+    EXPECT_EQ(page.bytes(), page.original);
 }

@@ -23,9 +23,7 @@ TEST(ListGroups, GroupsAreFoundAgainByNameWithoutRegardToCase)
     EXPECT_EQ(ListGroups::findGroup(&box, QStringLiteral("MapCircle0")), first);
     EXPECT_EQ(ListGroups::findGroup(&box, QStringLiteral("MapCircle2")), nullptr);
     // In the order they were added.
-    const QList<QGroupBox *> groups
-        = ListGroups::listArea(&box)->findChildren<QGroupBox *>(Qt::FindDirectChildrenOnly);
-    EXPECT_EQ(groups, QList<QGroupBox *>({ first, second }));
+    EXPECT_EQ(ListGroups::entries(&box), QList<QWidget *>({ first, second }));
 }
 
 TEST(ListGroups, SiblingsAreFoundInTheSendersOwnGroupInAnyCase)

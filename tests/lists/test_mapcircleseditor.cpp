@@ -1,6 +1,7 @@
 #include "sections/sectiontestwindow.h"
 
 #include "lists/listeditors.h"
+#include "lists/listgroups.h"
 #include "lists/mapcircleseditor.h"
 
 #include "sections/colorswatch.h"
@@ -46,8 +47,10 @@ struct Circles : SectionTestWindow
     }
     QList<QGroupBox *> groups() const
     {
-        auto *box = control<QScrollArea>("ScrollBox25");
-        return box->widget()->findChildren<QGroupBox *>(Qt::FindDirectChildrenOnly);
+        QList<QGroupBox *> groups;
+        for (QWidget *entry : ListGroups::entries(control<QScrollArea>("ScrollBox25")))
+            groups << qobject_cast<QGroupBox *>(entry);
+        return groups;
     }
     // The file as a save writes it, with `before` replaced by `after` once
     // (every line keeps its line end, the last one its lack of one).

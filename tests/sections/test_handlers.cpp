@@ -295,7 +295,8 @@ const CorrectCase kCorrectCases[] = {
     {"NameInsideOtherEntryNotTaken","my.red",  "",         "my.red",   0x0000FF, "my.red"},
     {"LongerNameTakenWhole",        "my.redder", "",       "my.redder", 0x00FF00, "my.redder"},
     {"PrefixOfANameWhite",          "my.re",   "",         "my.re",    0xFFFFFF, "my.re"},
-    {"NameOfANameWhite",            "alias.x", "",         "alias.x",  0xFFFFFF, "alias.x"},
+    {"NameOfANameTakesItsColour",   "alias.x", "",         "alias.x",  0x0000FF, "alias.x"},
+    {"NamesInACircleWhite",         "loop.a",  "",         "loop.a",   0xFFFFFF, "loop.a"},
     {"TooFewDigitsWhite",           "#12",     "",         "#12",      0xFFFFFF, "#12"},
     {"PastedJunkWhite",             "#zz!x00", "",         "#zz!x00",  0xFFFFFF, "#zz!x00"},
     {"ReferenceKeptWhite",          "${\"mine\"}", "",      "${\"mine\"}", 0xFFFFFF, "${\"mine\"}"},
@@ -305,7 +306,8 @@ const CorrectCase kCorrectCases[] = {
 TEST_F(HandlersTest, CorrectEditColorTextFixesTextSwatchAndHint)
 {
     bindingServices().colorSubstitutions = [] {
-        return QStringList { QStringLiteral("alias.x=my.red"), QStringLiteral("my.red=#FF0000"),
+        return QStringList { QStringLiteral("alias.x=my.red"), QStringLiteral("loop.a=loop.b"),
+            QStringLiteral("loop.b=loop.a"), QStringLiteral("my.red=#FF0000"),
             QStringLiteral("my.redder=#00FF00") };
     };
     for (const CorrectCase &c : kCorrectCases) {

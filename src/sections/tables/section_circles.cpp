@@ -14,11 +14,13 @@ static constexpr SpinDesign percent()
 
 // The list of circles ("view") lies between "enabled" and "artillery": its
 // groups are built at run time on ScrollBox25 by the circles list editor,
-// which the routines below run beside the table.
+// which the routines below run beside the table. The switch of all circles
+// is the circles object's own "enabled", never a circle's: most files have
+// none, and the switch is then disabled.
 // clang-format off
 static const KeyRow kRows[] = {
     {  0, "circles",   From::line0(), Kind::Object,      { "ScrollBox25" },                 {},                      NotFound::stop() },
-    {  1, "enabled",   From::row(0),  Kind::CheckBox,    { "CheckBox61" } },
+    {  1, "enabled",   From::memberOf(0), Kind::CheckBox, { "CheckBox61" } },
     {  2, "artillery", From::row(0),  Kind::Object,      { "GroupBox96" },                  {},                      NotFound::goOnAt(7) },
     {  3, "enabled",   From::row(2),  Kind::CheckBox,    { "CheckBox62" } },
     {  4, "thickness", From::row(2),  Kind::SpinEditBar, { "SpinEdit55", "TrackBar49" },    Help::image("Image123"), {}, hundredths(0, 10, 4) },

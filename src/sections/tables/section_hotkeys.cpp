@@ -141,17 +141,17 @@ void SaveKeyCode(
 static const KeyRow kRows[] = {
     {  0, "hotkeys",             From::line0(),   Kind::Object,    { "TabSheet4_2" },                    {},                        NotFound::stop() },
     {  0, "minimapZoom",         From::row(0),    Kind::Object,    { "GroupBox48" },                     {},                        NotFound::goOnAt(4) },
-    {  1, "enabled",             From::within(0), Kind::CheckBox,  { "CheckBox28" } },
-    {  2, "onHold",              From::within(0), Kind::RadioPair, { "RadioButton61", "RadioButton62" }, Help::group("GroupBox50") },
-    {  3, "keyCode",             From::within(0), Kind::KeyCode,   { "sComboBox1" },                     Help::image("Image43"),    {}, {}, kKeyCodeItems },
+    {  1, "enabled",             From::memberOf(0), Kind::CheckBox,  { "CheckBox28" } },
+    {  2, "onHold",              From::memberOf(0), Kind::RadioPair, { "RadioButton61", "RadioButton62" }, Help::group("GroupBox50") },
+    {  3, "keyCode",             From::memberOf(0), Kind::KeyCode,   { "sComboBox1" },                     Help::image("Image43"),    {}, {}, kKeyCodeItems },
     {  4, "minimapAltMode",      From::after(0),  Kind::Object,    { "GroupBox121" },                    {},                        NotFound::goOnAt(8) },
-    {  5, "enabled",             From::within(4), Kind::CheckBox,  { "CheckBox29" } },
-    {  6, "onHold",              From::within(4), Kind::RadioPair, { "RadioButton31", "RadioButton32" }, Help::group("GroupBox22") },
-    {  7, "keyCode",             From::within(4), Kind::KeyCode,   { "sComboBox2" },                     Help::image("Image184"),   {}, {}, kKeyCodeItems },
+    {  5, "enabled",             From::memberOf(4), Kind::CheckBox,  { "CheckBox29" } },
+    {  6, "onHold",              From::memberOf(4), Kind::RadioPair, { "RadioButton31", "RadioButton32" }, Help::group("GroupBox22") },
+    {  7, "keyCode",             From::memberOf(4), Kind::KeyCode,   { "sComboBox2" },                     Help::image("Image184"),   {}, {}, kKeyCodeItems },
     {  8, "playersPanelAltMode", From::after(0),  Kind::Object,    { "GroupBox119" },                    {},                        NotFound::stop() },
-    {  9, "enabled",             From::within(8), Kind::CheckBox,  { "CheckBox30" } },
-    { 10, "onHold",              From::within(8), Kind::RadioPair, { "RadioButton33", "RadioButton34" }, Help::group("GroupBox23") },
-    { 11, "keyCode",             From::within(8), Kind::KeyCode,   { "sComboBox3" },                     Help::image("Image183"),   {}, {}, kKeyCodeItems },
+    {  9, "enabled",             From::memberOf(8), Kind::CheckBox,  { "CheckBox30" } },
+    { 10, "onHold",              From::memberOf(8), Kind::RadioPair, { "RadioButton33", "RadioButton34" }, Help::group("GroupBox23") },
+    { 11, "keyCode",             From::memberOf(8), Kind::KeyCode,   { "sComboBox3" },                     Help::image("Image183"),   {}, {}, kKeyCodeItems },
 };
 // clang-format on
 

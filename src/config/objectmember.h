@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The line of a key that an object holds itself, at its first level:
+//     "circles": {
+//       "view": [ { "enabled": true, ... } ],   <- a circle's, not the object's
+//       "enabled": false                        <- the object's own
+//     }
+// `objectLine` is the line that holds `objectKey` (both quoted names, as a
+// key line search takes them); the object is the "{" after that key's colon.
+// Strings, comments ("//" to the line's end, "/* */") and the objects and
+// lists nested in the object are passed over, and the search ends at the
+// object's closing brace. -1 when the object holds no such key, when the
+// value after `objectKey` is no object (a reference to another file), or
+// when the key's line holds the key earlier too (where a save, which writes
+// after the first, would not reach the object's own).
+int memberLine(
+    const QStringList &lines, int objectLine, const QString &objectKey, const QString &key);

@@ -1,0 +1,261 @@
+// The four list pages in the main window, on the sample configuration: the
+// groups of entries a file no longer holds, after Refresh or a folder change;
+// the circles page's switch of all circles; and the colours page's picked
+// names, through focus changes and refreshes.
+
+#include "samplewindow.h"
+
+#include "sections/colorswatch.h"
+
+#include "config/textprimitives.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QScrollArea>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// One list of a page whose file loses an entry: after the load the group of
+// the last entry stands for nothing in the file and is hidden, the one
+// before it stays.
+struct ShorterList
+{
+    const char *name;
+    const char *file;
+    const char *removed; // a whole line, its line end included
+    int button; // the page button's number
+    const char *pageControl; // with `sheet`: the inner page the buttons act on
+    const char *sheet;
+    const char *box;
+    const char *leftover;
+    const char *kept;
+};
+
+// clang-format off
+const ShorterList kShorterLists[] = {
+    {"Circles", "circles.xc",
+     "      { \"enabled\": true,  \"distance\": \"standing\", \"scale\": 2, \"thickness\": 1, "
+     "\"alpha\": 70, \"color\": ${\"colors.xc\":\"def.standing\"} }\n",
+     15, "PageControl9", "TabSheet9_2", "ScrollBox25", "MapCircle5", "MapCircle4"},
+    {"LinesRows", "lines.xc",
+     "      { \"$ref\": { \"path\": \"def.camera\" }, \"from\": 271, \"to\": 2000, "
+     "\"thickness\": 1.0, \"alpha\": 65, \"dashed\": false }\n",
+     15, "PageControl9", "TabSheet9_3", "sScrollBox12", "MapLine1", "MapLine0"},
+    {"ColourTable", "colors.xc",
+     "      { \"value\": 9999, \"color\": ${\"def.colorHP.above_average\"} }\n",
+     19, nullptr, nullptr, "ScrollBox8", "Color_GroupBoxScrollBox83", "Color_GroupBoxScrollBox82"},
+    {"TransparencyNames", "alpha.xc",
+     "      \"above_average\": \"0\",\n",
+     20, nullptr, nullptr, "ScrollBox24", "sGroupBoxScrollBox245", "sGroupBoxScrollBox244"},
+    {"TransparencyTable", "alpha.xc",
+     "      { \"value\": 101, \"alpha\": ${\"alphaHP.above_average\"} }\n",
+     20, nullptr, nullptr, "ScrollBox27", "Alpha_GroupBoxScrollBox273", "Alpha_GroupBoxScrollBox272"},
+};
+// clang-format on
+
+QGroupBox *groupOn(const SampleWindow &w, const char *box, const char *name)
+{
+    auto *scroll = w.control<QScrollArea>(box);
+    return scroll ? scroll->widget()->findChild<QGroupBox *>(QLatin1String(name)) : nullptr;
+}
+
+void expectShown(const SampleWindow &w, const ShorterList &c, bool leftoverShown)
+{
+    QGroupBox *leftover = groupOn(w, c.box, c.leftover);
+    QGroupBox *kept = groupOn(w, c.box, c.kept);
+    ASSERT_NE(leftover, nullptr);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(!leftover->isHidden(), leftoverShown);
+    EXPECT_FALSE(kept->isHidden());
+}
+
+QByteArray withoutLine(QByteArray bytes, const char *line)
+{
+    QByteArray removed(line);
+    if (!bytes.contains(removed))
+        removed.replace("\n", "\r\n");
+    EXPECT_TRUE(bytes.contains(removed)) << line;
+    return bytes.replace(removed, "");
+}
+
+void sendFocus(QWidget *widget, QEvent::Type type)
+{
+    QFocusEvent event(type, Qt::MouseFocusReason);
+    QCoreApplication::sendEvent(widget, &event);
+}
+
+void pickName(QComboBox *combo, const char *name)
+{
+    const int item = combo->findText(QLatin1String(name));
+    ASSERT_GT(item, 0) << name;
+    combo->setCurrentIndex(item);
+    emit combo->activated(item);
+}
+
+} // namespace
+
+TEST(ListPages, ARefreshHidesTheGroupOfAnEntryRemovedOutside)
+{
+    for (const ShorterList &c : kShorterLists) {
+        SCOPED_TRACE(c.name);
+        SampleWindow w;
+        ASSERT_TRUE(w.copied);
+        expectShown(w, c, true);
+        w.write(c.file, withoutLine(w.bytes(c.file), c.removed));
+        if (c.pageControl)
+            w.showInnerPage(c.pageControl, c.sheet);
+        w.press(qPrintable(QStringLiteral("BtRefresh%1").arg(c.button)));
+        expectShown(w, c, false);
+    }
+}
+
+TEST(ListPages, AFolderChangeHidesTheGroupsTheNewFilesDoNotHold)
+{
+    SampleWindow w;
+    ASSERT_TRUE(w.copied);
+    QTemporaryDir other;
+    ASSERT_TRUE(TestSupport::copyTree(TestSupport::sampleXvmDir(), other.path()));
+    const QString configDir = other.filePath(QStringLiteral("default/"));
+    for (const ShorterList &c : kShorterLists) {
+        const QString path = configDir + QLatin1String(c.file);
+        TestSupport::writeBytes(path, withoutLine(TestSupport::readBytes(path), c.removed));
+    }
+    // The new folder's transparency file has no "x" table at all.
+    const QString alpha = configDir + QStringLiteral("alpha.xc");
+    TestSupport::writeBytes(alpha, TestSupport::readBytes(alpha).replace("\"x\": [", "\"y\": ["));
+
+    w.prompts->folderAnswers.push_back(ShellPrompts::FolderChoice { other.path(), "En" });
+    w.window->MenuItem7Click();
+    ASSERT_EQ(w.window->state().XvmDir, other.path() + QLatin1Char('/'));
+    for (const ShorterList &c : kShorterLists) {
+        SCOPED_TRACE(c.name);
+        expectShown(w, c, false);
+    }
+    for (int row = 0; row < 6; ++row) {
+        QGroupBox *group = groupOn(
+            w, "ScrollBox28", qPrintable(QStringLiteral("Alpha_GroupBoxScrollBox28%1").arg(row)));
+        ASSERT_NE(group, nullptr);
+        EXPECT_TRUE(group->isHidden()) << row;
+    }
+}
+
+TEST(CirclesPage, TheSwitchOfAllCirclesIsTheCirclesObjectsOwnKey)
+{
+    struct Case
+    {
+        const char *name;
+        const char *head; // what stands in place of the sample's "circles": { "enabled": true,
+        bool enabled; // CheckBox61 can be switched
+        const char
+            *written; // after ticking or unticking it and saving: the new head; none: no change
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"NoOwnSwitch", "\"circles\": {\n", false, nullptr},
+        {"OnlyInABlockComment", "\"circles\": {\n    /* off for now:\n    \"enabled\": true,\n    */\n",
+         false, nullptr},
+        {"OwnSwitchFirst", "\"circles\": {\n    \"enabled\": false,\n", true,
+         "\"circles\": {\n    \"enabled\": true,\n"},
+    };
+    // clang-format on
+    const QByteArray sampleHead = "\"circles\": {\n    \"enabled\": true,\n";
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        SampleWindow w;
+        ASSERT_TRUE(w.copied);
+        w.write("circles.xc", replaced(w.bytes("circles.xc"), sampleHead, c.head));
+        const QByteArray before = w.bytes("circles.xc");
+        ASSERT_FALSE(before.isEmpty());
+        w.showInnerPage("PageControl9", "TabSheet9_2");
+        w.press("BtRefresh15");
+        auto *all = w.control<QCheckBox>("CheckBox61");
+        EXPECT_EQ(all->isEnabled(), c.enabled);
+        all->setChecked(!all->isChecked());
+        w.press("BtSave15");
+        EXPECT_EQ(w.bytes("circles.xc"), c.written ? replaced(before, c.head, c.written) : before);
+        // The first circle keeps its own switch.
+        EXPECT_TRUE(w.control<QCheckBox>("En_MapCircle0")->isChecked());
+    }
+}
+
+TEST(CirclesPage, ASwitchAfterTheListIsTheObjectsOwn)
+{
+    SampleWindow w;
+    ASSERT_TRUE(w.copied);
+    QByteArray bytes = replaced(
+        w.bytes("circles.xc"), "\"circles\": {\n    \"enabled\": true,\n", "\"circles\": {\n");
+    bytes = replaced(bytes, "    ],\n", "    ],\n    \"enabled\": false,\n");
+    w.write("circles.xc", bytes);
+    w.showInnerPage("PageControl9", "TabSheet9_2");
+    w.press("BtRefresh15");
+    auto *all = w.control<QCheckBox>("CheckBox61");
+    ASSERT_TRUE(all->isEnabled());
+    EXPECT_FALSE(all->isChecked());
+    all->setChecked(true);
+    w.press("BtSave15");
+    EXPECT_EQ(w.bytes("circles.xc"),
+        replaced(bytes, "    ],\n    \"enabled\": false,", "    ],\n    \"enabled\": true,"));
+    EXPECT_TRUE(all->isChecked());
+}
+
+TEST(ColorsPage, APickedNamesSwatchKeepsItsColourWhenItsEditIsLeft)
+{
+    SampleWindow w;
+    ASSERT_TRUE(w.copied);
+    const QByteArray before = w.bytes("colors.xc");
+    auto *edit = w.control<QLineEdit>("Color_ValueScrollBox40");
+    auto *swatch = w.control<ColorSwatch>("Color_ValuePreviewScrollBox40");
+    const TColor lit = HexToTColor(QStringLiteral("#FFDD33")).value();
+    // "lit" is written as a reference to "pl": its colour is that of "pl".
+    pickName(w.control<QComboBox>("Color_SubStrValueScrollBox40"), "def.lit");
+    EXPECT_EQ(edit->text(), QStringLiteral("def.lit"));
+    EXPECT_EQ(swatch->brushColor(), lit);
+    sendFocus(edit, QEvent::FocusIn);
+    sendFocus(edit, QEvent::FocusOut);
+    EXPECT_EQ(edit->text(), QStringLiteral("def.lit"));
+    EXPECT_EQ(swatch->brushColor(), lit);
+
+    w.press("BtSave19");
+    EXPECT_EQ(w.bytes("colors.xc"),
+        replaced(before, "\"ally_alive\":          ${\"def.al\"}",
+            "\"ally_alive\":          ${\"def.lit\"}"));
+    EXPECT_EQ(swatch->brushColor(), lit);
+    sendFocus(edit, QEvent::FocusIn);
+    sendFocus(edit, QEvent::FocusOut);
+    EXPECT_EQ(swatch->brushColor(), lit);
+}
+
+TEST(ColorsPage, ARefreshAfterAPickShowsEveryReferenceWhole)
+{
+    for (const bool saved : { false, true }) {
+        SCOPED_TRACE(saved ? "PickSavedThenPutBackOutside" : "PickAlone");
+        SampleWindow w;
+        ASSERT_TRUE(w.copied);
+        const QByteArray original = w.bytes("colors.xc");
+        auto *edit = w.control<QLineEdit>("Color_ValueScrollBox104");
+        auto *combo = w.control<QComboBox>("Color_SubStrValueScrollBox104");
+        ASSERT_EQ(edit->text(), QStringLiteral("def.colorRating.very_good"));
+        pickName(combo, "def.al");
+        EXPECT_EQ(edit->text(), QStringLiteral("def.al"));
+        if (saved) {
+            w.press("BtSave19");
+            EXPECT_EQ(w.bytes("colors.xc"),
+                replaced(original,
+                    "{ \"value\": 92.5,  \"color\": ${\"def.colorRating.very_good\"} }",
+                    "{ \"value\": 92.5,  \"color\": ${\"def.al\"} }"));
+            w.write("colors.xc", original);
+        }
+        w.press("BtRefresh19");
+        EXPECT_EQ(edit->text(), QStringLiteral("def.colorRating.very_good"));
+        EXPECT_EQ(combo->currentText(), QStringLiteral("def.colorRating.very_good"));
+        // Saved untouched, the row keeps its reference.
+        w.press("BtSave19");
+        EXPECT_EQ(w.bytes("colors.xc"), original);
+    }
+}
