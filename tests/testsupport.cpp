@@ -1,7 +1,9 @@
 #include "testsupport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 
@@ -50,6 +52,15 @@ bool copyTree(const QString &from, const QString &to)
 QString sampleXvmDir()
 {
     return QStringLiteral(PLINDOR_SOURCE_DIR) + QStringLiteral("/examples/xvm");
+}
+
+bool waitUntil(const std::function<bool()> &done, int milliseconds)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < milliseconds)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
 }
 
 } // namespace TestSupport

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <functional>
+
 // Small helpers shared by all test executables.
 namespace TestSupport {
 
@@ -15,5 +17,9 @@ bool writeBytes(const QString &path, const QByteArray &bytes);
 bool copyTree(const QString &from, const QString &to);
 
 QString sampleXvmDir(); // examples/xvm in the source tree
+
+// Waits, with events running, until `done`; the deadline only stops a broken
+// test from hanging.
+bool waitUntil(const std::function<bool()> &done, int milliseconds = 30000);
 
 } // namespace TestSupport

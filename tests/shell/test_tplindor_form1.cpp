@@ -18,7 +18,6 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
@@ -42,6 +41,8 @@
 #include <utility>
 
 using S = SectionId;
+
+using TestSupport::waitUntil;
 
 namespace {
 
@@ -72,17 +73,6 @@ void showInnerPage(TPlindor_Form1 &window, const char *pageControl, const char *
 {
     auto *control = window.findChild<QTabWidget *>(QLatin1String(pageControl));
     control->setCurrentWidget(window.findChild<QWidget *>(QLatin1String(sheet)));
-}
-
-// Waits, with events running, until `done`; the deadline only stops a broken
-// test from hanging.
-bool waitUntil(const std::function<bool()> &done, int milliseconds = 30000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < milliseconds)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
 }
 
 const QByteArray kVersionPath = "/Plindor/version.txt";

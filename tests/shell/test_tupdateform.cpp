@@ -10,7 +10,6 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -24,22 +23,13 @@
 #include <functional>
 #include <memory>
 
+using TestSupport::waitUntil;
+
 namespace {
 
 const QByteArray kVersionPath = "/Plindor/version.txt";
 const QByteArray kChangeLogPath = "/Plindor/ChangeLog.txt";
 const QString kOwnVersion = QStringLiteral("0.6.4.46");
-
-// Waits, with events running, until `done`; the deadline only stops a
-// broken test from hanging.
-bool waitUntil(const std::function<bool()> &done, int milliseconds = 30000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < milliseconds)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
 
 QByteArray sha256(const QByteArray &bytes)
 {
