@@ -121,12 +121,20 @@ QString fileReference(const QString &name)
     return QLatin1String("${\"") + name + QLatin1String("\"}");
 }
 
+bool isReferenceToken(const QString &text)
+{
+    const TextPlaces alone(text + QLatin1Char(' '));
+    return alone.kind(0) == TextPlaces::Kind::ReferenceStart
+        && alone.tokenEnd(0, alone.size()) == text.size()
+        && alone.kind(text.size()) == TextPlaces::Kind::Code;
+}
+
 QString fileColorText(const QString &editText)
 {
     static const QRegularExpression hex(QStringLiteral("^#[0-9A-Fa-f]{6}$"));
     if (hex.match(editText).hasMatch())
         return QLatin1String("\"0x") + editText.mid(1) + QLatin1Char('"');
-    if (editText == QLatin1String("null") || editText.startsWith(QLatin1Char('$')))
+    if (editText == QLatin1String("null") || isReferenceToken(editText))
         return editText;
     const QString name = editText.startsWith(QLatin1Char('#')) ? editText.mid(1) : editText;
     return fileReference(name);
@@ -179,20 +187,89 @@ QString replaceEntryToken(
 QStringList replaceTokens(
     const QStringList &lines, const QString &joinedText, QVector<TokenReplacement> replacements)
 {
+    if (replacements.isEmpty())
+        return lines;
+    return replaceTokens(lines, TextPlaces(joinedText), std::move(replacements));
+}
+
+QStringList replaceTokens(
+    const QStringList &lines, const TextPlaces &places, QVector<TokenReplacement> replacements)
+{
     std::sort(replacements.begin(), replacements.end(),
         [](const TokenReplacement &a, const TokenReplacement &b) { return a.start > b.start; });
     QStringList result = lines;
-    const TextPlaces places(joinedText);
+    const QString &joinedText = places.text();
     for (const TokenReplacement &piece : std::as_const(replacements)) {
         const LineSpan span = places.lineSpan(piece.start, piece.length);
-        if (!span.singleLine || span.line < 0 || span.line >= result.size())
+        if (!span.singleLine || span.line < 0 || span.line >= result.size()
+            || !fitsAsToken(places, piece.start, piece.length, piece.token))
             continue;
         QString &line = result[span.line];
-        if (line.mid(span.column, piece.length) != joinedText.mid(piece.start, piece.length))
+        if (QStringView(line).mid(span.column, piece.length)
+            != QStringView(joinedText).mid(piece.start, piece.length))
             continue;
         line.replace(span.column, piece.length, piece.token);
     }
     return result;
+}
+
+// True for a character that a bare token written before it would run on into.
+static bool continuesBareToken(const TextPlaces &places, qsizetype at)
+{
+    if (at >= places.size())
+        return false;
+    const QChar c = places.text().at(at);
+    if (c.unicode() <= 32 || c == QLatin1Char(',') || c == QLatin1Char('{') || c == QLatin1Char('}')
+        || c == QLatin1Char('[') || c == QLatin1Char(']'))
+        return false;
+    return places.kind(at) == TextPlaces::Kind::Code;
+}
+
+bool fitsAsToken(const TextPlaces &places, qsizetype start, qsizetype length, const QString &token)
+{
+    if (token.isEmpty() || start < 0 || length < 0 || start + length > places.size()
+        || token.contains(QLatin1Char('\n')) || token.contains(QLatin1Char('\r')))
+        return false;
+    // Read on its own, with a blank after it: one token, closed before the blank.
+    const TextPlaces alone(token + QLatin1Char(' '));
+    if (alone.tokenEnd(0, alone.size()) != token.size()
+        || alone.kind(token.size()) != TextPlaces::Kind::Code)
+        return false;
+    const bool bare = alone.kind(0) == TextPlaces::Kind::Code;
+    return !bare || !continuesBareToken(places, start + length);
+}
+
+QString namedListPrefix(const TextPlaces &places, qsizetype open, const QString &name)
+{
+    const qsizetype parent = places.parentBlock(open);
+    const bool inDef = parent >= 0 && places.text().at(parent) == QLatin1Char('{')
+        && places.keyOf(parent) == QLatin1String("def");
+    return (inDef ? QStringLiteral("def.") : QString()) + name + QLatin1Char('.');
+}
+
+QHash<QString, QString> namedListPrefixes(const TextPlaces &places, const QStringList &names)
+{
+    QHash<QString, QString> prefixes;
+    for (const QString &name : names) {
+        const qsizetype open = places.findBlock(name, QLatin1Char('{'));
+        if (open >= 0)
+            prefixes.insert(name, namedListPrefix(places, open, name));
+    }
+    return prefixes;
+}
+
+QString nameInFileForm(const QString &name, const QHash<QString, QString> &prefixes)
+{
+    static const QString def = QStringLiteral("def.");
+    for (auto it = prefixes.cbegin(); it != prefixes.cend(); ++it) {
+        const QString bare = it.key() + QLatin1Char('.');
+        const QString inDef = def + bare;
+        if (it.value() == bare && name.startsWith(inDef) && name.size() > inDef.size())
+            return name.mid(def.size());
+        if (it.value() == inDef && name.startsWith(bare) && name.size() > bare.size())
+            return def + name;
+    }
+    return name;
 }
 
 QString quotedKey(const char *key)

@@ -5,6 +5,7 @@
 #include "sections/listeditorhooks.h"
 #include "sections/sectionengine.h"
 
+#include <QDir>
 #include <QWidget>
 
 static QWidget *circlesBox(QWidget *window)
@@ -28,9 +29,23 @@ static bool saveCircles(QWidget *window, ConfigState &state, QString *error)
     QWidget *box = circlesBox(window);
     if (!box)
         return true;
-    return SectionEngine::saveLines(
-        state.section(SectionId::Circles), state.ConfigDir,
-        [box](const QStringList &lines) { return MapCircles::SaveMapCircles(box, lines); }, error);
+    ConfigSection &section = state.section(SectionId::Circles);
+    QStringList notWritten;
+    const bool saved = SectionEngine::saveLines(
+        section, state.ConfigDir,
+        [box, &notWritten](const QStringList &lines) {
+            notWritten.clear();
+            return MapCircles::SaveMapCircles(box, lines, &notWritten);
+        },
+        error);
+    // The circles the save could not write, after what the section's other
+    // keys left to say.
+    if (saved && error && !notWritten.isEmpty()) {
+        const QString note = QDir::toNativeSeparators(state.ConfigDir + section.FileName)
+            + QLatin1String(": ") + notWritten.join(QLatin1String(", "));
+        *error = error->isEmpty() ? note : *error + QLatin1Char('\n') + note;
+    }
+    return saved;
 }
 
 void installListEditors()

@@ -12,13 +12,13 @@
 
 namespace {
 
-const QString kDef = QStringLiteral(R"p("def":(.*?)"colorRating")p");
-const QString kSystem = QStringLiteral(R"p("system":(.*?)[\s]\})p");
-const QString kVtype = QStringLiteral(R"p("vtype":(.*?)[\s]\})p");
+const QString kDef = QStringLiteral("def");
+const QString kSystem = QStringLiteral("system");
+const QString kVtype = QStringLiteral("vtype");
 
 QString tablePattern(const char *name)
 {
-    return QLatin1Char('"') + QLatin1String(name) + QLatin1String(R"p(":(.*?)\])p");
+    return QLatin1String(name);
 }
 
 QStringList linesOf(const char *text)
@@ -310,8 +310,8 @@ TEST(ColorLists, PatchingAFileKeepsItsLineEndsAndMissingFinalLineEnd)
     ASSERT_TRUE(section.load(dirPath));
     ASSERT_TRUE(section.save(dirPath));
     EXPECT_EQ(TestSupport::readBytes(path), bytes);
-    section.Lines = saveNamedColors(section.Lines, kDef.left(6) + QStringLiteral("(.*?)\\}"),
-        { { "al", 0, QStringLiteral("#000000"), {} } });
+    section.Lines
+        = saveNamedColors(section.Lines, kDef, { { "al", 0, QStringLiteral("#000000"), {} } });
     ASSERT_TRUE(section.save(dirPath));
     EXPECT_EQ(TestSupport::readBytes(path),
         QByteArray("{\n \"def\": {\r\n  \"al\": \"0x000000\"\n }\n}"));
