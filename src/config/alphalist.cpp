@@ -29,21 +29,15 @@ std::optional<int> wholeNumber(const QString &text)
     return ok ? std::optional<int>(value) : std::nullopt;
 }
 
-// A member's value token; its place is kept when a saver may write there.
-struct Token
+// True when nothing but blanks stands between `from` and the end of its line.
+bool onlyBlanksAfter(const TextPlaces &places, qsizetype from)
 {
-    QString text;
-    qsizetype at = -1;
-};
-
-std::optional<Token> valueOf(const TextPlaces &places, const TextItem &item)
-{
-    if (item.kind != TextItem::Kind::Member || item.nested || !item.hasValue())
-        return std::nullopt;
-    Token token { places.text().mid(item.start, item.length()) };
-    if (places.lineSpan(item.start, item.length()).singleLine)
-        token.at = item.start;
-    return token;
+    const QString &text = places.text();
+    for (qsizetype i = from; i < text.size() && text.at(i) != QLatin1Char('\n'); ++i) {
+        if (text.at(i).unicode() > 32)
+            return false;
+    }
+    return true;
 }
 
 AlphaNamedList cutNamed(const TextPlaces &places, const QString &name)
@@ -55,7 +49,7 @@ AlphaNamedList cutNamed(const TextPlaces &places, const QString &name)
         return list;
     list.prefix = namedListPrefix(places, block, name);
     for (const TextItem &item : places.itemsOf(block)) {
-        const std::optional<Token> token = valueOf(places, item);
+        const std::optional<ValueToken> token = memberToken(places, item);
         if (!token)
             continue;
         AlphaNamedValue value;
@@ -63,17 +57,15 @@ AlphaNamedList cutNamed(const TextPlaces &places, const QString &name)
         value.token = token->text;
         value.at = token->at;
         value.line = places.lineSpan(item.keyStart, 0).line;
-        // The rest of the value's line: a bare number counts only when
-        // nothing but the line end follows it.
-        const QString raw
-            = places.text().mid(item.start, places.lineEnd(item.start) - item.start).trimmed();
-        if (raw.contains(QLatin1Char('"'))) {
-            value.shown = quotedPart(raw);
+        if (value.token.contains(QLatin1Char('"'))) {
+            value.shown = quotedPart(value.token);
             if (!value.token.startsWith(QLatin1Char('$')))
                 value.value = wholeNumber(value.shown);
         } else {
-            value.shown = raw;
-            value.value = wholeNumber(raw);
+            // A bare number counts only when nothing but the line end follows it.
+            value.shown = value.token;
+            if (onlyBlanksAfter(places, item.end))
+                value.value = wholeNumber(value.token);
         }
         list.values.append(value);
     }
@@ -91,11 +83,10 @@ AlphaTable cutRows(const TextPlaces &places, const QString &name)
     for (const TextItem &object : places.itemsOf(block)) {
         if (object.kind != TextItem::Kind::Object)
             continue;
-        const qsizetype close = places.closer(object.start);
-        const qsizetype end = close >= 0 && close < object.end ? close : object.end;
-        QVector<Token> values;
+        const qsizetype end = places.insideEnd(object.start, object.end);
+        QVector<ValueToken> values;
         for (const TextItem &member : places.itemsIn(object.start + 1, end)) {
-            if (const auto token = valueOf(places, member))
+            if (const auto token = memberToken(places, member))
                 values.append(*token);
             if (values.size() == 2)
                 break;

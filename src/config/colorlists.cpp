@@ -16,25 +16,6 @@ bool isBooleanToken(const QString &token)
     return token == QLatin1String("true") || token == QLatin1String("false");
 }
 
-// A value token of a list's member: its text and its place (-1 when it
-// stands in a comment, or a saver may not write there).
-struct Token
-{
-    QString text;
-    qsizetype at = -1;
-};
-
-std::optional<Token> valueOf(const TextPlaces &places, const TextItem &item, bool writable)
-{
-    if (item.kind != TextItem::Kind::Member || item.nested || !item.hasValue())
-        return std::nullopt;
-    Token token;
-    token.text = places.text().mid(item.start, item.length());
-    if (writable && places.lineSpan(item.start, item.length()).singleLine)
-        token.at = item.start;
-    return token;
-}
-
 // What a comment inside a list holds, read as the inside of that list.
 struct CommentText
 {
@@ -52,7 +33,7 @@ QString commentBody(const TextPlaces &places, const TextItem &comment)
     return places.text().mid(comment.start, comment.length());
 }
 
-NamedColor namedColorOf(const QString &key, const Token &token,
+NamedColor namedColorOf(const QString &key, const ValueToken &token,
     const QHash<QString, QString> &prefixes, QHash<QString, int> &seen)
 {
     NamedColor entry;
@@ -82,7 +63,7 @@ NamedColorList cutNamedColors(const TextPlaces &places, const QString &name)
     QHash<QString, int> seen;
     for (const TextItem &item : places.itemsOf(block)) {
         if (item.kind == TextItem::Kind::Member) {
-            if (const auto token = valueOf(places, item, true))
+            if (const auto token = memberToken(places, item, true))
                 list.entries.append(namedColorOf(item.key, *token, prefixes, seen));
             continue;
         }
@@ -95,7 +76,7 @@ NamedColorList cutNamedColors(const TextPlaces &places, const QString &name)
                 = inner.keyStart > 0 ? comment.places.text().at(inner.keyStart - 1) : QChar();
             if (before != QLatin1Char(' ') && before != QLatin1Char('\t'))
                 continue;
-            if (const auto token = valueOf(comment.places, inner, false)) {
+            if (const auto token = memberToken(comment.places, inner, false)) {
                 list.entries.append(namedColorOf(inner.key, *token, prefixes, seen));
                 list.entries.last().commented = true;
             }
@@ -109,11 +90,10 @@ NamedColorList cutNamedColors(const TextPlaces &places, const QString &name)
 std::optional<ColorTableRow> rowOf(const TextPlaces &rowPlaces, const TextItem &object,
     bool commented, const QHash<QString, QString> &prefixes)
 {
-    const qsizetype close = rowPlaces.closer(object.start);
-    const qsizetype end = close >= 0 && close < object.end ? close : object.end;
-    QVector<Token> values;
+    QVector<ValueToken> values;
+    const qsizetype end = rowPlaces.insideEnd(object.start, object.end);
     for (const TextItem &member : rowPlaces.itemsIn(object.start + 1, end)) {
-        if (const auto token = valueOf(rowPlaces, member, !commented))
+        if (const auto token = memberToken(rowPlaces, member, !commented))
             values.append(*token);
         if (values.size() == 2)
             break;

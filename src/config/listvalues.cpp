@@ -121,12 +121,57 @@ QString fileReference(const QString &name)
     return QLatin1String("${\"") + name + QLatin1String("\"}");
 }
 
+// True when `token` is one value token as TextPlaces reads one: a string or
+// a reference closed by its last character, or a bare token (`bare` set)
+// holding no blank, comma, bracket, quote, comment or reference.
+static bool isOneToken(const QString &token, bool *bare)
+{
+    const qsizetype size = token.size();
+    const QChar *chars = token.constData();
+    *bare = false;
+    if (size == 0)
+        return false;
+    if (chars[0] == QLatin1Char('"')) {
+        for (qsizetype i = 1; i < size; ++i) {
+            if (chars[i] == QLatin1Char('\\'))
+                ++i;
+            else if (chars[i] == QLatin1Char('"'))
+                return i == size - 1;
+        }
+        return false;
+    }
+    if (chars[0] == QLatin1Char('$') && size > 1 && chars[1] == QLatin1Char('{')) {
+        bool inString = false;
+        for (qsizetype i = 2; i < size; ++i) {
+            if (inString) {
+                if (chars[i] == QLatin1Char('\\'))
+                    ++i;
+                else if (chars[i] == QLatin1Char('"'))
+                    inString = false;
+            } else if (chars[i] == QLatin1Char('"')) {
+                inString = true;
+            } else if (chars[i] == QLatin1Char('}')) {
+                return i == size - 1;
+            }
+        }
+        return false;
+    }
+    *bare = true;
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = chars[i].unicode();
+        const char16_t next = i + 1 < size ? chars[i + 1].unicode() : u'\0';
+        if (c <= 32 || c == u',' || c == u'{' || c == u'}' || c == u'[' || c == u']' || c == u'"'
+            || (c == u'/' && (next == u'/' || next == u'*')) || (c == u'$' && next == u'{'))
+            return false;
+    }
+    return true;
+}
+
 bool isReferenceToken(const QString &text)
 {
-    const TextPlaces alone(text + QLatin1Char(' '));
-    return alone.kind(0) == TextPlaces::Kind::ReferenceStart
-        && alone.tokenEnd(0, alone.size()) == text.size()
-        && alone.kind(text.size()) == TextPlaces::Kind::Code;
+    bool bare = false;
+    return text.startsWith(QLatin1String("${")) && !text.contains(QLatin1Char('\n'))
+        && isOneToken(text, &bare);
 }
 
 QString fileColorText(const QString &editText)
@@ -227,16 +272,23 @@ static bool continuesBareToken(const TextPlaces &places, qsizetype at)
 
 bool fitsAsToken(const TextPlaces &places, qsizetype start, qsizetype length, const QString &token)
 {
-    if (token.isEmpty() || start < 0 || length < 0 || start + length > places.size()
+    if (start < 0 || length < 0 || start + length > places.size()
         || token.contains(QLatin1Char('\n')) || token.contains(QLatin1Char('\r')))
         return false;
-    // Read on its own, with a blank after it: one token, closed before the blank.
-    const TextPlaces alone(token + QLatin1Char(' '));
-    if (alone.tokenEnd(0, alone.size()) != token.size()
-        || alone.kind(token.size()) != TextPlaces::Kind::Code)
+    bool bare = false;
+    if (!isOneToken(token, &bare))
         return false;
-    const bool bare = alone.kind(0) == TextPlaces::Kind::Code;
     return !bare || !continuesBareToken(places, start + length);
+}
+
+std::optional<ValueToken> memberToken(const TextPlaces &places, const TextItem &item, bool writable)
+{
+    if (item.kind != TextItem::Kind::Member || item.nested || !item.hasValue())
+        return std::nullopt;
+    ValueToken token { places.text().mid(item.start, item.length()) };
+    if (writable && places.lineSpan(item.start, item.length()).singleLine)
+        token.at = item.start;
+    return token;
 }
 
 QString namedListPrefix(const TextPlaces &places, qsizetype open, const QString &name)

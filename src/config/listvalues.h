@@ -109,6 +109,17 @@ QString quotedKey(const char *key);
 
 // Reading and writing through the structure of the text (TextPlaces).
 //
+// A member's value token as written, and where it stands when a saver may
+// write there (on one line, and `writable`: not read from a comment's text);
+// none for a member whose value is an object or a list, or missing.
+struct ValueToken
+{
+    QString text;
+    qsizetype at = -1;
+};
+std::optional<ValueToken> memberToken(
+    const TextPlaces &places, const TextItem &item, bool writable = true);
+//
 // The value token of member `key` among `items` (an entry's members), read
 // by `read`; its place is kept when the token lies on one line.
 template <typename T>

@@ -68,9 +68,8 @@ static CutCircles cutCircles(const TextPlaces &places)
         if (object.kind != TextItem::Kind::Object)
             continue;
         // Between its braces, as the circle's text.
-        const qsizetype close = places.closer(object.start);
         const qsizetype inside = object.start + 1;
-        const qsizetype insideEnd = close >= 0 && close < object.end ? close : object.end;
+        const qsizetype insideEnd = places.insideEnd(object.start, object.end);
         const QVector<TextItem> members = places.itemsIn(inside, insideEnd);
         PlacedCircle placed;
         placed.start = object.start;

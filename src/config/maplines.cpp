@@ -10,10 +10,9 @@ namespace {
 const QStringList kListNames { QStringLiteral("vehicle"), QStringLiteral("camera"),
     QStringLiteral("traverseAngle") };
 
-MapLineField<QString> pathOf(
-    const TextPlaces &places, const QVector<TextItem> &members, const char *key = "path")
+MapLineField<QString> pathOf(const TextPlaces &places, const QVector<TextItem> &members)
 {
-    MapLineField<QString> field = memberField<QString>(places, members, key, readQuoted);
+    MapLineField<QString> field = memberField<QString>(places, members, "path", readQuoted);
     // A reference is kept as written.
     if (field.value && field.value->startsWith(QLatin1Char('$')))
         field.value.reset();
@@ -36,7 +35,7 @@ MapLineField<QString> entryPath(const TextPlaces &places, const QVector<TextItem
     return pathOf(places, {});
 }
 
-// The text between the braces of the object at `open`, and its members.
+// The text between the braces of an object, and its members.
 struct ObjectText
 {
     QString inside;
@@ -45,8 +44,7 @@ struct ObjectText
 
 ObjectText objectText(const TextPlaces &places, const TextItem &object)
 {
-    const qsizetype close = places.closer(object.start);
-    const qsizetype end = close >= 0 && close < object.end ? close : object.end;
+    const qsizetype end = places.insideEnd(object.start, object.end);
     return { places.text().mid(object.start + 1, end - object.start - 1),
         places.itemsIn(object.start + 1, end) };
 }
@@ -224,8 +222,12 @@ QStringList saveMapLines(
                 continue;
             }
             const MapLineRow &row = list.rows.at(edit.index);
-            put(row.path, edit.path,
-                QLatin1Char('"') + edit.path.value_or(QString()) + QLatin1Char('"'), what);
+            // A path without "." would end the list's reading at this row.
+            if (edit.path && !edit.path->contains(QLatin1Char('.')))
+                passOver(what);
+            else
+                put(row.path, edit.path,
+                    QLatin1Char('"') + edit.path.value_or(QString()) + QLatin1Char('"'), what);
             put(row.from, edit.from, QString::number(edit.from.value_or(0)), what);
             put(row.to, edit.to, QString::number(edit.to.value_or(0)), what);
             put(row.thickness, edit.thickness, mapLineThicknessToken(edit.thickness.value_or(0)),

@@ -114,7 +114,7 @@ struct MapLineRowEdit
 {
     int index = -1;
     QString loadedText;
-    std::optional<QString> path; // the path edit's text: a name
+    std::optional<QString> path; // the path edit's text: a name with a "."
     std::optional<int> from;
     std::optional<int> to;
     std::optional<double> thickness;

@@ -19,11 +19,6 @@ bool closesBlock(QChar c)
     return c == QLatin1Char('}') || c == QLatin1Char(']');
 }
 
-QChar closerOf(QChar open)
-{
-    return open == QLatin1Char('{') ? QLatin1Char('}') : QLatin1Char(']');
-}
-
 // Characters that end a bare token.
 bool endsBareToken(QChar c)
 {
@@ -42,103 +37,113 @@ void TextPlaces::scan()
 {
     enum class State { Code, String, Reference, ReferenceString, LineComment, BlockComment };
     const qsizetype size = m_text.size();
-    const QChar *chars = m_text.constData();
+    const auto *chars = reinterpret_cast<const char16_t *>(m_text.constData());
     m_kinds = QByteArray(size, char(Kind::Code));
     char *kinds = m_kinds.data();
+    const char quote = char(Kind::Quote);
+    const char string = char(Kind::String);
+    const char reference = char(Kind::Reference);
+    const char comment = char(Kind::Comment);
     m_lineStarts = { 0 };
     QVector<qsizetype> open; // indexes into m_brackets of the blocks not closed yet
     State state = State::Code;
     qsizetype commentStart = -1;
-    auto mark = [kinds](qsizetype at, Kind kind) { kinds[at] = char(kind); };
-    // An escape takes the next character along, unless it ends the line.
-    auto escapes = [&](qsizetype at) {
-        return chars[at] == QLatin1Char('\\') && at + 1 < size
-            && chars[at + 1] != QLatin1Char('\n');
-    };
 
     for (qsizetype i = 0; i < size; ++i) {
-        const QChar c = chars[i];
-        const QChar next = i + 1 < size ? chars[i + 1] : QChar();
-        if (c == QLatin1Char('\n'))
+        const char16_t c = chars[i];
+        const char16_t next = i + 1 < size ? chars[i + 1] : u'\0';
+        if (c == u'\n')
             m_lineStarts.append(i + 1);
         switch (state) {
         case State::Code:
-            if (c == QLatin1Char('"')) {
-                mark(i, Kind::Quote);
+            switch (c) {
+            case u'"':
+                kinds[i] = quote;
                 state = State::String;
-            } else if (c == QLatin1Char('$') && next == QLatin1Char('{')) {
-                mark(i, Kind::ReferenceStart);
-                mark(++i, Kind::Reference);
-                state = State::Reference;
-            } else if (c == QLatin1Char('/')
-                && (next == QLatin1Char('/') || next == QLatin1Char('*'))) {
-                commentStart = i;
-                state = next == QLatin1Char('/') ? State::LineComment : State::BlockComment;
-                mark(i, Kind::Comment);
-                mark(++i, Kind::Comment);
-            } else if (opensBlock(c)) {
+                break;
+            case u'$':
+                if (next == u'{') {
+                    kinds[i] = char(Kind::ReferenceStart);
+                    kinds[++i] = reference;
+                    state = State::Reference;
+                }
+                break;
+            case u'/':
+                if (next == u'/' || next == u'*') {
+                    commentStart = i;
+                    state = next == u'/' ? State::LineComment : State::BlockComment;
+                    kinds[i] = comment;
+                    kinds[++i] = comment;
+                }
+                break;
+            case u'{':
+            case u'[':
                 m_parents.append(open.isEmpty() ? -1 : m_brackets.at(open.last()));
                 open.append(m_brackets.size());
                 m_brackets.append(i);
                 m_partners.append(-1);
-            } else if (closesBlock(c)) {
+                break;
+            case u'}':
+            case u']': {
                 // The nearest block this bracket can close; the blocks
                 // opened inside it and never closed stay open for good.
+                const char16_t opener = c == u'}' ? u'{' : u'[';
                 qsizetype depth = open.size() - 1;
-                while (depth >= 0 && closerOf(chars[m_brackets.at(open.at(depth))]) != c)
+                while (depth >= 0 && chars[m_brackets.at(open.at(depth))] != opener)
                     --depth;
-                const qsizetype opener = depth >= 0 ? open.at(depth) : -1;
-                m_parents.append(opener >= 0 ? m_parents.at(opener)
-                                             : (open.isEmpty() ? -1 : m_brackets.at(open.last())));
+                const qsizetype index = depth >= 0 ? open.at(depth) : -1;
+                m_parents.append(index >= 0 ? m_parents.at(index)
+                                            : (open.isEmpty() ? -1 : m_brackets.at(open.last())));
                 m_brackets.append(i);
-                m_partners.append(opener >= 0 ? m_brackets.at(opener) : -1);
-                if (opener >= 0) {
-                    m_partners[opener] = i;
+                m_partners.append(index >= 0 ? m_brackets.at(index) : -1);
+                if (index >= 0) {
+                    m_partners[index] = i;
                     open.resize(depth);
                 }
+                break;
+            }
+            default:
+                break;
             }
             break;
         case State::String:
-            if (c == QLatin1Char('\n')) {
+        case State::ReferenceString: {
+            if (c == u'\n') {
                 state = State::Code; // never closed: it ends with its line
                 break;
             }
-            mark(i, Kind::String);
-            if (escapes(i))
-                mark(++i, Kind::String);
-            else if (c == QLatin1Char('"'))
-                state = State::Code;
+            const char inside = state == State::String ? string : reference;
+            kinds[i] = inside;
+            // An escape takes the next character along, unless it ends the line.
+            if (c == u'\\' && next != u'\n' && i + 1 < size)
+                kinds[++i] = inside;
+            else if (c == u'"')
+                state = state == State::String ? State::Code : State::Reference;
             break;
+        }
         case State::Reference:
-        case State::ReferenceString:
-            if (c == QLatin1Char('\n')) {
+            if (c == u'\n') {
                 state = State::Code;
                 break;
             }
-            mark(i, Kind::Reference);
-            if (state == State::ReferenceString) {
-                if (escapes(i))
-                    mark(++i, Kind::Reference);
-                else if (c == QLatin1Char('"'))
-                    state = State::Reference;
-            } else if (c == QLatin1Char('"')) {
+            kinds[i] = reference;
+            if (c == u'"')
                 state = State::ReferenceString;
-            } else if (c == QLatin1Char('}')) {
+            else if (c == u'}')
                 state = State::Code;
-            }
             break;
         case State::LineComment:
-            if (c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
+            if (c == u'\n' || c == u'\r') {
                 m_comments.append({ commentStart, i });
                 state = State::Code;
             } else {
-                mark(i, Kind::Comment);
+                kinds[i] = comment;
             }
             break;
         case State::BlockComment:
-            mark(i, Kind::Comment);
-            if (c == QLatin1Char('*') && next == QLatin1Char('/')) {
-                mark(++i, Kind::Comment);
+            kinds[i] = comment;
+            if (c == u'*' && next == u'/') {
+                kinds[++i] = comment;
                 m_comments.append({ commentStart, i + 1 });
                 state = State::Code;
             }
@@ -170,12 +175,6 @@ LineSpan TextPlaces::lineSpan(qsizetype offset, qsizetype length) const
     return span;
 }
 
-qsizetype TextPlaces::lineEnd(qsizetype offset) const
-{
-    const auto after = std::upper_bound(m_lineStarts.cbegin(), m_lineStarts.cend(), offset);
-    return after == m_lineStarts.cend() ? m_text.size() : *after - 1;
-}
-
 bool TextPlaces::inComment(qsizetype offset) const
 {
     return kind(offset) == Kind::Comment;
@@ -205,6 +204,12 @@ qsizetype TextPlaces::blockEnd(qsizetype open, qsizetype limit) const
 {
     const qsizetype close = closer(open);
     return close < 0 || close >= limit ? limit : close + 1;
+}
+
+qsizetype TextPlaces::insideEnd(qsizetype open, qsizetype limit) const
+{
+    const qsizetype close = closer(open);
+    return close < 0 || close >= limit ? limit : close;
 }
 
 qsizetype TextPlaces::skipBlanks(qsizetype from, qsizetype limit) const
@@ -301,9 +306,7 @@ QVector<TextItem> TextPlaces::itemsOf(qsizetype open) const
     if (open < 0 || open >= m_text.size() || !opensBlock(m_text.at(open))
         || kind(open) != Kind::Code)
         return {};
-    const qsizetype end = blockEnd(open, m_text.size());
-    const qsizetype close = closer(open);
-    return itemsIn(open + 1, close < 0 ? end : close);
+    return itemsIn(open + 1, insideEnd(open, m_text.size()));
 }
 
 QVector<TextItem> TextPlaces::itemsIn(qsizetype from, qsizetype to) const

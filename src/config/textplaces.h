@@ -60,9 +60,6 @@ public:
     Kind kind(qsizetype offset) const;
 
     LineSpan lineSpan(qsizetype offset, qsizetype length) const;
-    // The offset of the line feed that ends the line holding `offset`, or
-    // the size of the text on the last line.
-    qsizetype lineEnd(qsizetype offset) const;
     bool inComment(qsizetype offset) const;
 
     // The bracket that closes the "{" or "[" of the code at `open`; -1 when
@@ -74,6 +71,9 @@ public:
     // One past the last character of the block that opens at `open`: after
     // its closing bracket, or `limit` when it is never closed.
     qsizetype blockEnd(qsizetype open, qsizetype limit) const;
+    // The end of what stands inside that block: its closing bracket, or
+    // `limit` when it is never closed.
+    qsizetype insideEnd(qsizetype open, qsizetype limit) const;
 
     // The first member "key": outside strings and comments at or after
     // `from` whose value opens with `open` ("{" or "["): the offset of that

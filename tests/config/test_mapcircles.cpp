@@ -215,3 +215,72 @@ TEST(MapCirclesSave, TokenForms)
     EXPECT_EQ(fileColorText(QStringLiteral("null")), QStringLiteral("null"));
     EXPECT_EQ(fileColorText(QStringLiteral("#def.x")), QStringLiteral("${\"def.x\"}"));
 }
+
+namespace {
+
+QStringList realCircles()
+{
+    const auto loaded
+        = SectionFile::load(TestSupport::fixturePath(QStringLiteral("lists/circles_real.xc")));
+    return loaded ? loaded->lines : QStringList();
+}
+
+} // namespace
+
+// Circles in comments ("// {", "/* ... */") are no circles, and a macro
+// with braces in a string ends no circle: each circle reads whole, and a
+// value that is no value of its kind is kept as written.
+TEST(MapCirclesRead, CommentedOutCirclesAndMacrosWithBraces)
+{
+    const QStringList lines = realCircles();
+    const MapCircleList list = readMapCircles(lines);
+    ASSERT_EQ(list.circles.size(), 4);
+    const MapCircle &macro = list.circles.at(0);
+    EXPECT_FALSE(macro.enabled.isRead());
+    EXPECT_EQ(macro.enabled.token, QStringLiteral("\"{{cellsize=100?true|false}}\""));
+    EXPECT_EQ(macro.distanceText(), QStringLiteral("blindarea"));
+    EXPECT_EQ(macro.alpha.value, 80);
+    EXPECT_EQ(macro.colorText(), QStringLiteral("#3EB5F1"));
+    EXPECT_EQ(list.circles.at(1).distanceText(), QStringLiteral("{{my-vtype-key=SPG?0|564}}"));
+    EXPECT_EQ(list.circles.at(1).thickness.value, 1.1);
+    EXPECT_FALSE(list.circles.at(2).place.writable);
+    EXPECT_EQ(list.circles.at(2).scale.value, 2);
+    EXPECT_EQ(list.circles.at(3).thickness.value, 1.5);
+
+    MapCircleEdit edit = editOf(list, 0);
+    edit.alpha = 81;
+    edit.color = QStringLiteral("#000001");
+    const QStringList saved = saveMapCircles(lines, { edit });
+    const int line = list.circles.at(0).place.line;
+    EXPECT_EQ(changedLines(lines, saved), QList<int>({ line }));
+    EXPECT_EQ(saved.at(line),
+        QStringLiteral("      { \"enabled\": \"{{cellsize=100?true|false}}\", \"distance\": "
+                       "\"blindarea\", \"scale\": 1, \"thickness\": 0.75, \"alpha\": 81, "
+                       "\"color\": \"0x000001\" },"));
+}
+
+// Every circle whose change is not written is named once, by its number.
+TEST(MapCirclesSave, EditsThatCannotBeWrittenAreNamed)
+{
+    const QStringList lines = realCircles();
+    const MapCircleList list = readMapCircles(lines);
+    MapCircleEdit quote = editOf(list, 1);
+    quote.distance = QStringLiteral("a\"b");
+    quote.alpha = 1;
+    MapCircleEdit spread = editOf(list, 2);
+    spread.alpha = 1;
+    MapCircleEdit changed = editOf(list, 3);
+    changed.loadedText = QStringLiteral("another text");
+    changed.alpha = 1;
+    MapCircleEdit gone;
+    gone.index = 4;
+    gone.alpha = 1;
+    QStringList notWritten;
+    const QStringList saved = saveMapCircles(lines, { quote, spread, changed, gone }, &notWritten);
+    EXPECT_EQ(notWritten, QStringList({ "view 2", "view 3", "view 4", "view 5" }));
+    // The distance with a quote would break the line: only the circle's
+    // alpha is written.
+    const int line = list.circles.at(1).place.line;
+    EXPECT_EQ(changedLines(lines, saved), QList<int>({ line }));
+    EXPECT_TRUE(saved.at(line).contains(QStringLiteral("\"thickness\": 1.1, \"alpha\": 1,")));
+}
