@@ -51,7 +51,14 @@ struct TextItem
 class TextPlaces
 {
 public:
-    enum class Kind : char { Code, Quote, String, ReferenceStart, Reference, Comment };
+    enum class Kind : char {
+        Code,
+        Quote, // the quote that opens a string of the code
+        String, // the rest of that string, its closing quote included
+        ReferenceStart, // the "$" of "${"
+        Reference, // the rest of the reference, its strings and "}" included
+        Comment, // "//", "/*" and "*/" included
+    };
 
     explicit TextPlaces(const QString &joinedText);
 
