@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -153,8 +154,9 @@ void checkSectionSave(
     for (const QString &line : lines.mid(0, 64))
         checkReplacement(key, line, token, tokenStandsAlone);
 
-    // The edits refuse line breaks, so no save writes one.
-    if (token.contains(QLatin1Char('\n')) || token.contains(QLatin1Char('\r')))
+    // The edits refuse line breaks, so no save writes one; a save that
+    // changed no line writes what checkDecoding() read back already.
+    if (token.contains(QLatin1Char('\n')) || token.contains(QLatin1Char('\r')) || saved == lines)
         return;
     const QByteArray bytes = SectionFile::encode(saved, encoding);
     const QStringList back = SectionFile::decode(bytes, nullptr);
@@ -170,6 +172,54 @@ void checkSectionSave(
 }
 
 // ---------------------------------------------------------------- list savers
+
+// The choices the list checks make (which list, which entries to edit, what
+// is typed), drawn from a generator seeded by the input's last bytes: an
+// input whose text takes all of it still gets edits, and an input always
+// gets the same ones. Typed texts favour the characters that matter to a
+// file's structure.
+class Choices
+{
+public:
+    explicit Choices(quint64 seed)
+        : m_state(seed)
+    { }
+
+    bool coin() { return next() & 1; }
+    template <typename T> T inRange(T min, T max)
+    {
+        return T(min + T(next() % (quint64(max - min) + 1)));
+    }
+    // Any double, infinities and NaN among them.
+    double anyDouble()
+    {
+        const quint64 bits = next();
+        double value = 0;
+        std::memcpy(&value, &bits, sizeof value);
+        return value;
+    }
+    // Up to `maxLength` characters, blanks, quotes, brackets, escapes and
+    // line breaks among them.
+    QString text(int maxLength)
+    {
+        static const QString kCharacters = QStringLiteral("ab0.9-#$\"\\{}[],:/* \t\n\r\u0436");
+        QString text(int(next() % quint64(maxLength + 1)), QLatin1Char(' '));
+        for (QChar &c : text)
+            c = kCharacters.at(int(next() % quint64(kCharacters.size())));
+        return text;
+    }
+
+private:
+    quint64 next()
+    {
+        quint64 z = (m_state += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+
+    quint64 m_state;
+};
 
 // A value token of a list as a read gives it: where it stands (-1: where no
 // save may write) and its text.
@@ -204,32 +254,30 @@ template <typename T> Spot spotOf(const ListField<T> &field)
 }
 
 // The text a player may give an edit: a good one of its kind, or anything.
-QString colorText(FuzzedDataProvider &fdp)
+QString colorText(Choices &choices)
 {
-    switch (fdp.ConsumeIntegralInRange(0, 3)) {
+    switch (choices.inRange(0, 3)) {
     case 0:
-        return QStringLiteral("#%1").arg(
-            fdp.ConsumeIntegralInRange(0, 0xFFFFFF), 6, 16, QLatin1Char('0'));
+        return QStringLiteral("#%1").arg(choices.inRange(0, 0xFFFFFF), 6, 16, QLatin1Char('0'));
     case 1:
-        return QStringLiteral("def.c%1").arg(fdp.ConsumeIntegralInRange(0, 9));
+        return QStringLiteral("def.c%1").arg(choices.inRange(0, 9));
     case 2:
         return QStringLiteral("null");
     default:
-        return QString::fromUtf8(toBytes(fdp.ConsumeRandomLengthString(10)));
+        return choices.text(10);
     }
 }
 
-QString numberText(FuzzedDataProvider &fdp)
+QString numberText(Choices &choices)
 {
-    if (fdp.ConsumeBool())
-        return QString::number(fdp.ConsumeIntegralInRange(-100, 100000));
-    return QString::fromUtf8(toBytes(fdp.ConsumeRandomLengthString(6)));
+    if (choices.coin())
+        return QString::number(choices.inRange(-100, 100000));
+    return choices.text(6);
 }
 
-double anyNumber(FuzzedDataProvider &fdp)
+double anyNumber(Choices &choices)
 {
-    return fdp.ConsumeBool() ? fdp.ConsumeIntegralInRange(0, 2000) / 100.0
-                             : fdp.ConsumeFloatingPoint<double>();
+    return choices.coin() ? choices.inRange(0, 2000) / 100.0 : choices.anyDouble();
 }
 
 // The same checks for every saver: the list keeps its entries, only value
@@ -271,27 +319,27 @@ void checkSkeleton(const QStringList &lines, const QVector<Field> &fields, const
         skeleton(lines, before) == skeleton(saved, after), "a list save changes only value tokens");
 }
 
-const char *pick(FuzzedDataProvider &fdp, std::initializer_list<const char *> names)
+const char *pick(Choices &choices, std::initializer_list<const char *> names)
 {
-    return names.begin()[fdp.ConsumeIntegralInRange<size_t>(0, names.size() - 1)];
+    return names.begin()[choices.inRange<size_t>(0, names.size() - 1)];
 }
 
-void checkNamedColors(FuzzedDataProvider &fdp, const QStringList &lines)
+void checkNamedColors(Choices &choices, const QStringList &lines)
 {
-    const QString name = QLatin1String(pick(fdp, { "def", "colorRating", "system", "damage" }));
+    const QString name = QLatin1String(pick(choices, { "def", "colorRating", "system", "damage" }));
     const NamedColorList list = readNamedColors(lines, name);
     QVector<NamedColorEdit> edits;
     QVector<std::optional<QString>> wanted(list.entries.size());
     for (int i = 0; i < list.entries.size(); ++i) {
         const NamedColor &entry = list.entries.at(i);
-        if (!fdp.ConsumeBool())
+        if (!choices.coin())
             continue;
         NamedColorEdit edit { entry.key, entry.occurrence, {}, {} };
         if (entry.isBoolean) {
-            edit.boolean = fdp.ConsumeBool();
+            edit.boolean = choices.coin();
             wanted[i] = fileBoolean(*edit.boolean);
         } else {
-            edit.colorText = colorText(fdp);
+            edit.colorText = colorText(choices);
             wanted[i] = colorTokenOf(*edit.colorText).value_or(QString());
         }
         edits << edit;
@@ -312,21 +360,21 @@ void checkNamedColors(FuzzedDataProvider &fdp, const QStringList &lines)
     checkFields(fields, notWritten);
 }
 
-void checkColorTable(FuzzedDataProvider &fdp, const QStringList &lines)
+void checkColorTable(Choices &choices, const QStringList &lines)
 {
-    const QString name = QLatin1String(pick(fdp, { "hp", "x", "wn8" }));
+    const QString name = QLatin1String(pick(choices, { "hp", "x", "wn8" }));
     const ColorTable table = readColorTable(lines, name);
     QVector<ColorTableEdit> edits;
     QVector<std::optional<QString>> threshold(table.rows.size());
     QVector<std::optional<QString>> color(table.rows.size());
     for (int i = 0; i < table.rows.size(); ++i) {
-        if (!fdp.ConsumeBool())
+        if (!choices.coin())
             continue;
         ColorTableEdit edit { i, table.rows.at(i).text, {}, {} };
-        if (fdp.ConsumeBool())
-            threshold[i] = edit.threshold = numberText(fdp);
-        if (fdp.ConsumeBool()) {
-            edit.colorText = colorText(fdp);
+        if (choices.coin())
+            threshold[i] = edit.threshold = numberText(choices);
+        if (choices.coin()) {
+            edit.colorText = colorText(choices);
             color[i] = colorTokenOf(*edit.colorText).value_or(QString());
         }
         edits << edit;
@@ -349,72 +397,73 @@ void checkColorTable(FuzzedDataProvider &fdp, const QStringList &lines)
     checkFields(fields, notWritten);
 }
 
-void checkAlpha(FuzzedDataProvider &fdp, const QStringList &lines)
+void checkAlphaNamed(Choices &choices, const QStringList &lines)
 {
-    const QString listName = QLatin1String(pick(fdp, { "alphaRating", "alphaHP" }));
+    const QString listName = QLatin1String(pick(choices, { "alphaRating", "alphaHP" }));
     const AlphaNamedList list = readAlphaNamedList(lines, listName);
-    QVector<AlphaNamedEdit> namedEdits;
+    QVector<AlphaNamedEdit> edits;
     QVector<std::optional<QString>> named(list.values.size());
     for (int i = 0; i < list.values.size(); ++i) {
-        if (!fdp.ConsumeBool())
+        if (!choices.coin())
             continue;
-        const int value = fdp.ConsumeIntegralInRange(-5, 200);
-        namedEdits << AlphaNamedEdit { i, list.values.at(i).key, value };
+        const int value = choices.inRange(-5, 200);
+        edits << AlphaNamedEdit { i, list.values.at(i).key, value };
         named[i] = alphaNamedToken(value);
     }
-    const QString tableName = QLatin1String(pick(fdp, { "hp", "x", "tdv" }));
+    QStringList skipped;
+    const QStringList saved = saveAlphaNamedList(lines, listName, edits, &skipped);
+    const AlphaNamedList back = readAlphaNamedList(saved, listName);
+    check(back.values.size() == list.values.size(), "a transparency save keeps its values");
+    QVector<Field> fields;
+    for (int i = 0; i < list.values.size(); ++i) {
+        const AlphaNamedValue &value = list.values.at(i);
+        fields << Field { listName + QLatin1Char('.') + value.key, { value.at, value.token },
+            { back.values.at(i).at, back.values.at(i).token }, named.at(i) };
+    }
+    checkSkeleton(lines, fields, saved);
+    checkFields(fields, skipped);
+}
+
+void checkAlphaTable(Choices &choices, const QStringList &lines)
+{
+    const QString tableName = QLatin1String(pick(choices, { "hp", "x", "tdv" }));
     const AlphaTable table = readAlphaTable(lines, tableName);
-    QVector<AlphaRowEdit> rowEdits;
+    QVector<AlphaRowEdit> edits;
     QVector<std::optional<QString>> threshold(table.rows.size());
     QVector<std::optional<QString>> alpha(table.rows.size());
     for (int i = 0; i < table.rows.size(); ++i) {
-        if (!fdp.ConsumeBool())
+        if (!choices.coin())
             continue;
         AlphaRowEdit edit { i, table.rows.at(i).text, {}, {} };
-        if (fdp.ConsumeBool()) {
-            edit.threshold = anyNumber(fdp);
+        if (choices.coin()) {
+            edit.threshold = anyNumber(choices);
             threshold[i] = alphaThresholdToken(*edit.threshold);
         }
-        if (fdp.ConsumeBool()) {
-            edit.alphaText = fdp.ConsumeBool() ? numberText(fdp) : colorText(fdp);
+        if (choices.coin()) {
+            edit.alphaText = choices.coin() ? numberText(choices) : colorText(choices);
             alpha[i] = alphaValueToken(*edit.alphaText);
         }
-        rowEdits << edit;
+        edits << edit;
     }
     QStringList skipped;
-    QStringList saved = saveAlphaNamedList(lines, listName, namedEdits, &skipped);
-    const AlphaNamedList namedBack = readAlphaNamedList(saved, listName);
-    check(namedBack.values.size() == list.values.size(), "a transparency save keeps its values");
-    QVector<Field> namedFields;
-    for (int i = 0; i < list.values.size(); ++i) {
-        const AlphaNamedValue &value = list.values.at(i);
-        namedFields << Field { listName + QLatin1Char('.') + value.key, { value.at, value.token },
-            { namedBack.values.at(i).at, namedBack.values.at(i).token }, named.at(i) };
-    }
-    checkSkeleton(lines, namedFields, saved);
-    checkFields(namedFields, skipped);
-
-    const QStringList before = saved;
-    const AlphaTable tableBefore = readAlphaTable(before, tableName);
-    check(tableBefore.rows.size() == table.rows.size(), "a value save keeps the tables' rows");
-    saved = saveAlphaTable(before, tableName, rowEdits, &skipped);
+    const QStringList saved = saveAlphaTable(lines, tableName, edits, &skipped);
     const AlphaTable back = readAlphaTable(saved, tableName);
     check(back.rows.size() == table.rows.size(), "a table save keeps the table's rows");
-    QVector<Field> rowFields;
+    QVector<Field> fields;
     for (int i = 0; i < table.rows.size(); ++i) {
-        const AlphaRow &row = tableBefore.rows.at(i);
+        const AlphaRow &row = table.rows.at(i);
         const AlphaRow &now = back.rows.at(i);
         const QString entry = tableName + QStringLiteral(" #") + QString::number(i + 1);
-        rowFields << Field { entry, { row.thresholdAt, row.thresholdToken },
+        fields << Field { entry, { row.thresholdAt, row.thresholdToken },
             { now.thresholdAt, now.thresholdToken }, threshold.at(i) };
-        rowFields << Field { entry, { row.alphaAt, row.alphaToken },
-            { now.alphaAt, now.alphaToken }, alpha.at(i) };
+        fields << Field { entry, { row.alphaAt, row.alphaToken }, { now.alphaAt, now.alphaToken },
+            alpha.at(i) };
     }
-    checkSkeleton(before, rowFields, saved);
-    checkFields(rowFields, skipped);
+    checkSkeleton(lines, fields, saved);
+    checkFields(fields, skipped);
 }
 
-void checkCircles(FuzzedDataProvider &fdp, const QStringList &lines)
+void checkCircles(Choices &choices, const QStringList &lines)
 {
     const MapCircleList list = readMapCircles(lines);
     check(list.found || list.circles.isEmpty(), "no circles without their list");
@@ -426,28 +475,28 @@ void checkCircles(FuzzedDataProvider &fdp, const QStringList &lines)
         edit.index = i;
         edit.loadedText = list.circles.at(i).place.text;
         QVector<std::optional<QString>> tokens(6);
-        if (fdp.ConsumeBool()) {
-            edit.enabled = fdp.ConsumeBool();
+        if (choices.coin()) {
+            edit.enabled = choices.coin();
             tokens[0] = fileBoolean(*edit.enabled);
         }
-        if (fdp.ConsumeBool()) {
-            edit.distance = fdp.ConsumeBool() ? numberText(fdp) : colorText(fdp);
+        if (choices.coin()) {
+            edit.distance = choices.coin() ? numberText(choices) : colorText(choices);
             tokens[1] = mapCircleDistanceToken(*edit.distance);
         }
-        if (fdp.ConsumeBool()) {
-            edit.scale = fdp.ConsumeIntegralInRange(0, 10);
+        if (choices.coin()) {
+            edit.scale = choices.inRange(0, 10);
             tokens[2] = QString::number(*edit.scale);
         }
-        if (fdp.ConsumeBool()) {
-            edit.thickness = anyNumber(fdp);
+        if (choices.coin()) {
+            edit.thickness = anyNumber(choices);
             tokens[3] = mapCircleThicknessToken(*edit.thickness);
         }
-        if (fdp.ConsumeBool()) {
-            edit.alpha = fdp.ConsumeIntegralInRange(0, 100);
+        if (choices.coin()) {
+            edit.alpha = choices.inRange(0, 100);
             tokens[4] = QString::number(*edit.alpha);
         }
-        if (fdp.ConsumeBool()) {
-            edit.color = colorText(fdp);
+        if (choices.coin()) {
+            edit.color = colorText(choices);
             tokens[5] = fileColorText(*edit.color);
         }
         edits << edit;
@@ -474,14 +523,14 @@ void checkCircles(FuzzedDataProvider &fdp, const QStringList &lines)
     checkFields(fields, notWritten);
 }
 
-void checkLines(FuzzedDataProvider &fdp, const QStringList &lines)
+void checkLines(Choices &choices, const QStringList &lines)
 {
     const MapLinesFile file = readMapLines(lines);
     MapLinesEdits edits;
     QVector<Field> fields;
     std::optional<QString> global;
-    if (fdp.ConsumeBool()) {
-        edits.globalEnabled = fdp.ConsumeBool();
+    if (choices.coin()) {
+        edits.globalEnabled = choices.coin();
         global = fileBoolean(*edits.globalEnabled);
     }
     QVector<QVector<std::optional<QString>>> definitionTokens;
@@ -489,16 +538,16 @@ void checkLines(FuzzedDataProvider &fdp, const QStringList &lines)
         const MapLineDefinition &definition = file.definitions.at(i);
         MapLineDefinitionEdit edit { i, definition.name, definition.text, {}, {}, {} };
         QVector<std::optional<QString>> tokens(3);
-        if (fdp.ConsumeBool())
-            tokens[0] = fileBoolean(*(edit.enabled = fdp.ConsumeBool()));
-        if (fdp.ConsumeBool())
-            tokens[1] = fileBoolean(*(edit.inMeters = fdp.ConsumeBool()));
-        if (fdp.ConsumeBool())
-            tokens[2] = fileColorText(*(edit.color = colorText(fdp)));
+        if (choices.coin())
+            tokens[0] = fileBoolean(*(edit.enabled = choices.coin()));
+        if (choices.coin())
+            tokens[1] = fileBoolean(*(edit.inMeters = choices.coin()));
+        if (choices.coin())
+            tokens[2] = fileColorText(*(edit.color = colorText(choices)));
         edits.definitions << edit;
         definitionTokens << tokens;
     }
-    const int key = fdp.ConsumeIntegralInRange(0, kMapLineListCount - 1);
+    const int key = choices.inRange(0, kMapLineListCount - 1);
     const MapLineList &list = file.lists[size_t(key)];
     QVector<QVector<std::optional<QString>>> rowTokens;
     for (int i = 0; i < list.rows.size(); ++i) {
@@ -506,18 +555,18 @@ void checkLines(FuzzedDataProvider &fdp, const QStringList &lines)
         edit.index = i;
         edit.loadedText = list.rows.at(i).text;
         QVector<std::optional<QString>> tokens(5);
-        if (fdp.ConsumeBool()) {
-            edit.path = colorText(fdp);
+        if (choices.coin()) {
+            edit.path = colorText(choices);
             tokens[0] = QLatin1Char('"') + *edit.path + QLatin1Char('"');
         }
-        if (fdp.ConsumeBool())
-            tokens[1] = QString::number(*(edit.from = fdp.ConsumeIntegralInRange(0, 2000)));
-        if (fdp.ConsumeBool())
-            tokens[2] = QString::number(*(edit.to = fdp.ConsumeIntegralInRange(0, 2000)));
-        if (fdp.ConsumeBool())
-            tokens[3] = mapLineThicknessToken(*(edit.thickness = anyNumber(fdp)));
-        if (fdp.ConsumeBool())
-            tokens[4] = QString::number(*(edit.alpha = fdp.ConsumeIntegralInRange(0, 100)));
+        if (choices.coin())
+            tokens[1] = QString::number(*(edit.from = choices.inRange(0, 2000)));
+        if (choices.coin())
+            tokens[2] = QString::number(*(edit.to = choices.inRange(0, 2000)));
+        if (choices.coin())
+            tokens[3] = mapLineThicknessToken(*(edit.thickness = anyNumber(choices)));
+        if (choices.coin())
+            tokens[4] = QString::number(*(edit.alpha = choices.inRange(0, 100)));
         edits.rows[size_t(key)] << edit;
         rowTokens << tokens;
     }
@@ -559,23 +608,26 @@ void checkLines(FuzzedDataProvider &fdp, const QStringList &lines)
 // promises (one list model an input, so that a large input costs no more
 // than a few passes over its text); the vehicle lines are read and written
 // back.
-void checkLists(FuzzedDataProvider &fdp, const QStringList &lines)
+void checkLists(Choices &choices, const QStringList &lines)
 {
-    switch (fdp.ConsumeIntegralInRange(0, 4)) {
+    switch (choices.inRange(0, 5)) {
     case 0:
-        checkCircles(fdp, lines);
+        checkCircles(choices, lines);
         break;
     case 1:
-        checkNamedColors(fdp, lines);
+        checkNamedColors(choices, lines);
         break;
     case 2:
-        checkColorTable(fdp, lines);
+        checkColorTable(choices, lines);
         break;
     case 3:
-        checkAlpha(fdp, lines);
+        checkAlphaNamed(choices, lines);
+        break;
+    case 4:
+        checkAlphaTable(choices, lines);
         break;
     default:
-        checkLines(fdp, lines);
+        checkLines(choices, lines);
         break;
     }
     VehicleNames::findSectionLine(lines);
@@ -605,6 +657,7 @@ void checkValueForms(const QString &text)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     FuzzedDataProvider fdp(data, size);
+    Choices choices(fdp.ConsumeIntegral<quint64>());
     const QByteArray parent = toBytes(fdp.ConsumeRandomLengthString(1024));
     const QByteArray section = toBytes(fdp.ConsumeRandomLengthString(2048));
     const QString bareKey = QString::fromUtf8(toBytes(fdp.ConsumeRandomLengthString(12)));
@@ -615,7 +668,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QStringList sectionLines = checkDecoding(section, &encoding);
     checkReference(key, parentLines);
     checkSectionSave(fdp, key, sectionLines, encoding);
-    checkLists(fdp, sectionLines);
+    checkLists(choices, sectionLines);
     checkValueForms(QString::fromUtf8(section.left(32)));
     return 0;
 }

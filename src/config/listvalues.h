@@ -126,7 +126,7 @@ template <typename T>
 ListField<T> memberField(const TextPlaces &places, const QVector<TextItem> &items, const char *key,
     ListField<T> (*read)(const std::optional<QString> &))
 {
-    const TextItem *item = TextPlaces::member(items, QString::fromLatin1(key));
+    const TextItem *item = TextPlaces::member(items, QLatin1String(key));
     if (!item)
         return read(std::nullopt);
     const QString token

@@ -22,14 +22,14 @@ MapLineField<QString> pathOf(const TextPlaces &places, const QVector<TextItem> &
 // The entry's own "path", or that of the first object inside it that has one.
 MapLineField<QString> entryPath(const TextPlaces &places, const QVector<TextItem> &members)
 {
-    if (TextPlaces::member(members, QStringLiteral("path")))
+    if (TextPlaces::member(members, QLatin1String("path")))
         return pathOf(places, members);
     for (const TextItem &item : members) {
         if (item.kind != TextItem::Kind::Member || !item.nested
             || places.text().at(item.start) != QLatin1Char('{'))
             continue;
         const QVector<TextItem> inner = places.itemsOf(item.start);
-        if (TextPlaces::member(inner, QStringLiteral("path")))
+        if (TextPlaces::member(inner, QLatin1String("path")))
             return pathOf(places, inner);
     }
     return pathOf(places, {});

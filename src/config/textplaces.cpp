@@ -45,6 +45,12 @@ void TextPlaces::scan()
     const char reference = char(Kind::Reference);
     const char comment = char(Kind::Comment);
     m_lineStarts = { 0 };
+    // Room for what a configuration file usually holds, so that a large text
+    // is not copied again and again while its places are found.
+    m_lineStarts.reserve(size / 24 + 1);
+    m_brackets.reserve(size / 16 + 1);
+    m_partners.reserve(size / 16 + 1);
+    m_parents.reserve(size / 16 + 1);
     QVector<qsizetype> open; // indexes into m_brackets of the blocks not closed yet
     State state = State::Code;
     qsizetype commentStart = -1;
@@ -385,7 +391,7 @@ QVector<TextItem> TextPlaces::itemsIn(qsizetype from, qsizetype to) const
     return items;
 }
 
-const TextItem *TextPlaces::member(const QVector<TextItem> &items, const QString &key)
+const TextItem *TextPlaces::member(const QVector<TextItem> &items, QLatin1String key)
 {
     for (const TextItem &item : items) {
         if (item.kind == TextItem::Kind::Member && item.key == key)

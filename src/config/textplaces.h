@@ -95,7 +95,7 @@ public:
     // The items of text[from, to) read as the inside of a block.
     QVector<TextItem> itemsIn(qsizetype from, qsizetype to) const;
     // The member `key` among `items`, or nullptr.
-    static const TextItem *member(const QVector<TextItem> &items, const QString &key);
+    static const TextItem *member(const QVector<TextItem> &items, QLatin1String key);
 
     // One past the value token that starts at `start`: a string with its
     // quotes, a reference with its braces, or a bare token up to a blank, a

@@ -135,8 +135,8 @@ TEST(TextPlaces, ItemsOfABlockInOrder)
     const QVector<TextItem> items = places.itemsOf(0);
     EXPECT_TRUE(items.at(3).nested);
     EXPECT_FALSE(items.at(4).nested);
-    ASSERT_NE(TextPlaces::member(items, QStringLiteral("h")), nullptr);
-    EXPECT_EQ(TextPlaces::member(items, QStringLiteral("e")), nullptr);
+    ASSERT_NE(TextPlaces::member(items, QLatin1String("h")), nullptr);
+    EXPECT_EQ(TextPlaces::member(items, QLatin1String("e")), nullptr);
 }
 
 TEST(TextPlaces, ValueTokensEndWhereTheFileEndsThem)
