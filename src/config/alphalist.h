@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/textplaces.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -18,7 +20,10 @@
 //       { "value": 200,  "alpha": ${"alphaHP.very_low"} },
 //       { "value": 1000, "alpha": 40 }
 //     ],
-// Entries written in comments are no entries. Every value keeps its token as
+// The named values may stand inside "def" ("def": { "alphaRating": { ... } }),
+// and references then name them "def.alphaRating.bad". A list is cut by its
+// own brackets (those in strings, references and comments end nothing);
+// entries written in comments are no entries. Every value keeps its token as
 // written; a value that does not read in the accepted form is shown as
 // written and left in the file unless the player changes it.
 
@@ -30,11 +35,15 @@ struct AlphaNamedValue
     std::optional<int> value; // a whole number: quoted, or bare with nothing after it
     QString shown; // the text read (the number, the quoted text, the token)
     int line = -1; // the line that holds the key
+    qsizetype at = -1; // where the token stands in the joined text; -1: not writable
 };
 
 struct AlphaNamedList
 {
     bool found = false;
+    // What references put before a key to name a value of this list:
+    // "def.alphaRating." inside "def", "alphaRating." elsewhere.
+    QString prefix;
     QVector<AlphaNamedValue> values;
 };
 
@@ -45,8 +54,12 @@ struct AlphaRow
     QString thresholdToken;
     std::optional<double> threshold; // a number ("." read as the decimal point)
     QString alphaToken;
-    QString alphaText; // a number as written, or the name a reference holds
+    // A number as written, or the name a reference holds, in the form the
+    // file's own named lists give it (with or without "def." in front).
+    QString alphaText;
     int line = -1; // the line where the row begins
+    qsizetype thresholdAt = -1; // where the tokens stand in the joined text; -1: not writable
+    qsizetype alphaAt = -1;
 };
 
 struct AlphaTable
@@ -57,8 +70,10 @@ struct AlphaTable
 
 // The list `name` ("alphaRating", "alphaHP"): the object after its key.
 AlphaNamedList readAlphaNamedList(const QStringList &lines, const QString &name);
+AlphaNamedList readAlphaNamedList(const TextPlaces &places, const QString &name);
 // The table `name` ("hp", "tdv", ...): the list after its key.
 AlphaTable readAlphaTable(const QStringList &lines, const QString &name);
+AlphaTable readAlphaTable(const TextPlaces &places, const QString &name);
 
 // What the player changed: entry `index` of the list as it was loaded (its
 // key, or its row text), and the values to write.
@@ -80,7 +95,8 @@ struct AlphaRowEdit
 // The lines with each edit written into the value token of its own entry, as
 // the file holds it now: the entry at the edit's index when it still has the
 // key (or the row text) that was loaded and does not stand in a comment.
-// Edits that find no such entry are left out and named in `skipped`.
+// Edits that find no such entry, or whose text would not stand as one value
+// token, are left out and named in `skipped`.
 QStringList saveAlphaNamedList(const QStringList &lines, const QString &name,
     const QVector<AlphaNamedEdit> &edits, QStringList *skipped = nullptr);
 QStringList saveAlphaTable(const QStringList &lines, const QString &name,

@@ -3,189 +3,141 @@
 #include "config/listpattern.h"
 #include "config/listvalues.h"
 
+#include <QHash>
 #include <QRegularExpression>
-
-#include <algorithm>
 
 namespace {
 
-// A value token in the joined text.
-struct TokenSpot
-{
-    qsizetype start = -1;
-    QString token;
+// The named lists whose values references give with or without "def.".
+const QStringList kNamedColorLists { QStringLiteral("colorRating"), QStringLiteral("colorHP") };
 
-    bool isValid() const { return start >= 0 && !token.isEmpty(); }
-    qsizetype end() const { return start + token.size(); }
+bool isBooleanToken(const QString &token)
+{
+    return token == QLatin1String("true") || token == QLatin1String("false");
+}
+
+// What a comment inside a list holds, read as the inside of that list.
+struct CommentText
+{
+    TextPlaces places;
+    QVector<TextItem> items;
+
+    explicit CommentText(const QString &body)
+        : places(body)
+        , items(places.itemsIn(0, places.size()))
+    { }
 };
 
-// How far a token may run (a long reference).
-constexpr qsizetype kTokenReach = 1024;
-
-// The token after the colon at `colon`, also on a later line; it must lie on
-// one line.
-TokenSpot tokenAfterColon(const QString &text, qsizetype colon)
+QString commentBody(const TextPlaces &places, const TextItem &comment)
 {
-    TokenSpot spot;
-    qsizetype at = colon + 1;
-    while (at < text.size() && text.at(at).unicode() <= 32)
-        ++at;
-    QString token = new_change_str(QStringLiteral(":"), text.mid(colon, kTokenReach));
-    // A bare token ends with its line too.
-    if (!token.startsWith(QLatin1Char('"')) && !token.startsWith(QLatin1Char('$'))) {
-        const qsizetype lineEnd = token.indexOf(QRegularExpression(QStringLiteral("[\\r\\n]")));
-        if (lineEnd >= 0)
-            token.truncate(lineEnd);
-    }
-    if (token.isEmpty() || text.mid(at, token.size()) != token || token.contains(QLatin1Char('\n'))
-        || token.contains(QLatin1Char('\r')))
-        return spot;
-    spot.start = at;
-    spot.token = token;
-    return spot;
+    return places.text().mid(comment.start, comment.length());
 }
 
-// The first match of the block pattern that does not start in a comment.
-std::optional<ListMatch> findBlock(
-    const QString &text, const TextPlaces &places, const QString &pattern)
-{
-    const ListPattern block(pattern);
-    qsizetype from = 0;
-    while (auto match = block.firstMatch(text, from)) {
-        if (!places.inComment(match->groupStart(0)))
-            return match;
-        from = match->groupStart(0) + 1;
-    }
-    return std::nullopt;
-}
-
-const ListPattern &entryKeyPattern()
-{
-    static const ListPattern pattern(QStringLiteral("[ \\/\\t]\"([^\"\\r\\n]*)\":"));
-    return pattern;
-}
-
-const ListPattern &rowKeyPattern()
-{
-    static const ListPattern pattern(QStringLiteral("[\\n\\s]\"([^\"\\r\\n]*)\":"));
-    return pattern;
-}
-
-const ListPattern &secondKeyPattern()
-{
-    static const ListPattern pattern(QStringLiteral("\"([^\"\\r\\n]*)\":"));
-    return pattern;
-}
-
-bool opensObject(const QString &token)
-{
-    return token.startsWith(QLatin1Char('{')) || token.startsWith(QLatin1Char('['));
-}
-
-struct PlacedEntry
+NamedColor namedColorOf(const QString &key, const ValueToken &token,
+    const QHash<QString, QString> &prefixes, QHash<QString, int> &seen)
 {
     NamedColor entry;
-    TokenSpot spot;
-};
-
-QVector<PlacedEntry> cutNamedColors(
-    const QString &text, const TextPlaces &places, const QString &blockPattern, bool *found)
-{
-    QVector<PlacedEntry> entries;
-    const std::optional<ListMatch> block = findBlock(text, places, blockPattern);
-    *found = block.has_value();
-    if (!block)
-        return entries;
-    const qsizetype end = block->groupEnd(0);
-    qsizetype from = block->groupStart(1);
-    while (auto match = entryKeyPattern().firstMatch(text, from, end)) {
-        const qsizetype colon = match->groupEnd(0) - 1;
-        from = colon + 1;
-        // "//" right before the key's quote comments the entry out.
-        if (match->group(0).startsWith(QLatin1Char('/')))
-            continue;
-        const TokenSpot spot = tokenAfterColon(text, colon);
-        if (!spot.isValid() || opensObject(spot.token))
-            continue;
-        from = spot.end();
-        PlacedEntry placed;
-        NamedColor &entry = placed.entry;
-        entry.key = match->group(1);
-        for (const PlacedEntry &before : std::as_const(entries))
-            entry.occurrence += before.entry.key == entry.key ? 1 : 0;
-        entry.commented = places.inComment(match->groupStart(1));
-        entry.token = spot.token;
-        entry.isBoolean
-            = spot.token == QLatin1String("true") || spot.token == QLatin1String("false");
-        entry.boolean = spot.token == QLatin1String("true");
-        if (!entry.isBoolean)
-            entry.shown = shownColorOf(spot.token);
-        placed.spot = spot;
-        entries.append(placed);
+    entry.key = key;
+    entry.occurrence = seen[key]++;
+    entry.token = token.text;
+    entry.at = token.at;
+    entry.isBoolean = isBooleanToken(token.text);
+    entry.boolean = token.text == QLatin1String("true");
+    if (!entry.isBoolean) {
+        entry.shown = shownColorOf(token.text);
+        if (entry.shown.isReference)
+            entry.shown.text = nameInFileForm(entry.shown.text, prefixes);
     }
-    return entries;
+    return entry;
 }
 
-struct PlacedRow
+NamedColorList cutNamedColors(const TextPlaces &places, const QString &name)
 {
-    ColorTableRow row;
-    TokenSpot threshold;
-    TokenSpot color;
-};
-
-QVector<PlacedRow> cutColorTable(
-    const QString &text, const TextPlaces &places, const QString &tablePattern, bool *found)
-{
-    QVector<PlacedRow> rows;
-    const std::optional<ListMatch> block = findBlock(text, places, tablePattern);
-    *found = block.has_value();
-    if (!block)
-        return rows;
-    const qsizetype end = block->groupEnd(0);
-    qsizetype from = block->groupStart(1);
-    while (auto first = rowKeyPattern().firstMatch(text, from, end)) {
-        const qsizetype keyStart = first->groupStart(1) - 1;
-        from = first->groupEnd(0);
-        const TokenSpot threshold = tokenAfterColon(text, first->groupEnd(0) - 1);
-        if (!threshold.isValid() || opensObject(threshold.token))
+    NamedColorList list;
+    const qsizetype block = places.findBlock(name, QLatin1Char('{'));
+    list.found = block >= 0;
+    if (!list.found)
+        return list;
+    list.prefix = namedListPrefix(places, block, name);
+    const QHash<QString, QString> prefixes = namedListPrefixes(places, kNamedColorLists);
+    QHash<QString, int> seen;
+    for (const TextItem &item : places.itemsOf(block)) {
+        if (item.kind == TextItem::Kind::Member) {
+            if (const auto token = memberToken(places, item, true))
+                list.entries.append(namedColorOf(item.key, *token, prefixes, seen));
             continue;
-        const auto second = secondKeyPattern().firstMatch(text, threshold.end(), end);
-        if (!second)
+        }
+        if (item.kind != TextItem::Kind::Comment)
+            continue;
+        // "// "blind": ..." is an entry commented out; "//"old": ..." is none.
+        const CommentText comment(commentBody(places, item));
+        for (const TextItem &inner : comment.items) {
+            const QChar before
+                = inner.keyStart > 0 ? comment.places.text().at(inner.keyStart - 1) : QChar();
+            if (before != QLatin1Char(' ') && before != QLatin1Char('\t'))
+                continue;
+            if (const auto token = memberToken(comment.places, inner, false)) {
+                list.entries.append(namedColorOf(inner.key, *token, prefixes, seen));
+                list.entries.last().commented = true;
+            }
+        }
+    }
+    return list;
+}
+
+// A row read from the object `object` of `rowPlaces`; none when it holds no
+// two values with a token.
+std::optional<ColorTableRow> rowOf(const TextPlaces &rowPlaces, const TextItem &object,
+    bool commented, const QHash<QString, QString> &prefixes)
+{
+    QVector<ValueToken> values;
+    const qsizetype end = rowPlaces.insideEnd(object.start, object.end);
+    for (const TextItem &member : rowPlaces.itemsIn(object.start + 1, end)) {
+        if (const auto token = memberToken(rowPlaces, member, !commented))
+            values.append(*token);
+        if (values.size() == 2)
             break;
-        from = second->groupEnd(0);
-        const TokenSpot color = tokenAfterColon(text, second->groupEnd(0) - 1);
-        if (!color.isValid())
-            continue;
-        // A row ends with its line, as a table writes one row a line.
-        const qsizetype lineEnd = text.indexOf(QLatin1Char('\n'), color.end());
-        from = lineEnd < 0 ? end : qMax(color.end(), lineEnd + 1);
-        PlacedRow placed;
-        placed.row.text = text.mid(keyStart, color.end() - keyStart);
-        placed.row.commented = places.inComment(keyStart);
-        placed.row.threshold = threshold.token;
-        placed.row.colorToken = color.token;
-        placed.row.shown = shownColorOf(color.token);
-        placed.threshold = threshold;
-        placed.color = color;
-        rows.append(placed);
     }
-    return rows;
+    if (values.size() < 2)
+        return std::nullopt;
+    ColorTableRow row;
+    row.text = rowPlaces.text().mid(object.start, object.length());
+    row.commented = commented;
+    row.threshold = values.at(0).text;
+    row.thresholdAt = values.at(0).at;
+    row.colorToken = values.at(1).text;
+    row.colorAt = values.at(1).at;
+    row.shown = shownColorOf(row.colorToken);
+    if (row.shown.isReference)
+        row.shown.text = nameInFileForm(row.shown.text, prefixes);
+    return row;
 }
 
-struct Replacement
+ColorTable cutColorTable(const TextPlaces &places, const QString &name)
 {
-    TokenSpot spot;
-    QString token;
-};
-
-// The replacements in the shared form: each token in place of its spot.
-QStringList applyReplacements(
-    const QString &text, const QStringList &lines, const QVector<Replacement> &replacements)
-{
-    QVector<TokenReplacement> pieces;
-    for (const Replacement &replacement : replacements)
-        pieces.append({ replacement.spot.start, replacement.spot.token.size(), replacement.token });
-    return replaceTokens(lines, text, pieces);
+    ColorTable table;
+    const qsizetype block = places.findBlock(name, QLatin1Char('['));
+    table.found = block >= 0;
+    if (!table.found)
+        return table;
+    const QHash<QString, QString> prefixes = namedListPrefixes(places, kNamedColorLists);
+    for (const TextItem &item : places.itemsOf(block)) {
+        if (item.kind == TextItem::Kind::Object) {
+            if (auto row = rowOf(places, item, false, prefixes))
+                table.rows.append(*row);
+            continue;
+        }
+        if (item.kind != TextItem::Kind::Comment)
+            continue;
+        const CommentText comment(commentBody(places, item));
+        for (const TextItem &inner : comment.items) {
+            if (inner.kind != TextItem::Kind::Object)
+                continue;
+            if (auto row = rowOf(comment.places, inner, true, prefixes))
+                table.rows.append(*row);
+        }
+    }
+    return table;
 }
 
 QString quotedName(const QString &token)
@@ -212,7 +164,9 @@ ShownColor shownColorOf(const QString &token)
     if (token.contains(QLatin1Char('$'))) {
         shown.text = QString(name).remove(QLatin1Char(','));
         shown.isReference = true;
-        shown.readable = !shown.text.isEmpty() && fileReference(shown.text) == token;
+        // A reference that holds the name alone, blanks allowed.
+        static const QRegularExpression alone(QStringLiteral("^\\$\\{\\s*\"[^\"]*\"\\s*\\}$"));
+        shown.readable = !shown.text.isEmpty() && alone.match(token).hasMatch();
         return shown;
     }
     shown.text
@@ -257,83 +211,90 @@ bool isThresholdText(const QString &text)
     return number.match(text).hasMatch();
 }
 
-NamedColorList readNamedColors(const QStringList &lines, const QString &blockPattern)
+NamedColorList readNamedColors(const TextPlaces &places, const QString &name)
 {
-    NamedColorList list;
-    const QString text = joinListText(lines);
-    for (const PlacedEntry &placed :
-        cutNamedColors(text, TextPlaces(text), blockPattern, &list.found))
-        list.entries.append(placed.entry);
-    return list;
+    return cutNamedColors(places, name);
 }
 
-QStringList saveNamedColors(const QStringList &lines, const QString &blockPattern,
+NamedColorList readNamedColors(const QStringList &lines, const QString &name)
+{
+    return cutNamedColors(TextPlaces(joinListText(lines)), name);
+}
+
+QStringList saveNamedColors(const QStringList &lines, const QString &name,
     const QVector<NamedColorEdit> &edits, QStringList *notWritten)
 {
-    const QString text = joinListText(lines);
-    bool found = false;
-    const QVector<PlacedEntry> entries
-        = cutNamedColors(text, TextPlaces(text), blockPattern, &found);
-    QVector<Replacement> replacements;
+    if (edits.isEmpty())
+        return lines;
+    const TextPlaces places(joinListText(lines));
+    const NamedColorList list = cutNamedColors(places, name);
+    QHash<std::pair<QString, int>, const NamedColor *> byKey;
+    for (const NamedColor &entry : list.entries)
+        byKey.insert({ entry.key, entry.occurrence }, &entry);
+    QVector<TokenReplacement> replacements;
     for (const NamedColorEdit &edit : edits) {
         if (!edit.colorText && !edit.boolean)
             continue;
-        const auto placed = std::find_if(entries.cbegin(), entries.cend(), [&](const auto &p) {
-            return p.entry.key == edit.key && p.entry.occurrence == edit.occurrence;
-        });
+        const NamedColor *entry = byKey.value({ edit.key, edit.occurrence });
         std::optional<QString> token;
-        if (placed != entries.cend() && !placed->entry.commented) {
-            if (edit.boolean && placed->entry.isBoolean)
+        if (entry && !entry->commented && entry->at >= 0) {
+            if (edit.boolean && entry->isBoolean)
                 token = fileBoolean(*edit.boolean);
-            else if (edit.colorText && !placed->entry.isBoolean)
+            else if (edit.colorText && !entry->isBoolean)
                 token = colorTokenOf(*edit.colorText);
         }
-        if (!token) {
+        if (!token || !fitsAsToken(places, entry->at, entry->token.size(), *token)) {
             if (notWritten)
                 *notWritten << edit.key;
             continue;
         }
-        replacements.append({ placed->spot, *token });
+        replacements.append({ entry->at, entry->token.size(), *token });
     }
-    return applyReplacements(text, lines, replacements);
+    return replaceTokens(lines, places, replacements);
 }
 
-ColorTable readColorTable(const QStringList &lines, const QString &tablePattern)
+ColorTable readColorTable(const TextPlaces &places, const QString &name)
 {
-    ColorTable table;
-    const QString text = joinListText(lines);
-    for (const PlacedRow &placed :
-        cutColorTable(text, TextPlaces(text), tablePattern, &table.found))
-        table.rows.append(placed.row);
-    return table;
+    return cutColorTable(places, name);
 }
 
-QStringList saveColorTable(const QStringList &lines, const QString &tablePattern,
+ColorTable readColorTable(const QStringList &lines, const QString &name)
+{
+    return cutColorTable(TextPlaces(joinListText(lines)), name);
+}
+
+QStringList saveColorTable(const QStringList &lines, const QString &name,
     const QVector<ColorTableEdit> &edits, QStringList *notWritten)
 {
-    const QString text = joinListText(lines);
-    bool found = false;
-    const QVector<PlacedRow> rows = cutColorTable(text, TextPlaces(text), tablePattern, &found);
-    QVector<Replacement> replacements;
+    if (edits.isEmpty())
+        return lines;
+    const TextPlaces places(joinListText(lines));
+    const ColorTable table = cutColorTable(places, name);
+    QVector<TokenReplacement> replacements;
     for (const ColorTableEdit &edit : edits) {
         if (!edit.threshold && !edit.colorText)
             continue;
-        const bool sameRow = edit.index >= 0 && edit.index < rows.size()
-            && rows.at(edit.index).row.text == edit.loadedText
-            && !rows.at(edit.index).row.commented;
-        const bool thresholdOk = !edit.threshold || isThresholdText(*edit.threshold);
+        const ColorTableRow *row = edit.index >= 0 && edit.index < table.rows.size()
+            ? &table.rows.at(edit.index)
+            : nullptr;
+        const bool sameRow = row && row->text == edit.loadedText && !row->commented;
+        const bool thresholdOk = !edit.threshold
+            || (isThresholdText(*edit.threshold) && sameRow && row->thresholdAt >= 0
+                && fitsAsToken(places, row->thresholdAt, row->threshold.size(), *edit.threshold));
         const std::optional<QString> color
             = edit.colorText ? colorTokenOf(*edit.colorText) : std::nullopt;
-        if (!sameRow || !thresholdOk || (edit.colorText && !color)) {
+        const bool colorOk = !edit.colorText
+            || (color && sameRow && row->colorAt >= 0
+                && fitsAsToken(places, row->colorAt, row->colorToken.size(), *color));
+        if (!sameRow || !thresholdOk || !colorOk) {
             if (notWritten)
                 *notWritten << QString::number(edit.index + 1);
             continue;
         }
-        const PlacedRow &placed = rows.at(edit.index);
         if (edit.threshold)
-            replacements.append({ placed.threshold, *edit.threshold });
+            replacements.append({ row->thresholdAt, row->threshold.size(), *edit.threshold });
         if (color)
-            replacements.append({ placed.color, *color });
+            replacements.append({ row->colorAt, row->colorToken.size(), *color });
     }
-    return applyReplacements(text, lines, replacements);
+    return replaceTokens(lines, places, replacements);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/substitutionlist.h"
+#include "config/textplaces.h"
 #include "config/textprimitives.h"
 
 #include <QString>
@@ -24,16 +25,23 @@
 //       { "value": 201, "color": ${"def.colorHP.very_low"} },
 //       ...
 //     ]
-// A list's block is cut with a pattern in ListPattern's notation; a block
-// whose start lies in a comment is no block. Inside it, a named value is a
-// quoted key after a blank, tab or "/" and its colon; a table row is two such
-// keys (threshold, then colour). The value is the token after the colon, also
-// when it stands on the next line. Keys are never put into a pattern.
+// A list is the object or table after the first key of its name outside
+// comments whose value opens one ("def", "colorRating", "system", "hp", ...),
+// up to its own closing bracket: brackets in strings, references (also
+// written with blanks, ${ "def.ally" }) and comments end nothing. A named
+// value is a key of the object itself with its value token (also on the
+// next line); objects inside it are lists of their own. A table row is an
+// object standing in the table, its first two values with a token the
+// threshold and the colour; objects inside a row are no value of it.
+// Entries written in a comment inside a list are shown as commented: a
+// named value whose key's quote follows a blank or tab there ("// "blind":",
+// not "//"old":"), and a row written as an object there.
 //
 // A saver re-cuts the list from the lines as they are at save time and writes
-// each changed value at its own token: a named value by its key (and, for a
-// key written twice in one list, by which of them it is), a table row by its
-// index when the row still reads as it did at load. Nothing else changes.
+// each changed value over its own value token: a named value by its key (and,
+// for a key written twice in one list, by which of them it is), a table row
+// by its index when the row still reads as it did at load. Nothing else
+// changes; a text that would not stand as one value token is not written.
 
 // A value as its colour edit shows it.
 struct ShownColor
@@ -63,16 +71,25 @@ struct NamedColor
     bool isBoolean = false;
     bool boolean = false;
     QString token; // the value token as written
+    qsizetype at = -1; // where the token stands in the joined text; -1 in a comment
     ShownColor shown;
 };
 
 struct NamedColorList
 {
     bool found = false; // the block is there
+    // What references put before a key to name a value of this list:
+    // "def." for "def", "def.colorRating." for a "colorRating" inside "def",
+    // "colorRating." for one elsewhere.
+    QString prefix;
     QVector<NamedColor> entries;
 };
 
-NamedColorList readNamedColors(const QStringList &lines, const QString &blockPattern);
+// The named values of the list `name`. A reference to a value of
+// "colorRating" or "colorHP" shows the name in the form the file's own list
+// gives it, with or without "def." in front, whichever way it is written.
+NamedColorList readNamedColors(const QStringList &lines, const QString &name);
+NamedColorList readNamedColors(const TextPlaces &places, const QString &name);
 
 // What the player changed in one named value.
 struct NamedColorEdit
@@ -86,7 +103,7 @@ struct NamedColorEdit
 // `lines` with each edit written into its own entry's token. The keys of the
 // edits that could not be written (entry gone, commented out, text that is no
 // colour or name) are added to `notWritten`.
-QStringList saveNamedColors(const QStringList &lines, const QString &blockPattern,
+QStringList saveNamedColors(const QStringList &lines, const QString &name,
     const QVector<NamedColorEdit> &edits, QStringList *notWritten = nullptr);
 
 struct ColorTableRow
@@ -95,6 +112,8 @@ struct ColorTableRow
     bool commented = false;
     QString threshold; // the threshold token as written
     QString colorToken;
+    qsizetype thresholdAt = -1; // where the tokens stand in the joined text; -1: not writable
+    qsizetype colorAt = -1;
     ShownColor shown;
 };
 
@@ -104,7 +123,9 @@ struct ColorTable
     QVector<ColorTableRow> rows;
 };
 
-ColorTable readColorTable(const QStringList &lines, const QString &tablePattern);
+// The rows of the table `name`; references are shown as in readNamedColors().
+ColorTable readColorTable(const QStringList &lines, const QString &name);
+ColorTable readColorTable(const TextPlaces &places, const QString &name);
 
 // What the player changed in one row.
 struct ColorTableEdit
@@ -118,7 +139,7 @@ struct ColorTableEdit
 // `lines` with each edit written into its row, which must still read as it
 // did at load; rows that could not be written are added to `notWritten` as
 // their 1-based numbers.
-QStringList saveColorTable(const QStringList &lines, const QString &tablePattern,
+QStringList saveColorTable(const QStringList &lines, const QString &name,
     const QVector<ColorTableEdit> &edits, QStringList *notWritten = nullptr);
 
 // The file token of a colour edit's text: "#RRGGBB" as a quoted "0x" colour,

@@ -198,33 +198,3 @@ bool isInComment(const QString &joinedText, qsizetype offset)
         return false;
     return commentMask(joinedText.left(offset + 1)).at(offset);
 }
-
-TextPlaces::TextPlaces(const QString &joinedText)
-    : m_text(joinedText)
-    , m_comment(commentMask(joinedText))
-{
-    m_lineStarts.append(0);
-    for (qsizetype i = 0; i < joinedText.size(); ++i) {
-        if (joinedText.at(i) == QLatin1Char('\n'))
-            m_lineStarts.append(i + 1);
-    }
-}
-
-LineSpan TextPlaces::lineSpan(qsizetype offset, qsizetype length) const
-{
-    LineSpan span;
-    if (offset < 0 || offset > m_text.size())
-        return span;
-    // The last line start at or before the offset.
-    const auto after = std::upper_bound(m_lineStarts.cbegin(), m_lineStarts.cend(), offset);
-    span.line = int(after - m_lineStarts.cbegin()) - 1;
-    span.column = int(offset - *(after - 1));
-    const QStringView piece = QStringView(m_text).mid(offset, length);
-    span.singleLine = !piece.contains(QLatin1Char('\n')) && !piece.contains(QLatin1Char('\r'));
-    return span;
-}
-
-bool TextPlaces::inComment(qsizetype offset) const
-{
-    return offset >= 0 && offset < m_comment.size() && m_comment.at(offset);
-}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/textplaces.h"
+
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -7,10 +9,13 @@
 
 #include <optional>
 
-// Cutting the entries of a list out of a section file's text.
+// Cutting the entries of a list out of a section file's text with patterns.
 //
-// A list editor joins the section's lines into one text (joinListText), finds
-// the list's block with one pattern and each entry inside it with another.
+// The list models cut their lists by the text's own brackets (TextPlaces),
+// which strings, references and comments cannot fool; a pattern serves a
+// text read the old way: the section's lines joined into one text
+// (joinListText), a block found with one pattern and each entry inside it
+// with another.
 // The patterns are written in the notation the configuration lists have
 // always been cut with, and ListPattern gives them that meaning:
 //  - "." matches any character, line breaks included; "*?" is the shortest
@@ -69,13 +74,8 @@ private:
 // The lines joined with CR LF, as the lists are cut from.
 QString joinListText(const QStringList &lines);
 
-// Where a piece of the joined text lies among the lines.
-struct LineSpan
-{
-    int line = -1; // line index of the piece's first character
-    int column = 0; // its position in that line
-    bool singleLine = false; // the whole piece lies on that line
-};
+// Where a piece of the joined text lies among the lines (TextPlaces answers
+// the same for many pieces of one text).
 LineSpan lineSpan(const QString &joinedText, qsizetype offset, qsizetype length);
 
 // True when the character at `offset` of the joined text lies in a comment:
@@ -84,21 +84,3 @@ LineSpan lineSpan(const QString &joinedText, qsizetype offset, qsizetype length)
 bool isInComment(const QString &joinedText, qsizetype offset);
 // The same for every character of the text at once.
 QVector<bool> commentMask(const QString &joinedText);
-
-// The lines and comments of one joined text, found once: a parser that asks
-// about many offsets of the same text asks here, in constant or logarithmic
-// time, rather than through lineSpan() and isInComment(), which read the
-// text from its start on every call.
-class TextPlaces
-{
-public:
-    explicit TextPlaces(const QString &joinedText);
-
-    LineSpan lineSpan(qsizetype offset, qsizetype length) const;
-    bool inComment(qsizetype offset) const;
-
-private:
-    QString m_text;
-    QVector<bool> m_comment;
-    QVector<qsizetype> m_lineStarts; // 0, then the offset after each line feed
-};

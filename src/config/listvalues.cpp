@@ -121,12 +121,65 @@ QString fileReference(const QString &name)
     return QLatin1String("${\"") + name + QLatin1String("\"}");
 }
 
+// True when `token` is one value token as TextPlaces reads one: a string or
+// a reference closed by its last character, or a bare token (`bare` set)
+// holding no blank, comma, bracket, quote, comment or reference.
+static bool isOneToken(const QString &token, bool *bare)
+{
+    const qsizetype size = token.size();
+    const QChar *chars = token.constData();
+    *bare = false;
+    if (size == 0)
+        return false;
+    if (chars[0] == QLatin1Char('"')) {
+        for (qsizetype i = 1; i < size; ++i) {
+            if (chars[i] == QLatin1Char('\\'))
+                ++i;
+            else if (chars[i] == QLatin1Char('"'))
+                return i == size - 1;
+        }
+        return false;
+    }
+    if (chars[0] == QLatin1Char('$') && size > 1 && chars[1] == QLatin1Char('{')) {
+        bool inString = false;
+        for (qsizetype i = 2; i < size; ++i) {
+            if (inString) {
+                if (chars[i] == QLatin1Char('\\'))
+                    ++i;
+                else if (chars[i] == QLatin1Char('"'))
+                    inString = false;
+            } else if (chars[i] == QLatin1Char('"')) {
+                inString = true;
+            } else if (chars[i] == QLatin1Char('}')) {
+                return i == size - 1;
+            }
+        }
+        return false;
+    }
+    *bare = true;
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = chars[i].unicode();
+        const char16_t next = i + 1 < size ? chars[i + 1].unicode() : u'\0';
+        if (c <= 32 || c == u',' || c == u'{' || c == u'}' || c == u'[' || c == u']' || c == u'"'
+            || (c == u'/' && (next == u'/' || next == u'*')) || (c == u'$' && next == u'{'))
+            return false;
+    }
+    return true;
+}
+
+bool isReferenceToken(const QString &text)
+{
+    bool bare = false;
+    return text.startsWith(QLatin1String("${")) && !text.contains(QLatin1Char('\n'))
+        && isOneToken(text, &bare);
+}
+
 QString fileColorText(const QString &editText)
 {
     static const QRegularExpression hex(QStringLiteral("^#[0-9A-Fa-f]{6}$"));
     if (hex.match(editText).hasMatch())
         return QLatin1String("\"0x") + editText.mid(1) + QLatin1Char('"');
-    if (editText == QLatin1String("null") || editText.startsWith(QLatin1Char('$')))
+    if (editText == QLatin1String("null") || isReferenceToken(editText))
         return editText;
     const QString name = editText.startsWith(QLatin1Char('#')) ? editText.mid(1) : editText;
     return fileReference(name);
@@ -179,20 +232,96 @@ QString replaceEntryToken(
 QStringList replaceTokens(
     const QStringList &lines, const QString &joinedText, QVector<TokenReplacement> replacements)
 {
+    if (replacements.isEmpty())
+        return lines;
+    return replaceTokens(lines, TextPlaces(joinedText), std::move(replacements));
+}
+
+QStringList replaceTokens(
+    const QStringList &lines, const TextPlaces &places, QVector<TokenReplacement> replacements)
+{
     std::sort(replacements.begin(), replacements.end(),
         [](const TokenReplacement &a, const TokenReplacement &b) { return a.start > b.start; });
     QStringList result = lines;
-    const TextPlaces places(joinedText);
+    const QString &joinedText = places.text();
     for (const TokenReplacement &piece : std::as_const(replacements)) {
         const LineSpan span = places.lineSpan(piece.start, piece.length);
-        if (!span.singleLine || span.line < 0 || span.line >= result.size())
+        if (!span.singleLine || span.line < 0 || span.line >= result.size()
+            || !fitsAsToken(places, piece.start, piece.length, piece.token))
             continue;
         QString &line = result[span.line];
-        if (line.mid(span.column, piece.length) != joinedText.mid(piece.start, piece.length))
+        if (QStringView(line).mid(span.column, piece.length)
+            != QStringView(joinedText).mid(piece.start, piece.length))
             continue;
         line.replace(span.column, piece.length, piece.token);
     }
     return result;
+}
+
+// True for a character that a bare token written before it would run on into.
+static bool continuesBareToken(const TextPlaces &places, qsizetype at)
+{
+    if (at >= places.size())
+        return false;
+    const QChar c = places.text().at(at);
+    if (c.unicode() <= 32 || c == QLatin1Char(',') || c == QLatin1Char('{') || c == QLatin1Char('}')
+        || c == QLatin1Char('[') || c == QLatin1Char(']'))
+        return false;
+    return places.kind(at) == TextPlaces::Kind::Code;
+}
+
+bool fitsAsToken(const TextPlaces &places, qsizetype start, qsizetype length, const QString &token)
+{
+    if (start < 0 || length < 0 || start + length > places.size()
+        || token.contains(QLatin1Char('\n')) || token.contains(QLatin1Char('\r')))
+        return false;
+    bool bare = false;
+    if (!isOneToken(token, &bare))
+        return false;
+    return !bare || !continuesBareToken(places, start + length);
+}
+
+std::optional<ValueToken> memberToken(const TextPlaces &places, const TextItem &item, bool writable)
+{
+    if (item.kind != TextItem::Kind::Member || item.nested || !item.hasValue())
+        return std::nullopt;
+    ValueToken token { places.text().mid(item.start, item.length()) };
+    if (writable && places.lineSpan(item.start, item.length()).singleLine)
+        token.at = item.start;
+    return token;
+}
+
+QString namedListPrefix(const TextPlaces &places, qsizetype open, const QString &name)
+{
+    const qsizetype parent = places.parentBlock(open);
+    const bool inDef = parent >= 0 && places.text().at(parent) == QLatin1Char('{')
+        && places.keyOf(parent) == QLatin1String("def");
+    return (inDef ? QStringLiteral("def.") : QString()) + name + QLatin1Char('.');
+}
+
+QHash<QString, QString> namedListPrefixes(const TextPlaces &places, const QStringList &names)
+{
+    QHash<QString, QString> prefixes;
+    for (const QString &name : names) {
+        const qsizetype open = places.findBlock(name, QLatin1Char('{'));
+        if (open >= 0)
+            prefixes.insert(name, namedListPrefix(places, open, name));
+    }
+    return prefixes;
+}
+
+QString nameInFileForm(const QString &name, const QHash<QString, QString> &prefixes)
+{
+    static const QString def = QStringLiteral("def.");
+    for (auto it = prefixes.cbegin(); it != prefixes.cend(); ++it) {
+        const QString bare = it.key() + QLatin1Char('.');
+        const QString inDef = def + bare;
+        if (it.value() == bare && name.startsWith(inDef) && name.size() > inDef.size())
+            return name.mid(def.size());
+        if (it.value() == inDef && name.startsWith(bare) && name.size() > bare.size())
+            return def + name;
+    }
+    return name;
 }
 
 QString quotedKey(const char *key)

@@ -3,6 +3,7 @@
 #include "config/listpattern.h"
 #include "config/textprimitives.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -16,16 +17,22 @@
 // field that is not read is shown as written and left in the file as it is
 // unless the player changes it.
 //
-// How the next editor uses it: cut its entries with ListPattern, place each
-// with placeEntries() (which line holds it, whether a saver may write there),
-// read each value with entryToken() and a read...() function below, and on
-// save turn only the values the player changed into tokens (the file...()
-// functions) and put them in with replaceEntryToken().
+// How a list model uses it: find its list in the text's structure
+// (TextPlaces::findBlock(), itemsOf()), read each value of an entry with
+// memberField() and a read...() function below, and on save turn only the
+// values the player changed into tokens (the file...() functions) and put
+// each over its own token with replaceTokens(), which writes nothing that
+// would not stand there as one value token (fitsAsToken()). Entries cut with
+// a ListPattern are placed with placeEntries() and patched with
+// replaceEntryToken().
 template <typename T> struct ListField
 {
     bool present = false; // the key was found in the entry
     QString token; // the value token as written, trimmed; empty when missing
     std::optional<T> value; // what the token reads as; none: kept as written
+    // Where the token stands in the joined text, when a saver may write
+    // there (a value token on one line); -1 otherwise.
+    qsizetype at = -1;
 
     bool isRead() const { return value.has_value(); }
 };
@@ -48,9 +55,11 @@ QString fileNumber(double value);
 // "0xRRGGBB" in double quotes.
 QString fileColor(TColor color);
 // A colour edit's text in the file's form: "#RRGGBB" as a colour, "null" as
-// null, a reference as typed, and a substitution name ("def.enemy", with or
+// null, a whole reference as typed, and a substitution name ("def.enemy", with or
 // without "#" in front) as a reference that holds the name alone.
 QString fileColorText(const QString &editText);
+// True for one whole reference: "${", what it refers to, "}".
+bool isReferenceToken(const QString &text);
 // A name as a reference: ${"name"}.
 QString fileReference(const QString &name);
 // True for an optional "-" and digits.
@@ -97,3 +106,57 @@ QStringList replaceTokens(
 
 // The key text searched for a key name: the name in double quotes.
 QString quotedKey(const char *key);
+
+// Reading and writing through the structure of the text (TextPlaces).
+//
+// A member's value token as written, and where it stands when a saver may
+// write there (on one line, and `writable`: not read from a comment's text);
+// none for a member whose value is an object or a list, or missing.
+struct ValueToken
+{
+    QString text;
+    qsizetype at = -1;
+};
+std::optional<ValueToken> memberToken(
+    const TextPlaces &places, const TextItem &item, bool writable = true);
+//
+// The value token of member `key` among `items` (an entry's members), read
+// by `read`; its place is kept when the token lies on one line.
+template <typename T>
+ListField<T> memberField(const TextPlaces &places, const QVector<TextItem> &items, const char *key,
+    ListField<T> (*read)(const std::optional<QString> &))
+{
+    const TextItem *item = TextPlaces::member(items, QLatin1String(key));
+    if (!item)
+        return read(std::nullopt);
+    const QString token
+        = item->hasValue() ? places.text().mid(item->start, item->length()) : QString();
+    ListField<T> field = read(token);
+    if (item->hasValue() && !item->nested
+        && places.lineSpan(item->start, item->length()).singleLine)
+        field.at = item->start;
+    return field;
+}
+
+// True when `token`, put in place of text[start, start + length), stands there
+// as one value token on one line: a closed string or reference, or a bare
+// token that the text after it does not run on into. A saver writes nothing
+// else, so that no typed text can break the file's structure.
+bool fitsAsToken(const TextPlaces &places, qsizetype start, qsizetype length, const QString &token);
+
+// The lines with each replacement made (see replaceTokens() above); a
+// replacement that would not stand as one value token is left out.
+QStringList replaceTokens(
+    const QStringList &lines, const TextPlaces &places, QVector<TokenReplacement> replacements);
+
+// The names references give the values of a named list (a "def" list of
+// colours, "alphaRating", ...) are its key and a dot, behind "def." when the
+// list stands inside "def" ("def.alphaRating.bad"): the prefix of the named
+// list `name` whose block opens at `open`.
+QString namedListPrefix(const TextPlaces &places, qsizetype open, const QString &name);
+// The prefixes of the named lists `names` that the text holds, by name.
+QHash<QString, QString> namedListPrefixes(const TextPlaces &places, const QStringList &names);
+// A referenced name in the form the file's own lists give it: with or
+// without "def." in front as the list of `prefixes` it names stands; any
+// other name as it is.
+QString nameInFileForm(const QString &name, const QHash<QString, QString> &prefixes);

@@ -1,18 +1,40 @@
 #include "mapcircles.h"
 
-#include <algorithm>
+#include <QSet>
 
-static const ListPattern &viewPattern()
+#include <cmath>
+
+namespace {
+
+const QString kViewKey = QStringLiteral("\"view\": [");
+
+// The "[" of the list: the first "view" key written as the list has always
+// been written, outside strings and comments; -1 when there is none.
+qsizetype viewList(const TextPlaces &places)
 {
-    static const ListPattern pattern(QStringLiteral("\"view\": \\[(.*?)\\]"));
-    return pattern;
+    const QString &text = places.text();
+    for (qsizetype at = text.indexOf(kViewKey); at >= 0; at = text.indexOf(kViewKey, at + 1)) {
+        const qsizetype open = at + kViewKey.size() - 1;
+        if (places.kind(at) == TextPlaces::Kind::Quote
+            && places.kind(open) == TextPlaces::Kind::Code)
+            return open;
+    }
+    return -1;
 }
 
-static const ListPattern &circlePattern()
+struct PlacedCircle
 {
-    static const ListPattern pattern(QStringLiteral("[\\n\\s]{(.*?)}"));
-    return pattern;
-}
+    MapCircle circle;
+    qsizetype start = -1; // its "{"
+};
+
+struct CutCircles
+{
+    bool found = false;
+    QVector<PlacedCircle> circles;
+};
+
+} // namespace
 
 QString MapCircle::distanceText() const
 {
@@ -34,49 +56,48 @@ static ListField<QString> readDistance(const std::optional<QString> &token)
     return field;
 }
 
-struct CutCircles
-{
-    QString text;
-    bool found = false;
-    QVector<ListMatch> matches;
-};
-
-static CutCircles cutCircles(const QStringList &lines)
+static CutCircles cutCircles(const TextPlaces &places)
 {
     CutCircles cut;
-    cut.text = joinListText(lines);
-    // A list written in a comment (an example, an old list) is not the list.
-    for (const ListMatch &view : viewPattern().allMatches(cut.text)) {
-        if (isInComment(cut.text, view.groupStart(0)))
+    const qsizetype open = viewList(places);
+    cut.found = open >= 0;
+    if (!cut.found)
+        return cut;
+    const QString &text = places.text();
+    for (const TextItem &object : places.itemsOf(open)) {
+        if (object.kind != TextItem::Kind::Object)
             continue;
-        cut.found = true;
-        cut.matches = circlePattern().allMatches(cut.text, view.groupStart(1), view.groupEnd(1));
-        break;
+        // Between its braces, as the circle's text.
+        const qsizetype inside = object.start + 1;
+        const qsizetype insideEnd = places.insideEnd(object.start, object.end);
+        const QVector<TextItem> members = places.itemsIn(inside, insideEnd);
+        PlacedCircle placed;
+        placed.start = object.start;
+        MapCircle &circle = placed.circle;
+        circle.place.text = text.mid(inside, insideEnd - inside);
+        const LineSpan span = places.lineSpan(inside, object.end - inside);
+        circle.place.line = span.line;
+        circle.place.column = span.column;
+        circle.place.writable = span.singleLine;
+        circle.enabled = memberField<bool>(places, members, "enabled", readBoolean);
+        circle.distance = memberField<QString>(places, members, "distance", readDistance);
+        circle.scale = memberField<int>(places, members, "scale", readWholeNumber);
+        circle.thickness = memberField<double>(places, members, "thickness", readDecimal);
+        circle.alpha = memberField<int>(places, members, "alpha", readWholeNumber);
+        circle.color = memberField<TColor>(places, members, "color", readHexColor);
+        cut.circles.append(placed);
     }
     return cut;
 }
 
 MapCircleList readMapCircles(const QStringList &lines)
 {
-    const CutCircles cut = cutCircles(lines);
+    const CutCircles cut = cutCircles(TextPlaces(joinListText(lines)));
     MapCircleList list;
     list.found = cut.found;
-    const QVector<EntryPlace> places = placeEntries(cut.text, cut.matches);
-    for (int i = 0; i < cut.matches.size(); ++i) {
-        const qsizetype start = cut.matches.at(i).groupStart(1);
-        const qsizetype length = cut.matches.at(i).group(1).size();
-        auto token
-            = [&](const char *key) { return entryToken(cut.text, start, length, quotedKey(key)); };
-        MapCircle circle;
-        circle.place = places.at(i);
-        circle.enabled = readBoolean(token("enabled"));
-        circle.distance = readDistance(token("distance"));
-        circle.scale = readWholeNumber(token("scale"));
-        circle.thickness = readDecimal(token("thickness"));
-        circle.alpha = readWholeNumber(token("alpha"));
-        circle.color = readHexColor(token("color"));
-        list.circles.append(circle);
-    }
+    list.circles.reserve(cut.circles.size());
+    for (const PlacedCircle &placed : cut.circles)
+        list.circles.append(placed.circle);
     return list;
 }
 
@@ -90,65 +111,69 @@ const QStringList &mapCircleDistanceNames()
 
 QString mapCircleDistanceToken(const QString &editText)
 {
-    if (readDecimal(editText).value || editText.startsWith(QLatin1Char('$')))
+    if (readDecimal(editText).value || isReferenceToken(editText))
         return editText;
     return QLatin1Char('"') + editText + QLatin1Char('"');
 }
 
 QString mapCircleThicknessToken(double value)
 {
+    if (!std::isfinite(value))
+        return {}; // no number: nothing a save may write
     QString text = fileNumber(value);
     if (text.size() == 1)
         text += QLatin1String(".0");
     return text;
 }
 
-QStringList saveMapCircles(const QStringList &lines, const QVector<MapCircleEdit> &edits)
+QStringList saveMapCircles(
+    const QStringList &lines, const QVector<MapCircleEdit> &edits, QStringList *notWritten)
 {
-    QStringList result = lines;
-    const CutCircles cut = cutCircles(lines);
-    if (!cut.found)
-        return result;
-    const QVector<EntryPlace> places = placeEntries(cut.text, cut.matches);
-    QVector<const MapCircleEdit *> ordered;
+    QVector<const MapCircleEdit *> wanted;
     for (const MapCircleEdit &edit : edits) {
-        if (edit.isEmpty() || edit.index < 0 || edit.index >= places.size())
+        if (!edit.isEmpty())
+            wanted.append(&edit);
+    }
+    if (wanted.isEmpty())
+        return lines;
+    const TextPlaces places(joinListText(lines));
+    const CutCircles cut = cutCircles(places);
+    QVector<TokenReplacement> replacements;
+    QSet<int> named;
+    auto passOver = [&](int index) {
+        if (notWritten && !named.contains(index)) {
+            named.insert(index);
+            notWritten->append(QStringLiteral("view %1").arg(index + 1));
+        }
+    };
+    for (const MapCircleEdit *edit : std::as_const(wanted)) {
+        const int index = edit->index;
+        if (index < 0 || index >= cut.circles.size()) {
+            passOver(index);
             continue;
-        const EntryPlace &place = places.at(edit.index);
-        if (place.writable && place.text == edit.loadedText && place.line < result.size())
-            ordered.append(&edit);
-    }
-    // From the end of the text backwards, so that a change in one circle
-    // never moves another circle of the same line.
-    std::sort(ordered.begin(), ordered.end(), [&places](const auto *a, const auto *b) {
-        const EntryPlace &pa = places.at(a->index);
-        const EntryPlace &pb = places.at(b->index);
-        return pa.line != pb.line ? pa.line > pb.line : pa.column > pb.column;
-    });
-    for (const MapCircleEdit *editPointer : std::as_const(ordered)) {
-        const MapCircleEdit &edit = *editPointer;
-        const EntryPlace &place = places.at(edit.index);
-        QString line = result.at(place.line);
-        int length = int(place.text.size());
-        auto put = [&](const char *key, const QString &token) {
-            const QString changed
-                = replaceEntryToken(line, place.column, length, quotedKey(key), token);
-            length += int(changed.size() - line.size());
-            line = changed;
+        }
+        const MapCircle &circle = cut.circles.at(index).circle;
+        if (circle.place.text != edit->loadedText || !circle.place.writable) {
+            passOver(index);
+            continue;
+        }
+        auto put = [&](const auto &field, const auto &value, const QString &token) {
+            if (!value)
+                return;
+            if (field.at < 0 || !fitsAsToken(places, field.at, field.token.size(), token)) {
+                passOver(index);
+                return;
+            }
+            replacements.append({ field.at, field.token.size(), token });
         };
-        if (edit.enabled)
-            put("enabled", fileBoolean(*edit.enabled));
-        if (edit.distance)
-            put("distance", mapCircleDistanceToken(*edit.distance));
-        if (edit.scale)
-            put("scale", QString::number(*edit.scale));
-        if (edit.thickness)
-            put("thickness", mapCircleThicknessToken(*edit.thickness));
-        if (edit.alpha)
-            put("alpha", QString::number(*edit.alpha));
-        if (edit.color)
-            put("color", fileColorText(*edit.color));
-        result[place.line] = line;
+        put(circle.enabled, edit->enabled, fileBoolean(edit->enabled.value_or(false)));
+        put(circle.distance, edit->distance,
+            mapCircleDistanceToken(edit->distance.value_or(QString())));
+        put(circle.scale, edit->scale, QString::number(edit->scale.value_or(0)));
+        put(circle.thickness, edit->thickness,
+            mapCircleThicknessToken(edit->thickness.value_or(0)));
+        put(circle.alpha, edit->alpha, QString::number(edit->alpha.value_or(0)));
+        put(circle.color, edit->color, fileColorText(edit->color.value_or(QString())));
     }
-    return result;
+    return replaceTokens(lines, places, replacements);
 }

@@ -8,16 +8,17 @@
 
 #include <optional>
 
-// The list "view" of the minimap circles file: one object per circle, each
-// written on a line of its own, e.g.
+// The list "view" of the minimap circles file: one object per circle, e.g.
 //     "view": [
 //       { "enabled": true, "distance": "blindarea", "scale": 1, "thickness": 0.75, "alpha": 80,
 //       "color": "0xFFFFFF" }, { "enabled": false, "distance": 50, ... }
 //     ]
-// The list runs from "view": [ (one blank after the colon) to the first "]";
-// a circle is the text between a "{" that follows a line break or blank and
-// the first "}" after it.
-
+// The list is the one after the key written "view": [ (one blank after the
+// colon, none before it), outside comments, up to its own closing bracket; a
+// circle is an object standing in it, from its "{" to its own "}", so that
+// a macro with braces in a string ("{{cellsize=100?true|false}}") or a
+// reference with blanks ends no circle. Circles written in comments are no
+// circles. A value is the token after its key among the circle's own keys.
 struct MapCircle
 {
     EntryPlace place;
@@ -65,11 +66,16 @@ struct MapCircleEdit
     }
 };
 
-// The lines with each edit written into its own circle's line: the circle at
-// the edit's index, when its text is still the one that was loaded and the
-// whole circle lies on one line outside comments. Only the changed values'
-// tokens change; nothing else of the lines does.
-QStringList saveMapCircles(const QStringList &lines, const QVector<MapCircleEdit> &edits);
+// The lines with each edit written into the value tokens of its own circle:
+// the circle at the edit's index, when its text is still the one that was
+// loaded and the whole circle lies on one line. Only the changed values'
+// tokens change; nothing else of the lines does. Every circle whose edit (or
+// a value of it) could not be written, because the circle is gone, changed
+// since the load, stands over several lines, lacks the key or was given a
+// text that is no value, is named in `notWritten` ("view 3", numbered
+// from 1), once.
+QStringList saveMapCircles(const QStringList &lines, const QVector<MapCircleEdit> &edits,
+    QStringList *notWritten = nullptr);
 
 // The file forms of a circle's values.
 QString mapCircleDistanceToken(const QString &editText); // 75 bare, a name quoted

@@ -24,23 +24,21 @@
 //       ],
 //       "camera": [ ... ], "traverseAngle": [ ... ]
 //     }
-// A definition is "<name>": { ... } inside the "def" block, which runs up to
-// the first "lines"; the names are read in the fixed order vehicle, camera,
-// dot, traverseAngle, whatever their order in the file. A list runs from
-// "<key>": [ (any blanks around the colon's right) to the first "]"; an entry is the
-// text from a "{" that follows a line break or blank to the "}" after its
-// nested object, and the "}" after that. Comments are not text: a
+// A definition is a member "<name>": { ... } of the "def" object; the names
+// are read in the fixed order vehicle, camera, dot, traverseAngle, whatever
+// their order in the file. A list is the first "<key>": [ ... ] (any blanks
+// around the colon) up to its own closing bracket; an entry is an object
+// standing in it, from its "{" to its own "}". An entry's "path" is its own
+// or that of an object inside it ("$ref"); its other values are its own
+// keys. Brackets in strings, references and comments end nothing, and a
 // commented-out definition, list or entry is not read and never written.
 //
 // Every value keeps the place of its token in the file, so that a save
 // writes each changed value into the line that holds it, whether the entry
 // stands on one line or several.
 
-// A value of the file and where its token stands.
-template <typename T> struct MapLineField : ListField<T>
-{
-    qsizetype at = -1; // the token's offset in the joined text; -1: no place to write it
-};
+// A value of the file and where its token stands (ListField::at).
+template <typename T> using MapLineField = ListField<T>;
 
 struct MapLineDefinition
 {
@@ -116,7 +114,7 @@ struct MapLineRowEdit
 {
     int index = -1;
     QString loadedText;
-    std::optional<QString> path; // the path edit's text: a name
+    std::optional<QString> path; // the path edit's text: a name with a "."
     std::optional<int> from;
     std::optional<int> to;
     std::optional<double> thickness;
@@ -134,8 +132,9 @@ struct MapLinesEdits
 
 // The lines with every edit written into the token of its own value; nothing
 // else changes and no line is added or removed. An edit whose definition or
-// row the file no longer holds as loaded, or whose key it lacks, is passed
-// over and named in `passedOver` ("camera 3", "def.dot").
+// row the file no longer holds as loaded, whose key it lacks or whose value
+// stands over several lines, or whose text is no value, is passed over and
+// named in `passedOver` ("camera 3", "def.dot"), once.
 QStringList saveMapLines(
     const QStringList &lines, const MapLinesEdits &edits, QStringList *passedOver = nullptr);
 

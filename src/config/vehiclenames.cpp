@@ -6,15 +6,30 @@ namespace VehicleNames {
 
 namespace {
 
-const QLatin1String kNationPrefixes[] = {
-    QLatin1String("ussr-"),
-    QLatin1String("usa-"),
-    QLatin1String("uk-"),
-    QLatin1String("japan-"),
-    QLatin1String("germany-"),
-    QLatin1String("france-"),
-    QLatin1String("china-"),
+const QLatin1String kNations[] = {
+    QLatin1String("ussr"),
+    QLatin1String("usa"),
+    QLatin1String("uk"),
+    QLatin1String("japan"),
+    QLatin1String("germany"),
+    QLatin1String("france"),
+    QLatin1String("china"),
 };
+
+// A nation's name followed by "-" ("ussr-T-34") or, in older files, by "_"
+// ("ussr_R04_T-34") somewhere in the line.
+bool holdsNationPrefix(const QString &line)
+{
+    for (const QLatin1String &nation : kNations) {
+        for (qsizetype at = line.indexOf(nation); at >= 0; at = line.indexOf(nation, at + 1)) {
+            const qsizetype after = at + nation.size();
+            if (after < line.size()
+                && (line.at(after) == QLatin1Char('-') || line.at(after) == QLatin1Char('_')))
+                return true;
+        }
+    }
+    return false;
+}
 
 bool isBlank(QChar c)
 {
@@ -163,11 +178,7 @@ bool isVehicleLine(const QString &line)
     const int first = skipBlanks(line, 0);
     if (first >= line.size() || QStringView(line).mid(first).startsWith(QLatin1String("//")))
         return false;
-    for (const QLatin1String &prefix : kNationPrefixes) {
-        if (line.contains(prefix))
-            return true;
-    }
-    return false;
+    return holdsNationPrefix(line);
 }
 
 VehicleLine parseLine(const QString &line)

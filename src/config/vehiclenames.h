@@ -8,6 +8,7 @@
 // quotes) and an object with a full name "name" and a short name "short":
 //
 //     "ussr-T-34": { "name": null, "short": "T-34" },
+//     "ussr_R04_T-34": { "name": null, "short": "T-34" },   (older files)
 //
 // Nothing here keeps state; the table model (vehiclenamesmodel.h) builds on it.
 namespace VehicleNames {
@@ -24,7 +25,8 @@ int findSectionLine(const QStringList &lines);
 
 // A line that is not blank, does not begin with "//" after its leading
 // blanks, and holds one of the nation prefixes ("ussr-", "usa-", "uk-",
-// "japan-", "germany-", "france-", "china-") anywhere.
+// "japan-", "germany-", "france-", "china-", or the same with "_" in place
+// of "-" as older files write them: "china_Ch01_Type59") anywhere.
 bool isVehicleLine(const QString &line);
 
 // Where a value token sits in its line; start -1 when the line has no such key.

@@ -11,6 +11,7 @@
 
 #include "config/alphalist.h"
 #include "config/configstate.h"
+#include "config/listpattern.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -166,15 +167,17 @@ QGroupBox *buildNamedGroup(QWidget *box, int index)
     return group;
 }
 
-bool loadNamedList(QWidget *window, ConfigState &state, const NamedListRow &list)
+bool loadNamedList(
+    QWidget *window, ConfigState &state, const TextPlaces &places, const NamedListRow &list)
 {
     QWidget *box = find(window, list.box);
     if (!box)
         return false;
-    const AlphaNamedList named
-        = readAlphaNamedList(state.section(SectionId::Alpha).Lines, QLatin1String(list.name));
+    const AlphaNamedList named = readAlphaNamedList(places, QLatin1String(list.name));
     setPageShown(window, list.page, named.found);
-    const QString prefix = QLatin1String(list.name) + QLatin1Char('.');
+    // The names the file's references use: "def.alphaRating." when the list
+    // stands inside "def".
+    const QString prefix = named.prefix;
     int index = 0;
     for (const AlphaNamedValue &value : named.values) {
         QGroupBox *group = ListGroups::findGroup(box, indexed("sGroupBox", box, index));
@@ -270,13 +273,12 @@ QGroupBox *buildRowGroup(QWidget *box, int index, int decimals)
     return group;
 }
 
-void loadTable(QWidget *window, ConfigState &state, const TableRow &table)
+void loadTable(QWidget *window, ConfigState &state, const TextPlaces &places, const TableRow &table)
 {
     QWidget *box = find(window, table.box);
     if (!box)
         return;
-    const AlphaTable rows
-        = readAlphaTable(state.section(SectionId::Alpha).Lines, QLatin1String(table.name));
+    const AlphaTable rows = readAlphaTable(places, QLatin1String(table.name));
     int index = 0;
     for (const AlphaRow &row : rows.rows) {
         QGroupBox *group = ListGroups::findGroup(box, indexed("Alpha_GroupBox", box, index));
@@ -337,16 +339,18 @@ void LoadSectionAlpha(QWidget *window, ConfigState &state)
     ConfigSection &section = state.section(SectionId::Alpha);
     if (!section.load(state.ConfigDir))
         section.Lines.clear();
+    // The file's structure is found once for all its lists.
+    const TextPlaces places(joinListText(section.Lines));
     bool anyNamed = false;
     for (const NamedListRow &list : kNamedLists)
-        anyNamed = loadNamedList(window, state, list) || anyNamed;
+        anyNamed = loadNamedList(window, state, places, list) || anyNamed;
     setPageShown(window, "TabSheet11_1", anyNamed);
     if (!anyNamed) {
         if (auto *pages = qobject_cast<QTabWidget *>(find(window, "PageControl11")))
             pages->setCurrentWidget(find(window, "TabSheet11_2"));
     }
     for (const TableRow &table : kTables)
-        loadTable(window, state, table);
+        loadTable(window, state, places, table);
 }
 
 bool SaveSectionAlpha(QWidget *window, ConfigState &state, QString *error)

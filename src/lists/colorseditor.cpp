@@ -5,6 +5,7 @@
 
 #include "config/colorlists.h"
 #include "config/configstate.h"
+#include "config/listpattern.h"
 #include "config/sectionfile.h"
 #include "sections/bindingservices.h"
 #include "sections/colorswatch.h"
@@ -25,11 +26,11 @@
 
 namespace {
 
-// One list of named values: its block, scroll box and inner page.
+// One list of named values: its key, scroll box and inner page.
 struct ValueListRow
 {
-    const char *prefix = ""; // of its names for references; empty: none
-    const char *pattern = nullptr;
+    bool named = false; // references name its values (its prefix comes from the file)
+    const char *name = nullptr;
     const char *box = nullptr;
     const char *tabSheet = nullptr;
     bool withCombo = false;
@@ -38,41 +39,41 @@ struct ValueListRow
 // One threshold table.
 struct TableRow
 {
-    const char *pattern = nullptr;
+    const char *name = nullptr;
     const char *box = nullptr;
 };
 
 // clang-format off
 const ValueListRow kValueLists[] = {
-    {"def.",             R"p("def":(.*?)"colorRating")p",    "ScrollBox1", "TabSheet10_1_1", false},
-    {"def.colorRating.", R"p("colorRating":(.*?)"colorHP")p", "ScrollBox2", "TabSheet10_1_2", false},
-    {"def.colorHP.",     R"p("colorHP":(.*?)"colors")p",      "ScrollBox3", "TabSheet10_1_3", false},
-    {"",                 R"p("system":(.*?)[\s]\})p",         "ScrollBox4", "TabSheet10_2_1", true},
-    {"",                 R"p("dmg_kind":(.*?)[\s]\})p",       "ScrollBox5", "TabSheet10_2_2", true},
-    {"",                 R"p("vtype":(.*?)[\s]\})p",          "ScrollBox6", "TabSheet10_2_3", true},
-    {"",                 R"p("damage":(.*?)[\s]\})p",         "ScrollBox7", "TabSheet10_2_4", true},
+    {true,  "def",         "ScrollBox1", "TabSheet10_1_1", false},
+    {true,  "colorRating", "ScrollBox2", "TabSheet10_1_2", false},
+    {true,  "colorHP",     "ScrollBox3", "TabSheet10_1_3", false},
+    {false, "system",      "ScrollBox4", "TabSheet10_2_1", true},
+    {false, "dmg_kind",    "ScrollBox5", "TabSheet10_2_2", true},
+    {false, "vtype",       "ScrollBox6", "TabSheet10_2_3", true},
+    {false, "damage",      "ScrollBox7", "TabSheet10_2_4", true},
 };
 
 const TableRow kTables[] = {
-    {R"p("hp":(.*?)\])p",           "ScrollBox8"},
-    {R"p("hp_ratio":(.*?)\])p",     "ScrollBox9"},
-    {R"p("x":(.*?)\])p",            "ScrollBox10"},
-    {R"p("eff":(.*?)\])p",          "ScrollBox11"},
-    {R"p("wn6":(.*?)\])p",          "ScrollBox12"},
-    {R"p("wn8":(.*?)\])p",          "ScrollBox13"},
-    {R"p("wgr":(.*?)\])p",          "ScrollBox42"},
-    {R"p("e":(.*?)\])p",            "ScrollBox14"},
-    {R"p("rating":(.*?)\])p",       "ScrollBox15"},
-    {R"p("kb":(.*?)\])p",           "ScrollBox16"},
-    {R"p("avglvl":(.*?)\])p",       "ScrollBox17"},
-    {R"p("t_battles":(.*?)\])p",    "ScrollBox18"},
-    {R"p("tdb":(.*?)\])p",          "ScrollBox19"},
-    {R"p("tdv":(.*?)\])p",          "ScrollBox20"},
-    {R"p("tfb":(.*?)\])p",          "ScrollBox21"},
-    {R"p("tsb":(.*?)\])p",          "ScrollBox22"},
-    {R"p("wn8effd":(.*?)\])p",      "sScrollBox8"},
-    {R"p("damageRating":(.*?)\])p", "sScrollBox14"},
-    {R"p("hitsRatio":(.*?)\])p",    "sScrollBox15"},
+    {"hp",           "ScrollBox8"},
+    {"hp_ratio",     "ScrollBox9"},
+    {"x",            "ScrollBox10"},
+    {"eff",          "ScrollBox11"},
+    {"wn6",          "ScrollBox12"},
+    {"wn8",          "ScrollBox13"},
+    {"wgr",          "ScrollBox42"},
+    {"e",            "ScrollBox14"},
+    {"rating",       "ScrollBox15"},
+    {"kb",           "ScrollBox16"},
+    {"avglvl",       "ScrollBox17"},
+    {"t_battles",    "ScrollBox18"},
+    {"tdb",          "ScrollBox19"},
+    {"tdv",          "ScrollBox20"},
+    {"tfb",          "ScrollBox21"},
+    {"tsb",          "ScrollBox22"},
+    {"wn8effd",      "sScrollBox8"},
+    {"damageRating", "sScrollBox14"},
+    {"hitsRatio",    "sScrollBox15"},
 };
 
 const char *const kDefSheets[] = {"TabSheet10_1_1", "TabSheet10_1_2", "TabSheet10_1_3"};
@@ -312,7 +313,7 @@ ValueGroup buildValueGroup(
     layout->setColumnStretch(4, 1);
     // The name or the combo goes below the colour, so that a group fits the
     // smallest window.
-    if (*list.prefix) {
+    if (list.named) {
         built.substEdit = new QLineEdit(built.group);
         built.substEdit->setObjectName(entryName("Color_SubstEdit", boxName, index));
         built.substEdit->setReadOnly(true);
@@ -365,7 +366,7 @@ void showBoolean(QWidget *box, const QString &boxName, int index, const NamedCol
 }
 
 void showValue(QWidget *box, const QString &boxName, int index, const ValueListRow &list,
-    const NamedColor &entry, ConfigState &state)
+    const QString &prefix, const NamedColor &entry, ConfigState &state)
 {
     ValueGroup value = findValueGroup(box, boxName, index);
     if (!value.group)
@@ -377,7 +378,7 @@ void showValue(QWidget *box, const QString &boxName, int index, const ValueListR
     ListControls::showColorText(value.trio, entry.shown.text);
     value.trio.edit->setFixedWidth(qMax(kColorEditWidth, value.trio.edit->width()));
     if (value.substEdit) {
-        const QString name = QLatin1String(list.prefix) + entry.key;
+        const QString name = prefix + entry.key;
         value.substEdit->setText(name);
         if (!entry.commented)
             state.ColorSubstList.add(name + QLatin1Char('=') + entry.shown.text);
@@ -400,12 +401,12 @@ void hideLeftovers(QWidget *box, int count)
 
 // Returns false when the file lacks the list.
 bool loadValueList(
-    const ValueListRow &list, QWidget *window, const QStringList &lines, ConfigState &state)
+    const ValueListRow &list, QWidget *window, const TextPlaces &places, ConfigState &state)
 {
     QWidget *box = findWidget(window, QLatin1String(list.box));
     if (!box)
         return false;
-    const NamedColorList values = readNamedColors(lines, QLatin1String(list.pattern));
+    const NamedColorList values = readNamedColors(places, QLatin1String(list.name));
     const QString boxName = box->objectName();
     for (int i = 0; i < values.entries.size(); ++i) {
         const NamedColor &entry = values.entries.at(i);
@@ -416,7 +417,7 @@ bool loadValueList(
         } else {
             if (QCheckBox *other = boolBox(box, boxName, i))
                 markLoaded(other, false);
-            showValue(box, boxName, i, list, entry, state);
+            showValue(box, boxName, i, list, values.prefix, entry, state);
         }
     }
     hideLeftovers(box, int(values.entries.size()));
@@ -493,12 +494,12 @@ TableGroup buildTableGroup(QWidget *box, const QString &boxName, int index)
 }
 
 void loadTable(
-    const TableRow &table, QWidget *window, const QStringList &lines, const SubstitutionList &names)
+    const TableRow &table, QWidget *window, const TextPlaces &places, const SubstitutionList &names)
 {
     QWidget *box = findWidget(window, QLatin1String(table.box));
     if (!box)
         return;
-    const ColorTable rows = readColorTable(lines, QLatin1String(table.pattern));
+    const ColorTable rows = readColorTable(places, QLatin1String(table.name));
     const QString boxName = box->objectName();
     for (int i = 0; i < rows.rows.size(); ++i) {
         const ColorTableRow &row = rows.rows.at(i);
@@ -593,8 +594,10 @@ void LoadSectionColors(QWidget *window, ConfigState &state)
     if (!section.load(state.ConfigDir))
         section.Lines.clear();
     state.ColorSubstList.clear();
+    // The file's structure is found once for all its lists.
+    const TextPlaces places(joinListText(section.Lines));
     for (const ValueListRow &list : kValueLists) {
-        const bool found = loadValueList(list, window, section.Lines, state);
+        const bool found = loadValueList(list, window, places, state);
         showSheet(window, list.tabSheet, found);
     }
     bool anyDef = false;
@@ -607,21 +610,21 @@ void LoadSectionColors(QWidget *window, ConfigState &state)
             pageControl10->setCurrentWidget(groups);
     }
     for (const TableRow &table : kTables)
-        loadTable(table, window, section.Lines, state.ColorSubstList);
+        loadTable(table, window, places, state.ColorSubstList);
 }
 
 void ReadColorSubstitutions(ConfigState &state)
 {
     state.ColorSubstList.clear();
-    const QStringList &lines = state.section(SectionId::Colors).Lines;
+    const TextPlaces places(joinListText(state.section(SectionId::Colors).Lines));
     for (const ValueListRow &list : kValueLists) {
-        if (!*list.prefix)
+        if (!list.named)
             continue;
-        const NamedColorList values = readNamedColors(lines, QLatin1String(list.pattern));
+        const NamedColorList values = readNamedColors(places, QLatin1String(list.name));
         for (const NamedColor &entry : values.entries) {
             if (!entry.isBoolean && !entry.commented)
                 state.ColorSubstList.add(
-                    QLatin1String(list.prefix) + entry.key + QLatin1Char('=') + entry.shown.text);
+                    values.prefix + entry.key + QLatin1Char('=') + entry.shown.text);
         }
     }
 }
@@ -643,7 +646,7 @@ bool SaveSectionColors(QWidget *window, ConfigState &state, QString *error)
             if (edits.isEmpty())
                 continue;
             QStringList notWritten;
-            result = saveNamedColors(result, QLatin1String(list.pattern), edits, &notWritten);
+            result = saveNamedColors(result, QLatin1String(list.name), edits, &notWritten);
             if (!notWritten.isEmpty())
                 notes << notWrittenNote(box, notWritten);
         }
@@ -653,7 +656,7 @@ bool SaveSectionColors(QWidget *window, ConfigState &state, QString *error)
             if (edits.isEmpty())
                 continue;
             QStringList notWritten;
-            result = saveColorTable(result, QLatin1String(table.pattern), edits, &notWritten);
+            result = saveColorTable(result, QLatin1String(table.name), edits, &notWritten);
             if (!notWritten.isEmpty())
                 notes << notWrittenNote(box, notWritten);
         }

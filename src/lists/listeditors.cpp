@@ -28,12 +28,17 @@ static bool saveCircles(QWidget *window, ConfigState &state, QString *error)
     QWidget *box = circlesBox(window);
     if (!box)
         return true;
-    return SectionEngine::saveLines(
-        state.section(SectionId::Circles), state.ConfigDir,
-        [box](const QStringList &lines, QStringList *) {
-            return MapCircles::SaveMapCircles(box, lines);
-        },
-        error);
+    ConfigSection &section = state.section(SectionId::Circles);
+    const QString path = state.ConfigDir + section.FileName;
+    // The circles the save could not write are named after the file.
+    const auto patch = [box, path](const QStringList &lines, QStringList *notes) {
+        QStringList notWritten;
+        const QStringList result = MapCircles::SaveMapCircles(box, lines, &notWritten);
+        if (!notWritten.isEmpty())
+            *notes << path + QLatin1String(": ") + notWritten.join(QLatin1String(", "));
+        return result;
+    };
+    return SectionEngine::saveLines(section, state.ConfigDir, patch, error);
 }
 
 void installListEditors()

@@ -249,7 +249,8 @@ static MapCircleEdit editOf(const CircleControls &c, int index)
     return edit;
 }
 
-QStringList SaveMapCircles(const QWidget *scrollBox, const QStringList &lines)
+QStringList SaveMapCircles(
+    const QWidget *scrollBox, const QStringList &lines, QStringList *notWritten)
 {
     QVector<MapCircleEdit> edits;
     const int count = loadedCount(scrollBox);
@@ -262,7 +263,7 @@ QStringList SaveMapCircles(const QWidget *scrollBox, const QStringList &lines)
         if (controls.complete())
             edits.append(editOf(controls, n));
     }
-    return saveMapCircles(lines, edits);
+    return saveMapCircles(lines, edits, notWritten);
 }
 
 } // namespace MapCircles

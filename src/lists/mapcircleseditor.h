@@ -24,8 +24,11 @@ namespace MapCircles {
 void LoadMapCircles(QWidget *scrollBox, const ConfigSection &section);
 
 // The section's lines with what the player changed in the circles of the
-// last load written into each circle's own line; nothing else changes.
-QStringList SaveMapCircles(const QWidget *scrollBox, const QStringList &lines);
+// last load written into each circle's own line; nothing else changes. The
+// circles whose change could not be written are named in `notWritten`
+// (saveMapCircles()).
+QStringList SaveMapCircles(
+    const QWidget *scrollBox, const QStringList &lines, QStringList *notWritten = nullptr);
 
 // The number of circles the last load found.
 int loadedCount(const QWidget *scrollBox);

@@ -88,6 +88,12 @@ VehicleGrid::VehicleGrid(QWidget *tabSheet)
     m_button1 = createSearchButton("Button1", QStringLiteral("Найти"), tabSheet);
     m_button2 = createSearchButton("Button2", QStringLiteral("Найти далее"), tabSheet);
     m_grid = createGrid(tabSheet, m_model);
+    // Said when the section is there but none of its lines is a vehicle's;
+    // its text comes from the language file.
+    m_noVehicles = new QLabel(tabSheet);
+    m_noVehicles->setObjectName(QStringLiteral("LabelNoVehicles"));
+    m_noVehicles->setWordWrap(true);
+    m_noVehicles->hide();
 
     auto *search = new QHBoxLayout;
     search->addWidget(label);
@@ -102,6 +108,7 @@ VehicleGrid::VehicleGrid(QWidget *tabSheet)
         layout->setContentsMargins(8, 8, 8, 8);
     }
     layout->addLayout(search);
+    layout->addWidget(m_noVehicles);
     layout->addWidget(m_grid, 1);
 
     connect(m_sEdit1, &QLineEdit::textChanged, this, &VehicleGrid::sEdit1Change);
@@ -124,6 +131,7 @@ void VehicleGrid::load(ConfigState &state)
     const bool found = m_model->load(section, state.ConfigDir);
     attachHelpTarget(m_sEdit1, section.FileName, m_model->sectionLine());
     enablePage(found);
+    m_noVehicles->setVisible(found && m_model->rowCount() == 0);
 }
 
 bool VehicleGrid::save(ConfigState &state, QString *error) const

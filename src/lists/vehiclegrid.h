@@ -8,6 +8,7 @@
 
 #include <optional>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableView;
@@ -16,9 +17,10 @@ struct ConfigState;
 
 // The vehicle-names page TabSheet15: the search row (sEdit1 with its label,
 // Button1 "find", Button2 "find next") above the grid AdvStringGrid1, a table
-// view over a VehicleNamesModel. The controls are children of the tab sheet
-// itself, so the language routines find them by name; this object, a child
-// of the tab sheet too, holds the model and the state of the search.
+// view over a VehicleNamesModel, and between them the label LabelNoVehicles,
+// shown when the section holds no line the model takes for a vehicle. The controls are children of
+// the tab sheet itself, so the language routines find them by name; this object, a child of the tab
+// sheet too, holds the model and the state of the search.
 class VehicleGrid final : public QObject
 {
     Q_OBJECT
@@ -56,6 +58,7 @@ private:
     QPointer<QLineEdit> m_sEdit1;
     QPointer<QPushButton> m_button1;
     QPointer<QPushButton> m_button2;
+    QPointer<QLabel> m_noVehicles;
 
     // The text of the last find and where it stopped, for find next.
     QString m_findText;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 QStringList messyLines()
@@ -140,4 +142,47 @@ TEST(AlphaList, FileForms)
     EXPECT_EQ(alphaValueToken("40"), "40");
     EXPECT_EQ(alphaValueToken("alphaHP.low"), "${\"alphaHP.low\"}");
     EXPECT_EQ(alphaValueToken("4.5"), "${\"4.5\"}");
+}
+
+namespace {
+
+QStringList defLines()
+{
+    return SectionFile::decode(
+        TestSupport::readBytes(TestSupport::fixturePath("lists/alpha_def.xc")), nullptr);
+}
+
+} // namespace
+
+TEST(AlphaList, NamedValuesTakeTheirNamesFromWhereTheyStand)
+{
+    const AlphaNamedList rating = readAlphaNamedList(defLines(), "alphaRating");
+    ASSERT_TRUE(rating.found);
+    EXPECT_EQ(rating.prefix, "def.alphaRating.");
+    ASSERT_EQ(rating.values.size(), 2);
+    EXPECT_EQ(rating.values[1].value, 80);
+    EXPECT_EQ(readAlphaNamedList(defLines(), "alphaHP").prefix, "def.alphaHP.");
+    EXPECT_EQ(readAlphaNamedList(messyLines(), "alphaRating").prefix, "alphaRating.");
+
+    // A row names a value with or without "def."; it is shown as the file's
+    // list names it.
+    const AlphaTable hp = readAlphaTable(defLines(), "hp");
+    ASSERT_EQ(hp.rows.size(), 3);
+    EXPECT_EQ(hp.rows[0].alphaText, "def.alphaHP.low");
+    EXPECT_EQ(hp.rows[1].alphaText, "def.alphaHP.low");
+    EXPECT_EQ(hp.rows[1].alphaToken, "${ \"alphaHP.low\" }");
+    EXPECT_EQ(readAlphaTable(messyLines(), "hp").rows[0].alphaText, "alphaHP.low");
+}
+
+TEST(AlphaList, ATextThatWouldNotStandAsOneTokenIsNotWritten)
+{
+    const QStringList lines = messyLines();
+    const AlphaTable hp = readAlphaTable(lines, "hp");
+    QStringList skipped;
+    const QStringList saved = saveAlphaTable(lines, "hp",
+        { { 1, hp.rows[1].text, {}, QString("a\"b") },
+            { 2, hp.rows[2].text, std::numeric_limits<double>::infinity(), {} } },
+        &skipped);
+    EXPECT_EQ(saved, lines);
+    EXPECT_EQ(skipped, (QStringList { "hp #2", "hp #3" }));
 }

@@ -12,13 +12,13 @@
 
 namespace {
 
-const QString kDef = QStringLiteral(R"p("def":(.*?)"colorRating")p");
-const QString kSystem = QStringLiteral(R"p("system":(.*?)[\s]\})p");
-const QString kVtype = QStringLiteral(R"p("vtype":(.*?)[\s]\})p");
+const QString kDef = QStringLiteral("def");
+const QString kSystem = QStringLiteral("system");
+const QString kVtype = QStringLiteral("vtype");
 
 QString tablePattern(const char *name)
 {
-    return QLatin1Char('"') + QLatin1String(name) + QLatin1String(R"p(":(.*?)\])p");
+    return QLatin1String(name);
 }
 
 QStringList linesOf(const char *text)
@@ -310,9 +310,56 @@ TEST(ColorLists, PatchingAFileKeepsItsLineEndsAndMissingFinalLineEnd)
     ASSERT_TRUE(section.load(dirPath));
     ASSERT_TRUE(section.save(dirPath));
     EXPECT_EQ(TestSupport::readBytes(path), bytes);
-    section.Lines = saveNamedColors(section.Lines, kDef.left(6) + QStringLiteral("(.*?)\\}"),
-        { { "al", 0, QStringLiteral("#000000"), {} } });
+    section.Lines
+        = saveNamedColors(section.Lines, kDef, { { "al", 0, QStringLiteral("#000000"), {} } });
     ASSERT_TRUE(section.save(dirPath));
     EXPECT_EQ(TestSupport::readBytes(path),
         QByteArray("{\n \"def\": {\r\n  \"al\": \"0x000000\"\n }\n}"));
+}
+
+// A reference written with blanks (${ "def.ally" }) ends no list, nor does a
+// macro with braces in a string.
+TEST(ColorLists, AReferenceWithBlanksOrAMacroEndsNoList)
+{
+    const QStringList lines = linesOf("{\n  \"system\": {\n"
+                                      "    \"ally_alive\": ${ \"def.ally\" },\n"
+                                      "    \"label\": \"{{hp<50?0xFF0000|0x00FF00}}\",\n"
+                                      "    \"enemy_alive\": \"0xF50800\"\n  },\n"
+                                      "  \"damage\": { \"x\": \"0x000000\" }\n}");
+    const NamedColorList list = readNamedColors(lines, kSystem);
+    ASSERT_EQ(list.entries.size(), 3);
+    EXPECT_EQ(list.entries.at(0).shown.text, QStringLiteral("def.ally"));
+    EXPECT_TRUE(list.entries.at(0).shown.readable);
+    EXPECT_FALSE(list.entries.at(1).shown.readable);
+    EXPECT_EQ(list.entries.at(2).key, QStringLiteral("enemy_alive"));
+
+    const QStringList saved = saveNamedColors(lines, kSystem,
+        { { "ally_alive", 0, QStringLiteral("def.enemy"), {} },
+            { "enemy_alive", 0, QStringLiteral("#000001"), {} } });
+    EXPECT_EQ(changedLines(lines, saved),
+        (QStringList { QStringLiteral("2:     \"ally_alive\": ${\"def.enemy\"},"),
+            QStringLiteral("4:     \"enemy_alive\": \"0x000001\"") }));
+}
+
+// A row that holds an object of its own ("textFormat": { "color": ... })
+// takes its threshold and colour from its own keys; a save writes the
+// colour over the row's own colour token, never over the object.
+TEST(ColorLists, AnObjectInsideARowIsNoValueOfIt)
+{
+    const QStringList lines
+        = linesOf("{\n  \"x\": [\n"
+                  "    { \"value\": 16, \"textFormat\": { \"color\": \"0xF4EFE8\", \"size\": 15 }, "
+                  "\"color\": \"0x111111\" },\n"
+                  "    { \"value\": 34, \"color\": \"0x222222\" }\n  ]\n}");
+    const ColorTable table = readColorTable(lines, QStringLiteral("x"));
+    ASSERT_EQ(table.rows.size(), 2);
+    EXPECT_EQ(table.rows.at(0).threshold, QStringLiteral("16"));
+    EXPECT_EQ(table.rows.at(0).shown.text, QStringLiteral("#111111"));
+    QStringList notWritten;
+    const QStringList saved = saveColorTable(lines, QStringLiteral("x"),
+        { { 0, table.rows.at(0).text, {}, QStringLiteral("#ABCDEF") } }, &notWritten);
+    EXPECT_TRUE(notWritten.isEmpty());
+    EXPECT_EQ(changedLines(lines, saved),
+        QStringList { QStringLiteral("2:     { \"value\": 16, \"textFormat\": { \"color\": "
+                                     "\"0xF4EFE8\", \"size\": 15 }, \"color\": \"0xABCDEF\" },") });
 }

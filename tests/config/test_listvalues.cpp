@@ -49,3 +49,31 @@ TEST(ListValues, ReplacingStaysInsideTheEntry)
         QStringLiteral("{ \"a\": 1 }, { \"a\": 7, \"b\": 3 }"));
     EXPECT_EQ(replaceEntryToken(line, 0, 9, QStringLiteral("\"b\""), QStringLiteral("7")), line);
 }
+
+// A saver writes a token only where it stands as one value token: closed,
+// on one line, and not running on into the text after it.
+TEST(ListValues, ATokenIsWrittenOnlyWhereItStandsAsOneToken)
+{
+    const QString text = QStringLiteral("{ \"a\": \"x\"y, \"b\": 1 }");
+    const TextPlaces places(text);
+    const qsizetype a = text.indexOf(QLatin1String("\"x\""));
+    const qsizetype b = text.indexOf(QLatin1Char('1'));
+    struct Case
+    {
+        const char *token;
+        qsizetype at;
+        qsizetype length;
+        bool fits;
+    };
+    const Case cases[] = {
+        { "2", b, 1, true }, { "\"two\"", b, 1, true }, { "${\"def.x\"}", b, 1, true },
+        { "${ \"def.x\" }", b, 1, true }, { "\"a\"b\"", b, 1, false }, { "\"open", b, 1, false },
+        { "${\"open\"", b, 1, false }, { "1 2", b, 1, false }, { "1,", b, 1, false },
+        { "1//", b, 1, false }, { "1\n", b, 1, false }, { "", b, 1, false },
+        { "\"z\"", a, 3, true }, { "5", a, 3, false }, // would read "5y"
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.token);
+        EXPECT_EQ(fitsAsToken(places, c.at, c.length, QString::fromUtf8(c.token)), c.fits);
+    }
+}

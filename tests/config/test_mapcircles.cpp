@@ -49,9 +49,9 @@ TEST(MapCirclesRead, EveryCircleOfTheListInOrderWithItsValuesReadOrKept)
 {
     const MapCircleList list = readMapCircles(circlesFixture());
     ASSERT_TRUE(list.found);
-    // The list in the block comment is not the list; the commented-out circle
-    // and the circle spread over two lines are circles all the same.
-    ASSERT_EQ(list.circles.size(), 7);
+    // The list in the block comment is not the list, and the commented-out
+    // circle is no circle; the circle spread over two lines is one.
+    ASSERT_EQ(list.circles.size(), 6);
 
     const MapCircle &first = list.circles.at(0);
     EXPECT_EQ(first.enabled.value, true);
@@ -62,26 +62,25 @@ TEST(MapCirclesRead, EveryCircleOfTheListInOrderWithItsValuesReadOrKept)
     EXPECT_EQ(first.colorText(), QStringLiteral("#FFFFFF"));
     EXPECT_TRUE(first.place.writable);
 
-    EXPECT_FALSE(list.circles.at(1).place.writable); // after "//"
-    EXPECT_EQ(list.circles.at(2).distanceText(), QStringLiteral("50"));
-    EXPECT_EQ(list.circles.at(2).place.text, list.circles.at(3).place.text);
-    EXPECT_NE(list.circles.at(2).place.line, list.circles.at(3).place.line);
+    EXPECT_EQ(list.circles.at(1).distanceText(), QStringLiteral("50"));
+    EXPECT_EQ(list.circles.at(1).place.text, list.circles.at(2).place.text);
+    EXPECT_NE(list.circles.at(1).place.line, list.circles.at(2).place.line);
 
-    const MapCircle &odd = list.circles.at(4);
+    const MapCircle &odd = list.circles.at(3);
     EXPECT_EQ(odd.distanceText(), QStringLiteral("MOTION"));
     EXPECT_FALSE(odd.scale.isRead());
     EXPECT_EQ(odd.scale.token, QStringLiteral("1.5"));
     EXPECT_EQ(odd.thickness.value, 12.0);
     EXPECT_EQ(odd.colorText(), QStringLiteral("${\"def.circle\"}"));
 
-    const MapCircle &raw = list.circles.at(5);
+    const MapCircle &raw = list.circles.at(4);
     EXPECT_FALSE(raw.distance.isRead());
     EXPECT_EQ(raw.distanceText(), QStringLiteral("12.5"));
     EXPECT_FALSE(raw.thickness.isRead());
     EXPECT_EQ(raw.thickness.token, QStringLiteral("\"thin\""));
 
-    EXPECT_FALSE(list.circles.at(6).place.writable); // over two lines
-    EXPECT_EQ(list.circles.at(6).alpha.value, 100);
+    EXPECT_FALSE(list.circles.at(5).place.writable); // over two lines
+    EXPECT_EQ(list.circles.at(5).alpha.value, 100);
 }
 
 TEST(MapCirclesRead, ListsThatAreNotThereFindNoCircles)
@@ -96,8 +95,8 @@ TEST(MapCirclesRead, ListsThatAreNotThereFindNoCircles)
         { "\"view\":[\r\n { \"enabled\": true }\r\n]", false, 0 },
         { "\"view\" : [\r\n { \"enabled\": true }\r\n]", false, 0 },
         { "\"view\": []", true, 0 },
-        // The first circle follows "[" directly: only the second is found.
-        { "\"view\": [{ \"alpha\": 1 }, { \"alpha\": 2 }]", true, 1 },
+        // The first circle follows "[" directly: it is a circle all the same.
+        { "\"view\": [{ \"alpha\": 1 }, { \"alpha\": 2 }]", true, 2 },
     };
     for (const auto &c : cases) {
         const MapCircleList list
@@ -105,10 +104,10 @@ TEST(MapCirclesRead, ListsThatAreNotThereFindNoCircles)
         EXPECT_EQ(list.found, c.found) << c.text;
         EXPECT_EQ(list.circles.size(), c.count) << c.text;
     }
-    const MapCircleList second
-        = readMapCircles({ "\"view\": [{ \"alpha\": 1 }, { \"alpha\": 2 }]" });
-    ASSERT_EQ(second.circles.size(), 1);
-    EXPECT_EQ(second.circles.first().alpha.value, 2);
+    const MapCircleList both = readMapCircles({ "\"view\": [{ \"alpha\": 1 }, { \"alpha\": 2 }]" });
+    ASSERT_EQ(both.circles.size(), 2);
+    EXPECT_EQ(both.circles.first().alpha.value, 1);
+    EXPECT_EQ(both.circles.last().alpha.value, 2);
 }
 
 TEST(MapCirclesSave, NoEditLeavesEveryLineAsItWas)
@@ -125,16 +124,16 @@ TEST(MapCirclesSave, IdenticalCirclesEachTakeTheirOwnValues)
 {
     const QStringList lines = circlesFixture();
     const MapCircleList list = readMapCircles(lines);
-    MapCircleEdit second = editOf(list, 3);
+    MapCircleEdit second = editOf(list, 2);
     second.alpha = 35;
     const QStringList saved = saveMapCircles(lines, { second });
-    const int line = list.circles.at(3).place.line;
+    const int line = list.circles.at(2).place.line;
     EXPECT_EQ(changedLines(lines, saved), QList<int>({ line }));
     EXPECT_EQ(saved.at(line),
         QStringLiteral("      { \"enabled\": false, \"distance\": 50, \"scale\": 1, "
                        "\"thickness\": 1.1, \"alpha\": 35, \"color\": \"0xFFCC66\" },"));
 
-    MapCircleEdit first = editOf(list, 2);
+    MapCircleEdit first = editOf(list, 1);
     first.enabled = true;
     const QStringList both = saveMapCircles(lines, { first, second });
     EXPECT_EQ(changedLines(lines, both), QList<int>({ line - 1, line }));
@@ -147,12 +146,12 @@ TEST(MapCirclesSave, ChangedValuesTakeTheirFileForms)
 {
     const QStringList lines = circlesFixture();
     const MapCircleList list = readMapCircles(lines);
-    MapCircleEdit edit = editOf(list, 4);
+    MapCircleEdit edit = editOf(list, 3);
     edit.distance = QStringLiteral("MOTION");
     edit.thickness = 1;
     edit.color = QStringLiteral("#12ab34");
     const QStringList saved = saveMapCircles(lines, { edit });
-    EXPECT_EQ(saved.at(list.circles.at(4).place.line),
+    EXPECT_EQ(saved.at(list.circles.at(3).place.line),
         QStringLiteral("      { \"enabled\": true, \"distance\": \"MOTION\", \"scale\": 1.5, "
                        "\"thickness\": 1.0, \"alpha\": 40, \"color\": \"0x12ab34\" },"));
 
@@ -171,7 +170,7 @@ TEST(MapCirclesSave, CirclesNobodyMayWriteStayAsTheyAre)
     const QStringList lines = circlesFixture();
     const MapCircleList list = readMapCircles(lines);
     QVector<MapCircleEdit> edits;
-    for (int index : { 1, 6 }) { // commented out; over two lines
+    for (int index : { 5 }) { // over two lines
         MapCircleEdit edit = editOf(list, index);
         edit.alpha = 1;
         edits.append(edit);
@@ -181,7 +180,7 @@ TEST(MapCirclesSave, CirclesNobodyMayWriteStayAsTheyAre)
     moved.alpha = 1;
     edits.append(moved);
     MapCircleEdit beyond;
-    beyond.index = 7;
+    beyond.index = 6;
     beyond.alpha = 1;
     edits.append(beyond);
     EXPECT_EQ(saveMapCircles(lines, edits), lines);
@@ -215,4 +214,73 @@ TEST(MapCirclesSave, TokenForms)
     EXPECT_EQ(mapCircleDistanceToken(QStringLiteral("12.5")), QStringLiteral("12.5"));
     EXPECT_EQ(fileColorText(QStringLiteral("null")), QStringLiteral("null"));
     EXPECT_EQ(fileColorText(QStringLiteral("#def.x")), QStringLiteral("${\"def.x\"}"));
+}
+
+namespace {
+
+QStringList realCircles()
+{
+    const auto loaded
+        = SectionFile::load(TestSupport::fixturePath(QStringLiteral("lists/circles_real.xc")));
+    return loaded ? loaded->lines : QStringList();
+}
+
+} // namespace
+
+// Circles in comments ("// {", "/* ... */") are no circles, and a macro
+// with braces in a string ends no circle: each circle reads whole, and a
+// value that is no value of its kind is kept as written.
+TEST(MapCirclesRead, CommentedOutCirclesAndMacrosWithBraces)
+{
+    const QStringList lines = realCircles();
+    const MapCircleList list = readMapCircles(lines);
+    ASSERT_EQ(list.circles.size(), 4);
+    const MapCircle &macro = list.circles.at(0);
+    EXPECT_FALSE(macro.enabled.isRead());
+    EXPECT_EQ(macro.enabled.token, QStringLiteral("\"{{cellsize=100?true|false}}\""));
+    EXPECT_EQ(macro.distanceText(), QStringLiteral("blindarea"));
+    EXPECT_EQ(macro.alpha.value, 80);
+    EXPECT_EQ(macro.colorText(), QStringLiteral("#3EB5F1"));
+    EXPECT_EQ(list.circles.at(1).distanceText(), QStringLiteral("{{my-vtype-key=SPG?0|564}}"));
+    EXPECT_EQ(list.circles.at(1).thickness.value, 1.1);
+    EXPECT_FALSE(list.circles.at(2).place.writable);
+    EXPECT_EQ(list.circles.at(2).scale.value, 2);
+    EXPECT_EQ(list.circles.at(3).thickness.value, 1.5);
+
+    MapCircleEdit edit = editOf(list, 0);
+    edit.alpha = 81;
+    edit.color = QStringLiteral("#000001");
+    const QStringList saved = saveMapCircles(lines, { edit });
+    const int line = list.circles.at(0).place.line;
+    EXPECT_EQ(changedLines(lines, saved), QList<int>({ line }));
+    EXPECT_EQ(saved.at(line),
+        QStringLiteral("      { \"enabled\": \"{{cellsize=100?true|false}}\", \"distance\": "
+                       "\"blindarea\", \"scale\": 1, \"thickness\": 0.75, \"alpha\": 81, "
+                       "\"color\": \"0x000001\" },"));
+}
+
+// Every circle whose change is not written is named once, by its number.
+TEST(MapCirclesSave, EditsThatCannotBeWrittenAreNamed)
+{
+    const QStringList lines = realCircles();
+    const MapCircleList list = readMapCircles(lines);
+    MapCircleEdit quote = editOf(list, 1);
+    quote.distance = QStringLiteral("a\"b");
+    quote.alpha = 1;
+    MapCircleEdit spread = editOf(list, 2);
+    spread.alpha = 1;
+    MapCircleEdit changed = editOf(list, 3);
+    changed.loadedText = QStringLiteral("another text");
+    changed.alpha = 1;
+    MapCircleEdit gone;
+    gone.index = 4;
+    gone.alpha = 1;
+    QStringList notWritten;
+    const QStringList saved = saveMapCircles(lines, { quote, spread, changed, gone }, &notWritten);
+    EXPECT_EQ(notWritten, QStringList({ "view 2", "view 3", "view 4", "view 5" }));
+    // The distance with a quote would break the line: only the circle's
+    // alpha is written.
+    const int line = list.circles.at(1).place.line;
+    EXPECT_EQ(changedLines(lines, saved), QList<int>({ line }));
+    EXPECT_TRUE(saved.at(line).contains(QStringLiteral("\"thickness\": 1.1, \"alpha\": 1,")));
 }

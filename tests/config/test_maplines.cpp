@@ -274,3 +274,61 @@ TEST(MapLinesSave, ThicknessInItsShortestForm)
     EXPECT_EQ(mapLineThicknessToken(1.0), QStringLiteral("1"));
     EXPECT_EQ(mapLineThicknessToken(0.75), QStringLiteral("0.75"));
 }
+
+// A macro with braces in a string ("{{...}}") ends no entry: every row
+// reads its own values, and a save writes each into its own token.
+TEST(MapLinesRead, MacrosWithBracesEndNoEntry)
+{
+    const QStringList lines { QStringLiteral("{"), QStringLiteral("  \"lines\": {"),
+        QStringLiteral("    \"vehicle\": ["),
+        QStringLiteral(
+            R"(      { "$ref": { "path": "def.vehicle" }, "from": 50, "to": "{{py:sum({{a}},1)}}", "thickness": 1.2, "alpha": 45 },)"),
+        QStringLiteral(
+            R"(      { "$ref": { "path": "def.vehicle" }, "from": 229, "to": 231, "thickness": 0.5, "alpha": "{{a?1|2}}" })"),
+        QStringLiteral("    ]"), QStringLiteral("  }"), QStringLiteral("}") };
+    const MapLinesFile file = readMapLines(lines);
+    const MapLineList &vehicle = file.list(MapLineListKey::Vehicle);
+    ASSERT_EQ(vehicle.rows.size(), 2);
+    EXPECT_FALSE(vehicle.rows.at(0).to.isRead());
+    EXPECT_EQ(vehicle.rows.at(0).to.token, QStringLiteral("\"{{py:sum({{a}},1)}}\""));
+    EXPECT_EQ(vehicle.rows.at(0).thickness.value, 1.2);
+    EXPECT_EQ(vehicle.rows.at(0).alpha.value, 45);
+    EXPECT_EQ(vehicle.rows.at(1).from.value, 229);
+    EXPECT_FALSE(vehicle.rows.at(1).alpha.isRead());
+
+    MapLinesEdits edits;
+    MapLineRowEdit first = rowEdit(file, MapLineListKey::Vehicle, 0);
+    first.alpha = 46;
+    MapLineRowEdit second = rowEdit(file, MapLineListKey::Vehicle, 1);
+    second.thickness = 0.75;
+    edits.rows[0] = { first, second };
+    QStringList passed;
+    const QStringList saved = saveMapLines(lines, edits, &passed);
+    EXPECT_TRUE(passed.isEmpty()) << passed.join(QLatin1Char(',')).toStdString();
+    QStringList expected = lines;
+    expected[3].replace(QStringLiteral("\"alpha\": 45"), QStringLiteral("\"alpha\": 46"));
+    expected[4].replace(
+        QStringLiteral("\"thickness\": 0.5"), QStringLiteral("\"thickness\": 0.75"));
+    EXPECT_TRUE(saved == expected);
+}
+
+// A path without "." would end the reading of its list at that row: the
+// save passes it over and names the row, writing its other values.
+TEST(MapLinesSave, APathWithoutDotIsNotWritten)
+{
+    const QStringList lines = linesFixture();
+    const MapLinesFile file = readMapLines(lines);
+    MapLinesEdits edits;
+    MapLineRowEdit camera = rowEdit(file, MapLineListKey::Camera, 0);
+    camera.path = QStringLiteral("camera");
+    camera.alpha = 64;
+    edits.rows[1].append(camera);
+    QStringList passed;
+    const QStringList saved = saveMapLines(lines, edits, &passed);
+    EXPECT_EQ(passed, QStringList({ "camera 1" }));
+    const int line = lineHolding(lines, QStringLiteral("\"path\": \"def.camera\" }, \"from\": 50"));
+    EXPECT_EQ(changedLines(lines, saved), QList<int>({ line }));
+    EXPECT_TRUE(saved.at(line).contains(QStringLiteral("\"path\": \"def.camera\" }")));
+    EXPECT_TRUE(saved.at(line).contains(QStringLiteral("\"alpha\": 64 }")));
+    EXPECT_EQ(readMapLines(saved).list(MapLineListKey::Camera).rows.size(), 2);
+}

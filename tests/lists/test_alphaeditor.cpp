@@ -297,3 +297,41 @@ TEST(AlphaEditor, SubstitutionNamesCanBeCopiedButNotTypedInto)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "alphaRating.very_bad");
     EXPECT_EQ(page.bytes(), page.original);
 }
+
+// Most players keep the named values under "def" and refer to them as
+// ${"def.alphaRating.bad"}: the page offers them in that form, recognises a
+// row written either way, and a pick writes the file's own form.
+TEST(AlphaEditor, NamedValuesUnderDefAreOfferedAndWrittenInTheFilesOwnForm)
+{
+    AlphaPage page("lists/alpha_def.xc");
+    EXPECT_EQ(page.control<QLineEdit>("sSubstEditScrollBox230")->text(), "def.alphaRating.bad");
+    EXPECT_EQ(page.spin("sAlphaValueScrollBox231")->value(), 80);
+    EXPECT_EQ(page.state.AlphaSubstList.names(),
+        (QStringList { "def.alphaHP.low", "def.alphaRating.bad", "def.alphaRating.good" }));
+    for (int row : { 0, 1 }) {
+        SCOPED_TRACE(row);
+        const QString index = QString::number(row);
+        EXPECT_EQ(
+            page.control<QLineEdit>("Alpha_ValueScrollBox26" + index)->text(), "def.alphaHP.low");
+        EXPECT_EQ(page.control<QComboBox>("Alpha_SubStrValueScrollBox26" + index)->currentText(),
+            "def.alphaHP.low");
+    }
+    EXPECT_EQ(page.control<QComboBox>("Alpha_SubStrValueScrollBox280")->currentText(),
+        "def.alphaRating.bad");
+
+    ASSERT_TRUE(page.save());
+    EXPECT_EQ(page.bytes(), page.original);
+
+    auto *combo = page.control<QComboBox>("Alpha_SubStrValueScrollBox262");
+    const int item = combo->findText("def.alphaRating.good");
+    ASSERT_GT(item, 0);
+    combo->setCurrentIndex(item);
+    emit combo->activated(item);
+    page.spin("sAlphaValueScrollBox240")->setValue(70);
+    QString note;
+    ASSERT_TRUE(page.save(&note));
+    EXPECT_TRUE(note.isEmpty()) << note.toStdString();
+    EXPECT_EQ(page.bytes(),
+        page.originalWith("\"alpha\": 40 }", "\"alpha\": ${\"def.alphaRating.good\"} }")
+            .replace("\"low\": \"75\"", "\"low\": \"70\""));
+}

@@ -276,3 +276,86 @@ TEST(ColorsPage, PointingAtAValueShowsItsListsHelpWithTheKey)
     QCoreApplication::sendEvent(page.control<QLineEdit>("Color_ValueScrollBox41"), &enter);
     EXPECT_EQ(shown, QStringLiteral("Key \"enemy_alive\" in colors.xc.\r\nMore."));
 }
+
+// A player's file: references written with blanks end no list, a macro
+// with braces in a string ends no entry, and a row holding an object of its
+// own takes its threshold and colour from its own keys. Every entry is
+// shown, and each edit is written over its own value token only.
+TEST(ColorsPage, ListsAreReadWholeAndEachValueIsWrittenOverItsOwnToken)
+{
+    Page page;
+    page.write(
+        TestSupport::readBytes(TestSupport::fixturePath(QStringLiteral("lists/colors_real.xc"))));
+    const QByteArray original = page.bytes();
+    page.load();
+
+    auto edit = [&page](const char *name) { return page.control<QLineEdit>(QLatin1String(name)); };
+    const char *const system[] = { "def.ally", "def.ally", "def.enemy", "#990000", "def.lit" };
+    for (int i = 0; i < 5; ++i) {
+        auto *value = page.control<QLineEdit>(QStringLiteral("Color_ValueScrollBox4%1").arg(i));
+        ASSERT_NE(value, nullptr) << i;
+        EXPECT_EQ(value->text(), QLatin1String(system[i])) << i;
+    }
+    EXPECT_EQ(page.control<QComboBox>("Color_SubStrValueScrollBox40")->currentText(),
+        QStringLiteral("def.ally"));
+    EXPECT_EQ(edit("Color_ValueScrollBox71")->text(), QStringLiteral("def.enemy"));
+    ASSERT_NE(edit("Color_ValueScrollBox73"), nullptr);
+    EXPECT_EQ(edit("Color_ValueScrollBox73")->text(), QStringLiteral("#00EAFF"));
+    // The row with an object of its own; the next row names a "def" colour
+    // without "def.", shown as the file's list names it.
+    EXPECT_EQ(edit("Color_EditScrollBox100")->text(), QStringLiteral("16"));
+    EXPECT_EQ(edit("Color_ValueScrollBox100")->text(), QStringLiteral("def.colorRating.bad"));
+    EXPECT_EQ(edit("Color_ValueScrollBox101")->text(), QStringLiteral("def.colorRating.good"));
+    EXPECT_EQ(page.control<QComboBox>("Color_SubStrValueScrollBox101")->currentText(),
+        QStringLiteral("def.colorRating.good"));
+
+    ASSERT_TRUE(page.save());
+    EXPECT_EQ(page.bytes(), original);
+
+    edit("Color_ValueScrollBox44")->setText(QStringLiteral("#123456"));
+    edit("Color_ValueScrollBox73")->setText(QStringLiteral("#ABCDEF"));
+    auto *row = page.control<QComboBox>("Color_SubStrValueScrollBox100");
+    row->setCurrentIndex(row->findText(QStringLiteral("def.colorRating.good")));
+    ClickColorSelectComboBox(row);
+    QString notes;
+    ASSERT_TRUE(page.save(&notes));
+    EXPECT_TRUE(notes.isEmpty()) << notes.toStdString();
+    QByteArray expected
+        = replaced(original, "\"spotted\":     ${\"def.lit\"}", "\"spotted\":     \"0x123456\"");
+    expected = replaced(expected, "\"friendly\": \"0x00EAFF\"", "\"friendly\": \"0xABCDEF\"");
+    expected = replaced(expected, "\"size\": 15 }, \"color\": ${\"def.colorRating.bad\"}",
+        "\"size\": 15 }, \"color\": ${\"def.colorRating.good\"}");
+    EXPECT_EQ(page.bytes(), expected);
+}
+
+// Named lists that stand at the top of the file, not inside "def", are
+// named as the file names them: without "def.", however a row writes it.
+TEST(ColorsPage, NamedListsOutsideDefAreNamedWithoutDef)
+{
+    Page page;
+    page.write("{\n  \"def\": { \"ally\": \"0x96FF00\" },\n"
+               "  \"colorRating\": { \"good\": \"0x60FF00\" },\n"
+               "  \"colors\": {\n    \"system\": {\n"
+               "      \"a\": ${\"colorRating.good\"},\n"
+               "      \"b\": ${\"def.colorRating.good\"},\n"
+               "      \"c\": \"0x000000\"\n    }\n  }\n}\n");
+    const QByteArray original = page.bytes();
+    page.load();
+    ASSERT_NE(page.control<QLineEdit>("Color_SubstEditScrollBox20"), nullptr);
+    ASSERT_NE(page.control<QComboBox>("Color_SubStrValueScrollBox42"), nullptr);
+    EXPECT_EQ(page.control<QLineEdit>("Color_SubstEditScrollBox20")->text(),
+        QStringLiteral("colorRating.good"));
+    EXPECT_EQ(page.state.ColorSubstList.entries(),
+        (QStringList { "colorRating.good=#60FF00", "def.ally=#96FF00" }));
+    for (const char *combo : { "Color_SubStrValueScrollBox40", "Color_SubStrValueScrollBox41" })
+        EXPECT_EQ(page.control<QComboBox>(QLatin1String(combo))->currentText(),
+            QStringLiteral("colorRating.good"))
+            << combo;
+
+    auto *pick = page.control<QComboBox>("Color_SubStrValueScrollBox42");
+    pick->setCurrentIndex(pick->findText(QStringLiteral("colorRating.good")));
+    ClickColorSelectComboBox(pick);
+    ASSERT_TRUE(page.save());
+    EXPECT_EQ(
+        page.bytes(), replaced(original, "\"c\": \"0x000000\"", "\"c\": ${\"colorRating.good\"}"));
+}

@@ -254,3 +254,71 @@ TEST(MapCirclesEditor, APageSaveWritesTheSwitchAndTheListInOneWrite)
     expected.replace(on, "\"circles\": {\n    \"enabled\": false,");
     EXPECT_EQ(w.bytes(kFile), expected);
 }
+
+// Circles commented out with "//" or inside "/* */" are no circles, and a
+// macro with braces in a string ends none: every group stands for its own
+// circle, a value that is no value of its control is shown off, and the
+// other values are written into their own tokens.
+TEST(MapCirclesEditor, CommentedOutCirclesAndMacrosLeaveEveryGroupOnItsOwnCircle)
+{
+    Circles w("lists/circles_real.xc");
+    const QByteArray before = w.bytes(kFile);
+    ASSERT_EQ(w.groups().size(), 4);
+    EXPECT_EQ(MapCircles::loadedCount(w.control<QWidget>("ScrollBox25")), 4);
+
+    // The macro where a switch's value belongs: shown off, as the file holds it.
+    EXPECT_FALSE(w.in<QCheckBox>(0, "En_")->isEnabled());
+    EXPECT_EQ(w.in<QLineEdit>(0, "Dst_Edt")->text(), QStringLiteral("blindarea"));
+    EXPECT_TRUE(w.in<DecimalSpinEdit>(0, "Alp_SpnEdt")->isEnabled());
+    EXPECT_EQ(w.in<DecimalSpinEdit>(0, "Alp_SpnEdt")->value(), 80);
+    EXPECT_EQ(w.in<QLineEdit>(1, "Dst_Edt")->text(), QStringLiteral("{{my-vtype-key=SPG?0|564}}"));
+    EXPECT_EQ(w.in<DecimalSpinEdit>(1, "Alp_SpnEdt")->value(), 45);
+    EXPECT_EQ(w.in<QLineEdit>(2, "Dst_Edt")->text(), QStringLiteral("standing"));
+    EXPECT_EQ(w.in<DecimalSpinEdit>(2, "Scl_SpnEdt")->value(), 2);
+    EXPECT_FALSE(w.in<QCheckBox>(3, "En_")->isChecked());
+    EXPECT_EQ(w.in<DecimalSpinEdit>(3, "Thck_SpnEdt")->value(), 1.5);
+
+    w.in<DecimalSpinEdit>(0, "Alp_SpnEdt")->setValue(81);
+    w.in<DecimalSpinEdit>(1, "Thck_SpnEdt")->setValue(1.2);
+    w.in<QCheckBox>(3, "En_")->setChecked(true);
+    ASSERT_TRUE(w.save());
+    QByteArray expected = w.expected(
+        before, "\"thickness\": 0.75, \"alpha\": 80,", "\"thickness\": 0.75, \"alpha\": 81,");
+    expected = w.expected(
+        expected, "\"thickness\": 1.1, \"alpha\": 45,", "\"thickness\": 1.2, \"alpha\": 45,");
+    expected = w.expected(expected,
+        "{ \"enabled\": false, \"distance\": 50, \"scale\": 1, \"thickness\": 1.5",
+        "{ \"enabled\": true, \"distance\": 50, \"scale\": 1, \"thickness\": 1.5");
+    EXPECT_EQ(w.bytes(kFile), expected);
+}
+
+// A change the save cannot write is named by the save's message (file and
+// circle), and the file keeps its bytes: a circle whose keys stand on
+// several lines, and one another program changed since the load.
+TEST(MapCirclesEditor, ACircleChangeThatCannotBeWrittenIsNamedBySave)
+{
+    struct Case
+    {
+        const char *name;
+        int circle;
+        const char *outside; // what another program changes first, or nothing
+        const char *note;
+    };
+    const Case cases[] = {
+        { "KeysOnSeveralLines", 2, nullptr, "view 3" },
+        { "ChangedSinceTheLoad", 3, "\"thickness\": 1.5, \"alpha\": 60", "view 4" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Circles w("lists/circles_real.xc");
+        w.in<DecimalSpinEdit>(c.circle, "Alp_SpnEdt")->setValue(33);
+        if (c.outside)
+            ASSERT_TRUE(w.editFile(kFile, c.outside, "\"thickness\": 1.6, \"alpha\": 60"));
+        const QByteArray before = w.bytes(kFile);
+        QString note;
+        ASSERT_TRUE(SaveSectionCircles(w.window.get(), w.state, &note));
+        EXPECT_TRUE(note.contains(QStringLiteral("circles.xc: ") + QLatin1String(c.note)))
+            << note.toStdString();
+        EXPECT_EQ(w.bytes(kFile), before);
+    }
+}

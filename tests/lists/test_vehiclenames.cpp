@@ -411,3 +411,32 @@ TEST(VehicleNamesFind, ColumnByColumnFromTheHeaderDownIgnoringCase)
     EXPECT_FALSE(f.model.find(QStringLiteral("no such tank")));
     EXPECT_FALSE(f.model.find(QString()));
 }
+
+// Older files name vehicles with "_" after the nation ("china_Ch01_Type59"):
+// every such vehicle is a row, and a rename is written into its own line.
+TEST(VehicleNamesSave, IdentifiersWithAnUnderscoreAfterTheNationAreReadAndWritten)
+{
+    QTemporaryDir dir;
+    const QByteArray original
+        = "{\n  \"vehicleNames\": {\n"
+          "    \"china_Ch01_Type59\": { \"name\": null, \"short\": null },\n"
+          "    \"ussr_R04_T-34\":     { \"name\": null, \"short\": \"T-34\" },\n"
+          "    \"germany_G04_PzVI_Tiger_I\": { \"name\": \"Tiger\", \"short\": null }\n"
+          "  }\n}\n";
+    ASSERT_TRUE(TestSupport::writeBytes(dir.filePath(kFile), original));
+    ConfigSection section;
+    section.FileName = kFile;
+    Model model;
+    ASSERT_TRUE(model.load(section, dir.path() + QLatin1Char('/')));
+    ASSERT_EQ(model.rowCount(), 3);
+    EXPECT_EQ(model.index(0, Id).data().toString(), QStringLiteral("china_Ch01_Type59"));
+    EXPECT_EQ(model.index(1, Short).data().toString(), QStringLiteral("T-34"));
+    EXPECT_EQ(model.index(2, Name).data().toString(), QStringLiteral("Tiger"));
+
+    ASSERT_TRUE(model.setData(model.index(1, Name), QStringLiteral("Тридцатьчетвёрка")));
+    QString error;
+    ASSERT_TRUE(model.save(section, dir.path() + QLatin1Char('/'), &error)) << error.toStdString();
+    EXPECT_EQ(TestSupport::readBytes(dir.filePath(kFile)),
+        QByteArray(original).replace("\"ussr_R04_T-34\":     { \"name\": null,",
+            "\"ussr_R04_T-34\":     { \"name\": \"Тридцатьчетвёрка\","));
+}

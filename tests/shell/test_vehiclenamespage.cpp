@@ -6,6 +6,7 @@
 #include "samplewindow.h"
 
 #include <QAbstractItemModel>
+#include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
@@ -109,4 +110,27 @@ TEST_F(VehicleNamesPage, RefreshBringsThePageBackOnceTheKeyIsThereAgain)
     EXPECT_GT(model()->rowCount(), 300);
     EXPECT_TRUE(grid->isEnabled());
     EXPECT_TRUE(button("BtSave18")->isEnabled());
+}
+
+// A "vehicleNames" object in which no line names a vehicle as the grid
+// reads them says so on the page, in the program's language; the message
+// goes once the file holds vehicles again.
+TEST_F(VehicleNamesPage, ASectionWithoutRecognisedVehiclesSaysSo)
+{
+    auto *label = w.control<QLabel>("LabelNoVehicles");
+    ASSERT_NE(label, nullptr);
+    EXPECT_FALSE(label->isVisibleTo(w.control<QWidget>("TabSheet15")));
+
+    ASSERT_TRUE(TestSupport::writeBytes(file(),
+        "{\n  \"vehicleNames\": {\n    \"T-34\": { \"name\": null, \"short\": \"T-34\" },\n"
+        "    \"IS-7\": { \"name\": null, \"short\": null }\n  }\n}\n"));
+    button("BtRefresh18")->click();
+    EXPECT_EQ(model()->rowCount(), 0);
+    EXPECT_TRUE(label->isVisibleTo(w.control<QWidget>("TabSheet15")));
+    EXPECT_TRUE(label->text().startsWith(QStringLiteral("No vehicle is recognised")))
+        << label->text().toStdString();
+
+    ASSERT_TRUE(TestSupport::writeBytes(file(), original));
+    button("BtRefresh18")->click();
+    EXPECT_FALSE(label->isVisibleTo(w.control<QWidget>("TabSheet15")));
 }
