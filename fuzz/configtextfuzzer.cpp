@@ -13,7 +13,7 @@
 #include "config/alphalist.h"
 #include "config/colorlists.h"
 #include "config/configlocation.h"
-#include "config/listpattern.h"
+#include "config/textplaces.h"
 #include "config/mapcircles.h"
 #include "config/maplines.h"
 #include "config/sectionfile.h"

@@ -1,6 +1,6 @@
 #include "alphalist.h"
 
-#include "listpattern.h"
+#include "textplaces.h"
 #include "listvalues.h"
 
 #include <cmath>

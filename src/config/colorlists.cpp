@@ -1,6 +1,6 @@
 #include "colorlists.h"
 
-#include "config/listpattern.h"
+#include "config/textplaces.h"
 #include "config/listvalues.h"
 
 #include <QHash>

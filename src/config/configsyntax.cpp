@@ -1,5 +1,7 @@
 #include "configsyntax.h"
 
+#include "textplaces.h"
+
 #include <QRegularExpression>
 
 bool isWholeReference(const QString &text)
@@ -74,106 +76,17 @@ QString textToken(const QString &text)
     return QLatin1Char('"') + escapedStringContents(text) + QLatin1Char('"');
 }
 
-namespace {
-
-// Walks a list of lines character by character from a position, telling for
-// each character whether it is code, part of a string or part of a comment.
-// A string ends at its closing quote or at the end of its line; a "//"
-// comment at the end of its line; a "/*" comment at its "*/", on whatever line.
-class TextScanner
-{
-public:
-    enum class Class { Code, String, Comment };
-
-    TextScanner(const QStringList &lines, TextPosition from)
-        : m_lines(lines)
-        , m_line(from.line)
-        , m_column(from.column - 1)
-    { }
-
-    // Moves to the next character; false at the end of the text.
-    bool next()
-    {
-        if (m_line < 0)
-            return false;
-        ++m_column;
-        while (m_line < m_lines.size() && m_column >= m_lines.at(m_line).size()) {
-            ++m_line;
-            m_column = 0;
-            m_inString = false;
-            m_inLineComment = false;
-            m_followers = 0;
-        }
-        if (m_line >= m_lines.size())
-            return false;
-        classify();
-        return true;
-    }
-
-    TextPosition position() const { return { m_line, m_column }; }
-    QChar character() const { return m_lines.at(m_line).at(m_column); }
-    Class charClass() const { return m_class; }
-
-private:
-    void classify()
-    {
-        const QString &text = m_lines.at(m_line);
-        const QChar c = text.at(m_column);
-        const QChar next = m_column + 1 < text.size() ? text.at(m_column + 1) : QChar();
-        if (m_followers > 0) { // the second character of "/*", "*/" or an escape
-            --m_followers;
-            return;
-        }
-        if (m_inLineComment) {
-            m_class = Class::Comment;
-        } else if (m_inBlockComment) {
-            m_class = Class::Comment;
-            if (c == QLatin1Char('*') && next == QLatin1Char('/')) {
-                m_inBlockComment = false;
-                m_followers = 1;
-            }
-        } else if (m_inString) {
-            m_class = Class::String;
-            if (c == QLatin1Char('\\') && !next.isNull())
-                m_followers = 1;
-            else if (c == QLatin1Char('"'))
-                m_inString = false;
-        } else if (c == QLatin1Char('"')) {
-            m_class = Class::String;
-            m_inString = true;
-        } else if (c == QLatin1Char('/') && next == QLatin1Char('/')) {
-            m_class = Class::Comment;
-            m_inLineComment = true;
-        } else if (c == QLatin1Char('/') && next == QLatin1Char('*')) {
-            m_class = Class::Comment;
-            m_inBlockComment = true;
-            m_followers = 1;
-        } else {
-            m_class = Class::Code;
-        }
-    }
-
-    const QStringList &m_lines;
-    int m_line;
-    qsizetype m_column;
-    Class m_class = Class::Code;
-    bool m_inString = false;
-    bool m_inLineComment = false;
-    bool m_inBlockComment = false;
-    int m_followers = 0; // characters that take the class of the one before
-};
-
-} // namespace
-
 QStringList withoutComments(const QStringList &lines)
 {
+    const TextPlaces places(joinListText(lines));
     QStringList result = lines;
-    TextScanner scanner(lines, { 0, 0 });
-    while (scanner.next()) {
-        if (scanner.charClass() == TextScanner::Class::Comment) {
-            const TextPosition at = scanner.position();
-            result[at.line][at.column] = QLatin1Char(' ');
+    qsizetype start = 0;
+    for (QString &line : result) {
+        for (qsizetype column = 0; column < line.size(); ++column) {
+            if (places.inComment(start + column))
+                line[column] = QLatin1Char(' ');
         }
+        start += line.size() + 2; // the lines were joined with CR LF
     }
     return result;
 }

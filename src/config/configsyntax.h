@@ -27,13 +27,6 @@ QString escapedStringContents(const QString &text);
 // "null" bare, any other text as a quoted string that a reader takes whole.
 QString textToken(const QString &text);
 
-// A character's place in a list of lines.
-struct TextPosition
-{
-    int line = -1;
-    qsizetype column = -1;
-};
-
 // The lines with the characters of every comment ("//" to the line's end,
 // "/*" to "*/", across lines) replaced by blanks, strings kept as they are:
 // the text a reader of the file takes as written, at the same positions.

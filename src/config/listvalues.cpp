@@ -9,9 +9,6 @@
 #include <cmath>
 #include <cstring>
 
-// How far past an entry's end a token may run (a reference's closing brace).
-static constexpr qsizetype kTokenReach = 1024;
-
 template <typename T> static ListField<T> fieldOf(const std::optional<QString> &token)
 {
     ListField<T> field;
@@ -183,58 +180,6 @@ QString fileColorText(const QString &editText)
         return editText;
     const QString name = editText.startsWith(QLatin1Char('#')) ? editText.mid(1) : editText;
     return fileReference(name);
-}
-
-QVector<EntryPlace> placeEntries(
-    const QString &joinedText, const QVector<ListMatch> &matches, int group)
-{
-    QVector<EntryPlace> places;
-    places.reserve(matches.size());
-    const TextPlaces text(joinedText);
-    for (const ListMatch &match : matches) {
-        EntryPlace place;
-        place.text = match.group(group);
-        const qsizetype start = match.groupStart(group);
-        const LineSpan span = text.lineSpan(start, place.text.size());
-        place.line = span.line;
-        place.column = span.column;
-        place.writable = start >= 0 && span.singleLine && !text.inComment(start);
-        places.append(place);
-    }
-    return places;
-}
-
-std::optional<QString> entryToken(const QString &joinedText, qsizetype entryStart,
-    qsizetype entryLength, const QString &quotedKey)
-{
-    if (entryStart < 0)
-        return std::nullopt;
-    const qsizetype at = joinedText.mid(entryStart, entryLength).indexOf(quotedKey);
-    if (at < 0)
-        return std::nullopt;
-    // From the key on, so that a reference is cut at its own closing brace;
-    // a bare token ends at the blank, comma or brace after it.
-    const QString rest = joinedText.mid(entryStart + at, entryLength - at + kTokenReach);
-    return trimBlanks(new_change_str(quotedKey, rest));
-}
-
-QString replaceEntryToken(
-    const QString &line, int column, int length, const QString &quotedKey, const QString &token)
-{
-    if (column < 0 || column > line.size())
-        return line;
-    const qsizetype at = line.mid(column, length).indexOf(quotedKey);
-    if (at < 0)
-        return line;
-    return line.left(column) + Smart_Replacing(quotedKey, line.mid(column), token);
-}
-
-QStringList replaceTokens(
-    const QStringList &lines, const QString &joinedText, QVector<TokenReplacement> replacements)
-{
-    if (replacements.isEmpty())
-        return lines;
-    return replaceTokens(lines, TextPlaces(joinedText), std::move(replacements));
 }
 
 QStringList replaceTokens(

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/listpattern.h"
+#include "config/textplaces.h"
 #include "config/textprimitives.h"
 
 #include <QHash>
@@ -22,9 +22,7 @@
 // memberField() and a read...() function below, and on save turn only the
 // values the player changed into tokens (the file...() functions) and put
 // each over its own token with replaceTokens(), which writes nothing that
-// would not stand there as one value token (fitsAsToken()). Entries cut with
-// a ListPattern are placed with placeEntries() and patched with
-// replaceEntryToken().
+// would not stand there as one value token (fitsAsToken()).
 template <typename T> struct ListField
 {
     bool present = false; // the key was found in the entry
@@ -74,22 +72,6 @@ struct EntryPlace
     bool writable = false; // the whole entry is on that line, outside comments
 };
 
-// The places of group `group` of each match, in order.
-QVector<EntryPlace> placeEntries(
-    const QString &joinedText, const QVector<ListMatch> &matches, int group = 1);
-
-// The trimmed value token after `quotedKey` ("\"alpha\"") when the key lies
-// inside the entry; the token may run past the entry's end, as a reference's
-// closing brace does. None when the entry lacks the key.
-std::optional<QString> entryToken(const QString &joinedText, qsizetype entryStart,
-    qsizetype entryLength, const QString &quotedKey);
-
-// `line` with the token after `quotedKey` replaced by `token`, the key being
-// searched only inside the entry at `column`..`column + length`. The line
-// comes back unchanged when the entry lacks the key.
-QString replaceEntryToken(
-    const QString &line, int column, int length, const QString &quotedKey, const QString &token);
-
 // A value token to put where the joined text holds [start, start + length).
 struct TokenReplacement
 {
@@ -97,12 +79,6 @@ struct TokenReplacement
     qsizetype length = 0;
     QString token;
 };
-
-// The lines with each replacement made, the last in the text first so that
-// one never moves another of the same line. A piece that does not lie on one
-// line, or no longer reads as it did in the joined text, is left alone.
-QStringList replaceTokens(
-    const QStringList &lines, const QString &joinedText, QVector<TokenReplacement> replacements);
 
 // The key text searched for a key name: the name in double quotes.
 QString quotedKey(const char *key);
@@ -144,8 +120,10 @@ ListField<T> memberField(const TextPlaces &places, const QVector<TextItem> &item
 // else, so that no typed text can break the file's structure.
 bool fitsAsToken(const TextPlaces &places, qsizetype start, qsizetype length, const QString &token);
 
-// The lines with each replacement made (see replaceTokens() above); a
-// replacement that would not stand as one value token is left out.
+// The lines with each replacement made, the last in the text first so that
+// one never moves another of the same line. A replacement that does not lie
+// on one line, no longer reads as it did in the text, or would not stand
+// there as one value token is left out.
 QStringList replaceTokens(
     const QStringList &lines, const TextPlaces &places, QVector<TokenReplacement> replacements);
 

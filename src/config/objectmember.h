@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class TextPlaces;
+
 // The line of a key that an object holds itself, at its first level:
 //     "circles": {
 //       "view": [ { "enabled": true, ... } ],   <- a circle's, not the object's
@@ -18,3 +20,6 @@
 // after the first, would not reach the object's own).
 int memberLine(
     const QStringList &lines, int objectLine, const QString &objectKey, const QString &key);
+// The same in the structure of the lines already read (joinListText()).
+int memberLine(
+    const TextPlaces &places, int objectLine, const QString &objectKey, const QString &key);

@@ -158,6 +158,7 @@ void TextPlaces::scan()
     }
     if (state == State::LineComment || state == State::BlockComment)
         m_comments.append({ commentStart, size });
+    m_openBlockComment = state == State::BlockComment;
 }
 
 TextPlaces::Kind TextPlaces::kind(qsizetype offset) const
@@ -184,6 +185,27 @@ LineSpan TextPlaces::lineSpan(qsizetype offset, qsizetype length) const
 bool TextPlaces::inComment(qsizetype offset) const
 {
     return kind(offset) == Kind::Comment;
+}
+
+qsizetype TextPlaces::lineStart(int line) const
+{
+    return line >= 0 && line < m_lineStarts.size() ? m_lineStarts.at(line) : -1;
+}
+
+qsizetype TextPlaces::nextCode(qsizetype from) const
+{
+    for (qsizetype at = qMax<qsizetype>(from, 0); at < m_text.size(); ++at) {
+        if (kind(at) != Kind::Comment && !isBlank(m_text.at(at)))
+            return at;
+    }
+    return -1;
+}
+
+bool TextPlaces::isBalanced() const
+{
+    return !m_openBlockComment
+        && std::none_of(m_partners.cbegin(), m_partners.cend(),
+            [](qsizetype partner) { return partner < 0; });
 }
 
 qsizetype TextPlaces::bracketIndex(qsizetype offset) const
@@ -398,4 +420,9 @@ const TextItem *TextPlaces::member(const QVector<TextItem> &items, QLatin1String
             return &item;
     }
     return nullptr;
+}
+
+QString joinListText(const QStringList &lines)
+{
+    return lines.join(QLatin1String("\r\n"));
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <utility>
@@ -68,6 +69,18 @@ public:
 
     LineSpan lineSpan(qsizetype offset, qsizetype length) const;
     bool inComment(qsizetype offset) const;
+    // Where line `line` of the joined lines begins; -1 past the last line.
+    qsizetype lineStart(int line) const;
+
+    // The first character at or after `from` that is neither a blank nor in
+    // a comment; -1 when none is left.
+    qsizetype nextCode(qsizetype from) const;
+
+    // True when every "{" and "[" of the code is closed by its own kind, no
+    // closer comes without its opener, and no block comment is left open.
+    bool isBalanced() const;
+    // True when the code holds a bracket at all.
+    bool hasBlocks() const { return !m_brackets.isEmpty(); }
 
     // The bracket that closes the "{" or "[" of the code at `open`; -1 when
     // it is never closed or `open` is no such bracket.
@@ -117,4 +130,8 @@ private:
     QVector<qsizetype> m_partners; // the bracket each one pairs with, or -1
     QVector<qsizetype> m_parents; // the block each bracket stands in, or -1
     QVector<std::pair<qsizetype, qsizetype>> m_comments; // [start, end) of each comment
+    bool m_openBlockComment = false; // the text ends inside "/* ..."
 };
+
+// The lines joined with CR LF, as their structure is read from.
+QString joinListText(const QStringList &lines);

@@ -11,7 +11,7 @@
 
 #include "config/alphalist.h"
 #include "config/configstate.h"
-#include "config/listpattern.h"
+#include "config/textplaces.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -5,7 +5,7 @@
 
 #include "config/colorlists.h"
 #include "config/configstate.h"
-#include "config/listpattern.h"
+#include "config/textplaces.h"
 #include "config/sectionfile.h"
 #include "sections/bindingservices.h"
 #include "sections/colorswatch.h"

@@ -8,6 +8,7 @@
 #include "config/configstate.h"
 #include "config/objectmember.h"
 #include "config/pathcase.h"
+#include "config/textplaces.h"
 #include "config/textprimitives.h"
 
 #include <QDir>
@@ -375,6 +376,15 @@ public:
 
     const QStringList &lines() const { return m_lines; }
 
+    // The structure of the lines, read on the first question that needs it
+    // (a row that takes only its object's own key).
+    const TextPlaces &places() const
+    {
+        if (!m_places)
+            m_places = std::make_unique<const TextPlaces>(joinListText(m_lines));
+        return *m_places;
+    }
+
     // Search_Line(start, key of row `row`, lines).
     int search(int start, size_t row, const QString &key) const
     {
@@ -405,6 +415,7 @@ private:
     QStringList m_lines; // shared with the lines searched, which it keeps as they are
     std::vector<int> m_keyOf; // per row: its key's index in m_linesOf, -1 when not indexed
     std::vector<std::vector<int>> m_linesOf;
+    mutable std::unique_ptr<const TextPlaces> m_places;
 };
 
 // The plan of a table, worked out on its first load or save and kept: a
@@ -491,7 +502,7 @@ static int keyLine(const SectionTable &table, const TablePlan &plan, const KeyLi
     const int owner = ownerRow(table, rowIndex);
     if (start < 0 || owner < 0)
         return -1;
-    return memberLine(index.lines(), start, plan.keys[size_t(owner)], key);
+    return memberLine(index.places(), start, plan.keys[size_t(owner)], key);
 }
 
 // The row order of the load frame: object rows are searched here and handed

@@ -29,27 +29,6 @@ TEST(ListValues, EveryFieldIsReadOrKeptAsWritten)
     EXPECT_FALSE(readHexColor(t("${\"def.a\"}")).isRead());
 }
 
-TEST(ListValues, TokensAreTakenOnlyFromTheirOwnEntry)
-{
-    const QString text = QStringLiteral("{ \"a\": 1, \"c\": ${\"x\":\"y\"} } { \"b\": 2 }");
-    const qsizetype start = 1;
-    const qsizetype length = text.indexOf(QLatin1Char('}')) - start;
-    EXPECT_EQ(entryToken(text, start, length, QStringLiteral("\"a\"")), QStringLiteral("1"));
-    // A reference runs past the first "}" that ended the entry's cut.
-    EXPECT_EQ(
-        entryToken(text, start, length, QStringLiteral("\"c\"")), QStringLiteral("${\"x\":\"y\"}"));
-    EXPECT_FALSE(entryToken(text, start, length, QStringLiteral("\"b\"")).has_value());
-}
-
-TEST(ListValues, ReplacingStaysInsideTheEntry)
-{
-    const QString line = QStringLiteral("{ \"a\": 1 }, { \"a\": 2, \"b\": 3 }");
-    const int column = int(line.indexOf(QLatin1String("{ \"a\": 2")));
-    EXPECT_EQ(replaceEntryToken(line, column, 20, QStringLiteral("\"a\""), QStringLiteral("7")),
-        QStringLiteral("{ \"a\": 1 }, { \"a\": 7, \"b\": 3 }"));
-    EXPECT_EQ(replaceEntryToken(line, 0, 9, QStringLiteral("\"b\""), QStringLiteral("7")), line);
-}
-
 // A saver writes a token only where it stands as one value token: closed,
 // on one line, and not running on into the text after it.
 TEST(ListValues, ATokenIsWrittenOnlyWhereItStandsAsOneToken)

@@ -162,3 +162,36 @@ TEST(TextPlaces, ValueTokensEndWhereTheFileEndsThem)
         EXPECT_EQ(places.tokenEnd(0, places.size()), c.length);
     }
 }
+
+TEST(TextPlaces, LineSpanFindsTheLineOfAnOffset)
+{
+    const TextPlaces places(joinListText({ QStringLiteral("a"), QStringLiteral("  {x}"),
+        QStringLiteral("{y"), QStringLiteral("}") }));
+    const LineSpan x = places.lineSpan(places.text().indexOf(QLatin1Char('x')), 1);
+    EXPECT_EQ(x.line, 1);
+    EXPECT_EQ(x.column, 3);
+    EXPECT_TRUE(x.singleLine);
+    const LineSpan y = places.lineSpan(places.text().indexOf(QLatin1Char('y')), 4);
+    EXPECT_EQ(y.line, 2);
+    EXPECT_FALSE(y.singleLine);
+    EXPECT_EQ(places.lineStart(2), places.text().indexOf(QLatin1String("{y")));
+    EXPECT_EQ(places.lineStart(4), -1);
+}
+
+TEST(TextPlaces, CommentsAreKnownOutsideStrings)
+{
+    const TextPlaces places(QStringLiteral(
+        "/* a {b} */ {c} // {d}\r\n\"url\": \"http://x\", {e} /* {f}\r\n{g} */ {h}"));
+    auto at = [&places](const char *piece) {
+        return places.inComment(places.text().indexOf(QLatin1String(piece)));
+    };
+    EXPECT_TRUE(at("{b}"));
+    EXPECT_FALSE(at("{c}"));
+    EXPECT_TRUE(at("{d}"));
+    EXPECT_FALSE(at("{e}"));
+    EXPECT_TRUE(at("{f}"));
+    EXPECT_TRUE(at("{g}"));
+    EXPECT_FALSE(at("{h}"));
+    EXPECT_EQ(places.nextCode(places.text().indexOf(QLatin1String("/* {f}"))),
+        places.text().indexOf(QLatin1String("{h}")));
+}
