@@ -87,9 +87,13 @@ bool activ_conf(ConfigState &state, LocationObserver &observer)
     state.ConfigDir.clear();
 
     const QString bootFile = state.XvmDir + QStringLiteral("xvm.xc");
-    const auto boot = PathCase::fileExists(bootFile) ? SectionFile::load(bootFile) : std::nullopt;
+    // Whatever stands in the file's place is read only when it is a file;
+    // anything else there is named with what it is.
+    QString error;
+    const auto boot
+        = PathCase::exists(bootFile) ? SectionFile::load(bootFile, &error) : std::nullopt;
     if (!boot) {
-        observer.showWarning(QStringLiteral("Msg1"));
+        observer.showWarning(QStringLiteral("Msg1"), error);
         return false;
     }
     state.XvmLines = boot->lines;
@@ -104,7 +108,7 @@ bool activ_conf(ConfigState &state, LocationObserver &observer)
     if (!searchReferences(blankReference(), text, state.XvmDir, candidate))
         searchReferences(anyReference(), text, state.XvmDir, candidate);
     if (candidate.isEmpty()) {
-        observer.showWarning(QStringLiteral("Msg2"));
+        observer.showWarning(QStringLiteral("Msg2"), QString());
         return false;
     }
 
@@ -178,13 +182,9 @@ bool loadMainConfig(ConfigState &state, QString *error)
     header.Lines.clear();
     header.Loaded = false;
     header.FileName = state.MainConfigFile;
-    if (state.MainConfigFile.isEmpty()
-        || !PathCase::exists(state.ConfigDir + state.MainConfigFile)) {
-        if (error)
-            *error = QStringLiteral("The main configuration file %1 does not exist.")
-                         .arg(state.ConfigDir + state.MainConfigFile);
+    // A missing main file needs no more words than the shell's own message.
+    if (state.MainConfigFile.isEmpty() || !PathCase::exists(state.ConfigDir + state.MainConfigFile))
         return false;
-    }
     header.Loaded = header.load(state.ConfigDir, error);
     return header.Loaded;
 }

@@ -13,8 +13,10 @@ class LocationObserver
 {
 public:
     virtual ~LocationObserver() = default;
-    // `messageKey` is "Msg1" (no xvm.xc) or "Msg2" (no usable reference).
-    virtual void showWarning(const QString &messageKey) = 0;
+    // `messageKey` is "Msg1" (no xvm.xc) or "Msg2" (no usable reference);
+    // `detail`, when not empty, names a file that is there but cannot be read
+    // and says why.
+    virtual void showWarning(const QString &messageKey, const QString &detail) = 0;
     // A section file is about to be loaded (splash label and progress). The
     // shell may let pending window events run here so that the splash repaints.
     virtual void fileLoading(const QString &fileName) = 0;
@@ -47,8 +49,9 @@ const QVector<SectionLocation> &sectionLocations();
 bool activ_conf(ConfigState &state, LocationObserver &observer);
 
 // Loads ConfigDir + MainConfigFile into the header section (its FileName is the
-// main file's name). False with `error` when the main file is missing or
-// unreadable; the shell then asks whether to forget the XVM folder.
+// main file's name). False when the main file is missing, and with `error`
+// naming it and saying why when it is there but cannot be read; the shell
+// then asks whether to forget the XVM folder.
 bool loadMainConfig(ConfigState &state, QString *error = nullptr);
 
 // The file name that the reference of key `FindStr` in the lines names, or "-1".

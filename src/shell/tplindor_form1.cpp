@@ -120,9 +120,9 @@ public:
         , m_splash(splash)
     { }
 
-    void showWarning(const QString &messageKey) override
+    void showWarning(const QString &messageKey, const QString &detail) override
     {
-        m_window.showLocationWarning(messageKey);
+        m_window.showLocationWarning(messageKey, detail);
     }
     void fileLoading(const QString &fileName) override
     {
@@ -647,8 +647,11 @@ void TPlindor_Form1::loadSequence(TPreLoadForm &splash)
     if (m_update)
         m_update->CheckVersion();
 
-    if (!loadMainConfig(m_state)) {
+    QString mainError;
+    if (!loadMainConfig(m_state, &mainError)) {
+        // A main file that is there but cannot be read is named, with why.
         const QString text = langText("Info", "NotFolder1") + QStringLiteral("\n\n")
+            + (mainError.isEmpty() ? QString() : mainError + QStringLiteral("\n\n"))
             + langText("Info", "NotFolder2");
         if (m_setup.prompts->question(
                 this, text, langText("Info", "Error2"), ShellPrompts::Icon::Error))
@@ -737,10 +740,13 @@ void TPlindor_Form1::showFoundUpdate()
     }
 }
 
-void TPlindor_Form1::showLocationWarning(const QString &messageKey)
+void TPlindor_Form1::showLocationWarning(const QString &messageKey, const QString &detail)
 {
-    m_setup.prompts->message(this, m_langIni.readString(QStringLiteral("Message"), messageKey),
-        langText("Info", "err_warning"), ShellPrompts::Icon::Warning);
+    QString text = m_langIni.readString(QStringLiteral("Message"), messageKey);
+    if (!detail.isEmpty())
+        text += QStringLiteral("\n\n") + detail;
+    m_setup.prompts->message(
+        this, text, langText("Info", "err_warning"), ShellPrompts::Icon::Warning);
 }
 
 void TPlindor_Form1::warnNotStored()

@@ -165,7 +165,7 @@ private:
     void updateFound();
     void showFoundUpdate();
     void loadSequence(TPreLoadForm &splash);
-    void showLocationWarning(const QString &messageKey);
+    void showLocationWarning(const QString &messageKey, const QString &detail);
     void requestEnd();
     void warnNotStored();
     // The stored language's files are missing; told once per run.

@@ -21,13 +21,18 @@ namespace {
 class RecordingObserver final : public LocationObserver
 {
 public:
-    void showWarning(const QString &messageKey) override { warnings.append(messageKey); }
+    void showWarning(const QString &messageKey, const QString &detail) override
+    {
+        warnings.append(messageKey);
+        details.append(detail);
+    }
     void fileLoading(const QString &fileName) override { loading.append(fileName); }
     void hideTab(const QString &tabSheetName) override { hidden.append(tabSheetName); }
     void showTab(const QString &tabSheetName) override { shown.append(tabSheetName); }
     void fileUnreadable(const QString &message) override { unreadable.append(message); }
 
     QStringList warnings;
+    QStringList details; // one per warning
     QStringList unreadable;
     QStringList loading;
     QStringList hidden;
@@ -168,7 +173,7 @@ TEST(ActivConf, MainFileWithoutFolderLoadsThroughTheDoubleSeparator)
     EXPECT_EQ(state.section(SectionId::Header).FileName, QStringLiteral("main.xc"));
 }
 
-TEST(LoadMainConfig, ReportsAMissingMainFile)
+TEST(LoadMainConfig, AMissingMainFileIsNotLoaded)
 {
     XvmFolder folder;
     folder.write(QStringLiteral("xvm.xc"), " ${\"gone/main.xc\"}");
@@ -178,8 +183,51 @@ TEST(LoadMainConfig, ReportsAMissingMainFile)
     ASSERT_TRUE(activ_conf(state, observer));
     QString error;
     EXPECT_FALSE(loadMainConfig(state, &error));
-    EXPECT_TRUE(error.contains(QStringLiteral("main.xc")));
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
     EXPECT_FALSE(state.section(SectionId::Header).Loaded);
+}
+
+// A pipe or a folder where xvm.xc or the main file should be is never opened
+// to wait for a writer; the warning names it and says what it is.
+TEST(ActivConf, WhatStandsInPlaceOfTheBootOrMainFileIsNamed)
+{
+    struct Case
+    {
+        const char *name;
+        const char *file;
+        bool pipe;
+        SectionFile::Problem problem;
+    };
+    const Case cases[] = {
+        { "BootFilePipe", "xvm.xc", true, SectionFile::Problem::NotRegularFile },
+        { "BootFileFolder", "xvm.xc", false, SectionFile::Problem::IsFolder },
+        { "MainFilePipe", "cfg/main.xc", true, SectionFile::Problem::NotRegularFile },
+        { "MainFileFolder", "cfg/main.xc", false, SectionFile::Problem::IsFolder },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        XvmFolder folder;
+        ASSERT_TRUE(QDir().mkpath(folder.dir() + QStringLiteral("cfg")));
+        if (QLatin1String(c.file) != QLatin1String("xvm.xc"))
+            folder.write(QStringLiteral("xvm.xc"), " ${\"cfg/main.xc\"}");
+        const QString path = folder.dir() + QLatin1String(c.file);
+        ASSERT_TRUE(c.pipe ? ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0
+                           : QDir().mkpath(path));
+        ConfigState state;
+        state.XvmDir = folder.dir();
+        RecordingObserver observer;
+        const QString named = SectionFile::problemMessage(path, c.problem);
+        if (QLatin1String(c.file) == QLatin1String("xvm.xc")) {
+            EXPECT_FALSE(activ_conf(state, observer));
+            EXPECT_EQ(observer.warnings, QStringList { QStringLiteral("Msg1") });
+            EXPECT_EQ(observer.details, QStringList { named });
+            continue;
+        }
+        ASSERT_TRUE(activ_conf(state, observer));
+        QString error;
+        EXPECT_FALSE(loadMainConfig(state, &error));
+        EXPECT_EQ(error, named);
+    }
 }
 
 namespace {

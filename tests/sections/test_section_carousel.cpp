@@ -36,7 +36,7 @@ struct Carousel : SectionTestWindow
 class HiddenPages final : public LocationObserver
 {
 public:
-    void showWarning(const QString &) override { }
+    void showWarning(const QString &, const QString &) override { }
     void fileLoading(const QString &) override { }
     void hideTab(const QString &tabSheetName) override { hidden << tabSheetName; }
     void showTab(const QString &tabSheetName) override { hidden.removeAll(tabSheetName); }
