@@ -1,7 +1,7 @@
 #include "alphalist.h"
 
-#include "textplaces.h"
 #include "listvalues.h"
+#include "textplaces.h"
 
 #include <cmath>
 

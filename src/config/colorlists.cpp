@@ -1,7 +1,7 @@
 #include "colorlists.h"
 
-#include "config/textplaces.h"
 #include "config/listvalues.h"
+#include "config/textplaces.h"
 
 #include <QHash>
 #include <QRegularExpression>

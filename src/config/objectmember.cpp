@@ -5,8 +5,8 @@
 // A key as the key line search takes it, in double quotes, without them.
 static QStringView unquoted(const QString &key)
 {
-    const bool quoted = key.size() >= 2 && key.startsWith(QLatin1Char('"'))
-        && key.endsWith(QLatin1Char('"'));
+    const bool quoted
+        = key.size() >= 2 && key.startsWith(QLatin1Char('"')) && key.endsWith(QLatin1Char('"'));
     return quoted ? QStringView(key).mid(1, key.size() - 2) : QStringView(key);
 }
 

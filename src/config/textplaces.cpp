@@ -204,8 +204,8 @@ qsizetype TextPlaces::nextCode(qsizetype from) const
 bool TextPlaces::isBalanced() const
 {
     return !m_openBlockComment
-        && std::none_of(m_partners.cbegin(), m_partners.cend(),
-            [](qsizetype partner) { return partner < 0; });
+        && std::none_of(
+            m_partners.cbegin(), m_partners.cend(), [](qsizetype partner) { return partner < 0; });
 }
 
 qsizetype TextPlaces::bracketIndex(qsizetype offset) const
