@@ -23,6 +23,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <iterator>
+
 namespace {
 
 // One list of named values: its block, scroll box and inner page.
@@ -296,7 +298,7 @@ ValueGroup buildValueGroup(
     ValueGroup built;
     built.group = new QGroupBox;
     built.group->setObjectName(entryName("Color_GroupBox", boxName, index));
-    auto *layout = new QGridLayout(built.group);
+    QGridLayout *layout = ListGroups::createGrid(built.group);
     layout->setContentsMargins(12, 6, 12, 12);
     built.trio = ListControls::createColorTrio(built.group,
         entryName("Color_Value", boxName, index), entryName("Color_ValuePreview", boxName, index),
@@ -365,7 +367,7 @@ void showBoolean(QWidget *box, const QString &boxName, int index, const NamedCol
 }
 
 void showValue(QWidget *box, const QString &boxName, int index, const ValueListRow &list,
-    const NamedColor &entry, ConfigState &state)
+    const NamedColor &entry, const SubstitutionList &names)
 {
     ValueGroup value = findValueGroup(box, boxName, index);
     if (!value.group)
@@ -376,14 +378,10 @@ void showValue(QWidget *box, const QString &boxName, int index, const ValueListR
     value.group->setEnabled(!entry.commented);
     ListControls::showColorText(value.trio, entry.shown.text);
     value.trio.edit->setFixedWidth(qMax(kColorEditWidth, value.trio.edit->width()));
-    if (value.substEdit) {
-        const QString name = QLatin1String(list.prefix) + entry.key;
-        value.substEdit->setText(name);
-        if (!entry.commented)
-            state.ColorSubstList.add(name + QLatin1Char('=') + entry.shown.text);
-    }
+    if (value.substEdit)
+        value.substEdit->setText(QLatin1String(list.prefix) + entry.key);
     if (value.combo)
-        fillCombo(value.combo, value.trio.edit, value.trio.swatch, state.ColorSubstList);
+        fillCombo(value.combo, value.trio.edit, value.trio.swatch, names);
     markLoaded(value.group, true);
     ListShown::remember(value.trio.edit);
 }
@@ -398,14 +396,10 @@ void hideLeftovers(QWidget *box, int count)
     }
 }
 
-// Returns false when the file lacks the list.
-bool loadValueList(
-    const ValueListRow &list, QWidget *window, const QStringList &lines, ConfigState &state)
+// Builds or refreshes the controls of a list of named values.
+void showValueList(QWidget *box, const ValueListRow &list, const NamedColorList &values,
+    const SubstitutionList &names)
 {
-    QWidget *box = findWidget(window, QLatin1String(list.box));
-    if (!box)
-        return false;
-    const NamedColorList values = readNamedColors(lines, QLatin1String(list.pattern));
     const QString boxName = box->objectName();
     for (int i = 0; i < values.entries.size(); ++i) {
         const NamedColor &entry = values.entries.at(i);
@@ -416,11 +410,24 @@ bool loadValueList(
         } else {
             if (QCheckBox *other = boolBox(box, boxName, i))
                 markLoaded(other, false);
-            showValue(box, boxName, i, list, entry, state);
+            showValue(box, boxName, i, list, entry, names);
         }
     }
     hideLeftovers(box, int(values.entries.size()));
-    return values.found;
+}
+
+// The names for references a "def" list gives (none for the other lists):
+// its colours' names with the colour each stands for, commented entries and
+// switches left out.
+void addSubstitutions(
+    SubstitutionList &names, const ValueListRow &list, const NamedColorList &values)
+{
+    if (!*list.prefix)
+        return;
+    for (const NamedColor &entry : values.entries) {
+        if (!entry.isBoolean && !entry.commented)
+            names.add(QLatin1String(list.prefix) + entry.key + QLatin1Char('=') + entry.shown.text);
+    }
 }
 
 // --- tables ----------------------------------------------------------------
@@ -455,7 +462,7 @@ TableGroup buildTableGroup(QWidget *box, const QString &boxName, int index)
     TableGroup built;
     built.group = new QGroupBox;
     built.group->setObjectName(entryName("Color_GroupBox", boxName, index));
-    auto *layout = new QGridLayout(built.group);
+    QGridLayout *layout = ListGroups::createGrid(built.group);
     layout->setContentsMargins(12, 6, 12, 12);
 
     built.threshold = new QLineEdit(built.group);
@@ -492,13 +499,9 @@ TableGroup buildTableGroup(QWidget *box, const QString &boxName, int index)
     return built;
 }
 
-void loadTable(
-    const TableRow &table, QWidget *window, const QStringList &lines, const SubstitutionList &names)
+// Builds or refreshes the controls of a threshold table.
+void showTable(QWidget *box, const ColorTable &rows, const SubstitutionList &names)
 {
-    QWidget *box = findWidget(window, QLatin1String(table.box));
-    if (!box)
-        return;
-    const ColorTable rows = readColorTable(lines, QLatin1String(table.pattern));
     const QString boxName = box->objectName();
     for (int i = 0; i < rows.rows.size(); ++i) {
         const ColorTableRow &row = rows.rows.at(i);
@@ -517,6 +520,92 @@ void loadTable(
     }
     hideLeftovers(box, int(rows.rows.size()));
 }
+
+// --- lists built when first shown -------------------------------------------
+
+// A list's controls are built when its scroll box is first shown, that is
+// when the player first opens its inner page: opening the colours page then
+// builds the lists of the pages it shows, not all of them. Until then each
+// load keeps here what the list is to show, the colours file as that load
+// read it and the names for references of that load, so that a list first
+// shown after a refresh, a save or a folder change shows the file as the
+// page's other lists do; a save has nothing of a list not built to write.
+class ListSource final : public QObject
+{
+public:
+    // The source of the list on `box`, made on first use.
+    static ListSource *of(QWidget *box)
+    {
+        auto *source = static_cast<ListSource *>(
+            box->findChild<QObject *>(objectNameOf(), Qt::FindDirectChildrenOnly));
+        return source ? source : new ListSource(box);
+    }
+
+    QWidget *box() const { return m_box; }
+    bool built() const { return m_built; }
+
+    // What a named values' list shows, already read for its page's tab.
+    void keep(const ValueListRow &list, NamedColorList values, const SubstitutionList &names)
+    {
+        m_valueList = &list;
+        m_values = std::move(values);
+        m_names = names;
+    }
+    // What a table shows, read from `lines` when it is built.
+    void keep(const TableRow &table, const QStringList &lines, const SubstitutionList &names)
+    {
+        m_table = &table;
+        m_lines = lines;
+        m_names = names;
+    }
+
+    // Builds the list from what the last load kept; nothing when no load
+    // has kept anything yet.
+    void build()
+    {
+        if (m_built || (!m_valueList && !m_table))
+            return;
+        m_built = true;
+        m_box->removeEventFilter(this);
+        if (m_valueList)
+            showValueList(m_box, *m_valueList, m_values, m_names);
+        else
+            showTable(m_box, readColorTable(m_lines, QLatin1String(m_table->pattern)), m_names);
+        // From now on each load refreshes the controls themselves.
+        m_values = NamedColorList();
+        m_lines.clear();
+        m_names.clear();
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // A list shown during a load or a save is built at the load's end.
+        if (watched == m_box && event->type() == QEvent::Show && !m_built && !g_busy) {
+            const ListBusyGuard busy(g_busy);
+            build();
+        }
+        return false;
+    }
+
+private:
+    explicit ListSource(QWidget *box)
+        : QObject(box)
+        , m_box(box)
+    {
+        setObjectName(objectNameOf());
+        box->installEventFilter(this);
+    }
+
+    static QString objectNameOf() { return QStringLiteral("plindorColorListSource"); }
+
+    QWidget *m_box;
+    bool m_built = false;
+    const ValueListRow *m_valueList = nullptr;
+    const TableRow *m_table = nullptr;
+    NamedColorList m_values;
+    QStringList m_lines;
+    SubstitutionList m_names;
+};
 
 // --- saving ----------------------------------------------------------------
 
@@ -592,10 +681,31 @@ void LoadSectionColors(QWidget *window, ConfigState &state)
     g_fileName = section.FileName;
     if (!section.load(state.ConfigDir))
         section.Lines.clear();
+
+    // Every list of named values is read, for its page's tab and, on the
+    // "def" pages, for the names for references; the names are all known
+    // before any list that offers them is built or refreshed.
+    QVector<NamedColorList> values;
+    values.reserve(std::size(kValueLists));
     state.ColorSubstList.clear();
     for (const ValueListRow &list : kValueLists) {
-        const bool found = loadValueList(list, window, section.Lines, state);
-        showSheet(window, list.tabSheet, found);
+        values.append(readNamedColors(section.Lines, QLatin1String(list.pattern)));
+        addSubstitutions(state.ColorSubstList, list, values.constLast());
+    }
+    QVector<ListSource *> toBuild;
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        const ValueListRow &list = kValueLists[i];
+        showSheet(window, list.tabSheet, values[i].found);
+        QWidget *box = findWidget(window, QLatin1String(list.box));
+        if (!box)
+            continue;
+        ListSource *source = ListSource::of(box);
+        if (source->built()) {
+            showValueList(box, list, values[i], state.ColorSubstList);
+        } else {
+            source->keep(list, std::move(values[i]), state.ColorSubstList);
+            toBuild.append(source);
+        }
     }
     bool anyDef = false;
     for (const char *sheet : kDefSheets)
@@ -606,8 +716,24 @@ void LoadSectionColors(QWidget *window, ConfigState &state)
         if (QTabWidget *pageControl10 = pageControlOf(groups))
             pageControl10->setCurrentWidget(groups);
     }
-    for (const TableRow &table : kTables)
-        loadTable(table, window, section.Lines, state.ColorSubstList);
+    for (const TableRow &table : kTables) {
+        QWidget *box = findWidget(window, QLatin1String(table.box));
+        if (!box)
+            continue;
+        ListSource *source = ListSource::of(box);
+        if (source->built()) {
+            showTable(box, readColorTable(section.Lines, QLatin1String(table.pattern)),
+                state.ColorSubstList);
+        } else {
+            source->keep(table, section.Lines, state.ColorSubstList);
+            toBuild.append(source);
+        }
+    }
+    // The lists on the pages the window shows now are built at once.
+    for (ListSource *source : std::as_const(toBuild)) {
+        if (source->box()->isVisible())
+            source->build();
+    }
 }
 
 void ReadColorSubstitutions(ConfigState &state)
@@ -615,14 +741,9 @@ void ReadColorSubstitutions(ConfigState &state)
     state.ColorSubstList.clear();
     const QStringList &lines = state.section(SectionId::Colors).Lines;
     for (const ValueListRow &list : kValueLists) {
-        if (!*list.prefix)
-            continue;
-        const NamedColorList values = readNamedColors(lines, QLatin1String(list.pattern));
-        for (const NamedColor &entry : values.entries) {
-            if (!entry.isBoolean && !entry.commented)
-                state.ColorSubstList.add(
-                    QLatin1String(list.prefix) + entry.key + QLatin1Char('=') + entry.shown.text);
-        }
+        if (*list.prefix)
+            addSubstitutions(
+                state.ColorSubstList, list, readNamedColors(lines, QLatin1String(list.pattern)));
     }
 }
 
