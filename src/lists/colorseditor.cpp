@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -523,6 +524,19 @@ void showTable(QWidget *box, const ColorTable &rows, const SubstitutionList &nam
 
 // --- lists built when first shown -------------------------------------------
 
+// True when each page control above `box` shows the page that holds it, so
+// that the box is shown whenever its main page is.
+bool onShownPages(const QWidget *box)
+{
+    const QWidget *child = box;
+    for (const QWidget *up = box->parentWidget(); up; child = up, up = up->parentWidget()) {
+        const auto *pages = qobject_cast<const QStackedWidget *>(up);
+        if (pages && pages->currentWidget() != child)
+            return false;
+    }
+    return true;
+}
+
 // A list's controls are built when its scroll box is first shown, that is
 // when the player first opens its inner page: opening the colours page then
 // builds the lists of the pages it shows, not all of them. Until then each
@@ -729,9 +743,10 @@ void LoadSectionColors(QWidget *window, ConfigState &state)
             toBuild.append(source);
         }
     }
-    // The lists on the pages the window shows now are built at once.
+    // The lists on the pages the window shows now, or shows as soon as it
+    // gets to its events (those of a page being opened), are built at once.
     for (ListSource *source : std::as_const(toBuild)) {
-        if (source->box()->isVisible())
+        if (onShownPages(source->box()))
             source->build();
     }
 }
