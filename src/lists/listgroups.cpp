@@ -32,8 +32,9 @@ const char *const kTopItems = "plindorTopItems";
 // appendEntry()).
 void setQuietLayout(QWidget *widget, QLayout *layout)
 {
-    // A layout that belongs to no widget yet marks itself as waiting for a
-    // layout pass, so that setting it on the widget requests none.
+    // Invalidated while it belongs to no widget, the layout counts as
+    // waiting for its next pass without asking for one; set on the widget,
+    // it then asks for none either.
     layout->invalidate();
     widget->setLayout(layout);
 }
