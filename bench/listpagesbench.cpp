@@ -1,10 +1,11 @@
 // The list pages in the real main window with long lists: opening a page
-// (its controls built and its lists loaded for the first time), Refresh, and
-// Save after one change, on files of 1,000 and 10,000 entries. A list page's
-// cost should grow with its entries alone: the summary after the runs gives,
-// for each page and action, the time for 10,000 entries over the time for
-// 1,000. It also gives what opening the colours page on the sample costs
-// against opening the battle page.
+// and the inner pages that show its long lists (their controls built and
+// loaded for the first time), Refresh, and Save after one change, on files
+// of 1,000 and 10,000 entries. A list page's cost should grow with its
+// entries alone: the summary after the runs gives, for each page and
+// action, the time for 10,000 entries over the time for 1,000. It also
+// gives what opening the colours page on the sample costs against opening
+// the battle page.
 //
 // The lists: circles, N circles in "view"; lines, N rows of "vehicle";
 // colours, N/2 colours of "system" and N/2 rows of the table "hp";
@@ -32,6 +33,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -195,27 +197,30 @@ struct ListPage
     const char *name;
     const char *file;
     QByteArray (*generate)(int entries);
-    const char *mainPage; // the tab of PageControl0
-    const char *innerSheet; // of PageControl9, on the minimap page; nullptr: none
+    // The tab of PageControl0, then the inner pages that show the long
+    // lists, opened in turn as the player clicks their tabs (the colours
+    // page builds a list when its inner page is first shown).
+    std::array<const char *, 3> sheets;
     int button;
     std::function<void(QWidget *)> change;
 };
 
 const ListPage kListPages[] = {
-    { "Circles", "circles.xc", circlesFile, "TabSheet10", "TabSheet9_2", 15,
+    { "Circles", "circles.xc", circlesFile, { "TabSheet10", "TabSheet9_2" }, 15,
         [](QWidget *w) { toggleSpin(w, "Alp_SpnEdtMapCircle0", 80, 81); } },
-    { "Lines", "lines.xc", linesFile, "TabSheet10", "TabSheet9_3", 15,
+    { "Lines", "lines.xc", linesFile, { "TabSheet10", "TabSheet9_3" }, 15,
         [](QWidget *w) {
             if (QWidget *box = named<QWidget>(w, "sScrollBox11"))
                 toggleSpin(box, "Alp_SpnEdtMapLine0", 45, 46);
         } },
-    { "Colours", "colors.xc", colorsFile, "TabSheet11", nullptr, 19,
+    // "system" on TabSheet10_2, "hp" on TabSheet10_3.
+    { "Colours", "colors.xc", colorsFile, { "TabSheet11", "TabSheet10_2", "TabSheet10_3" }, 19,
         [](QWidget *w) {
             if (auto *edit = named<QLineEdit>(w, "Color_EditScrollBox80"))
                 edit->setText(
                     edit->text() == QLatin1String("1") ? QStringLiteral("2") : QStringLiteral("1"));
         } },
-    { "Transparency", "alpha.xc", alphaFile, "TabSheet12", nullptr, 20,
+    { "Transparency", "alpha.xc", alphaFile, { "TabSheet12" }, 20,
         [](QWidget *w) { toggleSpin(w, "Alpha_EditScrollBox260", 1, 2); } },
 };
 
@@ -258,17 +263,21 @@ private:
     QString m_programDir;
 };
 
-// Opens a main page (and an inner page of the minimap page) as the player
-// does, until the window has laid it out and painted it.
-void open(TPlindor_Form1 &window, const char *mainPage, const char *innerSheet = nullptr)
+// Opens a main page, then each inner page in turn, as the player does: each
+// on the page control that holds it, until the window has laid it out and
+// painted it.
+void open(TPlindor_Form1 &window, const std::array<const char *, 3> &sheets)
 {
-    auto *pages = named<QTabWidget>(&window, "PageControl0");
-    pages->setCurrentWidget(named<QWidget>(&window, mainPage));
-    if (innerSheet) {
-        auto *inner = named<QTabWidget>(&window, "PageControl9");
-        inner->setCurrentWidget(named<QWidget>(&window, innerSheet));
+    for (const char *name : sheets) {
+        QWidget *sheet = name ? named<QWidget>(&window, name) : nullptr;
+        for (QWidget *up = sheet ? sheet->parentWidget() : nullptr; up; up = up->parentWidget()) {
+            if (auto *pages = qobject_cast<QTabWidget *>(up)) {
+                pages->setCurrentWidget(sheet);
+                settle();
+                break;
+            }
+        }
     }
-    settle();
 }
 
 // The window of one page and size, opened once and kept for its Refresh and
@@ -297,7 +306,7 @@ TPlindor_Form1 &openedWindow(int pageIndex, int entries)
         kept.window = kept.folder->start();
         kept.page = pageIndex;
         kept.entries = entries;
-        open(*kept.window, page.mainPage, page.innerSheet);
+        open(*kept.window, page.sheets);
     }
     return *kept.window;
 }
@@ -310,7 +319,7 @@ void ListOpen(benchmark::State &state)
     for (auto _ : state) {
         std::unique_ptr<TPlindor_Form1> window = folder.start();
         const auto t0 = Clock::now();
-        open(*window, page.mainPage, page.innerSheet);
+        open(*window, page.sheets);
         state.SetIterationTime(seconds(Clock::now() - t0));
     }
     state.SetLabel(page.name);
@@ -368,12 +377,12 @@ void SampleColoursOverBattle(benchmark::State &state)
     for (auto _ : state) {
         std::unique_ptr<TPlindor_Form1> first = folder.start();
         auto t0 = Clock::now();
-        open(*first, "TabSheet2");
+        open(*first, { "TabSheet2" });
         battle += seconds(Clock::now() - t0);
         first.reset();
         std::unique_ptr<TPlindor_Form1> second = folder.start();
         t0 = Clock::now();
-        open(*second, "TabSheet11");
+        open(*second, { "TabSheet11" });
         const double took = seconds(Clock::now() - t0);
         colours += took;
         state.SetIterationTime(took);

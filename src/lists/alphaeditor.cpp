@@ -158,7 +158,7 @@ QGroupBox *buildNamedGroup(QWidget *box, int index)
     label->setBuddy(name);
     auto *help = new HelpImage(group);
     help->setObjectName(QStringLiteral("AlphaValueHelp"));
-    auto *layout = new QGridLayout(group);
+    QGridLayout *layout = ListGroups::createGrid(group);
     layout->addWidget(spin, 0, 0);
     layout->addWidget(label, 0, 1, Qt::AlignRight);
     layout->addWidget(name, 0, 2);
@@ -259,7 +259,7 @@ QGroupBox *buildRowGroup(QWidget *box, int index, int decimals)
         label->setObjectName(group->objectName() + QLatin1Char('_') + QLatin1String(key));
         return label;
     };
-    auto *layout = new QGridLayout(group);
+    QGridLayout *layout = ListGroups::createGrid(group);
     layout->addWidget(caption("Subst"), 0, 4);
     layout->addWidget(caption("Value"), 1, 0, Qt::AlignRight);
     layout->addWidget(spin, 1, 1);

@@ -5,8 +5,8 @@
 
 #include "config/colorlists.h"
 #include "config/configstate.h"
-#include "config/textplaces.h"
 #include "config/sectionfile.h"
+#include "config/textplaces.h"
 #include "sections/bindingservices.h"
 #include "sections/colorswatch.h"
 #include "sections/controlprops.h"
@@ -21,8 +21,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QToolButton>
+
+#include <iterator>
 
 namespace {
 
@@ -297,7 +300,7 @@ ValueGroup buildValueGroup(
     ValueGroup built;
     built.group = new QGroupBox;
     built.group->setObjectName(entryName("Color_GroupBox", boxName, index));
-    auto *layout = new QGridLayout(built.group);
+    QGridLayout *layout = ListGroups::createGrid(built.group);
     layout->setContentsMargins(12, 6, 12, 12);
     built.trio = ListControls::createColorTrio(built.group,
         entryName("Color_Value", boxName, index), entryName("Color_ValuePreview", boxName, index),
@@ -366,7 +369,7 @@ void showBoolean(QWidget *box, const QString &boxName, int index, const NamedCol
 }
 
 void showValue(QWidget *box, const QString &boxName, int index, const ValueListRow &list,
-    const QString &prefix, const NamedColor &entry, ConfigState &state)
+    const QString &prefix, const NamedColor &entry, const SubstitutionList &names)
 {
     ValueGroup value = findValueGroup(box, boxName, index);
     if (!value.group)
@@ -377,14 +380,10 @@ void showValue(QWidget *box, const QString &boxName, int index, const ValueListR
     value.group->setEnabled(!entry.commented);
     ListControls::showColorText(value.trio, entry.shown.text);
     value.trio.edit->setFixedWidth(qMax(kColorEditWidth, value.trio.edit->width()));
-    if (value.substEdit) {
-        const QString name = prefix + entry.key;
-        value.substEdit->setText(name);
-        if (!entry.commented)
-            state.ColorSubstList.add(name + QLatin1Char('=') + entry.shown.text);
-    }
+    if (value.substEdit)
+        value.substEdit->setText(prefix + entry.key);
     if (value.combo)
-        fillCombo(value.combo, value.trio.edit, value.trio.swatch, state.ColorSubstList);
+        fillCombo(value.combo, value.trio.edit, value.trio.swatch, names);
     markLoaded(value.group, true);
     ListShown::remember(value.trio.edit);
 }
@@ -399,14 +398,10 @@ void hideLeftovers(QWidget *box, int count)
     }
 }
 
-// Returns false when the file lacks the list.
-bool loadValueList(
-    const ValueListRow &list, QWidget *window, const TextPlaces &places, ConfigState &state)
+// Builds or refreshes the controls of a list of named values.
+void showValueList(QWidget *box, const ValueListRow &list, const NamedColorList &values,
+    const SubstitutionList &names)
 {
-    QWidget *box = findWidget(window, QLatin1String(list.box));
-    if (!box)
-        return false;
-    const NamedColorList values = readNamedColors(places, QLatin1String(list.name));
     const QString boxName = box->objectName();
     for (int i = 0; i < values.entries.size(); ++i) {
         const NamedColor &entry = values.entries.at(i);
@@ -417,11 +412,24 @@ bool loadValueList(
         } else {
             if (QCheckBox *other = boolBox(box, boxName, i))
                 markLoaded(other, false);
-            showValue(box, boxName, i, list, values.prefix, entry, state);
+            showValue(box, boxName, i, list, values.prefix, entry, names);
         }
     }
     hideLeftovers(box, int(values.entries.size()));
-    return values.found;
+}
+
+// The names for references a "def" list gives (none for the other lists):
+// its colours' names with the colour each stands for, commented entries and
+// switches left out.
+void addSubstitutions(
+    SubstitutionList &names, const ValueListRow &list, const NamedColorList &values)
+{
+    if (!list.named)
+        return;
+    for (const NamedColor &entry : values.entries) {
+        if (!entry.isBoolean && !entry.commented)
+            names.add(values.prefix + entry.key + QLatin1Char('=') + entry.shown.text);
+    }
 }
 
 // --- tables ----------------------------------------------------------------
@@ -456,7 +464,7 @@ TableGroup buildTableGroup(QWidget *box, const QString &boxName, int index)
     TableGroup built;
     built.group = new QGroupBox;
     built.group->setObjectName(entryName("Color_GroupBox", boxName, index));
-    auto *layout = new QGridLayout(built.group);
+    QGridLayout *layout = ListGroups::createGrid(built.group);
     layout->setContentsMargins(12, 6, 12, 12);
 
     built.threshold = new QLineEdit(built.group);
@@ -493,13 +501,9 @@ TableGroup buildTableGroup(QWidget *box, const QString &boxName, int index)
     return built;
 }
 
-void loadTable(
-    const TableRow &table, QWidget *window, const TextPlaces &places, const SubstitutionList &names)
+// Builds or refreshes the controls of a threshold table.
+void showTable(QWidget *box, const ColorTable &rows, const SubstitutionList &names)
 {
-    QWidget *box = findWidget(window, QLatin1String(table.box));
-    if (!box)
-        return;
-    const ColorTable rows = readColorTable(places, QLatin1String(table.name));
     const QString boxName = box->objectName();
     for (int i = 0; i < rows.rows.size(); ++i) {
         const ColorTableRow &row = rows.rows.at(i);
@@ -518,6 +522,105 @@ void loadTable(
     }
     hideLeftovers(box, int(rows.rows.size()));
 }
+
+// --- lists built when first shown -------------------------------------------
+
+// True when each page control above `box` shows the page that holds it, so
+// that the box is shown whenever its main page is.
+bool onShownPages(const QWidget *box)
+{
+    const QWidget *child = box;
+    for (const QWidget *up = box->parentWidget(); up; child = up, up = up->parentWidget()) {
+        const auto *pages = qobject_cast<const QStackedWidget *>(up);
+        if (pages && pages->currentWidget() != child)
+            return false;
+    }
+    return true;
+}
+
+// A list's controls are built when its scroll box is first shown, that is
+// when the player first opens its inner page: opening the colours page then
+// builds the lists of the pages it shows, not all of them. Until then each
+// load keeps here what the list is to show, the colours file as that load
+// read it and the names for references of that load, so that a list first
+// shown after a refresh, a save or a folder change shows the file as the
+// page's other lists do; a save has nothing of a list not built to write.
+class ListSource final : public QObject
+{
+public:
+    // The source of the list on `box`, made on first use.
+    static ListSource *of(QWidget *box)
+    {
+        auto *source = static_cast<ListSource *>(
+            box->findChild<QObject *>(objectNameOf(), Qt::FindDirectChildrenOnly));
+        return source ? source : new ListSource(box);
+    }
+
+    QWidget *box() const { return m_box; }
+    bool built() const { return m_built; }
+
+    // What a named values' list shows, already read for its page's tab.
+    void keep(const ValueListRow &list, NamedColorList values, const SubstitutionList &names)
+    {
+        m_valueList = &list;
+        m_values = std::move(values);
+        m_names = names;
+    }
+    // What a table shows, read from `lines` when it is built.
+    void keep(const TableRow &table, const QStringList &lines, const SubstitutionList &names)
+    {
+        m_table = &table;
+        m_lines = lines;
+        m_names = names;
+    }
+
+    // Builds the list from what the last load kept; nothing when no load
+    // has kept anything yet.
+    void build()
+    {
+        if (m_built || (!m_valueList && !m_table))
+            return;
+        m_built = true;
+        m_box->removeEventFilter(this);
+        if (m_valueList)
+            showValueList(m_box, *m_valueList, m_values, m_names);
+        else
+            showTable(m_box, readColorTable(m_lines, QLatin1String(m_table->name)), m_names);
+        // From now on each load refreshes the controls themselves.
+        m_values = NamedColorList();
+        m_lines.clear();
+        m_names.clear();
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // A list shown during a load or a save is built at the load's end.
+        if (watched == m_box && event->type() == QEvent::Show && !m_built && !g_busy) {
+            const ListBusyGuard busy(g_busy);
+            build();
+        }
+        return false;
+    }
+
+private:
+    explicit ListSource(QWidget *box)
+        : QObject(box)
+        , m_box(box)
+    {
+        setObjectName(objectNameOf());
+        box->installEventFilter(this);
+    }
+
+    static QString objectNameOf() { return QStringLiteral("plindorColorListSource"); }
+
+    QWidget *m_box;
+    bool m_built = false;
+    const ValueListRow *m_valueList = nullptr;
+    const TableRow *m_table = nullptr;
+    NamedColorList m_values;
+    QStringList m_lines;
+    SubstitutionList m_names;
+};
 
 // --- saving ----------------------------------------------------------------
 
@@ -593,12 +696,33 @@ void LoadSectionColors(QWidget *window, ConfigState &state)
     g_fileName = section.FileName;
     if (!section.load(state.ConfigDir))
         section.Lines.clear();
+
+    // Every list of named values is read, for its page's tab and, on the
+    // "def" pages, for the names for references; the names are all known
+    // before any list that offers them is built or refreshed.
+    QVector<NamedColorList> values;
+    values.reserve(std::size(kValueLists));
     state.ColorSubstList.clear();
     // The file's structure is found once for all its lists.
     const TextPlaces places(joinListText(section.Lines));
     for (const ValueListRow &list : kValueLists) {
-        const bool found = loadValueList(list, window, places, state);
-        showSheet(window, list.tabSheet, found);
+        values.append(readNamedColors(places, QLatin1String(list.name)));
+        addSubstitutions(state.ColorSubstList, list, values.constLast());
+    }
+    QVector<ListSource *> toBuild;
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        const ValueListRow &list = kValueLists[i];
+        showSheet(window, list.tabSheet, values[i].found);
+        QWidget *box = findWidget(window, QLatin1String(list.box));
+        if (!box)
+            continue;
+        ListSource *source = ListSource::of(box);
+        if (source->built()) {
+            showValueList(box, list, values[i], state.ColorSubstList);
+        } else {
+            source->keep(list, std::move(values[i]), state.ColorSubstList);
+            toBuild.append(source);
+        }
     }
     bool anyDef = false;
     for (const char *sheet : kDefSheets)
@@ -609,8 +733,24 @@ void LoadSectionColors(QWidget *window, ConfigState &state)
         if (QTabWidget *pageControl10 = pageControlOf(groups))
             pageControl10->setCurrentWidget(groups);
     }
-    for (const TableRow &table : kTables)
-        loadTable(table, window, places, state.ColorSubstList);
+    for (const TableRow &table : kTables) {
+        QWidget *box = findWidget(window, QLatin1String(table.box));
+        if (!box)
+            continue;
+        ListSource *source = ListSource::of(box);
+        if (source->built()) {
+            showTable(box, readColorTable(places, QLatin1String(table.name)), state.ColorSubstList);
+        } else {
+            source->keep(table, section.Lines, state.ColorSubstList);
+            toBuild.append(source);
+        }
+    }
+    // The lists on the pages the window shows now, or shows as soon as it
+    // gets to its events (those of a page being opened), are built at once.
+    for (ListSource *source : std::as_const(toBuild)) {
+        if (onShownPages(source->box()))
+            source->build();
+    }
 }
 
 void ReadColorSubstitutions(ConfigState &state)
@@ -618,14 +758,9 @@ void ReadColorSubstitutions(ConfigState &state)
     state.ColorSubstList.clear();
     const TextPlaces places(joinListText(state.section(SectionId::Colors).Lines));
     for (const ValueListRow &list : kValueLists) {
-        if (!list.named)
-            continue;
-        const NamedColorList values = readNamedColors(places, QLatin1String(list.name));
-        for (const NamedColor &entry : values.entries) {
-            if (!entry.isBoolean && !entry.commented)
-                state.ColorSubstList.add(
-                    values.prefix + entry.key + QLatin1Char('=') + entry.shown.text);
-        }
+        if (list.named)
+            addSubstitutions(
+                state.ColorSubstList, list, readNamedColors(places, QLatin1String(list.name)));
     }
 }
 

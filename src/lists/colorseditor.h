@@ -21,14 +21,18 @@ struct ConfigState;
 //  - a true/false value is the check box Color_Bool<B><i>;
 //  - a table row is the group Color_GroupBox<B><i> with the threshold edit
 //    Color_Edit<B><i>, the colour trio and the combo.
-// Controls are built by the first load that meets their index and only
-// refreshed afterwards; an entry the file no longer has is hidden and never
-// saved. A list whose block the file lacks hides its inner page (the "def"
-// pages and the colour groups' pages); when all three "def" pages are
-// hidden, TabSheet10_1 is hidden too and TabSheet10_2 shown.
+// A list's controls are built when its scroll box is first shown (the player
+// opens its inner page), from the colours file as the last load read it,
+// and only refreshed afterwards; an entry the file no longer has is hidden
+// and never saved. A list not built yet has no controls: a load only keeps
+// what it is to show, and a save writes nothing of it. A list whose block
+// the file lacks hides its inner page (the "def" pages and the colour
+// groups' pages); when all three "def" pages are hidden, TabSheet10_1 is
+// hidden too and TabSheet10_2 shown.
 
-// Reads the colours file again and builds or refreshes the whole page below
-// `window`; fills state.ColorSubstList with the "def" lists' names.
+// Reads the colours file again, refreshes the lists already built below
+// `window` and builds those its pages show now; fills state.ColorSubstList
+// with the "def" lists' names, built or not.
 void LoadSectionColors(QWidget *window, ConfigState &state);
 // Fills state.ColorSubstList with the "def" lists' names from the colours
 // file's lines already read (state.section(SectionId::Colors).Lines), as a

@@ -2,6 +2,8 @@
 
 #include "sections/controlprops.h"
 
+#include <QCoreApplication>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHash>
 #include <QPointer>
@@ -19,6 +21,23 @@ constexpr int kBlockSize = 64;
 
 const char *const kOrder = "plindorEntryOrder";
 const char *const kSpacing = "plindorEntrySpacing";
+// Kept on a list's area: how many items of its layout the controls put at
+// the top take (each control and the gap below it).
+const char *const kTopItems = "plindorTopItems";
+
+// Gives `widget` the layout `layout` (which has no widget yet) without
+// asking the window to lay the widget out at its next turn: a widget's
+// layout is laid out anyway when the widget is shown, and the request would
+// be one more event waiting for a widget that is not shown yet (see
+// appendEntry()).
+void setQuietLayout(QWidget *widget, QLayout *layout)
+{
+    // Invalidated while it belongs to no widget, the layout counts as
+    // waiting for its next pass without asking for one; set on the widget,
+    // it then asks for none either.
+    layout->invalidate();
+    widget->setLayout(layout);
+}
 
 // A block of consecutive entries of a list, one under the other.
 class EntryBlock final : public QWidget
@@ -27,9 +46,10 @@ public:
     explicit EntryBlock(QWidget *area)
         : QWidget(area)
     {
-        auto *layout = new QVBoxLayout(this);
+        auto *layout = new QVBoxLayout;
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(area->property(kSpacing).toInt());
+        setQuietLayout(this, layout);
     }
 
     QVBoxLayout *entryLayout() const { return static_cast<QVBoxLayout *>(layout()); }
@@ -60,21 +80,18 @@ struct Blocks
 {
     explicit Blocks(QWidget *area)
         : layout(listLayout(area))
-    {
         // Blocks follow the controls at the top and end before the stretch.
-        last = layout->count() - 2;
-        first = last + 1;
-        while (first > 0 && blockOf(layout->itemAt(first - 1)))
-            --first;
-    }
+        , first(area->property(kTopItems).toInt())
+        , last(layout->count() - 2)
+    { }
 
     int size() const { return last - first + 1; }
     EntryBlock *at(int i) const { return blockOf(layout->itemAt(first + i)); }
     EntryBlock *back() const { return size() > 0 ? at(size() - 1) : nullptr; }
 
     QVBoxLayout *layout;
-    int first = 0;
-    int last = -1;
+    int first;
+    int last;
 };
 
 EntryBlock *appendBlock(QWidget *area)
@@ -189,8 +206,17 @@ void putInBlock(
 void appendEntry(QWidget *area, QWidget *entry, Qt::Alignment alignment)
 {
     EntryBlock *block = Blocks(area).back();
-    if (!block || block->count() >= kBlockSize)
+    if (!block || block->count() >= kBlockSize) {
+        // Every new widget waits to be polished at the window's next turn,
+        // and every further event posted to a widget that still waits makes
+        // the toolkit look through all events waiting, to merge it with one
+        // of the same kind: a list of thousands of entries built or shown
+        // in one go would cost time growing with the square of its entries.
+        // The entries of each full block are polished here instead (as the
+        // window would do next), so that at most a block's entries wait.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::PolishRequest);
         block = appendBlock(area);
+    }
     putInBlock(area, block, block->count(), entry, alignment);
 }
 
@@ -243,6 +269,13 @@ QWidget *findEntry(QWidget *scrollBox, const QString &name)
 QGroupBox *findGroup(QWidget *scrollBox, const QString &name)
 {
     return qobject_cast<QGroupBox *>(findEntry(scrollBox, name));
+}
+
+QGridLayout *createGrid(QWidget *group)
+{
+    auto *grid = new QGridLayout;
+    setQuietLayout(group, grid);
+    return grid;
 }
 
 QGroupBox *appendGroup(QWidget *scrollBox, const QString &name)
@@ -360,6 +393,7 @@ void insertAtTop(QWidget *scrollBox, QWidget *control)
     control->setParent(area);
     layout->insertWidget(0, control, 0, Qt::AlignLeft);
     layout->insertSpacing(1, 6);
+    area->setProperty(kTopItems, area->property(kTopItems).toInt() + 2);
     EntryIndex::of(area)->add(control);
 }
 

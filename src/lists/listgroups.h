@@ -3,6 +3,7 @@
 #include <QString>
 #include <QWidget>
 
+class QGridLayout;
 class QGroupBox;
 class QObject;
 
@@ -20,7 +21,10 @@ class QObject;
 //
 // How the next editor uses it, for entry n of a list on scroll box `box`:
 //     QGroupBox *group = ListGroups::findGroup(box, name + QString::number(n));
-//     if (!group) { group = ListGroups::appendGroup(box, name + QString::number(n)); build it; }
+//     if (!group) {
+//         group = ListGroups::appendGroup(box, name + QString::number(n));
+//         QGridLayout *grid = ListGroups::createGrid(group); build it;
+//     }
 //     put the entry's values in; ListShown::remember(...) each value control;
 //     ListGroups::showEntry(group, true)
 // then ListGroups::hideGroupsFrom(box, name, count) for the entries the file
@@ -46,6 +50,9 @@ QWidget *findEntry(QWidget *scrollBox, const QString &name);
 QGroupBox *findGroup(QWidget *scrollBox, const QString &name);
 // A new, empty group box of that name below the scroll box's last group.
 QGroupBox *appendGroup(QWidget *scrollBox, const QString &name);
+// The grid layout of a new group, before the group is first shown: the
+// window lays the group out when it shows it, and not before.
+QGridLayout *createGrid(QWidget *group);
 
 // Shows or hides an entry: an entry of the file is shown, a leftover of a
 // longer list (or of another configuration) hidden, so that no control

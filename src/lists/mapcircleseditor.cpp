@@ -114,7 +114,7 @@ QGroupBox *createGroup(QWidget *scrollBox, int n)
     const QString name = kGroupWord + QString::number(n);
     QGroupBox *group = ListGroups::appendGroup(scrollBox, name);
     group->setTitle(text("Circle") + QLatin1Char(' ') + QString::number(n + 1));
-    auto *grid = new QGridLayout(group);
+    QGridLayout *grid = ListGroups::createGrid(group);
     grid->setColumnStretch(3, 1);
 
     auto *enabled = new QCheckBox(text("Enable"), group);

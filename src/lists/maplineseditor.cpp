@@ -169,7 +169,7 @@ QGroupBox *createDefinitionGroup(QWidget *box, int n)
 {
     const QString name = kGroupWord + QString::number(n);
     QGroupBox *group = ListGroups::appendGroup(box, name);
-    auto *grid = new QGridLayout(group);
+    QGridLayout *grid = ListGroups::createGrid(group);
     grid->setColumnStretch(4, 1);
 
     auto *enabled = new QCheckBox(text(QStringLiteral("On")), group);
@@ -310,7 +310,7 @@ QGroupBox *createRowGroup(QWidget *box, QWidget *definitionsBox, int n)
 {
     const QString name = kGroupWord + QString::number(n);
     QGroupBox *group = ListGroups::appendGroup(box, name);
-    auto *grid = new QGridLayout(group);
+    QGridLayout *grid = ListGroups::createGrid(group);
     grid->setColumnStretch(2, 1);
 
     auto *path = new QLineEdit(group);

@@ -85,6 +85,27 @@ struct Page
             TestSupport::fixturePath(QStringLiteral("lists/colors_messy.xc"))));
     }
     void load() { LoadSectionColors(window.get(), state); }
+    // Opens every inner page the page shows, as the player would, then goes
+    // back to the pages shown before: a list is built when first shown.
+    void openInnerPages()
+    {
+        window->show();
+        auto *outer = control<QTabWidget>(QStringLiteral("PageControl10"));
+        const int outerShown = outer->currentIndex();
+        for (int i = 0; i < outer->count(); ++i) {
+            if (!outer->isTabVisible(i))
+                continue;
+            outer->setCurrentIndex(i);
+            auto *inner = outer->widget(i)->findChild<QTabWidget *>();
+            const int innerShown = inner->currentIndex();
+            for (int j = 0; j < inner->count(); ++j) {
+                if (inner->isTabVisible(j))
+                    inner->setCurrentIndex(j);
+            }
+            inner->setCurrentIndex(innerShown);
+        }
+        outer->setCurrentIndex(outerShown);
+    }
     bool save(QString *error = nullptr) { return SaveSectionColors(window.get(), state, error); }
 
     template <class T> T *control(const QString &name) const
@@ -118,6 +139,7 @@ TEST(ColorsPage, BuildsOneControlPerEntryAndFillsTheNames)
     Page page;
     page.writeFixture();
     page.load();
+    page.openInnerPages();
 
     auto *al = page.control<QLineEdit>("Color_ValueScrollBox10");
     ASSERT_NE(al, nullptr);
@@ -156,6 +178,7 @@ TEST(ColorsPage, AnUntouchedSaveLeavesTheFileAndOneEditChangesItsToken)
     page.writeFixture();
     const QByteArray original = page.bytes();
     page.load();
+    page.openInnerPages();
     ASSERT_TRUE(page.save());
     EXPECT_EQ(page.bytes(), original);
 
@@ -182,6 +205,7 @@ TEST(ColorsPage, AComboChoiceWritesAReferenceAndSelectChangesNothing)
     page.writeFixture();
     const QByteArray original = page.bytes();
     page.load();
+    page.openInnerPages();
 
     auto *combo = page.control<QComboBox>("Color_SubStrValueScrollBox41");
     auto *edit = page.control<QLineEdit>("Color_ValueScrollBox41");
@@ -205,6 +229,7 @@ TEST(ColorsPage, AKeyInsertedOutsideTheProgramThenRefreshAndSaveCorruptsNothing)
     Page page;
     page.writeFixture();
     page.load();
+    page.openInnerPages();
     const QByteArray inserted = replaced(page.bytes(), "\"en\": \"0xF50800\",",
         "\"new\": \"0x000000\",\r\n    \"en\": \"0xF50800\",");
     page.write(inserted);
@@ -222,6 +247,7 @@ TEST(ColorsPage, ARowGoneFromTheFileIsHiddenAndNeverWritten)
     Page page;
     page.writeFixture();
     page.load();
+    page.openInnerPages();
     const QByteArray shorter
         = replaced(page.bytes(), "      { \"value\": 1001, \"color\": \"0xFFCC22\" }\r\n", "");
     page.write(shorter);
@@ -249,6 +275,7 @@ TEST(ColorsPage, MissingDefListsHideTheirPagesAndDisableEveryCombo)
     EXPECT_EQ(page.control<QTabWidget>("PageControl10")->currentWidget()->objectName(),
         QStringLiteral("TabSheet10_2"));
     EXPECT_TRUE(page.state.ColorSubstList.isEmpty());
+    page.openInnerPages();
     EXPECT_FALSE(page.control<QComboBox>("Color_SubStrValueScrollBox40")->isEnabled());
     EXPECT_FALSE(page.control<QComboBox>("Color_SubStrValueScrollBox80")->isEnabled());
 
@@ -265,6 +292,7 @@ TEST(ColorsPage, PointingAtAValueShowsItsListsHelpWithTheKey)
     Page page;
     page.writeFixture();
     page.load();
+    page.openInnerPages();
     QString shown;
     bindingServices().hintText = [](const QString &section, const QString &key) {
         return section == QLatin1String("Hint") && key == QLatin1String("ScrollBox4")
@@ -288,6 +316,7 @@ TEST(ColorsPage, ListsAreReadWholeAndEachValueIsWrittenOverItsOwnToken)
         TestSupport::readBytes(TestSupport::fixturePath(QStringLiteral("lists/colors_real.xc"))));
     const QByteArray original = page.bytes();
     page.load();
+    page.openInnerPages();
 
     auto edit = [&page](const char *name) { return page.control<QLineEdit>(QLatin1String(name)); };
     const char *const system[] = { "def.ally", "def.ally", "def.enemy", "#990000", "def.lit" };
@@ -341,6 +370,7 @@ TEST(ColorsPage, NamedListsOutsideDefAreNamedWithoutDef)
                "      \"c\": \"0x000000\"\n    }\n  }\n}\n");
     const QByteArray original = page.bytes();
     page.load();
+    page.openInnerPages();
     ASSERT_NE(page.control<QLineEdit>("Color_SubstEditScrollBox20"), nullptr);
     ASSERT_NE(page.control<QComboBox>("Color_SubStrValueScrollBox42"), nullptr);
     EXPECT_EQ(page.control<QLineEdit>("Color_SubstEditScrollBox20")->text(),
@@ -358,4 +388,44 @@ TEST(ColorsPage, NamedListsOutsideDefAreNamedWithoutDef)
     ASSERT_TRUE(page.save());
     EXPECT_EQ(
         page.bytes(), replaced(original, "\"c\": \"0x000000\"", "\"c\": ${\"colorRating.good\"}"));
+}
+
+// A list is built when its page is first shown. A page a load shows (the
+// colour groups, once the file has no "def" lists) gets the list of that
+// load, whose names the combos offer: here none.
+TEST(ColorsPage, AListALoadShowsIsBuiltFromThatLoad)
+{
+    Page page;
+    page.writeFixture();
+    page.window->show();
+    page.load();
+    ASSERT_NE(page.control<QLineEdit>("Color_ValueScrollBox10"), nullptr);
+    EXPECT_EQ(page.control<QLineEdit>("Color_ValueScrollBox40"), nullptr);
+    EXPECT_EQ(page.control<QLineEdit>("Color_EditScrollBox80"), nullptr);
+
+    page.write("{\r\n  \"colors\": {\r\n    \"system\": {\r\n      \"ally_alive\": "
+               "\"0x123456\"\r\n    },\r\n"
+               "    \"hp\": [\r\n      { \"value\": 7, \"color\": \"0xFFFFFF\" }\r\n    ]\r\n  "
+               "}\r\n}\r\n");
+    page.load();
+    EXPECT_EQ(page.control<QTabWidget>("PageControl10")->currentWidget()->objectName(),
+        QStringLiteral("TabSheet10_2"));
+    auto *allyAlive = page.control<QLineEdit>("Color_ValueScrollBox40");
+    ASSERT_NE(allyAlive, nullptr);
+    EXPECT_EQ(allyAlive->text(), QStringLiteral("#123456"));
+    EXPECT_FALSE(page.control<QComboBox>("Color_SubStrValueScrollBox40")->isEnabled());
+    EXPECT_EQ(page.control<QLineEdit>("Color_ValueScrollBox41"), nullptr);
+    // The table, opened now, shows this load's row too.
+    EXPECT_EQ(page.control<QLineEdit>("Color_EditScrollBox80"), nullptr);
+    page.control<QTabWidget>("PageControl10")
+        ->setCurrentWidget(page.control<QWidget>("TabSheet10_3"));
+    ASSERT_NE(page.control<QLineEdit>("Color_EditScrollBox80"), nullptr);
+    EXPECT_EQ(page.control<QLineEdit>("Color_EditScrollBox80")->text(), QStringLiteral("7"));
+    EXPECT_EQ(page.control<QLineEdit>("Color_EditScrollBox81"), nullptr);
+
+    // A save of the page writes only what was changed on the lists shown.
+    const QByteArray before = page.bytes();
+    page.control<QLineEdit>("Color_EditScrollBox80")->setText(QStringLiteral("8"));
+    ASSERT_TRUE(page.save());
+    EXPECT_EQ(page.bytes(), replaced(before, "\"value\": 7,", "\"value\": 8,"));
 }

@@ -6,10 +6,12 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
+#include <initializer_list>
 #include <memory>
 
 // The real main window, in English, on a scratch copy of the sample XVM
@@ -19,8 +21,10 @@ class SampleWindow
 {
 public:
     // Unless `allPagesBuilt` is false, every main page is built before the
-    // load sequence, as if each had been opened.
-    explicit SampleWindow(bool allPagesBuilt = true)
+    // load sequence, as if each had been opened. With `shown`, the window is
+    // shown (off screen), which runs the load sequence, and each page opened
+    // after is shown as to the player; else the load sequence runs without it.
+    explicit SampleWindow(bool allPagesBuilt = true, bool shown = false)
     {
         const QString programDir = m_dir.filePath(QStringLiteral("program"));
         m_configDir = m_dir.filePath(QStringLiteral("xvm/default/"));
@@ -40,7 +44,10 @@ public:
         window = std::make_unique<TPlindor_Form1>(std::move(setup));
         if (allPagesBuilt)
             window->buildAllPages();
-        window->PreShowForm();
+        if (shown)
+            window->show();
+        else
+            window->PreShowForm();
     }
 
     template <typename W> W *control(const char *name) const
@@ -50,6 +57,23 @@ public:
     void showInnerPage(const char *pageControl, const char *sheet) const
     {
         control<QTabWidget>(pageControl)->setCurrentWidget(control<QWidget>(sheet));
+    }
+    // Opens the tab sheets in turn, each on the page control that holds it,
+    // as the player clicks their tabs; after each the window gets to the
+    // events the change posted (a page built on opening shows its contents).
+    void open(std::initializer_list<const char *> sheets) const
+    {
+        for (const char *name : sheets) {
+            QWidget *sheet = control<QWidget>(name);
+            for (QWidget *up = sheet ? sheet->parentWidget() : nullptr; up;
+                 up = up->parentWidget()) {
+                if (auto *pageControl = qobject_cast<QTabWidget *>(up)) {
+                    pageControl->setCurrentWidget(sheet);
+                    break;
+                }
+            }
+            QCoreApplication::sendPostedEvents();
+        }
     }
     void press(const char *button) const { control<QAbstractButton>(button)->click(); }
     QString configDir() const { return m_configDir; }

@@ -35,7 +35,19 @@ struct ShorterList
     const char *box;
     const char *leftover;
     const char *kept;
+    // The pages that show the list, opened in turn before it is read (a
+    // colours list is built when its page is first shown); none: the list
+    // is built by the load.
+    const char *listPages[2] = {};
 };
+
+void openListPages(const SampleWindow &w, const ShorterList &c)
+{
+    for (const char *sheet : c.listPages) {
+        if (sheet)
+            w.open({ sheet });
+    }
+}
 
 // clang-format off
 const ShorterList kShorterLists[] = {
@@ -49,7 +61,8 @@ const ShorterList kShorterLists[] = {
      15, "PageControl9", "TabSheet9_3", "sScrollBox12", "MapLine1", "MapLine0"},
     {"ColourTable", "colors.xc",
      "      { \"value\": 9999, \"color\": ${\"def.colorHP.above_average\"} }\n",
-     19, nullptr, nullptr, "ScrollBox8", "Color_GroupBoxScrollBox83", "Color_GroupBoxScrollBox82"},
+     19, nullptr, nullptr, "ScrollBox8", "Color_GroupBoxScrollBox83", "Color_GroupBoxScrollBox82",
+     {"TabSheet11", "TabSheet10_3"}},
     {"TransparencyNames", "alpha.xc",
      "      \"above_average\": \"0\",\n",
      20, nullptr, nullptr, "ScrollBox24", "sGroupBoxScrollBox245", "sGroupBoxScrollBox244"},
@@ -104,8 +117,9 @@ TEST(ListPages, ARefreshHidesTheGroupOfAnEntryRemovedOutside)
 {
     for (const ShorterList &c : kShorterLists) {
         SCOPED_TRACE(c.name);
-        SampleWindow w;
+        SampleWindow w(true, true);
         ASSERT_TRUE(w.copied);
+        openListPages(w, c);
         expectShown(w, c, true);
         w.write(c.file, withoutLine(w.bytes(c.file), c.removed));
         if (c.pageControl)
@@ -117,8 +131,10 @@ TEST(ListPages, ARefreshHidesTheGroupOfAnEntryRemovedOutside)
 
 TEST(ListPages, AFolderChangeHidesTheGroupsTheNewFilesDoNotHold)
 {
-    SampleWindow w;
+    SampleWindow w(true, true);
     ASSERT_TRUE(w.copied);
+    for (const ShorterList &c : kShorterLists)
+        openListPages(w, c);
     QTemporaryDir other;
     ASSERT_TRUE(TestSupport::copyTree(TestSupport::sampleXvmDir(), other.path()));
     const QString configDir = other.filePath(QStringLiteral("default/"));
@@ -206,8 +222,9 @@ TEST(CirclesPage, ASwitchAfterTheListIsTheObjectsOwn)
 
 TEST(ColorsPage, APickedNamesSwatchKeepsItsColourWhenItsEditIsLeft)
 {
-    SampleWindow w;
+    SampleWindow w(true, true);
     ASSERT_TRUE(w.copied);
+    w.open({ "TabSheet11", "TabSheet10_2" });
     const QByteArray before = w.bytes("colors.xc");
     auto *edit = w.control<QLineEdit>("Color_ValueScrollBox40");
     auto *swatch = w.control<ColorSwatch>("Color_ValuePreviewScrollBox40");
@@ -235,8 +252,9 @@ TEST(ColorsPage, ARefreshAfterAPickShowsEveryReferenceWhole)
 {
     for (const bool saved : { false, true }) {
         SCOPED_TRACE(saved ? "PickSavedThenPutBackOutside" : "PickAlone");
-        SampleWindow w;
+        SampleWindow w(true, true);
         ASSERT_TRUE(w.copied);
+        w.open({ "TabSheet11", "TabSheet10_3", "TabSheet10_3_3" });
         const QByteArray original = w.bytes("colors.xc");
         auto *edit = w.control<QLineEdit>("Color_ValueScrollBox104");
         auto *combo = w.control<QComboBox>("Color_SubStrValueScrollBox104");
