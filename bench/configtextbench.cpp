@@ -116,7 +116,7 @@ BENCHMARK(LoadAndSaveSection)->Arg(10000)->UseManualTime()->Unit(benchmark::kMic
 class NullObserver final : public LocationObserver
 {
 public:
-    void showWarning(const QString &) override { }
+    void showWarning(const QString &, const QString &) override { }
     void fileLoading(const QString &) override { }
     void hideTab(const QString &) override { }
     void showTab(const QString &) override { }

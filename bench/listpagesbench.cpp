@@ -16,14 +16,14 @@
 // Built with -DPLINDOR_BUILD_BENCH=ON; a single run of 10,000 entries takes
 // seconds, so --benchmark_min_time=3 gives the 1,000-entry runs a few rounds.
 
+#include "benchsupport.h"
+
 #include "shell/plindorapplication.h"
-#include "shell/shellprompts.h"
 #include "shell/tplindor_form1.h"
 
 #include "sections/decimalspinedit.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QLineEdit>
 #include <QMap>
@@ -43,39 +43,10 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double seconds(Clock::duration d)
-{
-    return std::chrono::duration<double>(d).count();
-}
-
-class SilentPrompts final : public ShellPrompts
-{
-public:
-    std::optional<FolderChoice> askFolder(
-        QWidget *, const IniFile &, const QString &, bool, const QString &) override
-    {
-        return std::nullopt;
-    }
-    void message(QWidget *, const QString &, const QString &, Icon) override { }
-    bool question(QWidget *, const QString &, const QString &, Icon) override { return false; }
-    void openExternal(const QUrl &) override { }
-    bool startDetached(const QString &) override { return false; }
-};
-
-bool copyTree(const QString &from, const QString &to)
-{
-    QDirIterator it(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString target = to + path.mid(from.size());
-        QDir().mkpath(QFileInfo(target).absolutePath());
-        if (!QFile::copy(path, target))
-            return false;
-    }
-    return true;
-}
+using BenchSupport::Clock;
+using BenchSupport::copyTree;
+using BenchSupport::seconds;
+using BenchSupport::SilentPrompts;
 
 void writeFile(const QString &path, const QByteArray &bytes)
 {
