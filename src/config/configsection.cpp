@@ -30,14 +30,17 @@ bool ConfigSection::load(const QString &configDir, QString *error)
     return true;
 }
 
-bool ConfigSection::save(const QString &configDir, QString *error)
+bool ConfigSection::save(const QString &configDir, QString *error, SectionFile::Problem *problem)
 {
     if (!hasFileName(FileName, error))
         return false;
     SectionFile::WriteGuard guard;
     guard.unchangedSince = Stamp;
-    if (!SectionFile::save(configDir + FileName, Lines, Encoding, error, Ends, &guard))
+    if (!SectionFile::save(configDir + FileName, Lines, Encoding, error, Ends, &guard)) {
+        if (problem)
+            *problem = guard.problem;
         return false;
+    }
     Stamp = std::move(guard.written);
     return true;
 }

@@ -26,9 +26,10 @@ struct ConfigSection
     bool load(const QString &configDir, QString *error = nullptr);
     // Writes Lines whole to ConfigDir + FileName in the encoding it was read in,
     // atomically, and only while the file is still the one load() read or the
-    // last save() wrote (when there was one). False (with `error`) when
-    // nothing could be written.
-    bool save(const QString &configDir, QString *error = nullptr);
+    // last save() wrote (when there was one). False (with `error`, and why
+    // in `problem`) when nothing could be written.
+    bool save(const QString &configDir, QString *error = nullptr,
+        SectionFile::Problem *problem = nullptr);
 
     // Sizes the slots and scratch strings anew, every slot -1.
     void resetSlots(int slotCount, int scratchCount);

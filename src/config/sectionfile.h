@@ -58,6 +58,10 @@ namespace SectionFile {
 // Far above any real configuration (a large one holds a few hundred kB).
 constexpr qint64 kSizeLimit = qint64(64) << 20;
 
+// How often a save makes its changes again on a file another program wrote
+// between the save's read and its write, before it gives up.
+constexpr int kSaveAttempts = 5;
+
 // What went wrong with a file, or with values a save could not write into it.
 enum class Problem {
     Missing, // the file (or, for a write, its folder) does not exist

@@ -130,25 +130,33 @@ bool VehicleNamesModel::save(ConfigSection &section, const QString &configDir, Q
         return fail(QStringLiteral("No file is referenced for this section."));
 
     // Read afresh; the file keeps its encoding and every line its line end.
-    ConfigSection file;
-    file.FileName = section.FileName;
+    // When another program writes the file between this read and the write,
+    // the changes are made again on the file as it left it.
     QString problem;
-    if (!file.load(configDir, &problem))
-        return fail(problem);
-    // Another program writing the file half-way: nothing is built on it.
-    if (BracketBalance::readsAsCutShort(file.Lines, section.Lines))
-        return fail(SectionFile::problemMessage(path, SectionFile::Problem::BeingWritten));
-    const int changed = writeChanges(file.Lines);
-    if (changed < 0)
-        return fail(sectionKey() + QLatin1String(" is no longer in the file."));
-    if (changed == 0)
-        return true;
-    if (!file.save(configDir, &problem))
-        return fail(problem);
-    section.Lines = file.Lines;
-    section.Encoding = file.Encoding;
-    section.Ends = file.Ends;
-    return true;
+    for (int attempt = 1;; ++attempt) {
+        ConfigSection file;
+        file.FileName = section.FileName;
+        if (!file.load(configDir, &problem))
+            return fail(problem);
+        // Another program writing the file half-way: nothing is built on it.
+        if (BracketBalance::readsAsCutShort(file.Lines, section.Lines))
+            return fail(SectionFile::problemMessage(path, SectionFile::Problem::BeingWritten));
+        const int changed = writeChanges(file.Lines);
+        if (changed < 0)
+            return fail(sectionKey() + QLatin1String(" is no longer in the file."));
+        if (changed == 0)
+            return true;
+        SectionFile::Problem why = SectionFile::Problem::NotWritten;
+        if (file.save(configDir, &problem, &why)) {
+            section.Lines = file.Lines;
+            section.Encoding = file.Encoding;
+            section.Ends = file.Ends;
+            section.Stamp = file.Stamp;
+            return true;
+        }
+        if (why != SectionFile::Problem::Changed || attempt == SectionFile::kSaveAttempts)
+            return fail(problem);
+    }
 }
 
 std::optional<VehicleNamesModel::Cell> VehicleNamesModel::find(

@@ -865,10 +865,6 @@ void load(const SectionTable &table, const QList<QWidget *> &roots, ConfigState 
 
 // --- save -----------------------------------------------------------------
 
-// How often a save makes its changes again on a file another program wrote
-// between the save's read and its write, before it gives up.
-constexpr int kSaveAttempts = 5;
-
 // One saver's changes to a file, kept so that they can be made again on the
 // file as another program left it: the lines with the changes, and in
 // `notes` a message for each value that could not be written.
@@ -1071,7 +1067,7 @@ static bool writeFile(PendingFile &file, QString *problem, bool *wrote)
             *wrote = true;
             return true;
         }
-        if (guard.problem != SectionFile::Problem::Changed || attempt == kSaveAttempts)
+        if (guard.problem != SectionFile::Problem::Changed || attempt == SectionFile::kSaveAttempts)
             return false;
         if (!readForSave(file, problem))
             return false;

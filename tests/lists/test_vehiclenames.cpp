@@ -14,6 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 using Model = VehicleNamesModel;
@@ -439,4 +443,90 @@ TEST(VehicleNamesSave, IdentifiersWithAnUnderscoreAfterTheNationAreReadAndWritte
     EXPECT_EQ(TestSupport::readBytes(dir.filePath(kFile)),
         QByteArray(original).replace("\"ussr_R04_T-34\":     { \"name\": null,",
             "\"ussr_R04_T-34\":     { \"name\": \"Тридцатьчетвёрка\","));
+}
+
+namespace {
+
+// A byte from one process to another; receive() gives '\0' when none comes
+// within a minute, so that a hang fails the test instead of blocking the run.
+struct Signal
+{
+    Signal() { ok = ::pipe(fds) == 0; }
+    ~Signal()
+    {
+        ::close(fds[0]);
+        ::close(fds[1]);
+    }
+    void send(char c) const { (void)!::write(fds[1], &c, 1); }
+    char receive() const
+    {
+        pollfd wait { fds[0], POLLIN, 0 };
+        char c = '\0';
+        if (::poll(&wait, 1, 60 * 1000) == 1 && ::read(fds[0], &c, 1) == 1)
+            return c;
+        return '\0';
+    }
+    int fds[2] = { -1, -1 };
+    bool ok = false;
+};
+
+} // namespace
+
+// Two copies of the program rename two vehicles of one file at the same
+// moment, round after round: every save succeeds and the file holds both
+// names after each round, the later save having made its change again on the
+// file the other left.
+TEST(VehicleNamesSave, TwoCopiesSavingOneFileAtOnceKeepBothChanges)
+{
+    Fixture f;
+    ASSERT_TRUE(f.loaded);
+    constexpr int kRounds = 20;
+    struct Copy
+    {
+        int row;
+        Signal go;
+        Signal done;
+        pid_t pid = -1;
+    };
+    Copy copies[] = { { 0, {}, {}, -1 }, { 2, {}, {}, -1 } };
+    for (Copy &copy : copies) {
+        ASSERT_TRUE(copy.go.ok && copy.done.ok);
+        copy.pid = ::fork();
+        ASSERT_GE(copy.pid, 0);
+        if (copy.pid == 0) {
+            for (int round = 0; round < kRounds && copy.go.receive() == 'g'; ++round) {
+                f.edit(copy.row, Name, QStringLiteral("r%1").arg(round));
+                const bool saved = f.save();
+                // As the grid does after a save: it shows the file anew.
+                f.model.load(f.section, f.configDir());
+                copy.done.send(saved ? 'k' : 'f');
+            }
+            std::_Exit(0);
+        }
+    }
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE(round);
+        for (const Copy &copy : copies)
+            copy.go.send('g');
+        for (const Copy &copy : copies)
+            EXPECT_EQ(copy.done.receive(), 'k') << copy.row;
+        Model read;
+        ConfigSection section;
+        section.FileName = kFile;
+        ASSERT_TRUE(read.load(section, f.configDir()));
+        bool both = true;
+        for (const Copy &copy : copies) {
+            const QString name = read.index(copy.row, Name).data().toString();
+            EXPECT_EQ(name, QStringLiteral("r%1").arg(round)) << copy.row;
+            both = both && name == QStringLiteral("r%1").arg(round);
+        }
+        if (!both)
+            break;
+    }
+    for (const Copy &copy : copies) {
+        copy.go.send('q');
+        int status = 0;
+        ::waitpid(copy.pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
 }
