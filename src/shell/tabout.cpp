@@ -60,9 +60,14 @@ TAbout::TAbout(
     auto *memo1 = new QPlainTextEdit(this);
     memo1->setObjectName(QStringLiteral("Memo1"));
     memo1->setReadOnly(true);
-    memo1->setPlainText(QStringLiteral(
-        "Plindor is free software made by volunteers.\n"
-        "It asks for no donations: report problems and ideas on the discussion page."));
+    // The note sends the player to the discussion page only when the build
+    // has one.
+    memo1->setPlainText(m_discussionPage.isEmpty()
+            ? QStringLiteral("Plindor is free software made by volunteers.\n"
+                             "It asks for no donations: report problems and ideas.")
+            : QStringLiteral("Plindor is free software made by volunteers.\n"
+                             "It asks for no donations: report problems and ideas on the "
+                             "discussion page."));
     memo1->setFixedSize(380, 84); // room for the note in either language
 
     auto *buttons = new QDialogButtonBox(this);
@@ -111,7 +116,9 @@ void TAbout::FormCreate(const IniFile *lang, const QString &selfVersion)
     findChild<QLabel *>(QStringLiteral("Label10"))
         ->setText(lang->readString(info, QStringLiteral("ColorPickDialogCredits")));
     findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))
-        ->setPlainText(lang->readString(info, QStringLiteral("DonateText")));
+        ->setPlainText(lang->readString(info,
+            m_discussionPage.isEmpty() ? QStringLiteral("DonateTextNoLink")
+                                       : QStringLiteral("DonateText")));
 }
 
 void TAbout::setLinkOpener(std::function<void(const QUrl &)> open)

@@ -55,6 +55,8 @@ TEST(TAbout, LinkOpensTheDiscussionPageTheBuildNames)
     EXPECT_TRUE(link->toolTip().endsWith(page.toString()));
     clickLink(about);
     EXPECT_EQ(opened, QList<QUrl> { page });
+    EXPECT_EQ(about.findChild<QPlainTextEdit *>("Memo1")->toPlainText(),
+        lang.readString("info", "DonateText"));
 }
 
 // A build without a discussion page shows no link, whose click could open
@@ -70,6 +72,9 @@ TEST(TAbout, WithoutADiscussionPageShowsNoLink)
         EXPECT_FALSE(about.findChild<QLabel *>("Label4")->isVisibleTo(&about));
         clickLink(about);
         EXPECT_TRUE(opened.isEmpty());
+        // Nor does the note send the player to a page the build has not.
+        const QString note = about.findChild<QPlainTextEdit *>("Memo1")->toPlainText();
+        EXPECT_FALSE(note.contains(QStringLiteral("discussion page"))) << note.toStdString();
     }
 }
 
@@ -85,7 +90,7 @@ TEST(TAbout, CreditsReadInTheChosenLanguage)
             const char *key;
         };
         const Case cases[] = { { "Label5", "Credits" }, { "Label10", "ColorPickDialogCredits" },
-            { "Memo1", "DonateText" } };
+            { "Memo1", "DonateTextNoLink" } };
         for (const Case &c : cases) {
             SCOPED_TRACE(c.control);
             const QString expected = lang.readString("info", QLatin1String(c.key));
