@@ -259,17 +259,19 @@ QGroupBox *buildRowGroup(QWidget *box, int index, int decimals)
         label->setObjectName(group->objectName() + QLatin1Char('_') + QLatin1String(key));
         return label;
     };
+    // The reference goes below the value it fills, as on the colour scales,
+    // so that a row fits the smallest window.
     QGridLayout *layout = ListGroups::createGrid(group);
-    layout->addWidget(caption("Subst"), 0, 4);
-    layout->addWidget(caption("Value"), 1, 0, Qt::AlignRight);
-    layout->addWidget(spin, 1, 1);
-    layout->addWidget(caption("Transparent"), 1, 2, Qt::AlignRight);
-    layout->addWidget(value, 1, 3);
-    layout->addWidget(combo, 1, 4);
+    layout->addWidget(caption("Value"), 0, 0, Qt::AlignRight);
+    layout->addWidget(spin, 0, 1);
+    layout->addWidget(caption("Transparent"), 0, 2, Qt::AlignRight);
+    layout->addWidget(value, 0, 3);
     auto *help = new HelpImage(group);
     help->setObjectName(QStringLiteral("AlphaRowHelp"));
-    layout->addWidget(help, 1, 5);
-    layout->setColumnStretch(6, 1);
+    layout->addWidget(help, 0, 4);
+    layout->addWidget(caption("Subst"), 1, 2, Qt::AlignRight);
+    layout->addWidget(combo, 1, 3);
+    layout->setColumnStretch(5, 1);
     return group;
 }
 
