@@ -13,10 +13,10 @@
 #include "config/alphalist.h"
 #include "config/colorlists.h"
 #include "config/configlocation.h"
-#include "config/textplaces.h"
 #include "config/mapcircles.h"
 #include "config/maplines.h"
 #include "config/sectionfile.h"
+#include "config/textplaces.h"
 #include "config/textprimitives.h"
 #include "config/vehiclenames.h"
 
@@ -117,7 +117,9 @@ QString makeToken(FuzzedDataProvider &fdp, bool *wellFormed)
         return QString::number(fdp.ConsumeIntegral<int>());
     case 1: {
         QString text = QString::fromUtf8(toBytes(fdp.ConsumeRandomLengthString(16)));
+        // As a save writes a text: no bare quote, every backslash escaped.
         text.remove(QLatin1Char('"'));
+        text.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
         return QLatin1Char('"') + text + QLatin1Char('"');
     }
     case 2:
