@@ -333,8 +333,13 @@ public:
             if (key.size() < qsizetype(kLengths))
                 m_firstLetters[size_t(key.size())] |= letterBit(key.at(1));
         }
+        // A key in a comment is no key: an old value kept in a block comment,
+        // or a note after a value, is passed over. Files without such
+        // comments are not read for their structure.
+        m_commentsRead = mayHoldComments(lines);
         if (ids.isEmpty())
             return;
+        const TextPlaces *comments = m_commentsRead ? &places() : nullptr;
         for (int i = 0; i < int(lines.size()); ++i) {
             const QStringView line(lines.at(i));
             qsizetype first = 0;
@@ -342,12 +347,13 @@ public:
                 ++first;
             if (first == line.size() || line.mid(first).startsWith(u"//"))
                 continue;
+            const qsizetype lineStart = comments ? comments->lineStart(i) : 0;
             // Each text between two neighbouring quotes whose length and
             // first letter a key has is looked up.
             const char16_t *text = line.utf16();
             qsizetype open = -1;
             for (qsizetype at = first; at < line.size(); ++at) {
-                if (text[at] != u'"')
+                if (text[at] != u'"' || (comments && comments->inComment(lineStart + at)))
                     continue;
                 const qsizetype length = at - open + 1;
                 if (open >= 0 && length > 2
@@ -389,8 +395,14 @@ public:
     int search(int start, size_t row, const QString &key) const
     {
         const int id = m_keyOf[row];
-        if (id < 0)
-            return Search_Line(start, key, m_lines);
+        if (id < 0) {
+            for (int line = Search_Line(start, key, m_lines); line >= 0;
+                 line = Search_Line(line + 1, key, m_lines)) {
+                if (!m_commentsRead || holdsOutsideComments(line, key))
+                    return line;
+            }
+            return -1;
+        }
         if (start < 0)
             return -1;
         const std::vector<int> &found = m_linesOf[size_t(id)];
@@ -399,6 +411,28 @@ public:
     }
 
 private:
+    // True when a line holds a block comment's opener, or a line comment
+    // after something else (a line that begins with one is passed over).
+    static bool mayHoldComments(const QStringList &lines)
+    {
+        return std::any_of(lines.cbegin(), lines.cend(), [](const QString &line) {
+            const qsizetype slashes = line.indexOf(u"//");
+            return line.contains(u"/*")
+                || (slashes >= 0 && !QStringView(line).left(slashes).trimmed().isEmpty());
+        });
+    }
+
+    bool holdsOutsideComments(int line, const QString &key) const
+    {
+        const QString &text = m_lines.at(line);
+        const qsizetype lineStart = places().lineStart(line);
+        for (qsizetype at = text.indexOf(key); at >= 0; at = text.indexOf(key, at + 1)) {
+            if (!places().inComment(lineStart + at))
+                return true;
+        }
+        return false;
+    }
+
     static bool isQuotedName(const QString &key)
     {
         return key.size() > 2 && key.startsWith(QLatin1Char('"')) && key.endsWith(QLatin1Char('"'))
@@ -416,6 +450,7 @@ private:
     std::vector<int> m_keyOf; // per row: its key's index in m_linesOf, -1 when not indexed
     std::vector<std::vector<int>> m_linesOf;
     mutable std::unique_ptr<const TextPlaces> m_places;
+    bool m_commentsRead = false; // keys in comments are passed over
 };
 
 // The plan of a table, worked out on its first load or save and kept: a

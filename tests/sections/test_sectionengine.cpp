@@ -1,5 +1,6 @@
 #include "sectiontestwindow.h"
 
+#include "config/configsyntax.h"
 #include "config/textprimitives.h"
 #include "sections/colorswatch.h"
 #include "sections/controlkinds.h"
@@ -812,10 +813,11 @@ TEST(SectionEngine, APageLoadAroundASaveLoadsTheFileAsTheSaveLeftIt)
     EXPECT_EQ(p.bytes(), onDisk);
 }
 
-TEST(SectionEngine, KeysAreFoundOnTheLinesALineByLineSearchFinds)
+TEST(SectionEngine, KeysAreFoundOnTheLinesALineByLineSearchFindsOutsideComments)
 {
     // Each key row searches from the object's line; the answer must be the
-    // one Search_Line gives, however the key's text sits on its line.
+    // one Search_Line gives on the lines with their comments blanked,
+    // however the key's text sits on its line.
     static const KeyRow rows[] = {
         { 0, "root", From::line0(), Kind::Object, { "Root" } },
         { 1, "a", From::row(0), Kind::CheckBox, { "A" } },
@@ -838,14 +840,15 @@ TEST(SectionEngine, KeysAreFoundOnTheLinesALineByLineSearchFinds)
     for (const QStringList &lines : texts) {
         SCOPED_TRACE(lines.join(QLatin1Char('|')).toStdString());
         const QVector<int> found = SectionEngine::findSlots(table, lines);
-        const int root = Search_Line(0, SectionEngine::keyText("root"), lines);
+        const QStringList code = withoutComments(lines);
+        const int root = Search_Line(0, SectionEngine::keyText("root"), code);
         EXPECT_EQ(found.value(0), root);
         for (const KeyRow &row : table) {
             if (row.kind == Kind::Object)
                 continue;
             SCOPED_TRACE(row.key);
             const int expected
-                = root < 0 ? -1 : Search_Line(root, SectionEngine::keyText(row.key), lines);
+                = root < 0 ? -1 : Search_Line(root, SectionEngine::keyText(row.key), code);
             EXPECT_EQ(found.value(row.slot), expected);
         }
     }

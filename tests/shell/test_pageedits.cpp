@@ -552,3 +552,45 @@ TEST(PageEdits, CommentedReferencesDoNotChooseTheEditedFiles)
     EXPECT_EQ(state.section(SectionId::Login).FileName, QStringLiteral("login.xc"));
     EXPECT_EQ(state.section(SectionId::HitLog).FileName, QStringLiteral("hitLog.xc"));
 }
+
+namespace {
+
+struct CommentedKeyCase
+{
+    const char *name;
+    QByteArray commented; // put in place of the capture bar's "enabled" line
+    const char *box; // its key is in the comment, before its live line
+    const char *liveLine; // which a change of the box writes
+    const char *written;
+};
+
+} // namespace
+
+// A key in a comment before its live line (an old value kept in a block
+// comment, a note after another value) is not the key: the page shows the
+// live value, and a change is written there, the comment left as it is.
+TEST(PageEdits, AKeyInACommentBeforeItsLiveLineIsPassedOver)
+{
+    const CommentedKeyCase cases[] = {
+        { "BlockComment",
+            "    /* Old value:\r\n    \"enabled\": false,\r\n    */\r\n    \"enabled\": true,\r\n",
+            "CheckBox67", "    \"enabled\": true,\r\n", "    \"enabled\": false,\r\n" },
+        { "LineCommentAfterAValue", "    \"enabled\": true, // was \"appendPlus\": false\r\n",
+            "CheckBox9", "    \"appendPlus\": true,", "    \"appendPlus\": false," },
+    };
+    for (const CommentedKeyCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        Pages p;
+        ASSERT_TRUE(p.copied);
+        p.rewrite(kCaptureBar, "    \"enabled\": true,\r\n", c.commented);
+        const QByteArray before = p.bytes(kCaptureBar.file);
+        auto *box = p.control<QCheckBox>(c.box);
+        ASSERT_TRUE(box->isEnabled());
+        EXPECT_TRUE(box->isChecked()); // the live value
+        box->setChecked(false);
+        p.save(kCaptureBar);
+        EXPECT_EQ(p.bytes(kCaptureBar.file), replaced(before, c.liveLine, c.written));
+        EXPECT_FALSE(box->isChecked());
+        EXPECT_TRUE(p.prompts->messages.isEmpty()) << qPrintable(p.prompts->messages.join('\n'));
+    }
+}
