@@ -10,24 +10,37 @@ static QStringView unquoted(const QString &key)
     return quoted ? QStringView(key).mid(1, key.size() - 2) : QStringView(key);
 }
 
-int memberLine(
-    const TextPlaces &places, int objectLine, const QString &objectKey, const QString &key)
+std::optional<std::pair<qsizetype, qsizetype>> objectBraces(
+    const TextPlaces &places, int objectLine, const QString &objectKey)
 {
     const qsizetype lineStart = places.lineStart(objectLine);
-    if (lineStart < 0 || objectKey.isEmpty() || key.isEmpty())
-        return -1;
+    if (lineStart < 0 || objectKey.isEmpty())
+        return std::nullopt;
     const QString &text = places.text();
     const qsizetype keyAt = text.indexOf(objectKey, lineStart);
     const qsizetype nextLine = places.lineStart(objectLine + 1);
     if (keyAt < 0 || (nextLine >= 0 && keyAt >= nextLine))
-        return -1;
+        return std::nullopt;
     // The key's colon, then the "{" of its object.
     const qsizetype colon = places.nextCode(keyAt + objectKey.size());
     if (colon < 0 || text.at(colon) != QLatin1Char(':'))
-        return -1;
+        return std::nullopt;
     const qsizetype open = places.nextCode(colon + 1);
     if (open < 0 || text.at(open) != QLatin1Char('{'))
+        return std::nullopt;
+    return std::make_pair(open, places.closer(open));
+}
+
+int memberLine(
+    const TextPlaces &places, int objectLine, const QString &objectKey, const QString &key)
+{
+    if (key.isEmpty())
         return -1;
+    const auto braces = objectBraces(places, objectLine, objectKey);
+    if (!braces)
+        return -1;
+    const qsizetype open = braces->first;
+    const QString &text = places.text();
     const QStringView name = unquoted(key);
     for (const TextItem &item : places.itemsOf(open)) {
         if (item.kind != TextItem::Kind::Member || item.key != name)

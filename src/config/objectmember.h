@@ -3,6 +3,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+#include <utility>
+
 class TextPlaces;
 
 // The line of a key that an object holds itself, at its first level:
@@ -23,3 +26,10 @@ int memberLine(
 // The same in the structure of the lines already read (joinListText()).
 int memberLine(
     const TextPlaces &places, int objectLine, const QString &objectKey, const QString &key);
+
+// The braces of the object that `objectKey` on line `objectLine` holds as
+// its value (offsets in the structure's text, the closing one -1 when it is
+// never closed); no value when the value is no object (a reference to
+// another file, a plain value) or the key is not on that line.
+std::optional<std::pair<qsizetype, qsizetype>> objectBraces(
+    const TextPlaces &places, int objectLine, const QString &objectKey);

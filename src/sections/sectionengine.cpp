@@ -302,6 +302,25 @@ struct TablePlan
     std::vector<QString> probes; // the key, then a token no save writes
 };
 
+// The braces of an object the table names, where the file holds it.
+struct ObjectBlock
+{
+    int row; // the object's row
+    qsizetype open;
+    qsizetype close; // -1: never closed
+    qsizetype at; // where its key stands
+    qsizetype ownerAt; // where the key of the object around it stands; -1: not searched from it
+};
+
+// The objects of the table the file holds: the blocks `walkRows` gives
+// and, in `passedOver`, the object rows whose search found the object
+// inside another one (as a key row's would be refused).
+struct FoundObjects
+{
+    std::vector<ObjectBlock> blocks;
+    std::vector<int> passedOver;
+};
+
 // The lines that hold each key of a table, found in one pass over the file
 // instead of one search through it per row. A key text is a name between
 // double quotes, and a name holds no quote: a line holds it exactly when two
@@ -451,6 +470,12 @@ private:
     std::vector<std::vector<int>> m_linesOf;
     mutable std::unique_ptr<const TextPlaces> m_places;
     bool m_commentsRead = false; // keys in comments are passed over
+
+public:
+    // The table's objects in these lines, found once (see walkRows()), and
+    // the plan of the table they were found for.
+    mutable std::optional<FoundObjects> objects;
+    mutable const TablePlan *objectsPlan = nullptr;
 };
 
 // The plan of a table, worked out on its first load or save and kept: a
@@ -524,43 +549,79 @@ static int startLine(const KeyRow &row, int rowIndex, const TablePlan &plan,
     return -1;
 }
 
+// Where `key` first stands on `line` in the structure's text; -1 when not.
+static qsizetype keyOffset(const KeyLineIndex &index, int line, const QString &key)
+{
+    const qsizetype lineStart = index.places().lineStart(line);
+    const qsizetype column = index.lines().at(line).indexOf(key);
+    return lineStart < 0 || column < 0 ? -1 : lineStart + column;
+}
+
+// True when the key at `at` stands inside an object of the table that is
+// neither the row's own nor one around the row's object in the file: that
+// object's key, not the row's. A key missing from its own object is then not
+// taken from a later object that holds the same name ("shadow", "color",
+// "enabled"). `ownerAt` is where the key of the row's object stands.
+static bool liesInOtherObject(const SectionTable &table, const std::vector<ObjectBlock> &blocks,
+    int rowIndex, qsizetype at, qsizetype ownerAt)
+{
+    const auto inside = [](const ObjectBlock &block, qsizetype offset) {
+        return offset > block.open && (block.close < 0 || offset < block.close);
+    };
+    for (const ObjectBlock &block : blocks) {
+        if (inside(block, at) && !inside(block, ownerAt) && !liesInside(table, rowIndex, block.row))
+            return true;
+    }
+    return false;
+}
+
 // The line of a key row's key searched from `start`: the first line at or
 // after it that holds the key, or for an object's own key its line at the
-// first level of that object (whose line `start` is).
+// first level of that object (whose line `start` is). With `blocks`, a key
+// that a row searched from its object's line finds inside another object of
+// the table is not the row's.
 static int keyLine(const SectionTable &table, const TablePlan &plan, const KeyLineIndex &index,
-    int rowIndex, int start)
+    int rowIndex, int start, const std::vector<ObjectBlock> *blocks)
 {
     const KeyRow &row = table.rows[rowIndex];
     const QString &key = plan.keys[size_t(rowIndex)];
-    if (!row.from.member)
-        return index.search(start, size_t(rowIndex), key);
     const int owner = ownerRow(table, rowIndex);
+    if (!row.from.member) {
+        const int line = index.search(start, size_t(rowIndex), key);
+        const bool fromOwnLine = !row.from.isLine0() && !row.from.passesOver() && !row.from.beside;
+        if (line < 0 || !blocks || blocks->empty() || !fromOwnLine || owner < 0)
+            return line;
+        const qsizetype at = keyOffset(index, line, key);
+        const qsizetype ownerAt = keyOffset(index, start, plan.keys[size_t(owner)]);
+        if (at >= 0 && ownerAt >= 0 && liesInOtherObject(table, *blocks, rowIndex, at, ownerAt))
+            return -1;
+        return line;
+    }
     if (start < 0 || owner < 0)
         return -1;
     return memberLine(index.places(), start, plan.keys[size_t(owner)], key);
 }
 
-// The row order of the load frame: object rows are searched here and handed
-// to `onObject` with whether they were found and searched; key rows are
-// handed to `onKey` with their index and the line of their key (-1 when not
-// found), which sets their slot, and whether they were searched. The rows
-// that a missing object makes the walk pass over are handed on as not found
-// and not searched, their slots untouched.
 template <typename OnObject, typename OnKey>
-static void walkRows(const SectionTable &table, const TablePlan &plan, const KeyLineIndex &index,
-    QVector<int> &lineOf, OnObject onObject, OnKey onKey)
+static void walkRowsWith(const SectionTable &table, const TablePlan &plan,
+    const KeyLineIndex &index, const FoundObjects *found, QVector<int> &lineOf, OnObject onObject,
+    OnKey onKey)
 {
+    const std::vector<ObjectBlock> *blocks = found ? &found->blocks : nullptr;
     const int count = int(table.rowCount);
     int i = 0;
     while (i < count) {
         const KeyRow &row = table.rows[i];
         const int start = startLine(row, i, plan, index, lineOf);
         if (row.kind != Kind::Object) {
-            onKey(row, i, keyLine(table, plan, index, i, start), true);
+            onKey(row, i, keyLine(table, plan, index, i, start, blocks), true);
             ++i;
             continue;
         }
-        const int line = index.search(start, size_t(i), plan.keys[size_t(i)]);
+        const bool passedOver = found
+            && std::find(found->passedOver.cbegin(), found->passedOver.cend(), i)
+                != found->passedOver.cend();
+        const int line = passedOver ? -1 : index.search(start, size_t(i), plan.keys[size_t(i)]);
         lineOf[row.slot] = line;
         onObject(row, line >= 0, true);
         if (line >= 0) {
@@ -577,6 +638,57 @@ static void walkRows(const SectionTable &table, const TablePlan &plan, const Key
         }
         i = next;
     }
+}
+
+// The row order of the load frame: object rows are searched here and handed
+// to `onObject` with whether they were found and searched; key rows are
+// handed to `onKey` with their index and the line of their key (-1 when not
+// found), which sets their slot, and whether they were searched. The rows
+// that a missing object makes the walk pass over are handed on as not found
+// and not searched, their slots untouched. The objects are found first, so
+// that no key row takes a key that stands inside another object of the
+// table.
+template <typename OnObject, typename OnKey>
+static void walkRows(const SectionTable &table, const TablePlan &plan, const KeyLineIndex &index,
+    QVector<int> &lineOf, OnObject onObject, OnKey onKey)
+{
+    if (index.objects && index.objectsPlan == &plan) {
+        walkRowsWith(table, plan, index, &*index.objects, lineOf, onObject, onKey);
+        return;
+    }
+    QVector<int> objectLines(lineOf.size(), -1);
+    std::vector<ObjectBlock> blocks;
+    walkRowsWith(
+        table, plan, index, nullptr, objectLines,
+        [&](const KeyRow &row, bool isFound, bool) {
+            if (!isFound || row.slot < 0)
+                return;
+            const int rowIndex = rowIndexOf(table, row);
+            const int line = objectLines.value(row.slot, -1);
+            const QString &key = plan.keys[size_t(rowIndex)];
+            const auto braces = objectBraces(index.places(), line, key);
+            if (!braces)
+                return;
+            qsizetype ownerAt = -1;
+            const int owner = ownerRow(table, rowIndex);
+            if (owner >= 0 && !row.from.isLine0() && !row.from.passesOver() && !row.from.beside)
+                ownerAt = keyOffset(
+                    index, objectLines.value(row.from.slot, -1), plan.keys[size_t(owner)]);
+            blocks.push_back(
+                { rowIndex, braces->first, braces->second, keyOffset(index, line, key), ownerAt });
+        },
+        [](const KeyRow &, int, int, bool) {});
+    FoundObjects found;
+    for (const ObjectBlock &block : blocks) {
+        if (block.at >= 0 && block.ownerAt >= 0
+            && liesInOtherObject(table, blocks, block.row, block.at, block.ownerAt))
+            found.passedOver.push_back(block.row);
+        else
+            found.blocks.push_back(block);
+    }
+    index.objects = std::move(found);
+    index.objectsPlan = &plan;
+    walkRowsWith(table, plan, index, &*index.objects, lineOf, onObject, onKey);
 }
 
 // The key lines of a table in a file's lines. A file read again with the

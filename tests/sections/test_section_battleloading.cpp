@@ -83,8 +83,8 @@ TEST(SectionBattleLoading, KeysSharingALineAreEachWrittenInPlace)
     w.control<DecimalSpinEdit>("SpinEdit37")->setValue(-3);
     ASSERT_TRUE(SaveSectionBattleLoading(w.window.get(), w.state));
     EXPECT_EQ(changedLines(before, w.bytes(file)), QList<int> { 24 });
-    EXPECT_EQ(w.lines(file).value(24),
-        QByteArray("      \"x\": -12, \"y\": 6, \"xr\": 0, \"yr\": -3,"));
+    EXPECT_EQ(
+        w.lines(file).value(24), QByteArray("      \"x\": -12, \"y\": 6, \"xr\": 0, \"yr\": -3,"));
 }
 
 TEST(SectionBattleLoading, ClanIconValuesAreShownWithinTheirRanges)

@@ -143,16 +143,23 @@ TEST(SectionCaptureBar, WithoutEnemyTheAllyAndItsShadowLoad)
     EXPECT_EQ(w.value("SpinEdit75"), 4.0);
 }
 
-TEST(SectionCaptureBar, EnemyWithoutShadowSharesTheAllysShadowLine)
+TEST(SectionCaptureBar, EnemyWithoutShadowLeavesItsShadowDisabledAndTheAllysAlone)
 {
+    // The search from "enemy" finds the ally's "shadow": that is the ally's
+    // object, not the enemy's, which the file lacks.
     CaptureBar w;
     w.use("sections/capturebar_enemy_no_shadow.xc");
-    EXPECT_EQ(w.slot(11), 18);
+    EXPECT_EQ(w.slot(11), -1);
     EXPECT_EQ(w.slot(21), 18);
-    EXPECT_EQ(w.text("Edit65"), QStringLiteral("#111111"));
-    EXPECT_EQ(w.value("SpinEdit70"), 60.0);
+    EXPECT_FALSE(w.enabled("GroupBox109"));
+    for (const char *name : { "Edit65", "SpinEdit70", "SpinEdit71" })
+        EXPECT_FALSE(w.control<QWidget>(name)->isEnabled()) << name;
+    EXPECT_EQ(w.value("SpinEdit73"), 60.0);
     const QByteArray before = w.bytes(kFile);
-    w.control<DecimalSpinEdit>("SpinEdit71")->setValue(9);
+    ASSERT_TRUE(w.save());
+    EXPECT_EQ(w.bytes(kFile), before);
+    // The ally's shadow takes its own edits alone.
+    w.control<DecimalSpinEdit>("SpinEdit74")->setValue(9);
     ASSERT_TRUE(w.save());
     EXPECT_EQ(changedLines(before, w.bytes(kFile)), QList<int> { 18 });
     EXPECT_EQ(w.line(18),

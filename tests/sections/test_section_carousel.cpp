@@ -150,16 +150,19 @@ TEST(SectionCarousel, TheTwoLevelsAreSearchedFromTheirOwnLists)
 }
 
 // Without a filter "level", the search from the "filters" line finds the
-// fields' "level"; the filter's box then takes the first "enabled" after it
-// (none here) and the load goes on with the other filters and the fields.
-TEST(SectionCarousel, MissingFilterLevelBindsWhereTheSearchLeadsAndTheLoadGoesOn)
+// fields' "level", which is not the filter's: the filter's box is disabled
+// and the load goes on with the other filters and the fields.
+TEST(SectionCarousel, MissingFilterLevelDisablesItsBoxAndTheLoadGoesOn)
 {
     Carousel w("sections/carousel_filter_level_missing.xc");
     const QVector<int> &lines = w.keyLines();
     EXPECT_TRUE(w.line(lines.value(11)).contains("\"tankName\""));
-    EXPECT_EQ(lines.value(14), 45); // the fields' "tankName" holds the first "enabled" after
-    EXPECT_TRUE(w.line(45).contains("\"enabled\": false"));
-    EXPECT_EQ(w.shown("sCheckBox13"), QStringLiteral("false"));
+    EXPECT_EQ(lines.value(14), -1);
+    EXPECT_FALSE(w.enabled("sCheckBox13"));
+    const QByteArray before = w.bytes(kFile);
+    w.control<QCheckBox>("sCheckBox13")->setChecked(true);
+    ASSERT_TRUE(SaveSectionCarousel(w.window.get(), w.state));
+    EXPECT_EQ(w.bytes(kFile), before);
     EXPECT_TRUE(w.enabled("sCheckBox14"));
     EXPECT_TRUE(w.enabled("sCheckBox15"));
     EXPECT_EQ(lines.value(15), 27);
@@ -193,14 +196,18 @@ TEST(SectionCarousel, WithoutFiltersTheFieldsStillLoad)
     EXPECT_EQ(w.keyLines().value(41), 50);
 }
 
-// The carousel's own "enabled" is missing: its box takes the first
-// "enabled" after the section line, the "nation" filter's.
-TEST(SectionCarousel, WithoutItsOwnEnabledTheFirstLaterOneIsTaken)
+// The carousel's own "enabled" is missing: the first "enabled" after the
+// section line is the "nation" filter's, not the carousel's, whose box is
+// disabled while the filter's keeps its own.
+TEST(SectionCarousel, WithoutItsOwnEnabledNoLaterOneIsTaken)
 {
     Carousel w;
     ASSERT_TRUE(w.editFile(kFile, "    \"enabled\": true,\n    // Size", "    // Size"));
     LoadSectionCarousel(w.window.get(), w.state);
-    EXPECT_EQ(w.keyLines().value(1), w.keyLines().value(12));
+    EXPECT_EQ(w.keyLines().value(1), -1);
+    EXPECT_GE(w.keyLines().value(12), 0);
+    EXPECT_FALSE(w.enabled("sCheckBox7"));
+    EXPECT_TRUE(w.enabled("sCheckBox11"));
 }
 
 // A hangar file without a carousel reference: the carousel gets "-1", only

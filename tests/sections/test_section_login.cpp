@@ -174,20 +174,18 @@ TEST(SectionLogin, WithoutTheSectionKeyPingServersIsDisabledToo)
     EXPECT_EQ(changedLines(before, w.bytes(QStringLiteral("login.xc"))), QList<int>());
 }
 
-// pingServers lacks "alpha": the search from its line finds the shadow's.
-TEST(SectionLogin, KeyMissingFromItsObjectIsBoundToTheLaterObjectsLine)
+// pingServers lacks "alpha": the search from its line finds the shadow's,
+// which is not the ping's. The ping's spin edit is disabled and each save
+// writes the shadow's alpha from the shadow's own control alone.
+TEST(SectionLogin, KeyMissingFromItsObjectIsNotTakenFromTheLaterObject)
 {
     Login w("sections/login_alpha_missing.xc");
-    EXPECT_EQ(w.state.section(SectionId::Login).KeyLines.value(10), 69);
-    EXPECT_EQ(shown(w, "sDecimalSpinEdit25"), QStringLiteral("70"));
-    w.control<DecimalSpinEdit>("sDecimalSpinEdit25")->setValue(55);
+    EXPECT_EQ(w.state.section(SectionId::Login).KeyLines.value(10), -1);
+    EXPECT_FALSE(w.control<DecimalSpinEdit>("sDecimalSpinEdit25")->isEnabled());
     w.control<DecimalSpinEdit>("sDecimalSpinEdit34")->setValue(60);
     ASSERT_TRUE(SaveSectionLogin(w.window.get(), w.state));
-    // Both keys write the same line; the later row (the shadow's) wins.
     EXPECT_EQ(w.line(69), QByteArray("        \"alpha\": 60,"));
-    w.control<DecimalSpinEdit>("sDecimalSpinEdit34")->setEnabled(false);
-    ASSERT_TRUE(SaveSectionLogin(w.window.get(), w.state));
-    EXPECT_EQ(w.line(69), QByteArray("        \"alpha\": 55,"));
+    EXPECT_EQ(shown(w, "sDecimalSpinEdit34"), QStringLiteral("60"));
 }
 
 // A colour edit shows what the file holds whole (its seven-character limit

@@ -181,18 +181,17 @@ TEST(SectionPlayersPanel, MissingMarkerOrFormatSkipsWhatLiesInside)
     }
 }
 
-// Without "enabled" of its own, the medium switch takes the next one below:
-// that of "medium2", where a save then writes it.
-TEST(SectionPlayersPanel, KeyMissingFromAModeTakesTheNextModesLine)
+// Without "enabled" of its own, the medium switch does not take the next
+// one below, that of "medium2": it is disabled and a save writes nothing.
+TEST(SectionPlayersPanel, KeyMissingFromAModeIsNotTakenFromTheNextMode)
 {
     Panel w(Changes { { "    \"medium\": {\r\n      \"enabled\": true,",
         "    \"medium\": {\r\n      \"shown\": true," } });
-    EXPECT_EQ(w.slot(31), Medium2Line + 1);
-    EXPECT_FALSE(w.control<QCheckBox>("mediumSwitch")->isChecked());
+    EXPECT_EQ(w.slot(31), -1);
+    EXPECT_FALSE(w.enabled("mediumSwitch"));
     const QByteArray before = w.bytes(kFile);
     w.control<QCheckBox>("mediumSwitch")->setChecked(true);
-    EXPECT_EQ(changedLines(before, w.save()), QList<int> { Medium2Line + 1 });
-    EXPECT_EQ(w.lines(kFile).value(Medium2Line + 1), QByteArray("      \"enabled\": true,\r"));
+    EXPECT_EQ(changedLines(before, w.save()), QList<int>());
 }
 
 // Players' files: a reference where a number belongs, a value on the line

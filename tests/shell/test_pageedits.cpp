@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 // Selects `selected` in the edit (the caret goes to the end when it is
@@ -591,6 +593,58 @@ TEST(PageEdits, AKeyInACommentBeforeItsLiveLineIsPassedOver)
         p.save(kCaptureBar);
         EXPECT_EQ(p.bytes(kCaptureBar.file), replaced(before, c.liveLine, c.written));
         EXPECT_FALSE(box->isChecked());
+        EXPECT_TRUE(p.prompts->messages.isEmpty()) << qPrintable(p.prompts->messages.join('\n'));
+    }
+}
+
+namespace {
+
+struct MissingOwnKeyCase
+{
+    const char *name;
+    const Page *page;
+    QByteArray from;
+    QByteArray to; // the object without its own key
+    std::vector<const char *> controls; // bound to that key: disabled
+};
+
+} // namespace
+
+// An object without one of its keys: the search from its line finds the
+// same name in an object after it or inside it ("shadow", "threshold", the
+// ally's part), which is that object's key. The controls of the missing key
+// are disabled, and a save of the page writes nothing for them.
+TEST(PageEdits, AKeyMissingFromItsObjectIsNotTakenFromAnotherObject)
+{
+    const MissingOwnKeyCase cases[] = {
+        { "PingWithoutEnabled", &kHangar, "    \"pingServers\": {\r\n      \"enabled\": true,\r\n",
+            "    \"pingServers\": {\r\n", { "CheckBox45" } },
+        { "PingWithoutAlpha", &kHangar, "      \"alpha\": 75,\r\n", "", { "SpinEdit8" } },
+        { "PingFontInOneColour", &kHangar,
+            "        \"color\": {\r\n          \"great\": \"0xFFCC66\",\r\n"
+            "          \"good\":  \"0xE5E4E1\",\r\n          \"poor\":  \"0x96948F\",\r\n"
+            "          \"bad\":   ${\"colors.xc\":\"def.colorBad\"}\r\n        }\r\n",
+            "        \"color\": \"0xFFFFFF\"\r\n", { "Edit5", "Edit6", "Edit7" } },
+        { "EnemyWithoutExtra", &kCaptureBar, "      \"extra\": \"\",\r\n", "", { "LabeledEdit4" } },
+    };
+    for (const MissingOwnKeyCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        Pages p;
+        ASSERT_TRUE(p.copied);
+        p.rewrite(*c.page, c.from, c.to);
+        const QByteArray before = p.bytes(c.page->file);
+        for (const char *name : c.controls) {
+            EXPECT_FALSE(p.usable(name)) << name;
+            // Changed anyway (as no player can), it is still not written.
+            if (auto *box = p.control<QCheckBox>(name))
+                box->setChecked(!box->isChecked());
+            else if (auto *spin = p.control<DecimalSpinEdit>(name))
+                spin->setValue(spin->value() + 1);
+            else if (auto *edit = p.control<QLineEdit>(name))
+                edit->setText(QStringLiteral("#FF0000"));
+        }
+        p.save(*c.page);
+        EXPECT_EQ(p.bytes(c.page->file), before);
         EXPECT_TRUE(p.prompts->messages.isEmpty()) << qPrintable(p.prompts->messages.join('\n'));
     }
 }
