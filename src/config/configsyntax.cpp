@@ -57,6 +57,11 @@ QString escapedStringContents(const QString &text)
         const QChar c = text.at(i);
         if (c == QLatin1Char('"')) {
             result += QLatin1String("\\\"");
+        } else if (c == QLatin1Char('\t')) {
+            result += QLatin1String("\\t");
+        } else if (c.unicode() < 0x20 || c.unicode() == 0x7F) {
+            // A string holds no control character raw.
+            result += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
         } else if (c != QLatin1Char('\\')) {
             result += c;
         } else if (const qsizetype length = escapeLength(text, i)) {

@@ -19,8 +19,9 @@ bool isWholeReference(const QString &text);
 bool hasOnlyValidEscapes(const QString &text);
 
 // `text` as the contents of a quoted string: a double quote that no
-// backslash escapes gets one, and a backslash that begins no valid escape is
-// doubled; valid escapes stay as written.
+// backslash escapes gets one, a backslash that begins no valid escape is
+// doubled and a control character is escaped ("\t", "\u0001"); valid escapes
+// stay as written.
 QString escapedStringContents(const QString &text);
 
 // The value token that an edit's text is written as: a whole reference and

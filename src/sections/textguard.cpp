@@ -6,12 +6,46 @@
 #include <QRegularExpression>
 #include <QValidator>
 
+#include <algorithm>
+
 namespace {
 
 bool hasLineBreak(const QString &text)
 {
     return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
 }
+
+qsizetype controlCharacters(const QString &text)
+{
+    return std::count_if(text.cbegin(), text.cend(),
+        [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });
+}
+
+// The guard of one edit, which knows the edit's text as it stood before the
+// edit being checked.
+class GuardValidator : public QValidator
+{
+public:
+    explicit GuardValidator(QLineEdit *edit)
+        : QValidator(edit)
+        , m_shown(edit->text())
+    {
+        connect(
+            edit, &QLineEdit::textChanged, this, [this](const QString &text) { m_shown = text; });
+    }
+
+protected:
+    // True when the edit gives the text a control character (a tab, U+0001)
+    // it did not hold: a string may not hold one raw. Those of a value read
+    // from the file are kept, so that its other characters can be edited.
+    bool addsControlCharacter(const QString &input) const
+    {
+        return controlCharacters(input) > controlCharacters(m_shown);
+    }
+
+private:
+    QString m_shown;
+};
 
 bool hasBareQuote(const QString &text)
 {
@@ -35,27 +69,27 @@ bool isReferenceText(const QString &text)
     return text.startsWith(QLatin1String("${"));
 }
 
-class PlainTextValidator final : public QValidator
+class PlainTextValidator final : public GuardValidator
 {
 public:
-    using QValidator::QValidator;
+    using GuardValidator::GuardValidator;
 
     State validate(QString &input, int &) const override
     {
-        if (hasLineBreak(input) || !hasOnlyValidEscapes(input))
+        if (hasLineBreak(input) || addsControlCharacter(input) || !hasOnlyValidEscapes(input))
             return Invalid;
         return hasBareQuote(input) && !isReferenceText(input) ? Invalid : Acceptable;
     }
 };
 
-class ColorTextValidator final : public QValidator
+class ColorTextValidator final : public GuardValidator
 {
 public:
-    using QValidator::QValidator;
+    using GuardValidator::GuardValidator;
 
     State validate(QString &input, int &pos) const override
     {
-        if (hasLineBreak(input))
+        if (hasLineBreak(input) || addsControlCharacter(input))
             return Invalid;
         // A reference is shown (and edited) as the file holds it.
         if (input.startsWith(QLatin1Char('$')))

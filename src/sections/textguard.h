@@ -8,7 +8,8 @@ class QLineEdit;
 // checked, so a value read from a file is shown as it stands.
 namespace TextGuard {
 
-// A value written inside double quotes: no line break, no double quote
+// A value written inside double quotes: no line break or other control
+// character (but those the value read from the file holds), no double quote
 // unless escaped with a backslash (or standing in a reference, "${...}", as
 // the file holds it), and no backslash that begins no valid escape.
 void guardPlainText(QLineEdit *edit);

@@ -30,6 +30,7 @@ const TextCase kTokenCases[] = {
     { "lone_backslash_inside",    "C:\\path",                          "\"C:\\\\path\"" },
     { "valid_escapes_kept",       "a\\nb\\t\\\\\\/\\u00e9",            "\"a\\nb\\t\\\\\\/\\u00e9\"" },
     { "short_unicode_escape",     "\\u00e",                            "\"\\\\u00e\"" },
+    { "control_characters",       "a\tb\x01" "c",                      "\"a\\tb\\u0001c\"" },
 };
 // clang-format on
 

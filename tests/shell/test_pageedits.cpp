@@ -250,6 +250,8 @@ const BackslashCase kBackslashCases[] = {
     { "pasted_before_a_letter","",         "C:\\dir",       "ЛТ",                   "\"ЛТ\"" },
     { "pasted_escapes",        "",         " \\\"hi\\\" \\\\", "ЛТ \\\"hi\\\" \\\\", "\"ЛТ \\\"hi\\\" \\\\\"" },
     { "pasted_line_escape",    "",         "\\nA",          "ЛТ\\nA",               "\"ЛТ\\nA\"" },
+    { "pasted_tab",            "",         "\tA",           "ЛТ",                   "\"ЛТ\"" },
+    { "pasted_control",        "",         "A\x01",         "ЛТ",                   "\"ЛТ\"" },
 };
 // clang-format on
 
@@ -647,4 +649,20 @@ TEST(PageEdits, AKeyMissingFromItsObjectIsNotTakenFromAnotherObject)
         EXPECT_EQ(p.bytes(c.page->file), before);
         EXPECT_TRUE(p.prompts->messages.isEmpty()) << qPrintable(p.prompts->messages.join('\n'));
     }
+}
+
+// A raw tab in a value read from the file does not lock the edit: the
+// player's typing is taken, and the value is written with the tab escaped.
+TEST(PageEdits, ARawTabFromTheFileKeepsTheEditEditable)
+{
+    Pages p;
+    ASSERT_TRUE(p.copied);
+    p.rewrite(kTexts, "\"LT\":  \"ЛТ\"", "\"LT\":  \"Л\tТ\"");
+    auto *edit = p.control<QLineEdit>("Edit20");
+    ASSERT_EQ(edit->text(), utf8("Л\tТ"));
+    const QByteArray before = p.bytes(kTexts.file);
+    typeOver(edit, QString(), QStringLiteral("x"));
+    EXPECT_EQ(edit->text(), utf8("Л\tТx"));
+    p.save(kTexts);
+    EXPECT_EQ(p.bytes(kTexts.file), replaced(before, "\"LT\":  \"Л\tТ\"", "\"LT\":  \"Л\\tТx\""));
 }
