@@ -68,6 +68,11 @@ void LoadSpinEdit(DecimalSpinEdit *spin, TrackBar *bar, const QStringList &lines
     const QString &key, int start, int &slot, QWidget *helpControl, const QString &fileName);
 void SaveSpinEdit(
     DecimalSpinEdit *spin, QStringList &lines, QString scratch, const QString &key, int slot);
+// True for a spin edit that showed the file's value held in its range (the
+// file's lay outside it) and whose value the player changed since that load:
+// a change to write even when it ends on the value shown, which the file
+// does not hold.
+bool SpinEditMovedFromLimitedValue(const QWidget *control);
 
 // The item equal to the value (quotes removed, letter case counting) is
 // selected; an item's value is its code (item data) where it has one, else

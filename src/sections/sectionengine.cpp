@@ -871,6 +871,8 @@ static bool changedSinceLoad(const KeyRow &row, const QString &key, const QStrin
     if (!shown.isValid())
         return false;
     const QString now = writtenValue(row, key, probe, controls, scratch);
+    if (SpinEditMovedFromLimitedValue(controls.first))
+        return !now.isEmpty();
     return !now.isEmpty() && now != shown.toString();
 }
 

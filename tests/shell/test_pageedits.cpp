@@ -666,3 +666,31 @@ TEST(PageEdits, ARawTabFromTheFileKeepsTheEditEditable)
     p.save(kTexts);
     EXPECT_EQ(p.bytes(kTexts.file), replaced(before, "\"LT\":  \"Л\tТ\"", "\"LT\":  \"Л\\tТx\""));
 }
+
+// A value outside a spin edit's range is shown held in the range and kept by
+// an untouched save. A player who moves it and comes back to the limit it
+// shows has set that value, which the file does not hold: it is written.
+TEST(PageEdits, ASpinEditMovedBackToTheLimitItShowsWritesIt)
+{
+    Pages p;
+    ASSERT_TRUE(p.copied);
+    p.rewrite(kCaptureBar, "\"primaryTitleOffset\": 7", "\"primaryTitleOffset\": 30");
+    auto *spin = p.control<DecimalSpinEdit>("SpinEdit69");
+    ASSERT_TRUE(spin->isEnabled());
+    ASSERT_EQ(spin->value(), 20.0);
+    const QByteArray before = p.bytes(kCaptureBar.file);
+    p.save(kCaptureBar);
+    EXPECT_EQ(p.bytes(kCaptureBar.file), before);
+
+    spin->setValue(19);
+    spin->setValue(20);
+    p.save(kCaptureBar);
+    EXPECT_EQ(p.bytes(kCaptureBar.file),
+        replaced(before, "\"primaryTitleOffset\": 30", "\"primaryTitleOffset\": 20"));
+    EXPECT_EQ(spin->value(), 20.0);
+    // Now that the file holds what the page shows, an untouched save keeps it.
+    const QByteArray saved = p.bytes(kCaptureBar.file);
+    p.save(kCaptureBar);
+    EXPECT_EQ(p.bytes(kCaptureBar.file), saved);
+    EXPECT_TRUE(p.prompts->messages.isEmpty()) << qPrintable(p.prompts->messages.join('\n'));
+}
