@@ -224,7 +224,9 @@ static QString colorEditText(const QString &token, ColorSwatch *swatch)
         swatch->setBrushColor(ColorSwatch::kBlankColor);
         return token;
     }
-    const QString text = DelStartEnd(token);
+    // A colour written as a bare number ("0xF50800") reads as a quoted one.
+    const bool bareHex = token.startsWith(QLatin1String("0x"), Qt::CaseInsensitive);
+    const QString text = bareHex ? token.mid(2) : DelStartEnd(token);
     if (text == QLatin1String("null")) {
         swatch->setBrushColor(ColorSwatch::kBlankColor);
         return text;

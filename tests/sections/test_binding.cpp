@@ -163,7 +163,8 @@ const EditCase kEditCases[] = {
     {"ColorNull",                true,  "null",           "null",      0xFFFFFF, nullptr,   "null"},
     {"ColorNullChosen",          true,  "\"0x000000\"",   "#000000",   0x000000, "null",    "null"},
     {"ColorUnreadableWhite",     true,  "\"0xZZ0000\"",   "#ZZ0000",   0xFFFFFF, nullptr,   "\"0xZZ0000\""},
-    {"ColorBareTokenKept",       true,  "0xFF0000",       "#xFF000",   0xFFFFFF, nullptr,   "0xFF0000"},
+    {"ColorBareTokenKept",       true,  "0xFF0000",       "#FF0000",   0x0000FF, nullptr,   "0xFF0000"},
+    {"ColorBareTokenReplaced",   true,  "0xFF0000",       "#FF0000",   0x0000FF, "#00FF00", "\"0x00FF00\""},
     {"ColorReferenceUntouched",  true,  "${\"c.xc\":\"def.red\"}", "${\"c.xc\":\"def.red\"}", 0xFFFFFF, nullptr, "${\"c.xc\":\"def.red\"}"},
     {"ColorReferenceReplaced",   true,  "${\"c.xc\":\"def.red\"}", "${\"c.xc\":\"def.red\"}", 0xFFFFFF, "#0000FF", "\"0x0000FF\""},
 };

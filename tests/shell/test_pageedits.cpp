@@ -694,3 +694,23 @@ TEST(PageEdits, ASpinEditMovedBackToTheLimitItShowsWritesIt)
     EXPECT_EQ(p.bytes(kCaptureBar.file), saved);
     EXPECT_TRUE(p.prompts->messages.isEmpty()) << qPrintable(p.prompts->messages.join('\n'));
 }
+
+// A colour written as a bare number is shown as the colour it is, and kept
+// by an untouched save; a new colour is written in the usual quoted form.
+TEST(PageEdits, AColourWrittenAsABareNumberIsShownAsItsColour)
+{
+    Pages p;
+    ASSERT_TRUE(p.copied);
+    const QByteArray from = "\"enemyColor\": \"0xF50800\"";
+    p.rewrite(kCaptureBar, from, "\"enemyColor\": 0xF50800");
+    auto *edit = p.control<QLineEdit>("Edit64");
+    EXPECT_EQ(edit->text(), QStringLiteral("#F50800"));
+    EXPECT_EQ(p.control<ColorSwatch>("Shape11")->brushColor(), HexToTColor("F50800").value());
+    const QByteArray before = p.bytes(kCaptureBar.file);
+    p.save(kCaptureBar);
+    EXPECT_EQ(p.bytes(kCaptureBar.file), before);
+    edit->setText(QStringLiteral("#123456"));
+    p.save(kCaptureBar);
+    EXPECT_EQ(p.bytes(kCaptureBar.file),
+        replaced(before, "\"enemyColor\": 0xF50800", "\"enemyColor\": \"0x123456\""));
+}
