@@ -89,10 +89,17 @@ static std::optional<std::pair<qsizetype, qsizetype>> tokenSpan(
 
     const QChar first = line.at(begin);
     if (first == QLatin1Char('$')) {
-        const qsizetype end = size - begin > 1 ? line.indexOf(QLatin1Char('}'), begin + 1) : -1;
-        if (end < 0)
-            return std::nullopt;
-        return std::make_pair(begin, end - begin + 1);
+        // The reference ends at the first "}" outside its quoted names, so
+        // that one a name holds is cut whole, as a save writes it.
+        bool quoted = false;
+        for (qsizetype end = begin + 1; end < size; ++end) {
+            const QChar c = line.at(end);
+            if (c == QLatin1Char('"'))
+                quoted = !quoted;
+            else if (c == QLatin1Char('}') && !quoted)
+                return std::make_pair(begin, end - begin + 1);
+        }
+        return std::nullopt;
     }
     if (first == QLatin1Char('"')) {
         // A quote after an odd number of backslashes is part of the text, so

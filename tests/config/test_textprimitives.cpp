@@ -38,6 +38,7 @@ const TokenCase kTokenCases[] = {
     {"nothing_after_colon",         "\"shadow\"",  "\"shadow\":",                             ""},
     {"value_on_next_line",          "\"shadow\"",  "\"shadow\":   ",                          ""},
     {"unclosed_reference_is_empty", "\"battle\"",  "\"battle\": ${\"battle.xc\"",             ""},
+    {"brace_inside_reference_name", "\"k\"",       "\"k\": ${\"a}b.xc\":\"c\"}, \"d\": 1",       "${\"a}b.xc\":\"c\"}"},
     {"lone_dollar_is_empty",        "\"k\"",       "\"k\": $",                                ""},
     {"lone_quote_is_empty",         "\"k\"",       "\"k\": \"",                               ""},
     {"single_character_token",      "\"k\"",       "\"k\": 1",                                "1"},
