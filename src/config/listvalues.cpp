@@ -1,5 +1,7 @@
 #include "listvalues.h"
 
+#include "configsyntax.h"
+
 #include <algorithm>
 
 #include <QLocale>
@@ -121,12 +123,28 @@ QString fileReference(const QString &name)
 // True when `token` is one value token as TextPlaces reads one: a string or
 // a reference closed by its last character, or a bare token (`bare` set)
 // holding no blank, comma, bracket, quote, comment or reference.
+// A bare value a reader takes as one: true, false, null, a number as JSON
+// writes one (no leading zero, no lone point), or a colour in hexadecimal.
+static bool isBareValue(const QString &token)
+{
+    static const QRegularExpression value(QStringLiteral(
+        "^(true|false|null|-?(0|[1-9][0-9]*)(\\.[0-9]+)?([eE][-+]?[0-9]+)?|0[xX][0-9A-Fa-f]+)$"));
+    return value.match(token).hasMatch();
+}
+
+static bool hasControlCharacter(const QString &token)
+{
+    return std::any_of(token.cbegin(), token.cend(), [](QChar c) { return c.unicode() < 0x20; });
+}
+
 static bool isOneToken(const QString &token, bool *bare)
 {
     const qsizetype size = token.size();
     const QChar *chars = token.constData();
     *bare = false;
-    if (size == 0)
+    // No string holds a control character raw, nor a backslash that begins
+    // no escape.
+    if (size == 0 || hasControlCharacter(token) || !hasOnlyValidEscapes(token))
         return false;
     if (chars[0] == QLatin1Char('"')) {
         for (qsizetype i = 1; i < size; ++i) {
@@ -154,14 +172,7 @@ static bool isOneToken(const QString &token, bool *bare)
         return false;
     }
     *bare = true;
-    for (qsizetype i = 0; i < size; ++i) {
-        const char16_t c = chars[i].unicode();
-        const char16_t next = i + 1 < size ? chars[i + 1].unicode() : u'\0';
-        if (c <= 32 || c == u',' || c == u'{' || c == u'}' || c == u'[' || c == u']' || c == u'"'
-            || (c == u'/' && (next == u'/' || next == u'*')) || (c == u'$' && next == u'{'))
-            return false;
-    }
-    return true;
+    return isBareValue(token);
 }
 
 bool isReferenceToken(const QString &text)
@@ -173,13 +184,15 @@ bool isReferenceToken(const QString &text)
 
 QString fileColorText(const QString &editText)
 {
-    static const QRegularExpression hex(QStringLiteral("^#[0-9A-Fa-f]{6}$"));
-    if (hex.match(editText).hasMatch())
-        return QLatin1String("\"0x") + editText.mid(1) + QLatin1Char('"');
+    static const QRegularExpression hex(QStringLiteral("^(#|0[xX])([0-9A-Fa-f]{6})$"));
+    if (const QRegularExpressionMatch match = hex.match(editText); match.hasMatch())
+        return QLatin1String("\"0x") + match.captured(2) + QLatin1Char('"');
     if (editText == QLatin1String("null") || isReferenceToken(editText))
         return editText;
-    const QString name = editText.startsWith(QLatin1Char('#')) ? editText.mid(1) : editText;
-    return fileReference(name);
+    // A name of a colour list ("def.al"): anything else is no colour.
+    static const QRegularExpression name(QStringLiteral("^#?([A-Za-z0-9_]+(\\.[A-Za-z0-9_]+)+)$"));
+    const QRegularExpressionMatch match = name.match(editText);
+    return match.hasMatch() ? fileReference(match.captured(1)) : QString();
 }
 
 QStringList replaceTokens(

@@ -277,3 +277,66 @@ TEST(ColorsPage, ARefreshAfterAPickShowsEveryReferenceWhole)
         EXPECT_EQ(w.bytes("colors.xc"), original);
     }
 }
+
+namespace {
+
+struct TypedValueCase
+{
+    const char *name;
+    std::initializer_list<const char *> open; // the sheets that show the list
+    const char *box; // the scroll box that holds the edit
+    const char *edit;
+    const char *typed;
+    const char *file;
+    const char *save;
+};
+
+// clang-format off
+const TypedValueCase kUnwritableTexts[] = {
+    {"CircleDistanceLonePoint",  {"TabSheet9", "TabSheet9_2"}, "ScrollBox25", "Dst_EdtMapCircle1", "1.",     "circles.xc", "BtSave15"},
+    {"CircleDistanceLeadingZero",{"TabSheet9", "TabSheet9_2"}, "ScrollBox25", "Dst_EdtMapCircle1", "007",    "circles.xc", "BtSave15"},
+    {"CircleDistanceBadEscape",  {"TabSheet9", "TabSheet9_2"}, "ScrollBox25", "Dst_EdtMapCircle1", "a\\qb",  "circles.xc", "BtSave15"},
+    {"CircleDistanceTab",        {"TabSheet9", "TabSheet9_2"}, "ScrollBox25", "Dst_EdtMapCircle1", "a\tb",   "circles.xc", "BtSave15"},
+    {"CircleColourCutShort",     {"TabSheet9", "TabSheet9_2"}, "ScrollBox25", "Clr_EdtMapCircle1", "#12345", "circles.xc", "BtSave15"},
+    {"CircleColourBadEscape",    {"TabSheet9", "TabSheet9_2"}, "ScrollBox25", "Clr_EdtMapCircle1", "a\\qb",  "circles.xc", "BtSave15"},
+    {"TransparencyLeadingZero",  {},                           "ScrollBox27", "Alpha_ValueScrollBox270", "007", "alpha.xc", "BtSave20"},
+    {"ThresholdLeadingZero",     {"TabSheet11", "TabSheet10_3"}, "ScrollBox8", "Color_EditScrollBox80", "007", "colors.xc", "BtSave19"},
+};
+// clang-format on
+
+// Types `text` over the edit's text as the player would (selected, then
+// typed or pasted).
+void typeInto(QLineEdit *edit, const QString &text)
+{
+    edit->setFocus();
+    edit->selectAll();
+    edit->insert(text);
+    edit->setModified(true);
+    emit edit->textEdited(edit->text());
+}
+
+} // namespace
+
+// A list edit given a text that would not read back as the value it stands
+// for (a number with a lone point or a leading zero, a backslash that begins
+// no escape, a raw tab, a colour cut short): the edit either refuses it or
+// the save writes nothing of it and names it. No such file is written.
+TEST(ListPages, TextThatCannotBeWrittenIsRefusedOrNamed)
+{
+    for (const TypedValueCase &c : kUnwritableTexts) {
+        SCOPED_TRACE(c.name);
+        SampleWindow w(true, true);
+        ASSERT_TRUE(w.copied);
+        for (const char *sheet : c.open)
+            w.open({ sheet });
+        auto *edit = w.control<QWidget>(c.box)->findChild<QLineEdit *>(QLatin1String(c.edit));
+        ASSERT_NE(edit, nullptr);
+        const QByteArray before = w.bytes(c.file);
+        typeInto(edit, QString::fromUtf8(c.typed));
+        const bool taken = edit->text() == QString::fromUtf8(c.typed);
+        w.press(c.save);
+        EXPECT_EQ(w.bytes(c.file), before);
+        if (taken)
+            EXPECT_FALSE(w.prompts->messages.isEmpty()) << "not named";
+    }
+}
