@@ -211,5 +211,7 @@ QString alphaThresholdToken(double value)
 QString alphaValueToken(const QString &text)
 {
     const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return {}; // no value: nothing a save may write
     return isWholeNumberText(trimmed) ? trimmed : fileReference(trimmed);
 }

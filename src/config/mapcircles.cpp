@@ -111,6 +111,8 @@ const QStringList &mapCircleDistanceNames()
 
 QString mapCircleDistanceToken(const QString &editText)
 {
+    if (editText.isEmpty())
+        return {}; // no distance: nothing a save may write
     if (readDecimal(editText).value || isReferenceToken(editText))
         return editText;
     return QLatin1Char('"') + editText + QLatin1Char('"');

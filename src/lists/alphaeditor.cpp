@@ -318,7 +318,7 @@ QVector<AlphaRowEdit> rowEdits(QWidget *box)
         if (spin && spin->isEnabled() && ListShown::changed(spin))
             edit.threshold = spin->value();
         auto *value = inGroup<QLineEdit>(group, indexed("Alpha_Value", box, index));
-        if (value && ListShown::changed(value) && !value->text().trimmed().isEmpty())
+        if (value && ListShown::changed(value))
             edit.alphaText = value->text().trimmed();
         if (edit.threshold || edit.alphaText)
             edits.append(edit);

@@ -236,7 +236,7 @@ static MapCircleEdit editOf(const CircleControls &c, int index)
     };
     if (changed(c.enabled))
         edit.enabled = c.enabled->isChecked();
-    if (changed(c.distance) && !c.distance->text().isEmpty())
+    if (changed(c.distance))
         edit.distance = c.distance->text();
     if (changed(c.thickness.spin))
         edit.thickness = c.thickness.spin->value();
@@ -244,7 +244,7 @@ static MapCircleEdit editOf(const CircleControls &c, int index)
         edit.scale = int(c.scale.spin->value());
     if (changed(c.alpha.spin))
         edit.alpha = int(c.alpha.spin->value());
-    if (changed(c.color.edit) && !c.color.edit->text().isEmpty())
+    if (changed(c.color.edit))
         edit.color = c.color.edit->text();
     return edit;
 }

@@ -452,7 +452,7 @@ MapLinesEdits editsOf(QWidget *window)
                 edit.enabled = c.enabled->isChecked();
             if (c.inMeters->parentWidget()->isEnabled() && ListShown::changed(c.inMeters))
                 edit.inMeters = c.inMeters->isChecked();
-            if (changed(c.color.edit) && !c.color.edit->text().isEmpty())
+            if (changed(c.color.edit))
                 edit.color = c.color.edit->text();
             if (!edit.isEmpty())
                 edits.definitions.append(edit);

@@ -300,6 +300,9 @@ const TypedValueCase kUnwritableTexts[] = {
     {"CircleColourCutShort",     {"TabSheet9", "TabSheet9_2"}, "ScrollBox25", "Clr_EdtMapCircle1", "#12345", "circles.xc", "BtSave15"},
     {"CircleColourBadEscape",    {"TabSheet9", "TabSheet9_2"}, "ScrollBox25", "Clr_EdtMapCircle1", "a\\qb",  "circles.xc", "BtSave15"},
     {"TransparencyLeadingZero",  {},                           "ScrollBox27", "Alpha_ValueScrollBox270", "007", "alpha.xc", "BtSave20"},
+    {"CircleDistanceEmptied",    {"TabSheet9", "TabSheet9_2"}, "ScrollBox25", "Dst_EdtMapCircle1", "",       "circles.xc", "BtSave15"},
+    {"CircleColourEmptied",      {"TabSheet9", "TabSheet9_2"}, "ScrollBox25", "Clr_EdtMapCircle1", "",       "circles.xc", "BtSave15"},
+    {"TransparencyEmptied",      {},                           "ScrollBox27", "Alpha_ValueScrollBox270", "", "alpha.xc", "BtSave20"},
     {"ThresholdLeadingZero",     {"TabSheet11", "TabSheet10_3"}, "ScrollBox8", "Color_EditScrollBox80", "007", "colors.xc", "BtSave19"},
 };
 // clang-format on
@@ -319,8 +322,9 @@ void typeInto(QLineEdit *edit, const QString &text)
 
 // A list edit given a text that would not read back as the value it stands
 // for (a number with a lone point or a leading zero, a backslash that begins
-// no escape, a raw tab, a colour cut short): the edit either refuses it or
-// the save writes nothing of it and names it. No such file is written.
+// no escape, a raw tab, a colour cut short, nothing at all): the edit either
+// refuses it or the save writes nothing of it and names it. No such file is
+// written, and no edit vanishes without a word.
 TEST(ListPages, TextThatCannotBeWrittenIsRefusedOrNamed)
 {
     for (const TypedValueCase &c : kUnwritableTexts) {
