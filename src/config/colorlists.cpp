@@ -237,7 +237,8 @@ QStringList saveNamedColors(const QStringList &lines, const QString &name,
             continue;
         const NamedColor *entry = byKey.value({ edit.key, edit.occurrence });
         std::optional<QString> token;
-        if (entry && !entry->commented && entry->at >= 0) {
+        const bool asLoaded = entry && (!edit.loadedToken || entry->token == *edit.loadedToken);
+        if (asLoaded && !entry->commented && entry->at >= 0) {
             if (edit.boolean && entry->isBoolean)
                 token = fileBoolean(*edit.boolean);
             else if (edit.colorText && !entry->isBoolean)

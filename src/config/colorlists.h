@@ -98,11 +98,14 @@ struct NamedColorEdit
     int occurrence = 0;
     std::optional<QString> colorText; // the colour edit's text
     std::optional<bool> boolean;
+    // The entry's token as the page loaded it: an entry that holds another
+    // one now (changed, or another entry in its place) is not written.
+    std::optional<QString> loadedToken;
 };
 
 // `lines` with each edit written into its own entry's token. The keys of the
-// edits that could not be written (entry gone, commented out, text that is no
-// colour or name) are added to `notWritten`.
+// edits that could not be written (entry gone or changed since the load,
+// commented out, text that is no colour or name) are added to `notWritten`.
 QStringList saveNamedColors(const QStringList &lines, const QString &name,
     const QVector<NamedColorEdit> &edits, QStringList *notWritten = nullptr);
 

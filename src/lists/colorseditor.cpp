@@ -87,6 +87,7 @@ const char *const kDefSheets[] = {"TabSheet10_1_1", "TabSheet10_1_2", "TabSheet1
 const char kIndex[] = "plindorColorIndex";
 const char kKey[] = "plindorColorKey";
 const char kOccurrence[] = "plindorColorOccurrence";
+const char kLoadedToken[] = "plindorColorLoadedToken";
 const char kLoadedText[] = "plindorColorRowText";
 const char kLoaded[] = "plindorColorLoaded";
 
@@ -364,6 +365,7 @@ void showBoolean(QWidget *box, const QString &boxName, int index, const NamedCol
     check->setEnabled(!entry.commented);
     check->setProperty(kKey, entry.key);
     check->setProperty(kOccurrence, entry.occurrence);
+    check->setProperty(kLoadedToken, entry.token);
     markLoaded(check, true);
     ListShown::remember(check);
 }
@@ -377,6 +379,7 @@ void showValue(QWidget *box, const QString &boxName, int index, const ValueListR
     value.group->setTitle(captionOf(entry.key));
     value.group->setProperty(kKey, entry.key);
     value.group->setProperty(kOccurrence, entry.occurrence);
+    value.group->setProperty(kLoadedToken, entry.token);
     value.group->setEnabled(!entry.commented);
     ListControls::showColorText(value.trio, entry.shown.text);
     value.trio.edit->setFixedWidth(qMax(kColorEditWidth, value.trio.edit->width()));
@@ -639,6 +642,7 @@ QVector<NamedColorEdit> valueEdits(QWidget *box)
         NamedColorEdit edit;
         edit.key = entry->property(kKey).toString();
         edit.occurrence = entry->property(kOccurrence).toInt();
+        edit.loadedToken = entry->property(kLoadedToken).toString();
         if (auto *check = qobject_cast<QCheckBox *>(entry)) {
             if (ListShown::changed(check))
                 edit.boolean = check->isChecked();

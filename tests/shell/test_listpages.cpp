@@ -344,3 +344,32 @@ TEST(ListPages, TextThatCannotBeWrittenIsRefusedOrNamed)
             EXPECT_FALSE(w.prompts->messages.isEmpty()) << "not named";
     }
 }
+
+// Another program changes a named colour, or puts an entry of the same name
+// before it, after the page was loaded: the player's edit of that colour is
+// not written over what the file now holds, nor into the other entry; the
+// save names it.
+TEST(ColorsPage, ANamedColourChangedOutsideSinceTheLoadIsNotWrittenOver)
+{
+    const std::pair<const char *, std::pair<QByteArray, QByteArray>> cases[] = {
+        { "ChangedOutside",
+            { "\"ally_alive\":          ${\"def.al\"}", "\"ally_alive\":          \"0x777777\"" } },
+        { "SameNameInsertedBefore",
+            { "\"system\": {\n", "\"system\": {\n      \"ally_alive\": \"0x777777\",\n" } },
+    };
+    for (const auto &[name, change] : cases) {
+        SCOPED_TRACE(name);
+        SampleWindow w(true, true);
+        ASSERT_TRUE(w.copied);
+        w.open({ "TabSheet11", "TabSheet10_2", "TabSheet10_2_1" });
+        auto *edit = w.control<QLineEdit>("Color_ValueScrollBox40");
+        ASSERT_NE(edit, nullptr);
+        const QByteArray outside = replaced(w.bytes("colors.xc"), change.first, change.second);
+        ASSERT_FALSE(outside.isEmpty());
+        w.write("colors.xc", outside);
+        typeInto(edit, QStringLiteral("#ABCDEF"));
+        w.press("BtSave19");
+        EXPECT_EQ(w.bytes("colors.xc"), outside);
+        EXPECT_FALSE(w.prompts->messages.isEmpty());
+    }
+}
