@@ -58,7 +58,8 @@ AlphaNamedList cutNamed(const TextPlaces &places, const QString &name)
         value.at = token->at;
         value.line = places.lineSpan(item.keyStart, 0).line;
         if (value.token.contains(QLatin1Char('"'))) {
-            value.shown = quotedPart(value.token);
+            value.shown = value.token.startsWith(QLatin1Char('$')) ? referenceName(value.token)
+                                                                   : quotedPart(value.token);
             if (!value.token.startsWith(QLatin1Char('$')))
                 value.value = wholeNumber(value.shown);
         } else {
@@ -102,7 +103,7 @@ AlphaTable cutRows(const TextPlaces &places, const QString &name)
         row.alphaToken = values.at(1).text;
         row.alphaAt = values.at(1).at;
         if (row.alphaToken.startsWith(QLatin1Char('$')))
-            row.alphaText = nameInFileForm(quotedPart(row.alphaToken), prefixes);
+            row.alphaText = nameInFileForm(referenceName(row.alphaToken), prefixes);
         else if (row.alphaToken.contains(QLatin1Char('"')))
             row.alphaText = quotedPart(row.alphaToken);
         else

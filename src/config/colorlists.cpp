@@ -160,8 +160,8 @@ bool isHexColorText(const QString &text)
 ShownColor shownColorOf(const QString &token)
 {
     ShownColor shown;
-    const QString name = quotedName(token);
     if (token.contains(QLatin1Char('$'))) {
+        const QString name = referenceName(token);
         shown.text = QString(name).remove(QLatin1Char(','));
         shown.isReference = true;
         // A reference that holds the name alone, blanks allowed.
@@ -169,6 +169,7 @@ ShownColor shownColorOf(const QString &token)
         shown.readable = !shown.text.isEmpty() && alone.match(token).hasMatch();
         return shown;
     }
+    const QString name = quotedName(token);
     shown.text
         = QLatin1Char('#') + DelStartEnd(RecStartEnd(QString(name).remove(QLatin1Char(','))));
     static const QRegularExpression hexToken(QStringLiteral("^\"0[xX][0-9A-Fa-f]{6}\"$"));

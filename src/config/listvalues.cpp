@@ -175,6 +175,19 @@ static bool isOneToken(const QString &token, bool *bare)
     return isBareValue(token);
 }
 
+QString referenceName(const QString &token)
+{
+    QString name;
+    for (qsizetype open = token.indexOf(QLatin1Char('"')); open >= 0;) {
+        const qsizetype close = token.indexOf(QLatin1Char('"'), open + 1);
+        if (close < 0)
+            break;
+        name = token.mid(open + 1, close - open - 1).trimmed();
+        open = token.indexOf(QLatin1Char('"'), close + 1);
+    }
+    return name;
+}
+
 bool isReferenceToken(const QString &text)
 {
     bool bare = false;

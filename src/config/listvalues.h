@@ -58,6 +58,9 @@ QString fileColor(TColor color);
 QString fileColorText(const QString &editText);
 // True for one whole reference: "${", what it refers to, "}".
 bool isReferenceToken(const QString &text);
+// The name a reference gives, its last quoted name: "def.al" of both
+// ${"def.al"} and ${"colors.xc":"def.al"}; empty when it quotes none.
+QString referenceName(const QString &token);
 // A name as a reference: ${"name"}.
 QString fileReference(const QString &name);
 // True for an optional "-" and digits.

@@ -373,3 +373,28 @@ TEST(ColorsPage, ANamedColourChangedOutsideSinceTheLoadIsNotWrittenOver)
         EXPECT_FALSE(w.prompts->messages.isEmpty());
     }
 }
+
+// A reference that names its file (${"colors.xc":"def.al_dead"}) is shown by
+// the name it gives, on the first opening and after a Refresh alike.
+TEST(ListPages, AReferenceThatNamesItsFileShowsItsName)
+{
+    SampleWindow w(true, true);
+    ASSERT_TRUE(w.copied);
+    w.write("colors.xc",
+        replaced(w.bytes("colors.xc"), "\"ally_dead\":           ${\"def.al_dead\"},",
+            "\"ally_dead\": ${\"colors.xc\":\"def.al_dead\"},"));
+    w.write("alpha.xc",
+        replaced(w.bytes("alpha.xc"), "{ \"value\": 200,  \"alpha\": ${\"alphaHP.very_low\"} }",
+            "{ \"value\": 200,  \"alpha\": ${\"alpha.xc\":\"alphaHP.very_low\"} }"));
+    w.press("BtRefresh20");
+    w.open({ "TabSheet11", "TabSheet10_2", "TabSheet10_2_1" });
+    for (const char *step : { "FirstOpening", "AfterRefresh" }) {
+        SCOPED_TRACE(step);
+        EXPECT_EQ(
+            w.control<QLineEdit>("Color_ValueScrollBox41")->text(), QStringLiteral("def.al_dead"));
+        EXPECT_EQ(w.control<QLineEdit>("Alpha_ValueScrollBox260")->text(),
+            QStringLiteral("alphaHP.very_low"));
+        w.press("BtRefresh19");
+        w.press("BtRefresh20");
+    }
+}
