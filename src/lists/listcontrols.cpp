@@ -7,6 +7,7 @@
 #include "sections/decimalspinedit.h"
 #include "sections/handlers.h"
 #include "sections/helpimage.h"
+#include "sections/textguard.h"
 #include "sections/trackbar.h"
 
 #include "config/textprimitives.h"
@@ -106,6 +107,7 @@ ColorTrio createColorTrio(QWidget *group, const QString &editName, const QString
     trio.swatch->setFixedSize(23, 23);
     ControlProps::setTag(trio.swatch, tag);
     linkColorSwatch(trio.edit, trio.swatch);
+    TextGuard::guardColorText(trio.edit);
     attachColorKeyPress(trio.edit);
     attachCorrectEditColorText(trio.edit);
     showColorReferenceAsToolTip(trio.edit);

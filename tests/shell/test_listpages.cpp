@@ -398,3 +398,23 @@ TEST(ListPages, AReferenceThatNamesItsFileShowsItsName)
         w.press("BtRefresh20");
     }
 }
+
+// A colour pasted into a list's colour edit in the file's own form comes in
+// as the page shows colours, and is written as one.
+TEST(ListPages, AColourPastedInFileFormIsWrittenAsAColour)
+{
+    SampleWindow w(true, true);
+    ASSERT_TRUE(w.copied);
+    w.open({ "TabSheet9", "TabSheet9_2" });
+    auto *edit = w.control<QWidget>("ScrollBox25")->findChild<QLineEdit *>("Clr_EdtMapCircle1");
+    ASSERT_NE(edit, nullptr);
+    const QString loaded = edit->text();
+    ASSERT_TRUE(loaded.startsWith(QLatin1Char('#'))) << loaded.toStdString();
+    const QByteArray before = w.bytes("circles.xc");
+    typeInto(edit, QStringLiteral("0xFF00FF"));
+    EXPECT_EQ(edit->text(), QStringLiteral("#FF00FF"));
+    w.press("BtSave15");
+    const QByteArray from = "\"0x" + loaded.mid(1).toLatin1() + "\"";
+    EXPECT_EQ(w.bytes("circles.xc"), replaced(before, from, "\"0xFF00FF\""));
+    EXPECT_TRUE(w.prompts->messages.isEmpty()) << qPrintable(w.prompts->messages.join('\n'));
+}
