@@ -429,6 +429,16 @@ public:
         return it == found.end() ? -1 : *it;
     }
 
+    // True when the first place of `key` on `line` lies in a comment, before
+    // the live key: a value read or written there would be the comment's.
+    bool firstIsInComment(int line, const QString &key) const
+    {
+        if (!m_commentsRead || line < 0)
+            return false;
+        const qsizetype column = m_lines.at(line).indexOf(key);
+        return column >= 0 && places().inComment(places().lineStart(line) + column);
+    }
+
 private:
     // True when a line holds a block comment's opener, or a line comment
     // after something else (a line that begins with one is passed over).
@@ -588,6 +598,9 @@ static int keyLine(const SectionTable &table, const TablePlan &plan, const KeyLi
     const int owner = ownerRow(table, rowIndex);
     if (!row.from.member) {
         const int line = index.search(start, size_t(rowIndex), key);
+        // Its value could be neither read nor written there: shown disabled.
+        if (index.firstIsInComment(line, key))
+            return -1;
         const bool fromOwnLine = !row.from.isLine0() && !row.from.passesOver() && !row.from.beside;
         if (line < 0 || !blocks || blocks->empty() || !fromOwnLine || owner < 0)
             return line;

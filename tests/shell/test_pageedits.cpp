@@ -714,3 +714,20 @@ TEST(PageEdits, AColourWrittenAsABareNumberIsShownAsItsColour)
     EXPECT_EQ(p.bytes(kCaptureBar.file),
         replaced(before, "\"enemyColor\": 0xF50800", "\"enemyColor\": \"0x123456\""));
 }
+
+// A key in a comment before the live key on the same line: the value could be
+// neither read nor written there, so the edit is shown disabled and a save
+// leaves the line as it is.
+TEST(PageEdits, AKeyInACommentBeforeTheLiveKeyOnItsLineDisablesTheEdit)
+{
+    Pages p;
+    ASSERT_TRUE(p.copied);
+    p.rewrite(kTexts, "\"LT\":  \"ЛТ\"", "/* \"LT\": \"zz\", */ \"LT\": \"ЛТ\"");
+    auto *edit = p.control<QLineEdit>("Edit20");
+    EXPECT_FALSE(edit->isEnabled());
+    EXPECT_NE(edit->text(), QStringLiteral("zz"));
+    const QByteArray before = p.bytes(kTexts.file);
+    edit->setText(QStringLiteral("zzc"));
+    p.save(kTexts);
+    EXPECT_EQ(p.bytes(kTexts.file), before);
+}
