@@ -61,7 +61,7 @@ bool VehicleNamesModel::hasChanges() const
     return false;
 }
 
-int VehicleNamesModel::writeChanges(QStringList &lines) const
+int VehicleNamesModel::writeChanges(QStringList &lines, QStringList *notWritten) const
 {
     if (!hasChanges())
         return 0;
@@ -83,8 +83,12 @@ int VehicleNamesModel::writeChanges(QStringList &lines) const
         if (!row.name.changed() && !row.shortName.changed())
             continue;
         const QVector<int> candidates = linesOf.value(row.identifier);
-        if (occurrence >= candidates.size())
-            continue; // the vehicle's line is gone from the file
+        if (occurrence >= candidates.size()) {
+            // The vehicle's line is gone from the file.
+            if (notWritten)
+                *notWritten << row.identifier;
+            continue;
+        }
         const int index = candidates.at(occurrence);
         QString line = lines.at(index);
         const VehicleLine parsed = parseLine(line);
@@ -94,6 +98,10 @@ int VehicleNamesModel::writeChanges(QStringList &lines) const
             edits[count++] = { parsed.name, tokenForCell(row.name.text) };
         if (row.shortName.changed() && parsed.shortName.found())
             edits[count++] = { parsed.shortName, tokenForCell(row.shortName.text) };
+        if (notWritten
+            && ((row.name.changed() && !parsed.name.found())
+                || (row.shortName.changed() && !parsed.shortName.found())))
+            *notWritten << row.identifier;
         // The later token first, so the earlier one's position still holds.
         if (count == 2 && edits[0].first.start < edits[1].first.start)
             std::swap(edits[0], edits[1]);
@@ -141,18 +149,25 @@ bool VehicleNamesModel::save(ConfigSection &section, const QString &configDir, Q
         // Another program writing the file half-way: nothing is built on it.
         if (BracketBalance::readsAsCutShort(file.Lines, section.Lines))
             return fail(SectionFile::problemMessage(path, SectionFile::Problem::BeingWritten));
-        const int changed = writeChanges(file.Lines);
+        QStringList notWritten;
+        const int changed = writeChanges(file.Lines, &notWritten);
         if (changed < 0)
             return fail(sectionKey() + QLatin1String(" is no longer in the file."));
+        // The vehicles whose changes stand nowhere in the file now are named.
+        const auto written = [&] {
+            return notWritten.isEmpty() ? true
+                                        : fail(SectionFile::valuesMessage(
+                                            path, notWritten, SectionFile::Problem::KeysGone));
+        };
         if (changed == 0)
-            return true;
+            return written();
         SectionFile::Problem why = SectionFile::Problem::NotWritten;
         if (file.save(configDir, &problem, &why)) {
             section.Lines = file.Lines;
             section.Encoding = file.Encoding;
             section.Ends = file.Ends;
             section.Stamp = file.Stamp;
-            return true;
+            return written();
         }
         if (why != SectionFile::Problem::Changed || attempt == SectionFile::kSaveAttempts)
             return fail(problem);

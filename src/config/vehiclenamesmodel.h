@@ -53,8 +53,10 @@ public:
 
     // Writes every changed cell into `lines` (the file as it is now). Returns
     // the number of lines that changed; -1 when a cell changed but `lines`
-    // hold no section key any more.
-    int writeChanges(QStringList &lines) const;
+    // hold no section key any more. The identifiers of changed rows that
+    // could not be written (their line gone, or no longer holding the value)
+    // are added to `notWritten`.
+    int writeChanges(QStringList &lines, QStringList *notWritten = nullptr) const;
 
     // Reads the file again, writes the changed cells into it and writes the
     // file when a line changed; with nothing changed the file is not

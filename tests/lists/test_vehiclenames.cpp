@@ -295,7 +295,7 @@ TEST(VehicleNamesSave, ASecondLineOfAnIdentifierTakesTheSecondRow)
             R"({ "name": "Twin", "short": null })", R"({ "name": "Twin", "short": "T2" })"));
 }
 
-TEST(VehicleNamesSave, AVehicleGoneFromTheFileLeavesTheOtherLinesAsTheyAre)
+TEST(VehicleNamesSave, AVehicleGoneFromTheFileIsNamedAndTheOtherLinesStayAsTheyAre)
 {
     Fixture f;
     ASSERT_TRUE(f.edit(8, Name, QStringLiteral("Gone")));
@@ -308,10 +308,28 @@ TEST(VehicleNamesSave, AVehicleGoneFromTheFileLeavesTheOtherLinesAsTheyAre)
         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
         ASSERT_TRUE(file.setFileTime(past, QFileDevice::FileModificationTime));
     }
-    ASSERT_TRUE(f.save());
+    QString error;
+    EXPECT_FALSE(f.save(&error));
+    EXPECT_TRUE(error.contains(QStringLiteral("uk-FV4005"))) << error.toStdString();
     EXPECT_EQ(f.bytes(), changed);
     EXPECT_EQ(
         QFileInfo(f.path()).lastModified().toUTC().toSecsSinceEpoch(), past.toSecsSinceEpoch());
+}
+
+// Another program puts a vehicle's value on a line of its own after the
+// load: the changed cell can no longer be written into its line, and the
+// save names the vehicle instead of dropping the change without a word.
+TEST(VehicleNamesSave, AValueMovedOffItsLineIsNamed)
+{
+    Fixture f;
+    ASSERT_TRUE(f.edit(0, Name, QStringLiteral("T34")));
+    const QByteArray changed = f.originalWith(
+        R"("ussr-T-34":    { "name": null,)", "\"ussr-T-34\":    {\r\n  \"name\": null,");
+    ASSERT_TRUE(TestSupport::writeBytes(f.path(), changed));
+    QString error;
+    EXPECT_FALSE(f.save(&error));
+    EXPECT_TRUE(error.contains(QStringLiteral("ussr-T-34"))) << error.toStdString();
+    EXPECT_EQ(f.bytes(), changed);
 }
 
 TEST(VehicleNamesSave, AFileThatLostItsSectionIsLeftAloneAndReported)
