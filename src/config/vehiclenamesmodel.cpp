@@ -2,6 +2,7 @@
 
 #include "bracketbalance.h"
 #include "configsection.h"
+#include "configsyntax.h"
 #include "vehiclenames.h"
 
 #include <QHash>
@@ -27,8 +28,12 @@ bool VehicleNamesModel::loadLines(const QStringList &lines)
     m_rows.clear();
     m_sectionLine = findSectionLine(lines);
     if (m_sectionLine >= 0) {
-        for (int i = m_sectionLine; i < lines.size(); ++i) {
-            const QString &line = lines.at(i);
+        // A vehicle line inside a comment (an old name kept in a "/* */"
+        // over several lines) is no row: the lines are read with their
+        // comments blanked, each character where it stands.
+        const QStringList code = withoutComments(lines);
+        for (int i = m_sectionLine; i < code.size(); ++i) {
+            const QString &line = code.at(i);
             if (!isVehicleLine(line))
                 continue;
             const VehicleLine parsed = parseLine(line);
@@ -69,11 +74,13 @@ int VehicleNamesModel::writeChanges(QStringList &lines, QStringList *notWritten)
     if (start < 0)
         return -1;
 
-    // The vehicle lines of each identifier, in file order.
+    // The vehicle lines of each identifier, in file order, comments passed
+    // over as the load passes them over.
+    const QStringList code = withoutComments(lines);
     QHash<QString, QVector<int>> linesOf;
-    for (int i = start; i < lines.size(); ++i) {
-        if (isVehicleLine(lines.at(i)))
-            linesOf[parseLine(lines.at(i)).identifier].append(i);
+    for (int i = start; i < code.size(); ++i) {
+        if (isVehicleLine(code.at(i)))
+            linesOf[parseLine(code.at(i)).identifier].append(i);
     }
 
     int changedLines = 0;
@@ -91,7 +98,7 @@ int VehicleNamesModel::writeChanges(QStringList &lines, QStringList *notWritten)
         }
         const int index = candidates.at(occurrence);
         QString line = lines.at(index);
-        const VehicleLine parsed = parseLine(line);
+        const VehicleLine parsed = parseLine(code.at(index));
         std::pair<TokenSpan, QString> edits[2];
         int count = 0;
         if (row.name.changed() && parsed.name.found())

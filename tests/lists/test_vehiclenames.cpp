@@ -548,3 +548,27 @@ TEST(VehicleNamesSave, TwoCopiesSavingOneFileAtOnceKeepBothChanges)
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     }
 }
+
+// An old line kept in a block comment over several lines is no row: the
+// grid shows the live line alone, and an edit is written there.
+TEST(VehicleNamesSave, AVehicleLineInABlockCommentIsNoRow)
+{
+    QTemporaryDir dir;
+    const QByteArray original = "{\n  \"vehicleNames\": {\n    /*\n"
+                                "    \"ussr-T-34\": { \"name\": null, \"short\": \"old\" },\n"
+                                "    */\n"
+                                "    \"ussr-T-34\": { \"name\": null, \"short\": \"T-34\" }\n"
+                                "  }\n}\n";
+    ASSERT_TRUE(TestSupport::writeBytes(dir.filePath(kFile), original));
+    ConfigSection section;
+    section.FileName = kFile;
+    Model model;
+    ASSERT_TRUE(model.load(section, dir.path() + QLatin1Char('/')));
+    ASSERT_EQ(model.rowCount(), 1);
+    EXPECT_EQ(model.index(0, Short).data().toString(), QStringLiteral("T-34"));
+    ASSERT_TRUE(model.setData(model.index(0, Short), QStringLiteral("NEW")));
+    ASSERT_TRUE(model.save(section, dir.path() + QLatin1Char('/')));
+    EXPECT_EQ(TestSupport::readBytes(dir.filePath(kFile)),
+        QByteArray(original).replace(
+            "{ \"name\": null, \"short\": \"T-34\" }", "{ \"name\": null, \"short\": \"NEW\" }"));
+}
