@@ -61,6 +61,10 @@ void buildHeaderExtras(QWidget *tabSheet);
 // The header editor's field for each of the header's scratch strings.
 int headerFieldCount();
 const char *headerEditorField(int scratchIndex);
+// False when the main file as last loaded holds the key of that field with
+// no value on its line (a value on the next line): the field cannot be
+// written, and the editor shows it disabled.
+bool headerFieldWritable(const ConfigState &state, int scratchIndex);
 
 void LoadSectionBattle(QWidget *window, ConfigState &state);
 bool SaveSectionBattle(QWidget *window, ConfigState &state, QString *error = nullptr);

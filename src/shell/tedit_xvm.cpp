@@ -98,6 +98,7 @@ void TEdit_XVM::fillFromHeader()
             setDateText(scratch.value(i));
         else
             field->setText(scratch.value(i));
+        field->setEnabled(headerFieldWritable(m_state, i));
         // A long description reads from its start, not from its last word.
         field->setCursorPosition(0);
     }

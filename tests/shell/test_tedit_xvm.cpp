@@ -161,3 +161,28 @@ TEST(TEdit_XVM, FailedSaveIsReportedInThePlayersLanguageAndKeepsTheEditorOpen)
     }
     EXPECT_TRUE(w.editor->isVisible());
 }
+
+// A header value on the line after its key cannot be written: its field is
+// shown disabled, and a save that gets a change of it anyway names the key
+// and leaves the line as it is.
+TEST(TEdit_XVM, AValueOnTheLineAfterItsKeyIsDisabledAndNamed)
+{
+    HeaderWindow w;
+    const QString path = w.dir.path() + QLatin1Char('/') + kMain;
+    QByteArray main = w.bytes();
+    const QByteArray from = "\"description\": \"";
+    ASSERT_EQ(main.count(from), 1);
+    main.replace(from, "\"description\":\r\n      \"");
+    ASSERT_TRUE(TestSupport::writeBytes(path, main));
+    LoadSectionHeader(&w.window, w.state);
+    w.editor->fillFromHeader();
+    EXPECT_FALSE(w.field("Edit8")->isEnabled());
+    EXPECT_TRUE(w.field("Edit6")->isEnabled());
+
+    w.field("Edit8")->setText(QStringLiteral("x"));
+    w.field("Edit8")->setModified(true);
+    QString error;
+    EXPECT_TRUE(SaveSectionHeader(w.editor, w.state, &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("description"))) << error.toStdString();
+    EXPECT_EQ(w.bytes(), main);
+}

@@ -65,6 +65,27 @@ const char *headerEditorField(int scratchIndex)
                                                                   : nullptr;
 }
 
+// True when the key's line holds no value after it: a save's edit of the
+// line could not reach the value.
+static bool valueOffItsLine(const QString &key, const QString &line)
+{
+    return new_change_str(key, line).isEmpty();
+}
+
+bool headerFieldWritable(const ConfigState &state, int scratchIndex)
+{
+    const ConfigSection &header = state.section(SectionId::Header);
+    for (const KeyRow &row : kHeaderTable) {
+        if (row.kind == Kind::Object
+            || SectionEngine::scratchIndex(kHeaderTable, row) != scratchIndex)
+            continue;
+        const int slot = header.KeyLines.value(row.slot, -1);
+        return slot < 0 || slot >= header.Lines.size()
+            || !valueOffItsLine(SectionEngine::keyText(row.key), header.Lines.at(slot));
+    }
+    return true;
+}
+
 // The page's built-in captions, in the language of the built-in menus; the
 // language file replaces them. Without one the page still says what it shows.
 // clang-format off
@@ -155,13 +176,13 @@ bool SaveSectionHeader(QWidget *editor, ConfigState &state, QString *error)
             if (!field || !field->isModified() || field->text() == scratch.value(index))
                 continue;
             const int slot = keyLines.value(row.slot, -1);
-            if (slot < 0) {
+            const QString key = SectionEngine::keyText(row.key);
+            if (slot < 0 || valueOffItsLine(key, lines.at(slot))) {
                 missing << QString::fromLatin1(row.key);
                 continue;
             }
             // Text: "null" and a whole reference stay bare, anything else is
             // a quoted string (a leading "#" is kept as typed, no colour here).
-            const QString key = SectionEngine::keyText(row.key);
             lines[slot] = Smart_Replacing(key, lines.at(slot), textToken(field->text()));
         }
         if (!missing.isEmpty())
