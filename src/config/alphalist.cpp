@@ -10,16 +10,6 @@ namespace {
 // The named lists whose values references give with or without "def.".
 const QStringList kNamedAlphaLists { QStringLiteral("alphaRating"), QStringLiteral("alphaHP") };
 
-// Text between the first double quote and the next one (or the end).
-QString quotedPart(const QString &text)
-{
-    const qsizetype open = text.indexOf(QLatin1Char('"'));
-    if (open < 0)
-        return text;
-    const qsizetype close = text.indexOf(QLatin1Char('"'), open + 1);
-    return (close < 0 ? text.mid(open + 1) : text.mid(open + 1, close - open - 1)).trimmed();
-}
-
 std::optional<int> wholeNumber(const QString &text)
 {
     if (!isWholeNumberText(text))
@@ -59,7 +49,7 @@ AlphaNamedList cutNamed(const TextPlaces &places, const QString &name)
         value.line = places.lineSpan(item.keyStart, 0).line;
         if (value.token.contains(QLatin1Char('"'))) {
             value.shown = value.token.startsWith(QLatin1Char('$')) ? referenceName(value.token)
-                                                                   : quotedPart(value.token);
+                                                                   : quotedName(value.token);
             if (!value.token.startsWith(QLatin1Char('$')))
                 value.value = wholeNumber(value.shown);
         } else {
@@ -84,14 +74,7 @@ AlphaTable cutRows(const TextPlaces &places, const QString &name)
     for (const TextItem &object : places.itemsOf(block)) {
         if (object.kind != TextItem::Kind::Object)
             continue;
-        const qsizetype end = places.insideEnd(object.start, object.end);
-        QVector<ValueToken> values;
-        for (const TextItem &member : places.itemsIn(object.start + 1, end)) {
-            if (const auto token = memberToken(places, member))
-                values.append(*token);
-            if (values.size() == 2)
-                break;
-        }
+        const QVector<ValueToken> values = leadingTokens(places, object, 2);
         if (values.size() < 2)
             continue;
         AlphaRow row;
@@ -105,7 +88,7 @@ AlphaTable cutRows(const TextPlaces &places, const QString &name)
         if (row.alphaToken.startsWith(QLatin1Char('$')))
             row.alphaText = nameInFileForm(referenceName(row.alphaToken), prefixes);
         else if (row.alphaToken.contains(QLatin1Char('"')))
-            row.alphaText = quotedPart(row.alphaToken);
+            row.alphaText = quotedName(row.alphaToken);
         else
             row.alphaText = row.alphaToken;
         table.rows.append(row);

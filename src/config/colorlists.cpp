@@ -90,14 +90,7 @@ NamedColorList cutNamedColors(const TextPlaces &places, const QString &name)
 std::optional<ColorTableRow> rowOf(const TextPlaces &rowPlaces, const TextItem &object,
     bool commented, const QHash<QString, QString> &prefixes)
 {
-    QVector<ValueToken> values;
-    const qsizetype end = rowPlaces.insideEnd(object.start, object.end);
-    for (const TextItem &member : rowPlaces.itemsIn(object.start + 1, end)) {
-        if (const auto token = memberToken(rowPlaces, member, !commented))
-            values.append(*token);
-        if (values.size() == 2)
-            break;
-    }
+    const QVector<ValueToken> values = leadingTokens(rowPlaces, object, 2, !commented);
     if (values.size() < 2)
         return std::nullopt;
     ColorTableRow row;
@@ -138,15 +131,6 @@ ColorTable cutColorTable(const TextPlaces &places, const QString &name)
         }
     }
     return table;
-}
-
-QString quotedName(const QString &token)
-{
-    const qsizetype open = token.indexOf(QLatin1Char('"'));
-    if (open < 0)
-        return {};
-    const qsizetype close = token.indexOf(QLatin1Char('"'), open + 1);
-    return trimBlanks(close < 0 ? token.mid(open + 1) : token.mid(open + 1, close - open - 1));
 }
 
 bool isHexColorText(const QString &text)

@@ -45,11 +45,11 @@ constexpr int kSectionCount = int(SectionId::Count);
 // list editors. Owned by the main window for the whole run.
 struct ConfigState
 {
-    QString XvmDir;         // folder holding xvm.xc, with a trailing separator
-    QStringList XvmLines;   // text of xvm.xc
-    QString ConfigSubDir;   // active configuration's folder relative to XvmDir, "\" separated
+    QString XvmDir; // folder holding xvm.xc, with a trailing separator
+    QStringList XvmLines; // text of xvm.xc
+    QString ConfigSubDir; // active configuration's folder relative to XvmDir, "\" separated
     QString MainConfigFile; // main file's name
-    QString ConfigDir;      // XvmDir + ConfigSubDir, as text
+    QString ConfigDir; // XvmDir + ConfigSubDir, as text
 
     std::array<ConfigSection, kSectionCount> sections;
 

@@ -59,7 +59,7 @@ QString escapedStringContents(const QString &text)
             result += QLatin1String("\\\"");
         } else if (c == QLatin1Char('\t')) {
             result += QLatin1String("\\t");
-        } else if (c.unicode() < 0x20 || c.unicode() == 0x7F) {
+        } else if (isControlCharacter(c)) {
             // A string holds no control character raw.
             result += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
         } else if (c != QLatin1Char('\\')) {

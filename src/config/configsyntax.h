@@ -18,6 +18,13 @@ bool isWholeReference(const QString &text);
 // hold: \" \\ \/ \b \f \n \r \t, or \u and four hexadecimal digits.
 bool hasOnlyValidEscapes(const QString &text);
 
+// A character a string may not hold raw (U+0000 to U+001F): a tab, a line
+// break, U+0001...
+inline bool isControlCharacter(QChar c)
+{
+    return c.unicode() < 0x20;
+}
+
 // `text` as the contents of a quoted string: a double quote that no
 // backslash escapes gets one, a backslash that begins no valid escape is
 // doubled and a control character is escaped ("\t", "\u0001"); valid escapes

@@ -134,7 +134,7 @@ static bool isBareValue(const QString &token)
 
 static bool hasControlCharacter(const QString &token)
 {
-    return std::any_of(token.cbegin(), token.cend(), [](QChar c) { return c.unicode() < 0x20; });
+    return std::any_of(token.cbegin(), token.cend(), isControlCharacter);
 }
 
 static bool isOneToken(const QString &token, bool *bare)
@@ -173,6 +173,15 @@ static bool isOneToken(const QString &token, bool *bare)
     }
     *bare = true;
     return isBareValue(token);
+}
+
+QString quotedName(const QString &token)
+{
+    const qsizetype open = token.indexOf(QLatin1Char('"'));
+    if (open < 0)
+        return {};
+    const qsizetype close = token.indexOf(QLatin1Char('"'), open + 1);
+    return trimBlanks(close < 0 ? token.mid(open + 1) : token.mid(open + 1, close - open - 1));
 }
 
 QString referenceName(const QString &token)
@@ -250,6 +259,20 @@ bool fitsAsToken(const TextPlaces &places, qsizetype start, qsizetype length, co
     if (!isOneToken(token, &bare))
         return false;
     return !bare || !continuesBareToken(places, start + length);
+}
+
+QVector<ValueToken> leadingTokens(
+    const TextPlaces &places, const TextItem &object, int count, bool writable)
+{
+    QVector<ValueToken> values;
+    const qsizetype end = places.insideEnd(object.start, object.end);
+    for (const TextItem &member : places.itemsIn(object.start + 1, end)) {
+        if (values.size() == count)
+            break;
+        if (const auto token = memberToken(places, member, writable))
+            values.append(*token);
+    }
+    return values;
 }
 
 std::optional<ValueToken> memberToken(const TextPlaces &places, const TextItem &item, bool writable)

@@ -61,6 +61,9 @@ bool isReferenceToken(const QString &text);
 // The name a reference gives, its last quoted name: "def.al" of both
 // ${"def.al"} and ${"colors.xc":"def.al"}; empty when it quotes none.
 QString referenceName(const QString &token);
+// The first quoted text of a token, blanks trimmed ("0xFF0000" of
+// "\"0xFF0000\""); empty when it quotes none (an unclosed quote runs to the end).
+QString quotedName(const QString &token);
 // A name as a reference: ${"name"}.
 QString fileReference(const QString &name);
 // True for an optional "-" and digits.
@@ -98,6 +101,10 @@ struct ValueToken
 };
 std::optional<ValueToken> memberToken(
     const TextPlaces &places, const TextItem &item, bool writable = true);
+// The value tokens of the first `count` members of the object `object` that
+// have one (a table row's threshold and value); fewer when it holds fewer.
+QVector<ValueToken> leadingTokens(
+    const TextPlaces &places, const TextItem &object, int count, bool writable = true);
 //
 // The value token of member `key` among `items` (an entry's members), read
 // by `read`; its place is kept when the token lies on one line.

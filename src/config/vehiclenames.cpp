@@ -1,5 +1,6 @@
 #include "vehiclenames.h"
 
+#include "configsyntax.h"
 #include "textprimitives.h"
 
 namespace VehicleNames {
@@ -272,7 +273,7 @@ QString tokenForCell(const QString &text)
             token += QLatin1String("\\t");
             break;
         default:
-            if (c.unicode() < 0x20)
+            if (isControlCharacter(c))
                 token += QStringLiteral("\\u%1").arg(int(c.unicode()), 4, 16, QLatin1Char('0'));
             else
                 token += c;

@@ -17,8 +17,7 @@ bool hasLineBreak(const QString &text)
 
 qsizetype controlCharacters(const QString &text)
 {
-    return std::count_if(text.cbegin(), text.cend(),
-        [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });
+    return std::count_if(text.cbegin(), text.cend(), isControlCharacter);
 }
 
 // The guard of one edit, which knows the edit's text as it stood before the
