@@ -7,6 +7,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#ifdef Q_OS_UNIX
+#include <poll.h>
+#include <unistd.h>
+#endif
+
 namespace TestSupport {
 
 QString fixturePath(const QString &relative)
@@ -62,5 +67,32 @@ bool waitUntil(const std::function<bool()> &done, int milliseconds)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     return done();
 }
+
+#ifdef Q_OS_UNIX
+Pipe::Pipe()
+{
+    ok = ::pipe(fds) == 0;
+}
+
+Pipe::~Pipe()
+{
+    ::close(fds[0]);
+    ::close(fds[1]);
+}
+
+void Pipe::send(char c) const
+{
+    (void)!::write(fds[1], &c, 1);
+}
+
+char Pipe::receive(int seconds) const
+{
+    pollfd wait { fds[0], POLLIN, 0 };
+    char c = '\0';
+    if (::poll(&wait, 1, seconds * 1000) == 1 && ::read(fds[0], &c, 1) == 1)
+        return c;
+    return '\0';
+}
+#endif
 
 } // namespace TestSupport

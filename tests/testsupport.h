@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
+#include <QtGlobal>
 
 #include <functional>
 
@@ -21,5 +22,22 @@ QString sampleXvmDir(); // examples/xvm in the source tree
 // Waits, with events running, until `done`; the deadline only stops a broken
 // test from hanging.
 bool waitUntil(const std::function<bool()> &done, int milliseconds = 30000);
+
+#ifdef Q_OS_UNIX
+// A pipe that carries one byte at a time between a test and the processes it
+// forks. receive() gives '\0' when no byte comes within `seconds`, so that a
+// hang fails the test instead of blocking the run.
+struct Pipe
+{
+    Pipe();
+    ~Pipe();
+    Pipe(const Pipe &) = delete;
+    Pipe &operator=(const Pipe &) = delete;
+    void send(char c) const;
+    char receive(int seconds = 60) const;
+    int fds[2] = { -1, -1 };
+    bool ok = false;
+};
+#endif
 
 } // namespace TestSupport

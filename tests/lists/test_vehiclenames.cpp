@@ -14,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,13 +22,23 @@ namespace {
 using Model = VehicleNamesModel;
 const QString kFile = QStringLiteral("vehicleNames.xc");
 
+// A file's bytes given in the test itself.
+struct FileBytes
+{
+    QByteArray bytes;
+};
+
 // A scratch configuration folder holding one vehicle-names file, loaded
 // into a model.
 struct Fixture
 {
     explicit Fixture(const char *fixture = "lists/vehiclenames_messy.xc")
+        : Fixture(
+            FileBytes { TestSupport::readBytes(TestSupport::fixturePath(QLatin1String(fixture))) })
+    { }
+    explicit Fixture(const FileBytes &file)
     {
-        original = TestSupport::readBytes(TestSupport::fixturePath(QLatin1String(fixture)));
+        original = file.bytes;
         TestSupport::writeBytes(path(), original);
         section.FileName = kFile;
         loaded = model.load(section, configDir());
@@ -438,57 +447,25 @@ TEST(VehicleNamesFind, ColumnByColumnFromTheHeaderDownIgnoringCase)
 // every such vehicle is a row, and a rename is written into its own line.
 TEST(VehicleNamesSave, IdentifiersWithAnUnderscoreAfterTheNationAreReadAndWritten)
 {
-    QTemporaryDir dir;
-    const QByteArray original
-        = "{\n  \"vehicleNames\": {\n"
-          "    \"china_Ch01_Type59\": { \"name\": null, \"short\": null },\n"
-          "    \"ussr_R04_T-34\":     { \"name\": null, \"short\": \"T-34\" },\n"
-          "    \"germany_G04_PzVI_Tiger_I\": { \"name\": \"Tiger\", \"short\": null }\n"
-          "  }\n}\n";
-    ASSERT_TRUE(TestSupport::writeBytes(dir.filePath(kFile), original));
-    ConfigSection section;
-    section.FileName = kFile;
-    Model model;
-    ASSERT_TRUE(model.load(section, dir.path() + QLatin1Char('/')));
-    ASSERT_EQ(model.rowCount(), 3);
-    EXPECT_EQ(model.index(0, Id).data().toString(), QStringLiteral("china_Ch01_Type59"));
-    EXPECT_EQ(model.index(1, Short).data().toString(), QStringLiteral("T-34"));
-    EXPECT_EQ(model.index(2, Name).data().toString(), QStringLiteral("Tiger"));
+    Fixture f(
+        FileBytes { "{\n  \"vehicleNames\": {\n"
+                    "    \"china_Ch01_Type59\": { \"name\": null, \"short\": null },\n"
+                    "    \"ussr_R04_T-34\":     { \"name\": null, \"short\": \"T-34\" },\n"
+                    "    \"germany_G04_PzVI_Tiger_I\": { \"name\": \"Tiger\", \"short\": null }\n"
+                    "  }\n}\n" });
+    ASSERT_TRUE(f.loaded);
+    ASSERT_EQ(f.model.rowCount(), 3);
+    EXPECT_EQ(f.cell(0, Id), QStringLiteral("china_Ch01_Type59"));
+    EXPECT_EQ(f.cell(1, Short), QStringLiteral("T-34"));
+    EXPECT_EQ(f.cell(2, Name), QStringLiteral("Tiger"));
 
-    ASSERT_TRUE(model.setData(model.index(1, Name), QStringLiteral("Тридцатьчетвёрка")));
+    ASSERT_TRUE(f.edit(1, Name, QStringLiteral("Тридцатьчетвёрка")));
     QString error;
-    ASSERT_TRUE(model.save(section, dir.path() + QLatin1Char('/'), &error)) << error.toStdString();
-    EXPECT_EQ(TestSupport::readBytes(dir.filePath(kFile)),
-        QByteArray(original).replace("\"ussr_R04_T-34\":     { \"name\": null,",
+    ASSERT_TRUE(f.save(&error)) << error.toStdString();
+    EXPECT_EQ(f.bytes(),
+        f.originalWith("\"ussr_R04_T-34\":     { \"name\": null,",
             "\"ussr_R04_T-34\":     { \"name\": \"Тридцатьчетвёрка\","));
 }
-
-namespace {
-
-// A byte from one process to another; receive() gives '\0' when none comes
-// within a minute, so that a hang fails the test instead of blocking the run.
-struct Signal
-{
-    Signal() { ok = ::pipe(fds) == 0; }
-    ~Signal()
-    {
-        ::close(fds[0]);
-        ::close(fds[1]);
-    }
-    void send(char c) const { (void)!::write(fds[1], &c, 1); }
-    char receive() const
-    {
-        pollfd wait { fds[0], POLLIN, 0 };
-        char c = '\0';
-        if (::poll(&wait, 1, 60 * 1000) == 1 && ::read(fds[0], &c, 1) == 1)
-            return c;
-        return '\0';
-    }
-    int fds[2] = { -1, -1 };
-    bool ok = false;
-};
-
-} // namespace
 
 // Two copies of the program rename two vehicles of one file at the same
 // moment, round after round: every save succeeds and the file holds both
@@ -502,8 +479,8 @@ TEST(VehicleNamesSave, TwoCopiesSavingOneFileAtOnceKeepBothChanges)
     struct Copy
     {
         int row;
-        Signal go;
-        Signal done;
+        TestSupport::Pipe go;
+        TestSupport::Pipe done;
         pid_t pid = -1;
     };
     Copy copies[] = { { 0, {}, {}, -1 }, { 2, {}, {}, -1 } };
@@ -553,22 +530,17 @@ TEST(VehicleNamesSave, TwoCopiesSavingOneFileAtOnceKeepBothChanges)
 // grid shows the live line alone, and an edit is written there.
 TEST(VehicleNamesSave, AVehicleLineInABlockCommentIsNoRow)
 {
-    QTemporaryDir dir;
-    const QByteArray original = "{\n  \"vehicleNames\": {\n    /*\n"
-                                "    \"ussr-T-34\": { \"name\": null, \"short\": \"old\" },\n"
-                                "    */\n"
-                                "    \"ussr-T-34\": { \"name\": null, \"short\": \"T-34\" }\n"
-                                "  }\n}\n";
-    ASSERT_TRUE(TestSupport::writeBytes(dir.filePath(kFile), original));
-    ConfigSection section;
-    section.FileName = kFile;
-    Model model;
-    ASSERT_TRUE(model.load(section, dir.path() + QLatin1Char('/')));
-    ASSERT_EQ(model.rowCount(), 1);
-    EXPECT_EQ(model.index(0, Short).data().toString(), QStringLiteral("T-34"));
-    ASSERT_TRUE(model.setData(model.index(0, Short), QStringLiteral("NEW")));
-    ASSERT_TRUE(model.save(section, dir.path() + QLatin1Char('/')));
-    EXPECT_EQ(TestSupport::readBytes(dir.filePath(kFile)),
-        QByteArray(original).replace(
+    Fixture f(FileBytes { "{\n  \"vehicleNames\": {\n    /*\n"
+                          "    \"ussr-T-34\": { \"name\": null, \"short\": \"old\" },\n"
+                          "    */\n"
+                          "    \"ussr-T-34\": { \"name\": null, \"short\": \"T-34\" }\n"
+                          "  }\n}\n" });
+    ASSERT_TRUE(f.loaded);
+    ASSERT_EQ(f.model.rowCount(), 1);
+    EXPECT_EQ(f.cell(0, Short), QStringLiteral("T-34"));
+    ASSERT_TRUE(f.edit(0, Short, QStringLiteral("NEW")));
+    ASSERT_TRUE(f.save());
+    EXPECT_EQ(f.bytes(),
+        f.originalWith(
             "{ \"name\": null, \"short\": \"T-34\" }", "{ \"name\": null, \"short\": \"NEW\" }"));
 }

@@ -21,31 +21,11 @@
 
 namespace {
 
+using TestSupport::Pipe;
+
 // Long enough for any machine; only there so that a hang fails the test
 // instead of blocking the run.
 constexpr int kTimeOutSeconds = 60;
-
-struct Pipe
-{
-    Pipe() { ok = ::pipe(fds) == 0; }
-    ~Pipe()
-    {
-        ::close(fds[0]);
-        ::close(fds[1]);
-    }
-    void send(char c) const { (void)!::write(fds[1], &c, 1); }
-    // The next byte, or '\0' when none came in time.
-    char receive() const
-    {
-        pollfd wait { fds[0], POLLIN, 0 };
-        char c = '\0';
-        if (::poll(&wait, 1, kTimeOutSeconds * 1000) == 1 && ::read(fds[0], &c, 1) == 1)
-            return c;
-        return '\0';
-    }
-    int fds[2] = { -1, -1 };
-    bool ok = false;
-};
 
 // Waits for a child process; kills it when it does not end in time.
 bool finished(pid_t child)
