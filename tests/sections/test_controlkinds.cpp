@@ -1,11 +1,15 @@
 #include "sections/controlkinds.h"
 #include "sections/decimalspinedit.h"
 
+#include "keyinput.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+using TestSupport::typeText;
 
 namespace {
 
@@ -31,14 +35,6 @@ const TypedLengthCase kTypedLengthCases[] = {
     {"OddStepKeepsTwoPlaces",           SpinDesign::range(0, 5, 0.5, 2),      4},
 };
 // clang-format on
-
-void typeText(QWidget *target, const QString &text)
-{
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, c.unicode(), Qt::NoModifier, QString(c));
-        QApplication::sendEvent(target, &press);
-    }
-}
 
 } // namespace
 

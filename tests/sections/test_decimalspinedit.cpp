@@ -1,5 +1,7 @@
 #include "sections/decimalspinedit.h"
 
+#include "keyinput.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -8,21 +10,10 @@
 
 #include <vector>
 
+using TestSupport::typeKey;
+using TestSupport::typeText;
+
 namespace {
-
-void typeKey(QWidget *target, int key, const QString &text)
-{
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QApplication::sendEvent(target, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QApplication::sendEvent(target, &release);
-}
-
-void typeText(QWidget *target, const QString &text)
-{
-    for (const QChar c : text)
-        typeKey(target, c == QLatin1Char('.') ? int(Qt::Key_Period) : int(c.unicode()), QString(c));
-}
 
 struct LimitCase
 {

@@ -5,6 +5,8 @@
 #include "sections/handlers.h"
 #include "sections/trackbar.h"
 
+#include "keyinput.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -13,16 +15,9 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+using TestSupport::typeKey;
 
-void typeKey(
-    QWidget *target, int key, const QString &text, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
-    QApplication::sendEvent(target, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
-    QApplication::sendEvent(target, &release);
-}
+namespace {
 
 // A spin edit and its bar in one parent, sharing a pairing number.
 struct Pair

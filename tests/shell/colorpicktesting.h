@@ -1,5 +1,7 @@
 #pragma once
 
+#include "keyinput.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QString>
@@ -12,20 +14,8 @@
 // or a user to close its modal window.
 namespace ColorPickTesting {
 
-inline void pressKey(QWidget *widget, int key, const QString &text = QString(),
-    Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
-    QApplication::sendEvent(widget, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
-    QApplication::sendEvent(widget, &release);
-}
-
-inline void typeText(QWidget *widget, const QString &text)
-{
-    for (const QChar c : text)
-        pressKey(widget, c.toUpper().unicode(), QString(c));
-}
+using TestSupport::typeKey;
+using TestSupport::typeText;
 
 // Runs `whileOpen` on the picker window once its modal loop runs.
 template <typename Window> void whenModalOpens(const std::function<void(Window *)> &whileOpen)

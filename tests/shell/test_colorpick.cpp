@@ -21,7 +21,7 @@
 
 #include <algorithm>
 
-using ColorPickTesting::pressKey;
+using ColorPickTesting::typeKey;
 using ColorPickTesting::typeText;
 using ColorPickTesting::whenModalOpens;
 
@@ -434,7 +434,7 @@ TEST(TColorPick, EscapeCancels)
     TColorPick window(1);
     window.setStartColor(rgbColor(1, 2, 3), TStrFormat::sfHex);
     window.show();
-    pressKey(child(window, "elHex"), Qt::Key_Escape);
+    typeKey(child(window, "elHex"), Qt::Key_Escape);
     EXPECT_EQ(window.result(), int(QDialog::Rejected));
     EXPECT_FALSE(window.isVisible());
 }

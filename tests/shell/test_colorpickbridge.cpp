@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-using ColorPickTesting::pressKey;
+using ColorPickTesting::typeKey;
 using ColorPickTesting::whenModalOpens;
 
 namespace {
@@ -83,7 +83,7 @@ TEST(ColorPickBridge, CancelAndEscapeChangeNothing)
     };
     const auto cancelByEscape = [](TColorPick *window) {
         window->setNewColor(rgbColor(1, 2, 3));
-        pressKey(window, Qt::Key_Escape);
+        typeKey(window, Qt::Key_Escape);
     };
     const std::function<void(TColorPick *)> ways[] = { cancelByButton, cancelByEscape };
     for (const auto &cancel : ways) {

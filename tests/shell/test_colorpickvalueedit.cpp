@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-using ColorPickTesting::pressKey;
+using ColorPickTesting::typeKey;
 using ColorPickTesting::typeText;
 using Filter = ColorValueEdit::Filter;
 
@@ -62,7 +62,7 @@ TEST(ColorValueEdit, EmptiedEditShowsZero)
     edit.end(false);
     int applied = 0;
     QObject::connect(&edit, &ColorValueEdit::applied, &edit, [&applied] { ++applied; });
-    pressKey(&edit, Qt::Key_Backspace, QStringLiteral("\b"));
+    typeKey(&edit, Qt::Key_Backspace, QStringLiteral("\b"));
     EXPECT_EQ(edit.text(), QStringLiteral("0"));
     EXPECT_EQ(applied, 1);
 }
@@ -73,8 +73,8 @@ TEST(ColorValueEdit, ReleaseWithoutChangeAppliesNothing)
     edit.setText(QStringLiteral("7"));
     int applied = 0;
     QObject::connect(&edit, &ColorValueEdit::applied, &edit, [&applied] { ++applied; });
-    pressKey(&edit, Qt::Key_Tab, QStringLiteral("\t"));
-    pressKey(&edit, Qt::Key_X, QStringLiteral("x"));
+    typeKey(&edit, Qt::Key_Tab, QStringLiteral("\t"));
+    typeKey(&edit, Qt::Key_X, QStringLiteral("x"));
     EXPECT_EQ(applied, 0);
     EXPECT_EQ(edit.text(), QStringLiteral("7"));
 }
@@ -165,14 +165,14 @@ TEST(ColorValueEdit, CtrlVReplacesSelectionWithFilteredTextAndApplies)
     edit.selectAll();
     int applied = 0;
     QObject::connect(&edit, &ColorValueEdit::applied, &edit, [&applied] { ++applied; });
-    pressKey(&edit, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+    typeKey(&edit, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
     // "12-" is no whole number, so it waits for the user and applies nothing.
     EXPECT_EQ(edit.text(), QStringLiteral("12-"));
     EXPECT_EQ(applied, 0);
 
     QGuiApplication::clipboard()->setText(QStringLiteral("x99"));
     edit.selectAll();
-    pressKey(&edit, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+    typeKey(&edit, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
     EXPECT_EQ(edit.text(), QStringLiteral("99"));
     EXPECT_GE(applied, 1);
 }
@@ -272,7 +272,7 @@ TEST(ColorValueEdit, InputMethodTextMeetsTheKeyFilter)
         EXPECT_EQ(applied, 1);
 
         ColorValueEdit keyed(c.filter, -128, 0xFFFFFF);
-        pressKey(&keyed, Qt::Key_unknown, QString::fromUtf8(c.committed));
+        typeKey(&keyed, Qt::Key_unknown, QString::fromUtf8(c.committed));
         EXPECT_EQ(keyed.text(), QString::fromLatin1(c.shown));
     }
 }
