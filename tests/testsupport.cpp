@@ -8,8 +8,15 @@
 #include <QFileInfo>
 
 #ifdef Q_OS_UNIX
+#include <cstring>
 #include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
+#endif
+#ifdef Q_OS_LINUX
+#include <linux/capability.h>
+#include <sys/syscall.h>
 #endif
 
 namespace TestSupport {
@@ -92,6 +99,58 @@ char Pipe::receive(int seconds) const
     if (::poll(&wait, 1, seconds * 1000) == 1 && ::read(fds[0], &c, 1) == 1)
         return c;
     return '\0';
+}
+
+bool placeSocket(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    if (name.size() >= qsizetype(sizeof address.sun_path))
+        return false;
+    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    if (fd < 0)
+        return false;
+    const bool bound
+        = ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+    ::close(fd);
+    return bound;
+}
+
+#ifdef Q_OS_LINUX
+// The administrator's two rights that pass over read, write and search
+// permissions, as bits of this thread's effective set.
+static bool setPermissionOverrides(bool on)
+{
+    __user_cap_header_struct header { _LINUX_CAPABILITY_VERSION_3, 0 };
+    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] {};
+    if (::syscall(SYS_capget, &header, data) != 0)
+        return false;
+    for (const int right : { CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH }) {
+        const quint32 bit = 1u << (right % 32);
+        if (on)
+            data[right / 32].effective |= data[right / 32].permitted & bit;
+        else
+            data[right / 32].effective &= ~bit;
+    }
+    return ::syscall(SYS_capset, &header, data) == 0;
+}
+#endif
+
+PermissionsHold::PermissionsHold()
+{
+#ifdef Q_OS_LINUX
+    m_dropped = setPermissionOverrides(false);
+#endif
+}
+
+PermissionsHold::~PermissionsHold()
+{
+#ifdef Q_OS_LINUX
+    if (m_dropped)
+        setPermissionOverrides(true);
+#endif
 }
 #endif
 

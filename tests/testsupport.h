@@ -38,6 +38,24 @@ struct Pipe
     int fds[2] = { -1, -1 };
     bool ok = false;
 };
+
+// Puts a socket (as a server program leaves one) at `path`.
+bool placeSocket(const QString &path);
+
+// While it lives, file permissions bind this thread as they bind a player,
+// also when the tests run as the administrator, who may otherwise open
+// every file and folder.
+class PermissionsHold
+{
+public:
+    PermissionsHold();
+    ~PermissionsHold();
+    PermissionsHold(const PermissionsHold &) = delete;
+    PermissionsHold &operator=(const PermissionsHold &) = delete;
+
+private:
+    bool m_dropped = false;
+};
 #endif
 
 } // namespace TestSupport

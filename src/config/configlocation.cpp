@@ -182,10 +182,14 @@ bool loadMainConfig(ConfigState &state, QString *error)
     header.Lines.clear();
     header.Loaded = false;
     header.FileName = state.MainConfigFile;
-    // A missing main file needs no more words than the shell's own message.
-    if (state.MainConfigFile.isEmpty() || !PathCase::exists(state.ConfigDir + state.MainConfigFile))
+    if (state.MainConfigFile.isEmpty())
         return false;
-    header.Loaded = header.load(state.ConfigDir, error);
+    QString why;
+    SectionFile::Problem problem = SectionFile::Problem::NotReadable;
+    header.Loaded = header.load(state.ConfigDir, &why, &problem);
+    // A missing main file needs no more words than the shell's own message.
+    if (!header.Loaded && problem != SectionFile::Problem::Missing && error)
+        *error = why;
     return header.Loaded;
 }
 

@@ -50,8 +50,9 @@ bool activ_conf(ConfigState &state, LocationObserver &observer);
 
 // Loads ConfigDir + MainConfigFile into the header section (its FileName is the
 // main file's name). False when the main file is missing, and with `error`
-// naming it and saying why when it is there but cannot be read; the shell
-// then asks whether to forget the XVM folder.
+// naming it and saying why when something is there that cannot be read (a
+// folder, a pipe, a file too large, a folder on the way that may not be
+// opened); the shell then asks whether to forget the XVM folder.
 bool loadMainConfig(ConfigState &state, QString *error = nullptr);
 
 // The file name that the reference of key `FindStr` in the lines names, or "-1".

@@ -15,12 +15,12 @@ bool hasFileName(const QString &fileName, QString *error)
 
 } // namespace
 
-bool ConfigSection::load(const QString &configDir, QString *error)
+bool ConfigSection::load(const QString &configDir, QString *error, SectionFile::Problem *problem)
 {
     if (!hasFileName(FileName, error))
         return false;
     // On failure the old lines stay, so a later save cannot empty the file.
-    auto loaded = SectionFile::load(configDir + FileName, error);
+    auto loaded = SectionFile::load(configDir + FileName, error, problem);
     if (!loaded)
         return false;
     Lines = std::move(loaded->lines);

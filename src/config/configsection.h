@@ -22,8 +22,10 @@ struct ConfigSection
     bool Loaded = false;
 
     // Replaces Lines with the file ConfigDir + FileName. On failure (no file
-    // name, unreadable file) Lines stay as they were and `error` says why.
-    bool load(const QString &configDir, QString *error = nullptr);
+    // name, unreadable file) Lines stay as they were and `error` says why
+    // (and `problem`, for a file that could not be read).
+    bool load(const QString &configDir, QString *error = nullptr,
+        SectionFile::Problem *problem = nullptr);
     // Writes Lines whole to ConfigDir + FileName in the encoding it was read in,
     // atomically, and only while the file is still the one load() read or the
     // last save() wrote (when there was one). False (with `error`, and why

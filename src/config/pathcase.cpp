@@ -13,6 +13,11 @@ QString toNative(const QString &textPath)
     return path;
 }
 
+QString forDisplay(const QString &textPath)
+{
+    return QDir::toNativeSeparators(toNative(textPath));
+}
+
 // The entry of `folder` whose name equals `name` regardless of case; the exact
 // spelling wins when several differ only in case (possible on this file system).
 static QString matchEntry(const QString &folder, const QString &name)

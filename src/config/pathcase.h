@@ -9,6 +9,9 @@
 namespace PathCase {
 
 QString toNative(const QString &textPath);
+// The path as a message or a help text shows it: every separator the
+// system's own, whichever of "\" and "/" the text joined it with.
+QString forDisplay(const QString &textPath);
 // The existing file or folder the text path names, or the native form of the
 // path when nothing matches.
 QString resolve(const QString &textPath);

@@ -419,13 +419,13 @@ static QString wordsFor(Problem problem)
 
 QString problemMessage(const QString &path, Problem problem)
 {
-    return QDir::toNativeSeparators(path) + QLatin1String(": ") + wordsFor(problem);
+    return PathCase::forDisplay(path) + QLatin1String(": ") + wordsFor(problem);
 }
 
 QString valuesMessage(const QString &path, const QStringList &names, Problem problem)
 {
-    return QDir::toNativeSeparators(path) + QLatin1String(": ") + names.join(QLatin1String(", "))
-        + QLatin1String(" \u2014 ") + wordsFor(problem);
+    return PathCase::forDisplay(path) + QLatin1String(": ") + names.join(QLatin1String(", "))
+        + QStringLiteral(" \u2014 ") + wordsFor(problem);
 }
 
 void setProblemWords(std::function<QString(Problem)> words)
@@ -451,6 +451,8 @@ static Problem openProblem(int error)
         return Problem::Missing;
     case EISDIR:
         return Problem::IsFolder;
+    case ENXIO: // a socket, or a device that is not there
+        return Problem::NotRegularFile;
     default:
         return Problem::NotReadable;
     }
@@ -627,14 +629,16 @@ static LoadedLines decoded(const QString &path, const QByteArray &bytes)
     return loaded;
 }
 
-std::optional<LoadedLines> load(const QString &path, QString *error)
+std::optional<LoadedLines> load(const QString &path, QString *error, Problem *problem)
 {
     QString used;
     FileStamp stamp;
-    Problem problem = Problem::NotReadable;
-    const auto bytes = readEitherCase(path, &used, &stamp, &problem);
+    Problem found = Problem::NotReadable;
+    const auto bytes = readEitherCase(path, &used, &stamp, &found);
     if (!bytes) {
-        report(error, used, problem);
+        report(error, used, found);
+        if (problem)
+            *problem = found;
         return std::nullopt;
     }
     LoadedLines loaded = decoded(used, *bytes);

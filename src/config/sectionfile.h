@@ -94,8 +94,10 @@ QString valuesMessage(const QString &path, const QStringList &names, Problem pro
 std::optional<QByteArray> readBytes(const QString &path, QString *error = nullptr,
     FileStamp *stamp = nullptr, Problem *problem = nullptr);
 
-// False (with `error` from problemMessage()) when the file cannot be read.
-std::optional<LoadedLines> load(const QString &path, QString *error = nullptr);
+// No value (with `error` from problemMessage(), and `problem`) when the file
+// cannot be read.
+std::optional<LoadedLines> load(
+    const QString &path, QString *error = nullptr, Problem *problem = nullptr);
 
 // What a write checks besides writing, and what it tells back.
 struct WriteGuard

@@ -11,10 +11,10 @@
 
 #include "config/alphalist.h"
 #include "config/configstate.h"
+#include "config/pathcase.h"
 #include "config/textplaces.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -328,7 +328,7 @@ QVector<AlphaRowEdit> rowEdits(QWidget *box)
 
 QString filePath(const ConfigState &state)
 {
-    return QDir::toNativeSeparators(state.ConfigDir + state.section(SectionId::Alpha).FileName);
+    return PathCase::forDisplay(state.ConfigDir + state.section(SectionId::Alpha).FileName);
 }
 
 } // namespace

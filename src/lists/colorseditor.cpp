@@ -5,6 +5,7 @@
 
 #include "config/colorlists.h"
 #include "config/configstate.h"
+#include "config/pathcase.h"
 #include "config/sectionfile.h"
 #include "config/textplaces.h"
 #include "sections/bindingservices.h"
@@ -198,7 +199,8 @@ public:
         help.replace(QLatin1String("#NL#"), QLatin1String("\r\n"), Qt::CaseInsensitive);
         help.replace(
             QLatin1String("#KEY#"), m_entry->property(kKey).toString(), Qt::CaseInsensitive);
-        help.replace(QLatin1String("#FILE#"), g_fileName, Qt::CaseInsensitive);
+        help.replace(
+            QLatin1String("#FILE#"), PathCase::forDisplay(g_fileName), Qt::CaseInsensitive);
         services.showBalloon(static_cast<QWidget *>(watched), help);
         return false;
     }
@@ -775,7 +777,7 @@ bool SaveSectionColors(QWidget *window, ConfigState &state, QString *error)
         return true;
 
     ConfigSection &section = state.section(SectionId::Colors);
-    const QString path = state.ConfigDir + section.FileName;
+    const QString path = PathCase::forDisplay(state.ConfigDir + section.FileName);
     const auto patch = [window, path](const QStringList &lines, QStringList *fileNotes) {
         QStringList result = lines;
         QStringList notes;

@@ -10,6 +10,7 @@
 #include "sections/textguard.h"
 #include "sections/trackbar.h"
 
+#include "config/pathcase.h"
 #include "config/textprimitives.h"
 
 #include <QAbstractButton>
@@ -176,9 +177,10 @@ QString helpImageText(const QString &imageName, const QString &fileName)
             section, QString(imageName).remove(QRegularExpression(QStringLiteral("[0-9]+$"))));
     QString text = own + services.hintText(section, QStringLiteral("AvailableValues"));
     text.replace(QLatin1String("#NL#"), QLatin1String("\r\n"), Qt::CaseInsensitive);
-    text.replace(QLatin1String("#FILE#"), fileName, Qt::CaseInsensitive);
+    text.replace(QLatin1String("#FILE#"), PathCase::forDisplay(fileName), Qt::CaseInsensitive);
     text.replace(QLatin1String("#CFG#"),
-        services.configSubDir ? services.configSubDir() : QString(), Qt::CaseInsensitive);
+        PathCase::forDisplay(services.configSubDir ? services.configSubDir() : QString()),
+        Qt::CaseInsensitive);
     return text;
 }
 

@@ -2,6 +2,7 @@
 
 #include "mapcircleseditor.h"
 
+#include "config/pathcase.h"
 #include "sections/listeditorhooks.h"
 #include "sections/sectionengine.h"
 
@@ -29,7 +30,7 @@ static bool saveCircles(QWidget *window, ConfigState &state, QString *error)
     if (!box)
         return true;
     ConfigSection &section = state.section(SectionId::Circles);
-    const QString path = state.ConfigDir + section.FileName;
+    const QString path = PathCase::forDisplay(state.ConfigDir + section.FileName);
     // The circles the save could not write are named after the file.
     const auto patch = [box, path](const QStringList &lines, QStringList *notes) {
         QStringList notWritten;

@@ -5,6 +5,7 @@
 
 #include "config/configstate.h"
 #include "config/maplines.h"
+#include "config/pathcase.h"
 #include "sections/bindingservices.h"
 #include "sections/colorswatch.h"
 #include "sections/controlprops.h"
@@ -15,7 +16,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -91,7 +91,8 @@ public:
             return false;
         hint.replace(QLatin1String("#NL#"), QLatin1String("\r\n"), Qt::CaseInsensitive);
         hint.replace(QLatin1String("#FILE#"),
-            m_fileHolder ? m_fileHolder->property(kFileName).toString() : QString(),
+            PathCase::forDisplay(
+                m_fileHolder ? m_fileHolder->property(kFileName).toString() : QString()),
             Qt::CaseInsensitive);
         services.showBalloon(control, hint);
         return false;
@@ -488,7 +489,7 @@ MapLinesEdits editsOf(QWidget *window)
 
 QString filePath(const ConfigState &state)
 {
-    return QDir::toNativeSeparators(state.ConfigDir + state.section(SectionId::Lines).FileName);
+    return PathCase::forDisplay(state.ConfigDir + state.section(SectionId::Lines).FileName);
 }
 
 } // namespace

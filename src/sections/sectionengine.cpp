@@ -11,7 +11,6 @@
 #include "config/textplaces.h"
 #include "config/textprimitives.h"
 
-#include <QDir>
 #include <QHash>
 #include <QPointer>
 #include <QRegularExpression>
@@ -1059,7 +1058,7 @@ static PageSave::Files *g_pageSave = nullptr;
 
 static QString displayPath(const QString &configDir, const QString &fileName)
 {
-    return QDir::toNativeSeparators(PathCase::resolve(configDir + fileName));
+    return PathCase::forDisplay(PathCase::resolve(configDir + fileName));
 }
 
 static QString fileError(const QString &configDir, const QString &fileName, const QString &error)

@@ -525,8 +525,8 @@ QString MemoHintText(const QWidget *target, const IniFile &hints, const QString 
         + hints.readString(section, target->objectName());
     text.replace(QLatin1String("#NL#"), QLatin1String("\r\n"), Qt::CaseInsensitive);
     text.replace(QLatin1String("#LINE#"), QString::number(tag + 1), Qt::CaseInsensitive);
-    text.replace(QLatin1String("#FILE#"), fileName, Qt::CaseInsensitive);
-    text.replace(QLatin1String("#CFG#"), configSubDir, Qt::CaseInsensitive);
+    text.replace(QLatin1String("#FILE#"), PathCase::forDisplay(fileName), Qt::CaseInsensitive);
+    text.replace(QLatin1String("#CFG#"), PathCase::forDisplay(configSubDir), Qt::CaseInsensitive);
     return text;
 }
 

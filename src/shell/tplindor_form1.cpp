@@ -137,7 +137,13 @@ public:
     {
         m_window.setTabSheetShown(tabSheetName, true);
     }
-    void fileUnreadable(const QString &message) override { unreadable.append(message); }
+    // Sections that share a file meet one that cannot be read each in turn:
+    // it is listed once.
+    void fileUnreadable(const QString &message) override
+    {
+        if (!unreadable.contains(message))
+            unreadable.append(message);
+    }
 
     QStringList unreadable; // shown together once the load is done
 
@@ -649,10 +655,12 @@ void TPlindor_Form1::loadSequence(TPreLoadForm &splash)
 
     QString mainError;
     if (!loadMainConfig(m_state, &mainError)) {
-        // A main file that is there but cannot be read is named, with why.
-        const QString text = langText("Info", "NotFolder1") + QStringLiteral("\n\n")
-            + (mainError.isEmpty() ? QString() : mainError + QStringLiteral("\n\n"))
-            + langText("Info", "NotFolder2");
+        // A main file that is not there is said to be missing; anything else
+        // in its place, or one that cannot be reached, is named, with why.
+        const QString what = mainError.isEmpty()
+            ? langText("Info", "NotFolder1")
+            : langText("Info", "MainNotRead") + QStringLiteral("\n") + mainError;
+        const QString text = what + QStringLiteral("\n\n") + langText("Info", "NotFolder2");
         if (m_setup.prompts->question(
                 this, text, langText("Info", "Error2"), ShellPrompts::Icon::Error))
             m_cfgIni.writeString(kMain, kXvmDir, QString());

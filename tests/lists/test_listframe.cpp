@@ -7,6 +7,7 @@
 #include "sections/trackbar.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -88,12 +89,15 @@ TEST(ListControls, HelpImageTextJoinsItsOwnTextAndTheAvailableValues)
         return QString();
     };
     bindingServices().configSubDir = [] { return QStringLiteral("configs\\default\\"); };
+    // The folder in the system's separators, whichever the configuration
+    // joined it with.
+    const QString folder = QDir::toNativeSeparators(QStringLiteral("configs/default/"));
     EXPECT_EQ(ListControls::helpImageText(
                   QStringLiteral("Dst_ImgMapCircle2"), QStringLiteral("circles.xc")),
-        QStringLiteral("Distance of circle 2 in circles.xc\r\nValues of configs\\default\\"));
+        QStringLiteral("Distance of circle 2 in circles.xc\r\nValues of ") + folder);
     // Without a text of its own, the text of the name without the index.
     EXPECT_EQ(ListControls::helpImageText(QStringLiteral("Dst_ImgMapCircle7"), QString()),
-        QStringLiteral("Any circleValues of configs\\default\\"));
+        QStringLiteral("Any circleValues of ") + folder);
     bindingServices() = saved;
 }
 

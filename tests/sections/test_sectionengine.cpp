@@ -620,7 +620,7 @@ TEST(SectionEngine, AListChangeTheFilesEncodingCannotHoldIsNamedAndNotWritten)
     EXPECT_TRUE(SectionEngine::saveLines(section, state.ConfigDir, patch, &notes));
     EXPECT_EQ(TestSupport::readBytes(dir.filePath(QStringLiteral("lines.xc"))),
         QByteArray("{\r\n  \"a\": \"\xD9\",\r\n  \"b\": { \"c\": 1, \"d\": \"x\" }\r\n}\r\n"));
-    EXPECT_TRUE(notes.contains(QLatin1String("lines.xc: d \u2014 the file's encoding")))
+    EXPECT_TRUE(notes.contains(QStringLiteral("lines.xc: d \u2014 the file's encoding")))
         << notes.toStdString();
 }
 

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -557,12 +558,14 @@ TEST(LangInterface, FillsPlaceholdersInBaseAndOwnTextWhateverTheirCase)
     const IniFile hints = hintsFile();
     QCheckBox target;
     target.setObjectName(QStringLiteral("CheckBox18"));
-    ControlProps::setHint(&target, QStringLiteral("battle.xc"));
+    ControlProps::setHint(&target, QStringLiteral("sub/battle.xc"));
     ControlProps::setTag(&target, 0);
 
+    // The folder and the file in the system's separators, whichever the
+    // configuration joined them with.
     EXPECT_EQ(MemoHintText(&target, hints, QStringLiteral("configs\\default\\")),
-        QStringLiteral(
-            "configs\\default\\battle.xc, line 1:\r\nMirrors the icons.\r\ntrue or false"));
+        QDir::toNativeSeparators(QStringLiteral("configs/default/sub/battle.xc"))
+            + QStringLiteral(", line 1:\r\nMirrors the icons.\r\ntrue or false"));
 }
 
 TEST(LangInterface, TargetNotFoundShowsNotFoundVerbatim)

@@ -192,7 +192,7 @@ const char *const kFixedTexts[][2] = {
     {"info", "addres"}, {"info", "Donate"}, {"info", "ColorPickDialog"}, {"info", "presearch"},
     {"info", "checkupdate"}, {"info", "preprogress"}, {"info", "Credits"},
     {"info", "ColorPickDialogCredits"}, {"info", "DonateText"}, {"info", "DonateTextNoLink"},
-    {"Info", "NotFolder1"}, {"Info", "NotFolder2"}, {"Info", "Error2"}, {"Info", "err_warning"},
+    {"Info", "NotFolder1"}, {"Info", "MainNotRead"}, {"Info", "NotFolder2"}, {"Info", "Error2"}, {"Info", "err_warning"},
     {"Info", "Editing"},
     {"Message", "Msg1"}, {"Message", "Msg2"}, {"Message", "LangSelect"},
     {"Message", "LangNotSaved"}, {"Message", "NotSaved"}, {"Message", "NotSavedKept"},

@@ -159,10 +159,10 @@ TEST(SharedFileSave, TwoCopiesSavingOneFileAtOnceKeepBothChanges)
 
 namespace {
 
-enum class InPlace { Pipe, DeviceLink };
+enum class InPlace { Pipe, DeviceLink, Socket };
 
-// In a child process: a Save and a Refresh with a pipe or a link to an
-// endless device in place of the squad file. Prints the messages; ends with 0
+// In a child process: a Save and a Refresh with a pipe, a link to an endless
+// device or a socket in place of the squad file. Prints the messages; ends with 0
 // when the window neither hung nor ran out of memory.
 void pressButtonsOn(InPlace what)
 {
@@ -184,8 +184,18 @@ void pressButtonsOn(InPlace what)
     w.type("Edit11", QStringLiteral("{{nick}}"));
     const QByteArray path = QFile::encodeName(w.path());
     ::unlink(path.constData());
-    const bool placed = what == InPlace::Pipe ? ::mkfifo(path.constData(), 0600) == 0
-                                              : ::symlink("/dev/zero", path.constData()) == 0;
+    bool placed = false;
+    switch (what) {
+    case InPlace::Pipe:
+        placed = ::mkfifo(path.constData(), 0600) == 0;
+        break;
+    case InPlace::DeviceLink:
+        placed = ::symlink("/dev/zero", path.constData()) == 0;
+        break;
+    case InPlace::Socket:
+        placed = TestSupport::placeSocket(w.path());
+        break;
+    }
     if (!placed)
         std::_Exit(4);
     w.press("BtSave4");
@@ -195,23 +205,26 @@ void pressButtonsOn(InPlace what)
     struct stat info
     {
     };
-    const bool left = ::lstat(path.constData(), &info) == 0
-        && (what == InPlace::Pipe ? S_ISFIFO(info.st_mode) : S_ISLNK(info.st_mode));
+    const mode_t kind = what == InPlace::Pipe ? S_IFIFO
+        : what == InPlace::Socket             ? S_IFSOCK
+                                              : S_IFLNK;
+    const bool left = ::lstat(path.constData(), &info) == 0 && (info.st_mode & S_IFMT) == kind;
     std::_Exit(left ? 0 : 5);
 }
 
 } // namespace
 
 // A pipe waits for a writer and a link to /dev/zero never ends: neither
-// hangs the window or ends the program. The save names the file and the
-// reason, and leaves what is in the file's place as it is.
+// hangs the window or ends the program. A socket cannot be opened at all. The
+// save names the file and what is in its place, and leaves that as it is.
 TEST(SharedFileSaveDeathTest, APipeOrADeviceInAFilesPlaceIsNamedAndNeverWaitedOn)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(pressButtonsOn(InPlace::Pipe), ::testing::ExitedWithCode(0),
-        "squad.xc: this is not an ordinary file");
-    EXPECT_EXIT(pressButtonsOn(InPlace::DeviceLink), ::testing::ExitedWithCode(0),
-        "squad.xc: this is not an ordinary file");
+    for (const InPlace what : { InPlace::Pipe, InPlace::DeviceLink, InPlace::Socket }) {
+        SCOPED_TRACE(int(what));
+        EXPECT_EXIT(pressButtonsOn(what), ::testing::ExitedWithCode(0),
+            "squad.xc: this is not an ordinary file");
+    }
 }
 
 namespace {

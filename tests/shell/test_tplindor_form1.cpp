@@ -18,6 +18,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
@@ -38,6 +39,7 @@
 #include <cstring>
 #include <functional>
 #include <initializer_list>
+#include <sys/stat.h>
 #include <utility>
 
 using S = SectionId;
@@ -283,6 +285,74 @@ TEST(TPlindor_Form1StartUp, MissingMainFileAsksAndForgetsTheFolderOnlyOnYes)
     }
 }
 
+// Only a main file that is not there is called missing: anything else in its
+// place, or a configuration folder that may not be opened, is named with
+// what it is, and the program asks the same question.
+TEST(TPlindor_Form1StartUp, AMainFileThatCannotBeReadIsNotCalledMissing)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<bool(const QString &path)> arrange;
+        const char *told; // the words after the path; nullptr: the file is missing
+    };
+    const Case cases[] = {
+        { "Missing", [](const QString &path) { return QFile::remove(path); }, nullptr },
+        { "Folder", [](const QString &path) { return QFile::remove(path) && QDir().mkdir(path); },
+            "this is a folder, not a file." },
+        { "Pipe",
+            [](const QString &path) {
+                return QFile::remove(path) && ::mkfifo(QFile::encodeName(path), 0600) == 0;
+            },
+            "this is not an ordinary file" },
+        { "Socket",
+            [](const QString &path) {
+                return QFile::remove(path) && TestSupport::placeSocket(path);
+            },
+            "this is not an ordinary file" },
+        { "TooLarge",
+            [](const QString &path) {
+                QFile file(path);
+                return file.open(QIODevice::ReadWrite) && file.resize((qint64(64) << 20) + 1);
+            },
+            "the file is far too large" },
+        { "FolderMayNotBeOpened",
+            [](const QString &path) {
+                return QFile::setPermissions(QFileInfo(path).path(), QFileDevice::Permissions());
+            },
+            "the file cannot be read" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ShellFixture fixture;
+        fixture.writeStandardConfig();
+        const QString path = fixture.xvmDir + QStringLiteral("cfg/@main.xc");
+        ASSERT_TRUE(c.arrange(path));
+        TPlindor_Form1 &window = fixture.start();
+        {
+            const TestSupport::PermissionsHold permissions;
+            window.PreShowForm();
+        }
+        QFile::setPermissions(fixture.xvmDir + QStringLiteral("cfg"),
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+        ASSERT_EQ(fixture.prompts->questions.size(), 1);
+        const QString question = fixture.prompts->questions.first();
+        const IniFile &lang = window.LangIni();
+        const QString missing = lang.readString("Info", "NotFolder1");
+        EXPECT_EQ(question.startsWith(missing), !c.told) << question.toStdString();
+        if (c.told) {
+            EXPECT_TRUE(question.startsWith(lang.readString("Info", "MainNotRead")));
+            EXPECT_TRUE(question.contains(
+                QDir::toNativeSeparators(path) + QStringLiteral(": ") + QLatin1String(c.told)))
+                << question.toStdString();
+        }
+        EXPECT_TRUE(question.endsWith(lang.readString("Info", "NotFolder2")));
+        EXPECT_TRUE(window.endRequested());
+        EXPECT_TRUE(fixture.sections->calls.isEmpty());
+    }
+}
+
 TEST(TPlindor_Form1StartUp, MissingBootFileWarnsAndEnds)
 {
     ShellFixture fixture;
@@ -457,6 +527,31 @@ TEST(TPlindor_Form1LoadSequence, AnUnreadableFileIsNamedWhenItsPageIsHidden)
     EXPECT_TRUE(fixture.prompts->messages.first().contains(
         QDir::toNativeSeparators(fixture.xvmDir + QStringLiteral("cfg/battleResults.xc"))))
         << fixture.prompts->messages.first().toStdString();
+}
+
+// Sections whose references name one file each meet it in turn: a file that
+// cannot be read is listed once, however many sections it holds.
+TEST(TPlindor_Form1LoadSequence, AnUnreadableFileSharedBySectionsIsListedOnce)
+{
+    ShellFixture fixture;
+    fixture.writeStandardConfig();
+    const QString main = fixture.xvmDir + QStringLiteral("cfg/@main.xc");
+    QByteArray text = TestSupport::readBytes(main);
+    for (const char *key : { "fragCorrelation", "expertPanel" })
+        text.replace(QByteArray("${\"") + key + ".xc\"", "${\"battle.xc\"");
+    ASSERT_TRUE(TestSupport::writeBytes(main, text));
+    fixture.removeSectionFile(QStringLiteral("battle.xc"));
+    ASSERT_TRUE(
+        ::mkfifo(QFile::encodeName(fixture.xvmDir + QStringLiteral("cfg/battle.xc")), 0600) == 0);
+    fixture.startAndLoad();
+
+    ASSERT_EQ(fixture.prompts->messages.size(), 1);
+    const QString message = fixture.prompts->messages.first();
+    const QString named = QDir::toNativeSeparators(fixture.xvmDir + QStringLiteral("cfg/battle.xc"))
+        + QStringLiteral(": this is not an ordinary file");
+    EXPECT_EQ(message.count(named), 1) << message.toStdString();
+    for (SectionId id : { S::Battle, S::FragCorrelation, S::ExpertPanel })
+        EXPECT_FALSE(fixture.sections->calls.contains(call("load", id)));
 }
 
 TEST(TPlindor_Form1LoadSequence, ShowHintsSettingSwitchesMenuItemAndBalloon)
