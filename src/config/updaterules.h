@@ -21,6 +21,12 @@ constexpr qint64 kMaxChangeLogBytes = 1024 * 1024;
 constexpr qint64 kMaxChecksumBytes = 1024;
 constexpr qint64 kMaxInstallerBytes = 512LL * 1024 * 1024;
 
+// Upper bounds of how long one transfer may take, from its request to its
+// last byte, however steadily the server sends: the small files, and the
+// installer.
+constexpr int kMaxFileMs = 60 * 1000;
+constexpr int kMaxInstallerMs = 30 * 60 * 1000;
+
 // The server's paths.
 QString versionPath();
 QString changeLogPath();

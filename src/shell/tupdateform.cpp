@@ -179,6 +179,7 @@ void TUpdateForm::CheckVersion()
         return;
     m_checkDeadline->start();
     m_client->get(UpdateRules::versionPath(), UpdateRules::kMaxVersionBytes,
+        UpdateRules::kMaxFileMs,
         [this](const UpdateClient::Result &result) { startupVersionArrived(result); });
 }
 
@@ -276,10 +277,18 @@ QString TUpdateForm::failureText(const UpdateClient::Result &result, const QStri
         return text("Redirected") + lineEnd
             + (result.redirectTarget.isEmpty() ? fileName
                                                : result.redirectTarget.toDisplayString());
+    case UpdateClient::Failure::RedirectLoop:
+        return text("RedirectLoop") + lineEnd + fileName;
     case UpdateClient::Failure::Network:
         return text("NotConnect") + lineEnd + text("Repeat");
+    case UpdateClient::Failure::CutShort:
+        return text("CutShort") + lineEnd + fileName;
+    case UpdateClient::Failure::BadAnswer:
+        return text("BadAnswer") + lineEnd + fileName;
     case UpdateClient::Failure::TimedOut:
         return text("TimedOut");
+    case UpdateClient::Failure::TooSlow:
+        return text("TooSlow") + lineEnd + fileName;
     case UpdateClient::Failure::TooLarge:
         return text("TooLarge") + lineEnd + fileName;
     case UpdateClient::Failure::SinkFailed:
@@ -300,7 +309,7 @@ void TUpdateForm::Button1Click()
     }
     setBusy(true);
     m_client->get(UpdateRules::versionPath(), UpdateRules::kMaxVersionBytes,
-        [this](const UpdateClient::Result &result) {
+        UpdateRules::kMaxFileMs, [this](const UpdateClient::Result &result) {
             if (!result.ok())
                 return checkFailed(failureText(result, fileNameOf(UpdateRules::versionPath())));
             versionArrived(result.body);
@@ -332,7 +341,7 @@ void TUpdateForm::versionArrived(const QByteArray &bytes)
 void TUpdateForm::fetchChangeLog()
 {
     m_client->get(UpdateRules::changeLogPath(), UpdateRules::kMaxChangeLogBytes,
-        [this](const UpdateClient::Result &result) {
+        UpdateRules::kMaxFileMs, [this](const UpdateClient::Result &result) {
             if (!result.ok())
                 return checkFailed(failureText(result, fileNameOf(UpdateRules::changeLogPath())));
             m_memo1->setPlainText(QString::fromUtf8(result.body));
@@ -352,19 +361,22 @@ void TUpdateForm::Button2Click()
     const QString checksumName = UpdateRules::checksumName(fileName);
     setBusy(true);
     m_client->get(UpdateRules::installerPath(checksumName), UpdateRules::kMaxChecksumBytes,
+        UpdateRules::kMaxFileMs,
         [this, fileName, checksumName](const UpdateClient::Result &result) {
             if (!result.ok())
                 return checkFailed(failureText(result, checksumName));
-            checksumArrived(fileName, result.body);
+            checksumArrived(fileName, checksumName, result.body);
         });
 }
 
-void TUpdateForm::checksumArrived(const QString &fileName, const QByteArray &bytes)
+void TUpdateForm::checksumArrived(
+    const QString &fileName, const QString &checksumName, const QByteArray &bytes)
 {
     const std::optional<QByteArray> digest = UpdateRules::parseChecksum(bytes);
     if (!digest) {
+        // Nothing was downloaded: the file to check it with is no checksum.
         setBusy(false);
-        return report(text("BadChecksum") + QStringLiteral("\r\n") + fileName);
+        return report(text("BadChecksumFile") + QStringLiteral("\r\n") + checksumName);
     }
     const QString folder = updatesFolder();
     if (UpdateRules::installerMatches(folder, fileName, *digest)) {
@@ -420,7 +432,8 @@ void TUpdateForm::download(const QString &fileName, const QByteArray &digest)
               }
               askToInstall(fileName);
           };
-    m_client->get(UpdateRules::installerPath(fileName), m_setup.maxInstallerBytes, done, sink);
+    m_client->get(UpdateRules::installerPath(fileName), m_setup.maxInstallerBytes,
+        m_setup.maxInstallerMs, done, sink);
 }
 
 void TUpdateForm::askToInstall(const QString &fileName)

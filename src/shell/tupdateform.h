@@ -38,6 +38,7 @@ public:
         IniFile *settings = nullptr; // config.ini, for [Update]; owned by the main window
         ShellPrompts *prompts = nullptr; // owned by the main window
         qint64 maxInstallerBytes = UpdateRules::kMaxInstallerBytes;
+        int maxInstallerMs = UpdateRules::kMaxInstallerMs;
     };
 
     // The whole start-up check ends within this, answered or not.
@@ -102,7 +103,8 @@ private:
     void startupVersionArrived(const UpdateClient::Result &result);
     void versionArrived(const QByteArray &bytes);
     void fetchChangeLog();
-    void checksumArrived(const QString &fileName, const QByteArray &bytes);
+    void checksumArrived(
+        const QString &fileName, const QString &checksumName, const QByteArray &bytes);
     void download(const QString &fileName, const QByteArray &digest);
     void askToInstall(const QString &fileName);
 

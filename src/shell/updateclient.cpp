@@ -1,39 +1,42 @@
 #include "updateclient.h"
 
+#include "httpget.h"
+
 #include "config/updaterules.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QTimer>
 
 namespace {
 
 constexpr int kDefaultStallMs = 15000;
 
-// Where a redirect that was not followed pointed, when the server said.
-QUrl redirectTarget(QNetworkReply *reply)
+int portOf(const QUrl &url)
 {
-    QUrl target = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
-    if (target.isEmpty())
-        target = QUrl::fromEncoded(reply->rawHeader("Location"));
-    return target.isEmpty() ? QUrl() : reply->url().resolved(target);
+    return url.port(url.scheme() == QLatin1String("https") ? 443 : 80);
 }
 
-// What went wrong with a finished reply, by its status and the network
-// layer's error. A redirect that is still there at the end was one the
-// same-origin policy refused.
-UpdateClient::Failure failureOf(QNetworkReply *reply, int status)
+// The same scheme, host and port: a redirect that stays on the server.
+bool sameOrigin(const QUrl &a, const QUrl &b)
 {
-    const QNetworkReply::NetworkError error = reply->error();
-    if (error == QNetworkReply::InsecureRedirectError
-        || error == QNetworkReply::TooManyRedirectsError || (status >= 300 && status < 400))
-        return UpdateClient::Failure::Redirected;
-    if (status >= 400)
-        return UpdateClient::Failure::HttpStatus;
-    if (error != QNetworkReply::NoError)
+    return a.scheme() == b.scheme() && a.host().compare(b.host(), Qt::CaseInsensitive) == 0
+        && portOf(a) == portOf(b);
+}
+
+UpdateClient::Failure failureOf(HttpGet::Outcome outcome)
+{
+    switch (outcome) {
+    case HttpGet::Outcome::Complete:
+        return UpdateClient::Failure::None;
+    case HttpGet::Outcome::NoConnection:
         return UpdateClient::Failure::Network;
-    return UpdateClient::Failure::None;
+    case HttpGet::Outcome::CutShort:
+        return UpdateClient::Failure::CutShort;
+    case HttpGet::Outcome::BadAnswer:
+        return UpdateClient::Failure::BadAnswer;
+    case HttpGet::Outcome::Stalled:
+        return UpdateClient::Failure::TimedOut;
+    }
+    return UpdateClient::Failure::Network;
 }
 
 } // namespace
@@ -41,23 +44,15 @@ UpdateClient::Failure failureOf(QNetworkReply *reply, int status)
 UpdateClient::UpdateClient(const QUrl &server, QObject *parent)
     : QObject(parent)
     , m_server(server)
-    , m_manager(new QNetworkAccessManager(this))
-    , m_stallTimer(new QTimer(this))
+    , m_stallMs(kDefaultStallMs)
+    , m_timeLimit(new QTimer(this))
 {
-    m_manager->setCookieJar(nullptr);
-    m_manager->setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
-    m_stallTimer->setSingleShot(true);
-    m_stallTimer->setInterval(kDefaultStallMs);
-    connect(m_stallTimer, &QTimer::timeout, this, [this] { stop(Failure::TimedOut); });
+    m_timeLimit->setSingleShot(true);
+    connect(m_timeLimit, &QTimer::timeout, this, [this] { finish(Failure::TooSlow); });
 }
 
-UpdateClient::~UpdateClient()
-{
-    if (m_reply) {
-        m_reply->disconnect(this);
-        m_reply->abort();
-    }
-}
+// The running request, a child, closes its connection as it goes.
+UpdateClient::~UpdateClient() = default;
 
 bool UpdateClient::hasServer() const
 {
@@ -66,15 +61,16 @@ bool UpdateClient::hasServer() const
 
 void UpdateClient::setStallTimeout(int milliseconds)
 {
-    m_stallTimer->setInterval(milliseconds);
+    m_stallMs = milliseconds;
 }
 
 int UpdateClient::stallTimeout() const
 {
-    return m_stallTimer->interval();
+    return m_stallMs;
 }
 
-void UpdateClient::get(const QString &path, qint64 maxBytes, const Done &done, const Sink &sink)
+void UpdateClient::get(
+    const QString &path, qint64 maxBytes, int timeLimitMs, const Done &done, const Sink &sink)
 {
     if (!hasServer() || isBusy()) {
         Result refused;
@@ -86,106 +82,105 @@ void UpdateClient::get(const QString &path, qint64 maxBytes, const Done &done, c
     url.setPath(path);
     url.setQuery(QString());
     url.setFragment(QString());
-    QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
-    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
-    request.setAttribute(
-        QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
-    request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Plindor"));
-
     m_done = done;
     m_sink = sink;
     m_maxBytes = maxBytes;
+    m_total = -1;
     m_result = Result();
-    m_reply = m_manager->get(request);
-    // Bytes the program has not taken yet stay with the server, not in memory.
-    m_reply->setReadBufferSize(kReadBufferBytes);
-    connect(m_reply, &QNetworkReply::readyRead, this, &UpdateClient::onReadyRead);
-    connect(m_reply, &QNetworkReply::downloadProgress, this, &UpdateClient::onDownloadProgress);
-    connect(m_reply, &QNetworkReply::finished, this, &UpdateClient::onFinished);
-    m_stallTimer->start();
+    m_visited = { url };
+    m_timeLimit->start(timeLimitMs);
+    request(url);
+}
+
+void UpdateClient::request(const QUrl &url)
+{
+    if (m_request) {
+        m_result.largestBuffered = qMax(m_result.largestBuffered, m_request->largestBuffered());
+        m_request->abort();
+        m_request->deleteLater();
+    }
+    HttpGet::Reader reader;
+    reader.head = [this, url](const HttpGet::Head &head) {
+        return headArrived(url, head.status, head.location, head.length);
+    };
+    reader.body = [this](const QByteArray &chunk) { return bodyArrived(chunk); };
+    reader.end = [this](HttpGet::Outcome outcome) { finish(failureOf(outcome)); };
+    m_request = new HttpGet(url, kReadBufferBytes, m_stallMs, reader, this);
+    m_request->start();
+}
+
+bool UpdateClient::headArrived(
+    const QUrl &url, int status, const QByteArray &location, qint64 length)
+{
+    m_result.httpStatus = status;
+    if (status >= 300 && status < 400) {
+        const QUrl target = location.isEmpty() ? QUrl() : url.resolved(QUrl::fromEncoded(location));
+        if (target.isEmpty() || !sameOrigin(target, m_server)) {
+            m_result.redirectTarget = target;
+            finish(Failure::Redirected);
+        } else if (m_visited.contains(target) || m_visited.size() > kMaxRedirects) {
+            finish(Failure::RedirectLoop);
+        } else {
+            m_visited.append(target);
+            request(target);
+        }
+        return false;
+    }
+    if (status >= 400) {
+        // An error page is never taken as content, nor waited for.
+        finish(Failure::HttpStatus);
+        return false;
+    }
+    if (length > m_maxBytes) {
+        finish(Failure::TooLarge);
+        return false;
+    }
+    m_total = length;
+    emit progress(0, m_total);
+    return true;
+}
+
+bool UpdateClient::bodyArrived(const QByteArray &chunk)
+{
+    m_result.received += chunk.size();
+    if (m_result.received > m_maxBytes) {
+        finish(Failure::TooLarge);
+        return false;
+    }
+    if (m_sink) {
+        if (!m_sink(chunk)) {
+            finish(Failure::SinkFailed);
+            return false;
+        }
+    } else {
+        m_result.body.append(chunk);
+    }
+    emit progress(m_result.received, m_total);
+    return true;
 }
 
 void UpdateClient::cancel()
 {
-    stop(Failure::Cancelled);
+    finish(Failure::Cancelled);
 }
 
-void UpdateClient::stop(Failure failure)
+void UpdateClient::finish(Failure failure)
 {
-    if (!m_reply || m_result.failure != Failure::None)
+    if (!m_request)
         return;
-    m_result.failure = failure;
-    m_reply->abort();
-}
-
-void UpdateClient::onDownloadProgress(qint64 received, qint64 total)
-{
-    m_stallTimer->start();
-    // Counted as they reach the reply, before the program takes them.
-    if (received > m_maxBytes || total > m_maxBytes) {
-        const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        stop(status >= 300 ? Failure::HttpStatus : Failure::TooLarge);
-        return;
-    }
-    emit progress(received, total);
-}
-
-void UpdateClient::onReadyRead()
-{
-    if (!m_reply || m_result.failure != Failure::None)
-        return;
-    m_stallTimer->start();
-    m_result.largestBuffered = qMax(m_result.largestBuffered, m_reply->bytesAvailable());
-    const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (status >= 300) {
-        // An error page is never taken as content, nor waited for.
-        stop(Failure::HttpStatus);
-        return;
-    }
-    while (m_reply && m_result.failure == Failure::None && m_reply->bytesAvailable() > 0) {
-        const QByteArray chunk = m_reply->read(kReadBufferBytes);
-        m_result.received += chunk.size();
-        if (m_result.received > m_maxBytes) {
-            stop(Failure::TooLarge);
-            return;
-        }
-        if (m_sink) {
-            if (!m_sink(chunk))
-                stop(Failure::SinkFailed);
-        } else {
-            m_result.body.append(chunk);
-        }
-    }
-}
-
-void UpdateClient::onFinished()
-{
-    if (!m_reply)
-        return;
-    QNetworkReply *reply = m_reply;
-    m_stallTimer->stop();
-    onReadyRead();
+    // The connection closes now, whatever the server is still sending.
+    m_result.largestBuffered = qMax(m_result.largestBuffered, m_request->largestBuffered());
+    m_request->abort();
+    m_request->deleteLater();
+    m_request.clear();
+    m_timeLimit->stop();
     Result result = m_result;
-    result.httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    // A refused redirect or an error status is known by then, whoever ended the transfer.
-    if (result.failure == Failure::None || result.failure == Failure::HttpStatus)
-        result.failure = failureOf(reply, result.httpStatus);
-    if (result.failure == Failure::Redirected)
-        result.redirectTarget = redirectTarget(reply);
+    result.failure = failure;
     if (!result.ok())
         result.body.clear();
-    reply->disconnect(this);
-    reply->deleteLater();
-    m_reply.clear();
-    finish(result);
-}
-
-void UpdateClient::finish(const Result &result)
-{
     const Done done = std::move(m_done);
     m_done = nullptr;
     m_sink = nullptr;
-    if (done && result.failure != Failure::Cancelled)
+    if (done && failure != Failure::Cancelled)
         done(result);
 }

@@ -15,10 +15,11 @@
 
 // A tiny HTTP/1.1 server on 127.0.0.1 for the update tests: each path
 // answers with a status, headers and a body, all at once, a byte at a time
-// (a dripping server), without end (an endless body), or never (a stalled
-// server). It runs on a thread of its own, as a real server would, so it
-// goes on sending while the program under test is busy. Every request and
-// every body byte sent is counted by path.
+// (a dripping server), in chunks, without end (an endless body, or header
+// lines that never end), cut short of its end, or never (a stalled server).
+// It runs on a thread of its own, as a real server would, so it goes on
+// sending while the program under test is busy. Every request, every body
+// byte sent and every connection still open is counted by path.
 class StubHttpServer final
 {
 public:
@@ -30,6 +31,9 @@ public:
         QByteArray headers; // further header lines, each ending in "\r\n"
         int dripInterval = 0; // milliseconds between the body's bytes; 0: all at once
         bool endless = false; // the body repeats without end, its length untold
+        bool endlessHeaders = false; // header lines without end, and never a body
+        bool cutShort = false; // ends a byte short of the length told, or without its last chunk
+        int chunkSize = 0; // the body in chunks of this size, its length untold; 0: whole
     };
 
     StubHttpServer()
@@ -81,6 +85,12 @@ public:
         const QMutexLocker lock(&m_mutex);
         return m_sent.value(path);
     }
+    // Connections that asked for `path` and that the client has not closed.
+    int open(const QByteArray &path) const
+    {
+        const QMutexLocker lock(&m_mutex);
+        return m_open.value(path);
+    }
     void close()
     {
         QMetaObject::invokeMethod(
@@ -91,20 +101,27 @@ private:
     void serve(QTcpSocket *socket)
     {
         auto *request = new QByteArray;
-        QObject::connect(socket, &QTcpSocket::disconnected, socket, [socket, request] {
+        auto asked = std::make_shared<QByteArray>(); // the path, once asked
+        QObject::connect(socket, &QTcpSocket::disconnected, socket, [this, socket, request, asked] {
             delete request;
+            if (!asked->isEmpty()) {
+                const QMutexLocker lock(&m_mutex);
+                --m_open[*asked];
+            }
             socket->deleteLater();
         });
-        QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, request] {
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, request, asked] {
             request->append(socket->readAll());
-            if (request->indexOf("\r\n\r\n") < 0)
+            if (!asked->isEmpty() || request->indexOf("\r\n\r\n") < 0)
                 return;
             const QByteArray path = request->left(request->indexOf("\r\n")).split(' ').value(1);
             request->clear();
+            *asked = path;
             Reply reply;
             {
                 const QMutexLocker lock(&m_mutex);
                 ++m_hits[path];
+                ++m_open[path];
                 reply = m_replies.value(path, Reply { 404, "not found" });
             }
             if (reply.stall)
@@ -116,22 +133,36 @@ private:
     void answer(QTcpSocket *socket, const QByteArray &path, const Reply &reply)
     {
         QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + " Status\r\n";
-        if (!reply.endless)
-            head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+        if (reply.endlessHeaders) {
+            socket->write(head);
+            QByteArray lines;
+            for (int i = 0; i < 1024; ++i)
+                lines += "X-Filler-" + QByteArray::number(i) + ": one more line\r\n";
+            refillWithoutEnd(socket, path, lines, false);
+            return;
+        }
+        if (reply.chunkSize > 0)
+            head += "Transfer-Encoding: chunked\r\n";
+        else if (!reply.endless)
+            head += "Content-Length: "
+                + QByteArray::number(reply.body.size() + (reply.cutShort ? 1 : 0)) + "\r\n";
         head += reply.headers + "Connection: close\r\n\r\n";
+        if (reply.chunkSize > 0) {
+            QByteArray chunks;
+            for (qsizetype at = 0; at < reply.body.size(); at += reply.chunkSize) {
+                const QByteArray chunk = reply.body.mid(at, reply.chunkSize);
+                chunks += QByteArray::number(chunk.size(), 16) + "\r\n" + chunk + "\r\n";
+            }
+            if (!reply.cutShort)
+                chunks += "0\r\n\r\n";
+            socket->write(head + chunks);
+            countSent(path, reply.body.size());
+            socket->disconnectFromHost();
+            return;
+        }
         if (reply.endless) {
             socket->write(head);
-            // Keeps a little queued, so that the client's reading sets the pace.
-            const QByteArray block(64 * 1024, 'x');
-            const auto refill = [this, socket, path, block] {
-                while (socket->state() == QAbstractSocket::ConnectedState
-                    && socket->bytesToWrite() < 4 * block.size()) {
-                    socket->write(block);
-                    countSent(path, block.size());
-                }
-            };
-            QObject::connect(socket, &QTcpSocket::bytesWritten, socket, refill);
-            refill();
+            refillWithoutEnd(socket, path, QByteArray(64 * 1024, 'x'), true);
             return;
         }
         if (reply.dripInterval <= 0) {
@@ -155,6 +186,23 @@ private:
         drip->start(reply.dripInterval);
     }
 
+    // Keeps a little of `block` queued, over and over, so that the client's
+    // reading sets the pace.
+    void refillWithoutEnd(
+        QTcpSocket *socket, const QByteArray &path, const QByteArray &block, bool body)
+    {
+        const auto refill = [this, socket, path, block, body] {
+            while (socket->state() == QAbstractSocket::ConnectedState
+                && socket->bytesToWrite() < 4 * block.size()) {
+                socket->write(block);
+                if (body)
+                    countSent(path, block.size());
+            }
+        };
+        QObject::connect(socket, &QTcpSocket::bytesWritten, socket, refill);
+        refill();
+    }
+
     void countSent(const QByteArray &path, qint64 bytes)
     {
         const QMutexLocker lock(&m_mutex);
@@ -169,4 +217,5 @@ private:
     QHash<QByteArray, Reply> m_replies;
     QHash<QByteArray, int> m_hits;
     QHash<QByteArray, qint64> m_sent;
+    QHash<QByteArray, int> m_open;
 };

@@ -939,27 +939,35 @@ TEST(TPlindor_Form1Menu, MenuItemsCarryTheirNames)
 
 // ---------------------------------------------------------------- update check
 
-// A server that drips its answer a byte at a time holds nothing up: the
-// window shows with its pages loaded while the check runs, and the check ends
-// at its deadline without a word, whatever the server would have said.
+// A server that drips its answer holds nothing up: the window shows with its
+// pages loaded while the check runs, and the check ends at its deadline
+// without a word, whatever the server would have said. The server drips too
+// slowly, and the deadline comes too late, for the check to end during the
+// load however long it takes; the test lets the deadline pass once the
+// window is there.
 TEST(TPlindor_Form1UpdateCheck, ADrippingServerNeitherHoldsTheWindowNorSpeaks)
 {
+    constexpr int kLongerThanTheTest = 10 * 60 * 1000;
     StubHttpServer server;
     const QByteArray published = "9.9.9.9";
-    server.set(kVersionPath, { 200, published, false, {}, 2000 });
+    server.set(kVersionPath, { 200, published, false, {}, kLongerThanTheTest });
     ShellFixture fixture;
     fixture.writeStandardConfig();
     fixture.updateServer = server.url();
     TPlindor_Form1 &window = fixture.start();
-    window.updateForm()->setCheckDeadline(300);
+    TUpdateForm *update = window.updateForm();
+    update->setCheckDeadline(kLongerThanTheTest);
+    update->client().setStallTimeout(kLongerThanTheTest);
     window.show(); // the first show runs the load sequence
 
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(fixture.sections->calls, allSectionLoads());
-    EXPECT_LT(server.sent(kVersionPath), published.size());
-    EXPECT_TRUE(window.updateForm()->isCheckingVersion());
+    EXPECT_TRUE(update->isCheckingVersion());
+    ASSERT_TRUE(waitUntil([&server] { return server.hits(kVersionPath) == 1; }));
+    EXPECT_TRUE(update->isCheckingVersion());
 
-    EXPECT_TRUE(waitUntil([&window] { return !window.updateForm()->isCheckingVersion(); }));
+    update->setCheckDeadline(1); // the deadline passes now
+    EXPECT_TRUE(waitUntil([update] { return !update->isCheckingVersion(); }));
     QCoreApplication::processEvents();
     EXPECT_EQ(server.hits(kVersionPath), 1);
     EXPECT_LT(server.sent(kVersionPath), published.size());

@@ -47,11 +47,13 @@ struct UpdateFixture
     std::unique_ptr<TUpdateForm> form;
 
     explicit UpdateFixture(std::optional<QUrl> address = std::nullopt,
-        qint64 maxInstallerBytes = UpdateRules::kMaxInstallerBytes)
+        qint64 maxInstallerBytes = UpdateRules::kMaxInstallerBytes,
+        int maxInstallerMs = UpdateRules::kMaxInstallerMs)
     {
         settings = IniFile(programDir.filePath("config.ini"));
-        form = std::make_unique<TUpdateForm>(TUpdateForm::Setup { programDir.path(), kOwnVersion,
-            address ? *address : server.url(), &settings, &prompts, maxInstallerBytes });
+        form = std::make_unique<TUpdateForm>(
+            TUpdateForm::Setup { programDir.path(), kOwnVersion, address ? *address : server.url(),
+                &settings, &prompts, maxInstallerBytes, maxInstallerMs });
         form->FormCreate(lang);
     }
 
@@ -230,6 +232,23 @@ static const BadServer kBadServers[] = {
             f.server.set(kVersionPath, { 200, "", false, {}, 0, true });
         },
         "TooLarge", "version.txt" },
+    { "HeaderLinesWithoutEnd",
+        [](UpdateFixture &f) {
+            f.server.set(kVersionPath, { 200, "", false, {}, 0, false, true });
+        },
+        "BadAnswer", "version.txt" },
+    { "CutShort",
+        [](UpdateFixture &f) {
+            f.server.set(kVersionPath, { 200, "0.7", false, {}, 0, false, false, true });
+        },
+        "CutShort", "version.txt" },
+    { "RedirectedInACircle",
+        [](UpdateFixture &f) {
+            f.server.set(kVersionPath, { 302, "", false, "Location: /Plindor/v.txt\r\n" });
+            f.server.set(
+                "/Plindor/v.txt", { 302, "", false, "Location: /Plindor/version.txt\r\n" });
+        },
+        "RedirectLoop", "version.txt" },
 };
 
 TEST(TUpdateFormStartup, FailuresAreSilentAndTheLoadGoesOn)
@@ -242,6 +261,28 @@ TEST(TUpdateFormStartup, FailuresAreSilentAndTheLoadGoesOn)
         EXPECT_FALSE(fixture.form->isVisible());
         EXPECT_TRUE(fixture.prompts.messages.isEmpty());
         EXPECT_EQ(fixture.server.hits(kChangeLogPath), 0);
+    }
+}
+
+// A check given up at its deadline, or ended by what the server sends, closes
+// its connection: nothing goes on reading, however long the server sends.
+TEST(TUpdateFormStartup, ACheckThatEndsClosesItsConnection)
+{
+    const std::pair<const char *, StubHttpServer::Reply> cases[] = {
+        { "Stalled", { 200, "", true } },
+        { "HeaderLinesWithoutEnd", { 200, "", false, {}, 0, false, true } },
+        { "EndlessBody", { 200, "", false, {}, 0, true } },
+        { "Dripping", { 200, "9.9.9.9", false, {}, 2000 } },
+    };
+    for (const auto &[name, reply] : cases) {
+        SCOPED_TRACE(name);
+        UpdateFixture fixture;
+        fixture.server.set(kVersionPath, reply);
+        fixture.giveUpSoon();
+        EXPECT_FALSE(fixture.checkAtStartup());
+        EXPECT_FALSE(fixture.form->isTransferring());
+        EXPECT_TRUE(waitUntil([&fixture] { return fixture.server.open(kVersionPath) == 0; }));
+        EXPECT_TRUE(fixture.prompts.messages.isEmpty());
     }
 }
 
@@ -371,6 +412,25 @@ TEST(TUpdateFormDownload, AWrongChecksumKeepsNoFileAndStartsNothing)
     EXPECT_TRUE(fixture.prompts.started.isEmpty());
 }
 
+// A checksum file that holds no checksum: nothing is downloaded, and the
+// message names the checksum file, not the installer.
+TEST(TUpdateFormDownload, AChecksumFileThatIsNoChecksumDownloadsNothing)
+{
+    UpdateFixture fixture;
+    fixture.publish("0.7.0.0");
+    fixture.publishInstaller("0.7.0.0", "installer bytes", "installer bytes");
+    fixture.server.set(fixture.installerPath("0.7.0.0") + ".sha256", "<html>Moved</html>");
+    fixture.check();
+    fixture.prompts.questionAnswer = true;
+    fixture.download();
+    ASSERT_EQ(fixture.prompts.messages.size(), 1);
+    const QString message = fixture.prompts.messages.first();
+    EXPECT_EQ(message, fixture.text("BadChecksumFile") + "\r\nPlindor_0.7.0.0.exe.sha256");
+    EXPECT_EQ(fixture.server.hits(fixture.installerPath("0.7.0.0")), 0);
+    EXPECT_TRUE(QDir(fixture.updates()).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(fixture.prompts.questions.isEmpty());
+}
+
 TEST(TUpdateFormDownload, AStalledTransferTimesOutAndKeepsNoFile)
 {
     UpdateFixture fixture;
@@ -405,10 +465,16 @@ TEST(TUpdateFormDownload, AnInstallerThatCannotBeTakenIsReportedByItsCause)
         { "RedirectedElsewhere", { 301, "", false, "Location: " + elsewhere + "\r\n" },
             "Redirected", elsewhere.constData() },
         { "ServerError", { 503, "busy" }, "ServerError", "Plindor_0.7.0.0.exe (HTTP 503)" },
+        { "CutShort", { 200, "installer bytes", false, {}, 0, false, false, true }, "CutShort",
+            "Plindor_0.7.0.0.exe" },
+        { "RedirectedInACircle", { 302, "", false, "Location: /Plindor/Plindor_0.7.0.0.exe\r\n" },
+            "RedirectLoop", "Plindor_0.7.0.0.exe" },
+        { "TooSlow", { 200, QByteArray(1000, 'x'), false, {}, 20 }, "TooSlow",
+            "Plindor_0.7.0.0.exe" },
     };
     for (const BadInstaller &c : cases) {
         SCOPED_TRACE(c.name);
-        UpdateFixture fixture { std::nullopt, 2 * 1024 * 1024 };
+        UpdateFixture fixture { std::nullopt, 2 * 1024 * 1024, 300 };
         fixture.publish("0.7.0.0");
         fixture.publishInstaller("0.7.0.0", "installer bytes", "installer bytes");
         fixture.server.set(fixture.installerPath("0.7.0.0"), c.reply);

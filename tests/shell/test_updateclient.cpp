@@ -1,6 +1,9 @@
 #include "shell/updateclient.h"
 
 #include "stubhttpserver.h"
+#include "testsupport.h"
+
+#include "config/updaterules.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -9,17 +12,25 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <utility>
+#include <vector>
+
+using TestSupport::waitUntil;
 
 namespace {
 
+// Longer than any test transfer needs.
+constexpr int kNoTimeLimit = 60000;
+
 // Runs one GET to its end, with events running; the deadline only stops a
 // broken test from hanging.
-UpdateClient::Result fetch(
-    UpdateClient &client, const QString &path, qint64 maxBytes, const UpdateClient::Sink &sink = {})
+UpdateClient::Result fetch(UpdateClient &client, const QString &path, qint64 maxBytes,
+    const UpdateClient::Sink &sink = {}, int timeLimitMs = kNoTimeLimit)
 {
     std::optional<UpdateClient::Result> outcome;
     client.get(
-        path, maxBytes, [&outcome](const UpdateClient::Result &result) { outcome = result; }, sink);
+        path, maxBytes, timeLimitMs,
+        [&outcome](const UpdateClient::Result &result) { outcome = result; }, sink);
     QElapsedTimer clock;
     clock.start();
     while (!outcome && clock.elapsed() < 60000)
@@ -77,4 +88,117 @@ TEST(UpdateClient, OnlyRedirectsWithinTheServerAreFollowed)
     EXPECT_EQ(refused.failure, UpdateClient::Failure::Redirected);
     EXPECT_EQ(refused.redirectTarget, QUrl(QString::fromLatin1(elsewhere)));
     EXPECT_TRUE(refused.body.isEmpty());
+}
+
+// Answers the client reads whole, whatever way the server tells their end.
+TEST(UpdateClient, ABodyIsReadWholeByItsLengthItsChunksOrItsConnection)
+{
+    const QByteArray body = "Version 0.7.0.0\r\n- fixes\r\n";
+    const std::pair<const char *, StubHttpServer::Reply> cases[] = {
+        { "ByLength", { 200, body } },
+        { "InChunks", { 200, body, false, {}, 0, false, false, false, 5 } },
+        { "ByItsConnection", { 200, body, false, "Content-Type: text/plain\r\n", 10 } },
+    };
+    for (const auto &[name, reply] : cases) {
+        SCOPED_TRACE(name);
+        StubHttpServer server;
+        server.set("/Plindor/ChangeLog.txt", reply);
+        UpdateClient client(server.url());
+        const UpdateClient::Result result
+            = fetch(client, QStringLiteral("/Plindor/ChangeLog.txt"), 1024);
+        EXPECT_EQ(result.failure, UpdateClient::Failure::None);
+        EXPECT_EQ(result.body, body);
+    }
+}
+
+// What a server does wrong is named as what it is, and the connection is
+// closed the moment the request is given up, whatever the server goes on
+// sending: header lines without end are no answer, a connection ended before
+// the length it told or before the last chunk is a transfer cut short, and
+// redirects that go round within the server are a loop.
+TEST(UpdateClient, AFaultyAnswerIsNamedAndItsConnectionClosed)
+{
+    struct Case
+    {
+        const char *name;
+        std::vector<std::pair<QByteArray, StubHttpServer::Reply>> replies;
+        UpdateClient::Failure failure;
+    };
+    const QByteArray path = "/Plindor/version.txt";
+    const auto redirect = [](const QByteArray &to) {
+        return StubHttpServer::Reply { 302, "", false, "Location: " + to + "\r\n" };
+    };
+    std::vector<std::pair<QByteArray, StubHttpServer::Reply>> chain;
+    for (int i = 0; i <= UpdateClient::kMaxRedirects; ++i)
+        chain.push_back({ i == 0 ? path : "/r" + QByteArray::number(i),
+            redirect("/r" + QByteArray::number(i + 1)) });
+    const Case cases[] = {
+        { "HeaderLinesWithoutEnd", { { path, { 200, "", false, {}, 0, false, true } } },
+            UpdateClient::Failure::BadAnswer },
+        { "ShorterThanItsLength",
+            { { path, { 200, "0.7.0.0", false, {}, 0, false, false, true } } },
+            UpdateClient::Failure::CutShort },
+        { "WithoutItsLastChunk",
+            { { path, { 200, "0.7.0.0", false, {}, 0, false, false, true, 3 } } },
+            UpdateClient::Failure::CutShort },
+        { "RedirectedToItself", { { path, redirect(path) } }, UpdateClient::Failure::RedirectLoop },
+        { "RedirectedInACircle", { { path, redirect("/b") }, { "/b", redirect(path) } },
+            UpdateClient::Failure::RedirectLoop },
+        { "RedirectedWithoutEnd", chain, UpdateClient::Failure::RedirectLoop },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        StubHttpServer server;
+        for (const auto &[at, reply] : c.replies)
+            server.set(at, reply);
+        UpdateClient client(server.url());
+        const UpdateClient::Result result = fetch(client, QString::fromLatin1(path), 64);
+        EXPECT_EQ(result.failure, c.failure);
+        EXPECT_FALSE(client.isBusy());
+        EXPECT_TRUE(waitUntil([&] { return server.open(path) == 0; }));
+    }
+}
+
+// A request given up (the start-up check's deadline, or the window left)
+// closes its connection at once, whatever the server is sending.
+TEST(UpdateClient, ACancelledRequestClosesItsConnection)
+{
+    const QByteArray path = "/Plindor/Plindor_9.exe";
+    const std::pair<const char *, StubHttpServer::Reply> cases[] = {
+        { "Stalled", { 200, "", true } },
+        { "HeaderLinesWithoutEnd", { 200, "", false, {}, 0, false, true } },
+        { "EndlessBody", { 200, "", false, {}, 0, true } },
+        { "Dripping", { 200, QByteArray(1000, 'x'), false, {}, 20 } },
+    };
+    for (const auto &[name, reply] : cases) {
+        SCOPED_TRACE(name);
+        StubHttpServer server;
+        server.set(path, reply);
+        UpdateClient client(server.url());
+        bool done = false;
+        client.get(QString::fromLatin1(path), UpdateRules::kMaxInstallerBytes, kNoTimeLimit,
+            [&done](const UpdateClient::Result &) { done = true; });
+        ASSERT_TRUE(waitUntil([&] { return server.open(path) == 1; }));
+        client.cancel();
+        EXPECT_FALSE(client.isBusy());
+        EXPECT_TRUE(waitUntil([&] { return server.open(path) == 0; }));
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(done);
+    }
+}
+
+// A server that keeps sending, but too slowly to be done within the
+// request's time limit, is given up when the limit passes.
+TEST(UpdateClient, ARequestNotDoneWithinItsTimeLimitIsGivenUp)
+{
+    const QByteArray path = "/Plindor/Plindor_9.exe";
+    StubHttpServer server;
+    server.set(path, { 200, QByteArray(1000, 'x'), false, {}, 20 });
+    UpdateClient client(server.url());
+    const UpdateClient::Result result
+        = fetch(client, QString::fromLatin1(path), UpdateRules::kMaxInstallerBytes, {}, 200);
+    EXPECT_EQ(result.failure, UpdateClient::Failure::TooSlow);
+    EXPECT_TRUE(result.body.isEmpty());
+    EXPECT_LT(server.sent(path), 1000);
+    EXPECT_TRUE(waitUntil([&] { return server.open(path) == 0; }));
 }
