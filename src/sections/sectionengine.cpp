@@ -745,8 +745,27 @@ QVector<int> findSlots(const SectionTable &table, const QStringList &lines)
     return findSlots(table, planOf(table), lines);
 }
 
-// The controls of a key row. When the page lacks a name the kind needs (a
-// programming error) nothing is found and the row is skipped.
+// A row the page lacks a control of (a programming error, which the tests of
+// every table catch) is left out in every build: nothing is loaded into it
+// or saved from it, and those of its controls that are there are disabled,
+// so that no edit of them goes unsaved without a sign. It is logged once.
+static void logLeftOut(const KeyRow &row, const QStringList &names)
+{
+    static QSet<const KeyRow *> logged;
+    if (logged.contains(&row))
+        return;
+    logged.insert(&row);
+    qWarning("SectionEngine: the row of key \"%s\" is left out: no control among %s", row.key,
+        qPrintable(names.join(QLatin1String(", "))));
+}
+
+static void leaveOut(const KeyRow &row, const RowControls &found)
+{
+    DisableControls({ found.first, found.second });
+    logLeftOut(row, requiredControlNames(row));
+}
+
+// The controls of a key row; none when the page lacks a name the kind needs.
 static RowControls resolveControls(const KeyRow &row, const ControlIndex &controlIndex)
 {
     RowControls controls;
@@ -757,9 +776,7 @@ static RowControls resolveControls(const KeyRow &row, const ControlIndex &contro
     const bool missing = (required.first && !controls.first)
         || (required.second && !controls.second) || (required.help && !controls.help);
     if (missing) {
-        Q_ASSERT_X(false, "SectionEngine",
-            qPrintable(QLatin1String("no control among ")
-                + requiredControlNames(row).join(QLatin1String(", "))));
+        leaveOut(row, controls);
         return {};
     }
     return controls;
@@ -784,9 +801,11 @@ static bool disabledAround(const QWidget *control, const QWidget *root)
 static void bindObject(const KeyRow &row, const ControlIndex &controls, bool found)
 {
     QWidget *control = controls.find(row.controls.first);
-    Q_ASSERT_X(control || !row.controls.first, "SectionEngine", row.controls.first);
-    if (!control)
+    if (!control) {
+        if (row.controls.first)
+            logLeftOut(row, { controlName(row.controls.first) });
         return;
+    }
     if (found)
         EnableControls({ control });
     else

@@ -364,13 +364,15 @@ const FrameCase kFrameCases[] = {
         { 1, -1, 3, 4, 5, 6, 9, 10, 11, 13 }, "A" },
 };
 
+// A page built from `table` as the program builds its pages, and the file
+// its section reads.
 struct FramePage
 {
-    FramePage()
+    explicit FramePage(const SectionTable &table = kFrameTable)
     {
         page.setObjectName(QStringLiteral("FramePage"));
         PageBuilder builder(&page);
-        builder.build(PagePart { "FramePage", &kFrameTable });
+        builder.build(PagePart { "FramePage", &table });
         builder.finish();
         state.ConfigDir = dir.path() + QLatin1Char('/');
         state.section(SectionId::Hangar).FileName = QStringLiteral("frame.xc");
@@ -624,19 +626,75 @@ TEST(SectionEngine, AListChangeTheFilesEncodingCannotHoldIsNamedAndNotWritten)
         << notes.toStdString();
 }
 
-TEST(SectionEngineDeathTest, RowWithoutItsControlAsserts)
+namespace {
+
+// The warnings logged while it lives.
+class LoggedWarnings
 {
+public:
+    LoggedWarnings() { m_previous = qInstallMessageHandler(&LoggedWarnings::note); }
+    ~LoggedWarnings() { qInstallMessageHandler(m_previous); }
+    static QStringList &logged()
+    {
+        static QStringList messages;
+        return messages;
+    }
+
+private:
+    static void note(QtMsgType type, const QMessageLogContext &, const QString &message)
+    {
+        if (type == QtWarningMsg)
+            logged() << message;
+    }
+    QtMessageHandler m_previous = nullptr;
+};
+
+} // namespace
+
+// A row whose control the page lacks (a programming error, which
+// missingControls() names for the generic table tests) is left out in every
+// build: the load disables those of its controls that are there and logs
+// what is missing, the save writes nothing for it, and the other rows load
+// and save as ever.
+TEST(SectionEngine, ARowWithoutItsControlIsLeftOutDisabledAndLogged)
+{
+    // The page, built without the bar of "b" and without the check box of "c".
+    static const KeyRow built[] = {
+        { 0, "root", From::line0(), Kind::Object, { "Root" } },
+        { 1, "a", From::row(0), Kind::CheckBox, { "A" } },
+        { 2, "b", From::row(0), Kind::SpinEdit, { "SpinB" }, {}, {},
+            SpinDesign::range(0, 10, 1, 0) },
+    };
     static const KeyRow rows[] = {
         { 0, "root", From::line0(), Kind::Object, { "Root" } },
-        { 1, "a", From::row(0), Kind::CheckBox, { "NoSuchBox" } },
+        { 1, "a", From::row(0), Kind::CheckBox, { "A" } },
+        { 2, "b", From::row(0), Kind::SpinEditBar, { "SpinB", "NoSuchBar" }, {}, {},
+            SpinDesign::range(0, 10, 1, 0) },
+        { 3, "c", From::row(0), Kind::CheckBox, { "NoSuchBox" } },
     };
-    const SectionTable table { SectionId::Hangar, "FramePage", rows, rowCountOf(rows), 2, 1 };
-    FramePage p;
-    p.write(QStringLiteral("{|\"root\": {|\"a\": true|}|}"));
+    const SectionTable pageTable { SectionId::Hangar, "FramePage", built, rowCountOf(built), 3, 2 };
+    const SectionTable table { SectionId::Hangar, "FramePage", rows, rowCountOf(rows), 4, 3 };
+    FramePage p(pageTable);
+    p.write(QStringLiteral("{|\"root\": {|\"a\": false,|\"b\": 4,|\"c\": true|}|}"));
     EXPECT_EQ(SectionEngine::missingControls(table, { &p.page }),
-        QStringList { QStringLiteral("NoSuchBox") });
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_DEBUG_DEATH(SectionEngine::load(table, { &p.page }, p.state), "NoSuchBox");
+        (QStringList { QStringLiteral("NoSuchBar"), QStringLiteral("NoSuchBox") }));
+
+    LoggedWarnings warnings;
+    SectionEngine::load(table, { &p.page }, p.state);
+    auto *a = qobject_cast<QCheckBox *>(p.control(QStringLiteral("A")));
+    QWidget *spin = p.control(QStringLiteral("SpinB"));
+    ASSERT_TRUE(a && spin);
+    EXPECT_TRUE(a->isEnabled());
+    EXPECT_FALSE(a->isChecked());
+    EXPECT_FALSE(spin->isEnabled());
+    const QString logged = LoggedWarnings::logged().join(QLatin1Char('\n'));
+    EXPECT_TRUE(logged.contains(QLatin1String("NoSuchBar"))) << logged.toStdString();
+    EXPECT_TRUE(logged.contains(QLatin1String("NoSuchBox"))) << logged.toStdString();
+
+    a->click();
+    const QByteArray before = p.bytes();
+    ASSERT_TRUE(SectionEngine::save(table, { &p.page }, p.state));
+    EXPECT_EQ(p.bytes(), QByteArray(before).replace("\"a\": false", "\"a\": true"));
 }
 
 // A combo whose items carry codes selects the item whose code equals the
@@ -652,10 +710,7 @@ TEST(SectionEngine, CodedComboSelectsAndWritesCodes)
             { items, 4, 0, codes } },
     };
     const SectionTable table { SectionId::Hangar, "FramePage", rows, rowCountOf(rows), 2, 1 };
-    FramePage p;
-    PageBuilder builder(&p.page);
-    builder.build(PagePart { "FramePage", &table });
-    builder.finish();
+    FramePage p(table);
     p.write(QStringLiteral("{|\"root\": {|\"key\": 2|}|}"));
     SectionEngine::load(table, { &p.page }, p.state);
     auto *combo = qobject_cast<QComboBox *>(p.control(QStringLiteral("Keys")));
