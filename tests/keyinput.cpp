@@ -1,6 +1,8 @@
 #include "keyinput.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -39,13 +41,30 @@ void typeText(QWidget *target, const QString &text)
         typeKey(target, keyOf(c), QString(c));
 }
 
+static void selectAll(QWidget *target)
+{
+    typeKey(target, Qt::Key_End);
+    typeKey(target, Qt::Key_Home, QString(), Qt::ShiftModifier);
+}
+
 void retypeText(QWidget *target, const QString &text)
 {
-    typeKey(target, Qt::Key_A, QString(), Qt::ControlModifier);
-    if (text.isEmpty())
-        typeKey(target, Qt::Key_Backspace);
-    else
-        typeText(target, text);
+    selectAll(target);
+    typeKey(target, Qt::Key_Backspace);
+    typeText(target, text);
+}
+
+void typeOver(QWidget *target, const QString &text)
+{
+    selectAll(target);
+    typeText(target, text);
+}
+
+void pasteOver(QWidget *target, const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    selectAll(target);
+    typeKey(target, Qt::Key_V, QString(), Qt::ControlModifier);
 }
 
 } // namespace TestSupport

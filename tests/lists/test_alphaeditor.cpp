@@ -4,6 +4,7 @@
 #include "lists/alphaeditor.h"
 
 #include "config/configstate.h"
+#include "keyinput.h"
 #include "sections/decimalspinedit.h"
 #include "testsupport.h"
 
@@ -172,11 +173,15 @@ TEST(AlphaEditor, EachChangeGoesIntoItsOwnTokenWithEveryOtherByteKept)
             "\"alpha\": \"60\"", "\"alpha\": ${\"alphaHP.high\"}" },
         { "TypedNameIsAReference",
             [](AlphaPage &p) {
-                p.control<QLineEdit>("Alpha_ValueScrollBox262")->setText("alphaRating.good");
+                TestSupport::retypeText(p.control<QLineEdit>("Alpha_ValueScrollBox262"),
+                    QStringLiteral("alphaRating.good"));
             },
             "\"alpha\": 40 }", "\"alpha\": ${\"alphaRating.good\"} }" },
         { "NumberOnTheSecondLineOfARow",
-            [](AlphaPage &p) { p.control<QLineEdit>("Alpha_ValueScrollBox263")->setText("35"); },
+            [](AlphaPage &p) {
+                TestSupport::retypeText(
+                    p.control<QLineEdit>("Alpha_ValueScrollBox263"), QStringLiteral("35"));
+            },
             "\"alpha\": 30 }", "\"alpha\": 35 }" },
     };
     for (const Case &c : cases) {
@@ -263,7 +268,8 @@ TEST(AlphaEditor, AnEntryGoneFromTheFileIsHiddenAndNeverWritten)
 
     page.spin("sAlphaValueScrollBox241")->setValue(5);
     page.spin("Alpha_EditScrollBox263")->setValue(7);
-    page.control<QLineEdit>("Alpha_ValueScrollBox263")->setText("8");
+    TestSupport::retypeText(
+        page.control<QLineEdit>("Alpha_ValueScrollBox263"), QStringLiteral("8"));
     QString note;
     ASSERT_TRUE(page.save(&note));
     EXPECT_TRUE(note.isEmpty()) << note.toStdString();

@@ -2,6 +2,7 @@
 // pages hidden for missing lists, and the bytes a save writes.
 
 #include "config/configstate.h"
+#include "keyinput.h"
 #include "lists/colorseditor.h"
 #include "sections/bindingservices.h"
 #include "sections/colorswatch.h"
@@ -187,8 +188,10 @@ TEST(ColorsPage, AnUntouchedSaveLeavesTheFileAndOneEditChangesItsToken)
     ASSERT_TRUE(page.save());
     EXPECT_EQ(page.bytes(), original);
 
-    page.control<QLineEdit>("Color_ValueScrollBox11")->setText(QStringLiteral("#010203"));
-    page.control<QLineEdit>("Color_EditScrollBox80")->setText(QStringLiteral("250"));
+    TestSupport::retypeText(
+        page.control<QLineEdit>("Color_ValueScrollBox11"), QStringLiteral("#010203"));
+    TestSupport::retypeText(
+        page.control<QLineEdit>("Color_EditScrollBox80"), QStringLiteral("250"));
     page.control<QCheckBox>("Color_BoolScrollBox65")->setChecked(true);
     QString notes;
     ASSERT_TRUE(page.save(&notes));
@@ -237,7 +240,8 @@ TEST(ColorsPage, AKeyInsertedOutsideTheProgramThenRefreshAndSaveCorruptsNothing)
     // Index 1 now shows "new"; a save writes it under its own key.
     EXPECT_EQ(
         page.control<QLineEdit>("Color_SubstEditScrollBox11")->text(), QStringLiteral("def.new"));
-    page.control<QLineEdit>("Color_ValueScrollBox12")->setText(QStringLiteral("#0000FF"));
+    TestSupport::retypeText(
+        page.control<QLineEdit>("Color_ValueScrollBox12"), QStringLiteral("#0000FF"));
     ASSERT_TRUE(page.save());
     EXPECT_EQ(page.bytes(), replaced(inserted, "\"en\": \"0xF50800\",", "\"en\": \"0x0000FF\","));
 }
@@ -341,8 +345,8 @@ TEST(ColorsPage, ListsAreReadWholeAndEachValueIsWrittenOverItsOwnToken)
     ASSERT_TRUE(page.save());
     EXPECT_EQ(page.bytes(), original);
 
-    edit("Color_ValueScrollBox44")->setText(QStringLiteral("#123456"));
-    edit("Color_ValueScrollBox73")->setText(QStringLiteral("#ABCDEF"));
+    TestSupport::retypeText(edit("Color_ValueScrollBox44"), QStringLiteral("#123456"));
+    TestSupport::retypeText(edit("Color_ValueScrollBox73"), QStringLiteral("#ABCDEF"));
     auto *row = page.control<QComboBox>("Color_SubStrValueScrollBox100");
     row->setCurrentIndex(row->findText(QStringLiteral("def.colorRating.good")));
     ClickColorSelectComboBox(row);
@@ -425,7 +429,7 @@ TEST(ColorsPage, AListALoadShowsIsBuiltFromThatLoad)
 
     // A save of the page writes only what was changed on the lists shown.
     const QByteArray before = page.bytes();
-    page.control<QLineEdit>("Color_EditScrollBox80")->setText(QStringLiteral("8"));
+    TestSupport::retypeText(page.control<QLineEdit>("Color_EditScrollBox80"), QStringLiteral("8"));
     ASSERT_TRUE(page.save());
     EXPECT_EQ(page.bytes(), replaced(before, "\"value\": 7,", "\"value\": 8,"));
 }

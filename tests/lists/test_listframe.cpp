@@ -6,6 +6,8 @@
 #include "sections/decimalspinedit.h"
 #include "sections/trackbar.h"
 
+#include "keyinput.h"
+
 #include <QCheckBox>
 #include <QDir>
 #include <QGroupBox>
@@ -66,9 +68,9 @@ TEST(ListShown, OnlyWhatTheControlNoLongerShowsCountsAsChanged)
              static_cast<QWidget *>(pair.spin) })
         ListShown::remember(control);
     EXPECT_FALSE(ListShown::changed(box));
-    edit->setText(QStringLiteral("x"));
+    TestSupport::retypeText(edit, QStringLiteral("x"));
     EXPECT_TRUE(ListShown::changed(edit));
-    edit->setText(QString());
+    TestSupport::retypeText(edit, QString());
     EXPECT_FALSE(ListShown::changed(edit));
     pair.bar->setPosition(75); // the player moves the bar
     EXPECT_EQ(pair.spin->value(), 0.75);

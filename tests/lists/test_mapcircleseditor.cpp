@@ -131,7 +131,7 @@ TEST(MapCirclesEditor, ChangedValuesAreWrittenInTheirFileForms)
 {
     Circles w;
     const QByteArray before = w.bytes(kFile);
-    w.in<QLineEdit>(1, "Dst_Edt")->setText(QStringLiteral("MOTION"));
+    TestSupport::retypeText(w.in<QLineEdit>(1, "Dst_Edt"), QStringLiteral("MOTION"));
     EXPECT_EQ(w.in<QComboBox>(1, "Dst_CB")->currentText(), QStringLiteral("motion"));
     w.in<DecimalSpinEdit>(1, "Thck_SpnEdt")->setValue(1);
     ASSERT_TRUE(w.save());
@@ -151,10 +151,11 @@ TEST(MapCirclesEditor, ChoosingANameOrTypingANumber)
     combo->setCurrentIndex(0);
     emit combo->activated(0); // "Select" changes nothing
     EXPECT_EQ(w.in<QLineEdit>(2, "Dst_Edt")->text(), QStringLiteral("motion"));
-    w.in<QLineEdit>(0, "Dst_Edt")->setText(QStringLiteral("75"));
+    TestSupport::retypeText(w.in<QLineEdit>(0, "Dst_Edt"), QStringLiteral("75"));
     EXPECT_EQ(w.in<QComboBox>(0, "Dst_CB")->currentIndex(), 0);
     w.in<DecimalSpinEdit>(0, "Thck_SpnEdt")->setValue(10);
-    w.in<QLineEdit>(0, "Clr_Edt")->setText(QStringLiteral("def.enemy"));
+    // A name no key filter lets through as typed, pasted.
+    TestSupport::pasteOver(w.in<QLineEdit>(0, "Clr_Edt"), QStringLiteral("def.enemy"));
     ASSERT_TRUE(w.save());
     QByteArray expected = w.expected(before,
         "{ \"enabled\": true,  \"distance\": \"blindarea\", \"scale\": 1, \"thickness\": 0.75, "

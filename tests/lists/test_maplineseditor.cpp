@@ -4,6 +4,7 @@
 #include "sections/decimalspinedit.h"
 #include "sections/trackbar.h"
 
+#include "keyinput.h"
 #include "testsupport.h"
 
 #include <QCheckBox>
@@ -174,7 +175,7 @@ TEST(MapLinesEditor, EachChangedValueGoesIntoItsOwnToken)
     page.spin(11, 1, "Thck_SpnEdt")->setValue(0.6);
     page.spin(11, 2, "To_SpnEdt")->setValue(1999);
     page.control<QRadioButton>(10, 1, "InMF_")->setChecked(true);
-    page.control<QLineEdit>(10, 1, "Clr_Edt")->setText(QStringLiteral("#00FF00"));
+    TestSupport::retypeText(page.control<QLineEdit>(10, 1, "Clr_Edt"), QStringLiteral("#00FF00"));
     page.box(10)->findChild<QCheckBox *>(QStringLiteral("En_MapEnLine"))->setChecked(true);
     QString error;
     ASSERT_TRUE(page.save(&error));

@@ -2,6 +2,7 @@
 // page's state when the file lacks the section.
 
 #include "config/configstate.h"
+#include "keyinput.h"
 #include "lists/vehiclegrid.h"
 #include "sections/controlprops.h"
 #include "testsupport.h"
@@ -90,13 +91,13 @@ TEST(VehicleGridPage, TheSearchButtonsFollowTheSearchText)
     EXPECT_FALSE(page.button("Button1")->isEnabled());
     EXPECT_FALSE(page.button("Button2")->isEnabled());
 
-    page.search()->setText(QStringLiteral("t-34"));
+    TestSupport::retypeText(page.search(), QStringLiteral("t-34"));
     EXPECT_TRUE(page.button("Button1")->isEnabled());
     EXPECT_FALSE(page.button("Button2")->isEnabled()); // until a find finds something
 
     page.button("Button1")->click();
     EXPECT_TRUE(page.button("Button2")->isEnabled());
-    page.search()->setText(QStringLiteral("t-3"));
+    TestSupport::typeKey(page.search(), Qt::Key_Backspace); // "t-3"
     EXPECT_TRUE(page.button("Button2")->isEnabled()); // keeps its state
     LoadVehicleNames(page.sheet.get(), page.state);
     EXPECT_TRUE(page.button("Button2")->isEnabled()); // also across loads
@@ -110,11 +111,12 @@ TEST(VehicleGridPage, FindAndFindNextStepThroughTheMatches)
 {
     Page page;
     const QAbstractItemModel *model = page.grid()->model();
-    page.search()->setText(QStringLiteral("t-34"));
+    TestSupport::retypeText(page.search(), QStringLiteral("t-34"));
     page.button("Button1")->click();
     EXPECT_EQ(page.current(), model->index(0, 0));
 
-    page.search()->setText(QStringLiteral("something else")); // find next keeps the found text
+    // Typed over the selected text: find next keeps the found text.
+    TestSupport::typeOver(page.search(), QStringLiteral("something else"));
     page.button("Button2")->click();
     EXPECT_EQ(page.current(), model->index(7, 0));
     // The short name "Т-34" is written in Cyrillic: nothing is left to find.
@@ -122,10 +124,10 @@ TEST(VehicleGridPage, FindAndFindNextStepThroughTheMatches)
     EXPECT_EQ(page.current(), model->index(7, 0));
 
     // A find starts from the top again, and finds nothing for an unknown text.
-    page.search()->setText(QStringLiteral("SEMЁ"));
+    TestSupport::typeOver(page.search(), QStringLiteral("SEMЁ"));
     page.button("Button1")->click();
     EXPECT_EQ(page.current(), model->index(7, 0));
-    page.search()->setText(QStringLiteral("СЕМЁ"));
+    TestSupport::typeOver(page.search(), QStringLiteral("СЕМЁ"));
     page.button("Button1")->click();
     EXPECT_EQ(page.current(), model->index(1, 1));
 }
@@ -133,7 +135,7 @@ TEST(VehicleGridPage, FindAndFindNextStepThroughTheMatches)
 TEST(VehicleGridPage, EnterInTheSearchEditFinds)
 {
     Page page;
-    page.search()->setText(QStringLiteral("maus"));
+    TestSupport::retypeText(page.search(), QStringLiteral("maus"));
     page.button("Button1")->setEnabled(false); // Enter finds all the same
     pressEnter(page.search());
     EXPECT_EQ(page.current(), page.grid()->model()->index(2, 0));
@@ -155,7 +157,7 @@ TEST(VehicleGridPage, AnEditedCellLeftEmptyShowsDefault)
 TEST(VehicleGridPage, WithoutTheSectionKeyOnlyRefreshStaysUsableAndBringsThePageBack)
 {
     Page page("lists/vehiclenames_nokey.xc");
-    page.search()->setText(QStringLiteral("ussr"));
+    page.search()->setText(QStringLiteral("ussr")); // left from before; the edit is disabled
     LoadVehicleNames(page.sheet.get(), page.state);
 
     EXPECT_EQ(page.grid()->model()->rowCount(), 0);
@@ -198,7 +200,7 @@ TEST(VehicleGridPage, ASaveWritesTheCellsEditedInTheGrid)
     auto *editor = grid->viewport()->findChild<QLineEdit *>();
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->text(), QStringLiteral("(default)"));
-    editor->setText(QStringLiteral("STB"));
+    TestSupport::retypeText(editor, QStringLiteral("STB"));
     pressEnter(editor);
     QCoreApplication::processEvents(); // the editor hands its text over queued
     EXPECT_EQ(cell.data().toString(), QStringLiteral("STB"));

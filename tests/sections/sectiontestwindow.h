@@ -1,11 +1,13 @@
 #pragma once
 
+#include "keyinput.h"
 #include "testsupport.h"
 
 #include "config/configstate.h"
 #include "sections/sectioncatalog.h"
 
 #include <QFile>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -119,6 +121,12 @@ public:
     template <typename W> W *control(const char *name) const
     {
         return window->findChild<W *>(QLatin1String(name));
+    }
+    // Types over an edit's text as a player does: every character a key, so
+    // that the edit's validator, typing limit and key filters see it.
+    void type(const char *name, const QString &text) const
+    {
+        TestSupport::retypeText(control<QLineEdit>(name), text);
     }
 
     std::unique_ptr<QWidget> window = std::make_unique<QWidget>();

@@ -8,6 +8,7 @@
 #include "sections/trackbar.h"
 
 #include "config/sectionfile.h"
+#include "keyinput.h"
 #include "testsupport.h"
 
 #include <QApplication>
@@ -191,7 +192,7 @@ TEST_F(BindingTest, EditShowsValueAndWritesItBack)
             EXPECT_EQ(ControlProps::tag(swatch), kKeyLine);
         }
         if (c.typed)
-            edit->setText(latin(c.typed));
+            TestSupport::retypeText(edit, latin(c.typed));
         SaveEdit(edit, lines, QString(), kKey, slot);
         EXPECT_EQ(lines.at(kKeyLine), savedLine(latin(c.saved)));
     }
@@ -250,12 +251,12 @@ TEST_F(BindingTest, ColorEditsOnOneLineKeepToTheirOwnSwatches)
     EXPECT_EQ(goodSwatch->brushColor(), 0xFF0000u);
     EXPECT_EQ(greatSwatch->brushColor(), 0x00FF00u);
 
-    good->setText(QStringLiteral("FF0000"));
+    TestSupport::retypeText(good, QStringLiteral("FF0000"));
     QApplication::sendEvent(good, &left);
     EXPECT_EQ(goodSwatch->brushColor(), 0x0000FFu);
     EXPECT_EQ(greatSwatch->brushColor(), 0x00FF00u);
 
-    good->setText(QStringLiteral("#0000FF"));
+    TestSupport::retypeText(good, QStringLiteral("#0000FF"));
     SaveEdit(great, lines, QString(), QStringLiteral("\"great\""), greatSlot);
     SaveEdit(good, lines, QString(), QStringLiteral("\"good\""), goodSlot);
     EXPECT_EQ(lines, before);

@@ -78,8 +78,8 @@ TEST(ChangeTracking, AValueChangedAndPutBackWritesNothing)
     box->setChecked(!box->isChecked());
     auto *edit = w.control<QLineEdit>("Edit1");
     const QString text = edit->text();
-    edit->setText(QStringLiteral("H"));
-    edit->setText(text);
+    TestSupport::retypeText(edit, QStringLiteral("H"));
+    TestSupport::retypeText(edit, text);
     ASSERT_TRUE(w.saveAll());
     EXPECT_EQ(modified(w.path(kBattle)), before);
 }
@@ -122,7 +122,7 @@ TEST(ChangeTracking, AValueOutsideTheControlsRangeSurvivesAnUntouchedSave)
 TEST(ChangeTracking, AChangedKeyNoLongerInTheFileIsNamedAndTheRestIsSaved)
 {
     BattlePage w;
-    w.control<QLineEdit>("Edit1")->setText(QStringLiteral("H:N:S"));
+    w.type("Edit1", QStringLiteral("H:N:S"));
     auto *box = w.control<QCheckBox>("CheckBox18");
     box->setChecked(!box->isChecked());
     // Another program comments the clock format out.
@@ -227,7 +227,7 @@ TEST(ChangeTracking, AUtf16FileWithoutAMarkIsNotRewritten)
         auto *box = w.control<QCheckBox>(name);
         box->setChecked(!box->isChecked());
     }
-    w.control<QLineEdit>("Edit1")->setText(QStringLiteral("H"));
+    w.type("Edit1", QStringLiteral("H"));
     w.saveAll();
     EXPECT_EQ(w.bytes(kBattle), utf16);
 }

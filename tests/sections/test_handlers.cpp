@@ -344,7 +344,7 @@ TEST_F(HandlersTest, LeavingAColorEditCorrectsIt)
     auto *edit = new QLineEdit(&group);
     auto *swatch = new ColorSwatch(&group);
     attachCorrectEditColorText(edit);
-    edit->setText(QStringLiteral("00FF00"));
+    TestSupport::typeText(edit, QStringLiteral("00FF00"));
     QFocusEvent deactivated(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
     QApplication::sendEvent(edit, &deactivated);
     EXPECT_EQ(edit->text(), QStringLiteral("00FF00"));

@@ -57,7 +57,7 @@ TEST(SectionBattle, EditedValuesAreWrittenIntoTheirOwnLines)
     Loaded w;
     const QByteArray before = w.bytes(QStringLiteral("battle.xc"));
     w.control<QCheckBox>("CheckBox21")->setChecked(true);
-    w.control<QLineEdit>("Edit1")->setText(QStringLiteral("H:N:S"));
+    w.type("Edit1", QStringLiteral("H:N:S"));
     ASSERT_TRUE(SaveSectionBattle(w.window.get(), w.state));
     const QList<QByteArray> lines = w.lines(QStringLiteral("battle.xc"));
     EXPECT_EQ(changedLines(before, w.bytes(QStringLiteral("battle.xc"))), (QList<int> { 17, 23 }));
@@ -116,7 +116,7 @@ TEST(SectionBattle, ValueOnTheLineAfterItsKeyDisablesItsControl)
     EXPECT_FALSE(ControlProps::ownEnabled(w.control<QLineEdit>("Edit2")));
     EXPECT_TRUE(ControlProps::ownEnabled(w.control<QLineEdit>("Edit1")));
     EXPECT_EQ(w.state.section(SectionId::Battle).KeyLines.value(7), 26);
-    w.control<QLineEdit>("Edit2")->setText(QStringLiteral("icons"));
+    w.type("Edit2", QStringLiteral("icons"));
     const QByteArray before = w.bytes(QStringLiteral("battle.xc"));
     ASSERT_TRUE(SaveSectionBattle(w.window.get(), w.state));
     EXPECT_EQ(changedLines(before, w.bytes(QStringLiteral("battle.xc"))), QList<int>());

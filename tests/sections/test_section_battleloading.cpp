@@ -64,7 +64,7 @@ TEST(SectionBattleLoading, WithoutTheClanIconTheFormatsStillLoad)
         for (int slot = c.firstFormatSlot - 8; slot < c.firstFormatSlot; ++slot)
             EXPECT_EQ(keyLines.value(slot), -1) << slot;
         const QByteArray before = w.bytes(file);
-        w.control<QLineEdit>(c.formatEdits[0])->setText(QStringLiteral("{{name}}"));
+        w.type(c.formatEdits[0], QStringLiteral("{{name}}"));
         ASSERT_TRUE(c.save(w.window.get(), w.state, nullptr));
         EXPECT_EQ(changedLines(before, w.bytes(file)), QList<int> { keyLines[c.firstFormatSlot] });
     }

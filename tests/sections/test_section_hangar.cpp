@@ -122,8 +122,8 @@ TEST(SectionHangar, OneEditPerKindIsWrittenIntoItsOwnLine)
     w.control<QCheckBox>("sCheckBox4")->setChecked(true);
     w.control<DecimalSpinEdit>("SpinEdit7")->setValue(60);
     w.control<TrackBar>("TrackBar4")->setValue(12);
-    w.control<QLineEdit>("Edit3")->setText(QStringLiteral(" - "));
-    w.control<QLineEdit>("Edit9")->setText(QStringLiteral("#102030"));
+    w.type("Edit3", QStringLiteral(" - "));
+    w.type("Edit9", QStringLiteral("#102030"));
     ASSERT_TRUE(SaveSectionHangar(w.window.get(), w.state));
     const QByteArray after = w.bytes(kFile);
     EXPECT_TRUE(after.startsWith("\xEF\xBB\xBF/**\r\n"));
@@ -170,7 +170,7 @@ TEST(SectionHangar, FontListSelectsTheEqualFontIgnoringCaseAndNeverChangesTheNam
 TEST(SectionHangar, WithoutANameTheFontListIsDisabledWithTheEdit)
 {
     Hangar w;
-    w.control<QLineEdit>("Edit4")->setText(QStringLiteral("arial"));
+    w.type("Edit4", QStringLiteral("arial"));
     ASSERT_TRUE(w.editFile(kFile, "\"name\": \"$TextFont\",", "\"face\": \"$TextFont\","));
     LoadSectionHangar(w.window.get(), w.state);
     EXPECT_FALSE(w.enabled("Edit4"));
@@ -239,7 +239,7 @@ TEST(SectionHangar, WithoutTheSectionKeyNothingIsSearched)
 TEST(SectionHangar, WithoutFontStyleTheColoursKeepTheirStateAndTheRestLoads)
 {
     Hangar w;
-    w.control<QLineEdit>("Edit5")->setText(QStringLiteral("#111111"));
+    w.type("Edit5", QStringLiteral("#111111"));
     ASSERT_TRUE(w.editFile(kFile, "\"fontStyle\": {", "\"font\": {"));
     LoadSectionHangar(w.window.get(), w.state);
     EXPECT_FALSE(w.enabled("GroupBox35"));

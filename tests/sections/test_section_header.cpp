@@ -39,9 +39,7 @@ struct Editor
     }
     void type(const char *name, const QString &text)
     {
-        auto *field = widget.findChild<QLineEdit *>(QLatin1String(name));
-        field->setText(text);
-        field->setModified(true);
+        TestSupport::retypeText(widget.findChild<QLineEdit *>(QLatin1String(name)), text);
     }
     QWidget widget;
 };

@@ -110,7 +110,7 @@ TEST(SectionHitLog, EditedValuesAreWrittenIntoTheirOwnLines)
     w.control<DecimalSpinEdit>("SpinEdit59")->setValue(-400);
     w.control<QComboBox>("ComboBox8")->setCurrentIndex(0);
     w.control<DecimalSpinEdit>("SpinEdit67")->setValue(7.5);
-    w.control<QLineEdit>("Edit62")->setText(QStringLiteral("#ff8000"));
+    w.type("Edit62", QStringLiteral("#ff8000"));
     ASSERT_TRUE(w.save());
     EXPECT_EQ(changedLines(before, w.bytes(kFile)), (QList<int> { 18, 25, 41, 45 }));
     EXPECT_EQ(w.line(18), QByteArray("    \"x\": -400,"));

@@ -24,14 +24,6 @@ struct Iconset : SectionTestWindow
     }
     QLineEdit *edit(const char *name) const { return control<QLineEdit>(name); }
     QByteArray line(int index) const { return lines(kFile).value(index); }
-    // Types into an edit, as a player would.
-    void type(const char *name, const QString &text) const
-    {
-        QLineEdit *line = edit(name);
-        line->setText(text);
-        line->setModified(true);
-        emit line->textEdited(text);
-    }
 };
 
 } // namespace

@@ -112,7 +112,7 @@ TEST(SectionLogin, EditedValuesAreWrittenIntoTheirOwnLines)
 {
     Login w;
     const QByteArray before = w.bytes(QStringLiteral("login.xc"));
-    w.control<QLineEdit>("sEdit8")->setText(QStringLiteral("#00ff00"));
+    w.type("sEdit8", QStringLiteral("#00ff00"));
     w.control<DecimalSpinEdit>("sDecimalSpinEdit36")->setValue(500);
     w.control<QCheckBox>("CheckBox27")->setChecked(true);
     ASSERT_TRUE(SaveSectionLogin(w.window.get(), w.state));
@@ -147,7 +147,7 @@ TEST(SectionLogin, StyleBoxesShowTheirStyleAfterALoad)
 TEST(SectionLogin, WithoutFontStyleTheColoursAreSkippedAndTheRestLoads)
 {
     Login w;
-    w.control<QLineEdit>("sEdit8")->setText(QStringLiteral("#111111"));
+    w.type("sEdit8", QStringLiteral("#111111"));
     w.replaceFile(QStringLiteral("login.xc"), QStringLiteral("sections/login_no_fontstyle.xc"));
     LoadSectionLogin(w.window.get(), w.state);
     EXPECT_FALSE(w.enabled("sGroupBox19"));

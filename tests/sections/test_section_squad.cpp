@@ -67,9 +67,10 @@ TEST(SectionSquad, MacroControlsAreInTheGroupAndWriteNothing)
     ASSERT_TRUE(SaveSectionSquad(w.window.get(), w.state));
     EXPECT_EQ(w.bytes(kFile), before);
 
-    w.control<QLineEdit>("Edit11")->setText(QStringLiteral("{{vehicle}} \"{{nick}}\""));
+    // The quotes are refused as they are typed; the rest is written.
+    w.type("Edit11", QStringLiteral("{{vehicle}} \"{{nick}}\""));
     ASSERT_TRUE(SaveSectionSquad(w.window.get(), w.state));
     EXPECT_EQ(changedLines(before, w.bytes(kFile)), QList<int> { 11 });
     EXPECT_EQ(w.lines(kFile).value(11),
-        QByteArray("    \"formatInfoField\": \"{{vehicle}} \\\"{{nick}}\\\"\",\r"));
+        QByteArray("    \"formatInfoField\": \"{{vehicle}} {{nick}}\",\r"));
 }

@@ -27,13 +27,6 @@ struct Texts : SectionTestWindow
         return ControlProps::ownEnabled(control<QWidget>(name));
     }
     QByteArray line(int index) const { return lines(kFile).value(index); }
-    void type(const char *name, const QString &text) const
-    {
-        auto *edit = control<QLineEdit>(name);
-        edit->setText(text);
-        edit->setModified(true);
-        emit edit->textEdited(text);
-    }
     const QVector<int> &keyLines() const { return state.section(SectionId::Texts).KeyLines; }
 };
 

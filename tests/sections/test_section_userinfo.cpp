@@ -101,7 +101,7 @@ TEST(SectionUserInfo, EditedFilterTextIsWrittenQuoted)
 {
     UserInfo w;
     const QByteArray before = w.bytes(kFile);
-    w.control<QLineEdit>("Edit10")->setText(QStringLiteral("ussr"));
+    w.type("Edit10", QStringLiteral("ussr"));
     ASSERT_TRUE(SaveSectionUserInfo(w.window.get(), w.state));
     const QByteArray after = w.bytes(kFile);
     EXPECT_TRUE(after.startsWith("\xEF\xBB\xBF/**\n"));

@@ -82,9 +82,7 @@ void edit(const SectionTestWindow &w, const KeyRow &row)
     } else if (auto *line = qobject_cast<QLineEdit *>(control)) {
         const QString text = row.kind == Kind::ColorEdit ? QStringLiteral("#123456")
                                                          : line->text() + QLatin1Char('x');
-        line->setText(text);
-        line->setModified(true);
-        emit line->textEdited(text);
+        TestSupport::retypeText(line, text);
     } else if (auto *radio = qobject_cast<QRadioButton *>(control)) {
         auto *other = w.control<QRadioButton>(row.controls.second);
         (radio->isChecked() ? other : radio)->setChecked(true);

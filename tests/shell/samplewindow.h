@@ -1,5 +1,6 @@
 #pragma once
 
+#include "keyinput.h"
 #include "shellfakes.h"
 
 #include "config/inifile.h"
@@ -85,13 +86,11 @@ public:
     {
         TestSupport::writeBytes(m_configDir + QLatin1String(file), bytes);
     }
-    // Types into an edit as the player would (the edit reports the change).
+    // Types over an edit's text as the player does: every character a key,
+    // so that the edit's validator, typing limit and key filters see it.
     void type(const char *name, const QString &text) const
     {
-        auto *edit = control<QLineEdit>(name);
-        edit->setText(text);
-        edit->setModified(true);
-        emit edit->textEdited(text);
+        TestSupport::retypeText(control<QLineEdit>(name), text);
     }
     void pick(const char *name, const char *item) const
     {

@@ -43,7 +43,7 @@ TEST(GaragePage, EachInnerPageSavesItsOwnFileAndOnlyTheChangedToken)
     // Every control of the four pages is changed; the active page alone is saved.
     g.control<QCheckBox>("sCheckBox2")->setChecked(true);
     g.control<QComboBox>("ComboBox2")->setCurrentIndex(0);
-    g.control<QLineEdit>("Edit11")->setText(QStringLiteral("{{nick}}"));
+    g.type("Edit11", QStringLiteral("{{nick}}"));
     g.control<DecimalSpinEdit>("sSpinEdit2")->setValue(3);
 
     g.showInnerPage("TabSheet3_2");
@@ -74,7 +74,7 @@ TEST(GaragePage, RefreshShowsWhatTheFileHoldsOnTheActiveInnerPage)
     ASSERT_TRUE(g.copied);
     g.write("squad.xc", replaced(g.bytes("squad.xc"), "\"showClan\": false", "\"showClan\": true"));
     g.write("carousel.xc", replaced(g.bytes("carousel.xc"), "\"zoom\": 1.0", "\"zoom\": 0.75"));
-    g.control<QLineEdit>("Edit11")->setText(QStringLiteral("unsaved"));
+    g.type("Edit11", QStringLiteral("unsaved"));
 
     g.showInnerPage("TabSheet3_3");
     g.press("BtRefresh4");

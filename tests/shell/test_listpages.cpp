@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 // One list of a page whose file loses an entry: after the load the group of
@@ -307,15 +309,18 @@ const TypedValueCase kUnwritableTexts[] = {
 };
 // clang-format on
 
-// Types `text` over the edit's text as the player would (selected, then
-// typed or pasted).
+// Types `text` over the edit's text as the player would: all of it
+// selected, then typed key by key. A text with a character no key types (a
+// tab) can only be pasted.
 void typeInto(QLineEdit *edit, const QString &text)
 {
     edit->setFocus();
-    edit->selectAll();
-    edit->insert(text);
-    edit->setModified(true);
-    emit edit->textEdited(edit->text());
+    const bool typeable
+        = std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
+    if (typeable)
+        TestSupport::retypeText(edit, text);
+    else
+        TestSupport::pasteOver(edit, text);
 }
 
 } // namespace
@@ -411,7 +416,7 @@ TEST(ListPages, AColourPastedInFileFormIsWrittenAsAColour)
     const QString loaded = edit->text();
     ASSERT_TRUE(loaded.startsWith(QLatin1Char('#'))) << loaded.toStdString();
     const QByteArray before = w.bytes("circles.xc");
-    typeInto(edit, QStringLiteral("0xFF00FF"));
+    TestSupport::pasteOver(edit, QStringLiteral("0xFF00FF"));
     EXPECT_EQ(edit->text(), QStringLiteral("#FF00FF"));
     w.press("BtSave15");
     const QByteArray from = "\"0x" + loaded.mid(1).toLatin1() + "\"";

@@ -709,7 +709,7 @@ TEST(PageEdits, AColourWrittenAsABareNumberIsShownAsItsColour)
     const QByteArray before = p.bytes(kCaptureBar.file);
     p.save(kCaptureBar);
     EXPECT_EQ(p.bytes(kCaptureBar.file), before);
-    edit->setText(QStringLiteral("#123456"));
+    TestSupport::retypeText(edit, QStringLiteral("#123456"));
     p.save(kCaptureBar);
     EXPECT_EQ(p.bytes(kCaptureBar.file),
         replaced(before, "\"enemyColor\": 0xF50800", "\"enemyColor\": \"0x123456\""));

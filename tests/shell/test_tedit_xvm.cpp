@@ -1,3 +1,4 @@
+#include "keyinput.h"
 #include "testsupport.h"
 
 #include "config/configstate.h"
@@ -99,10 +100,8 @@ TEST(TEdit_XVM, SaveWithoutChangesLeavesTheMainFileAsItWas)
 TEST(TEdit_XVM, SaveWritesTheChangedFieldsAndRefreshesTheHeader)
 {
     HeaderWindow w;
-    w.field("Edit6")->setText(QStringLiteral("1.25.0"));
-    w.field("Edit6")->setModified(true);
-    w.field("sDateEdit1")->setText(QStringLiteral("01022027"));
-    w.field("sDateEdit1")->setModified(true);
+    TestSupport::retypeText(w.field("Edit6"), QStringLiteral("1.25.0"));
+    TestSupport::retypeText(w.field("sDateEdit1"), QStringLiteral("01022027"));
     w.editor->BtSaveClick();
     const QList<QByteArray> lines = w.bytes().split('\n');
     EXPECT_EQ(lines.value(16), QByteArray("    \"date\": \"01.02.2027\",\r"));
