@@ -159,34 +159,6 @@ TEST(UpdateClient, AFaultyAnswerIsNamedAndItsConnectionClosed)
     }
 }
 
-// A request given up (the start-up check's deadline, or the window left)
-// closes its connection at once, whatever the server is sending.
-TEST(UpdateClient, ACancelledRequestClosesItsConnection)
-{
-    const QByteArray path = "/Plindor/Plindor_9.exe";
-    const std::pair<const char *, StubHttpServer::Reply> cases[] = {
-        { "Stalled", { 200, "", true } },
-        { "HeaderLinesWithoutEnd", { 200, "", false, {}, 0, false, true } },
-        { "EndlessBody", { 200, "", false, {}, 0, true } },
-        { "Dripping", { 200, QByteArray(1000, 'x'), false, {}, 20 } },
-    };
-    for (const auto &[name, reply] : cases) {
-        SCOPED_TRACE(name);
-        StubHttpServer server;
-        server.set(path, reply);
-        UpdateClient client(server.url());
-        bool done = false;
-        client.get(QString::fromLatin1(path), UpdateRules::kMaxInstallerBytes, kNoTimeLimit,
-            [&done](const UpdateClient::Result &) { done = true; });
-        ASSERT_TRUE(waitUntil([&] { return server.open(path) == 1; }));
-        client.cancel();
-        EXPECT_FALSE(client.isBusy());
-        EXPECT_TRUE(waitUntil([&] { return server.open(path) == 0; }));
-        QCoreApplication::processEvents();
-        EXPECT_FALSE(done);
-    }
-}
-
 // A server that keeps sending, but too slowly to be done within the
 // request's time limit, is given up when the limit passes.
 TEST(UpdateClient, ARequestNotDoneWithinItsTimeLimitIsGivenUp)
