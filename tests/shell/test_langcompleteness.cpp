@@ -369,6 +369,26 @@ TEST(LangCompleteness, EveryHelpTargetHasAHelpTextInEveryHintFile)
         expectTexts(fileName, keys);
 }
 
+// A help target's balloon starts with [Hint] base, which names the file and
+// the line: the target's own text does not name them again.
+TEST(LangCompleteness, HelpTextsAfterTheBaseLineDoNotNameTheFileOrLineAgain)
+{
+    const Lookups &recorded = lookups();
+    ASSERT_TRUE(recorded.failure.isEmpty()) << qPrintable(recorded.failure);
+    for (const QString &fileName : localeFiles(QStringLiteral("Hint_*.hlp"))) {
+        SCOPED_TRACE(fileName.toStdString());
+        const IniFile hints(QDir(kLocaleDir).filePath(fileName));
+        QStringList repeating;
+        for (const QString &target : recorded.helpTargets) {
+            const QString text = hints.readString(QStringLiteral("Hint"), target);
+            if (text.contains(QLatin1String("#FILE#"), Qt::CaseInsensitive)
+                || text.contains(QLatin1String("#LINE#"), Qt::CaseInsensitive))
+                repeating << target;
+        }
+        EXPECT_TRUE(repeating.isEmpty()) << qPrintable(repeating.join(QStringLiteral(", ")));
+    }
+}
+
 // One word for one meaning: where the English texts speak of opacity, the
 // Russian ones say «Непрозрачность», never its opposite «Прозрачность».
 TEST(LangCompleteness, OpacityIsOneWordInRussian)

@@ -6,6 +6,7 @@
 #include "samplewindow.h"
 
 #include "sections/colorswatch.h"
+#include "shell/balloonhint.h"
 
 #include "config/textprimitives.h"
 
@@ -15,6 +16,7 @@
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QScrollArea>
 
 #include <gtest/gtest.h>
@@ -417,4 +419,44 @@ TEST(ListPages, AColourPastedInFileFormIsWrittenAsAColour)
     const QByteArray from = "\"0x" + loaded.mid(1).toLatin1() + "\"";
     EXPECT_EQ(w.bytes("circles.xc"), replaced(before, from, "\"0xFF00FF\""));
     EXPECT_TRUE(w.prompts->messages.isEmpty()) << qPrintable(w.prompts->messages.join('\n'));
+}
+
+// The help balloon of a list page names the entry's file (and line) once, in
+// each language: where the balloon's first line gives them, the entry's own
+// help text does not give them again.
+TEST(ListPages, HelpBalloonsNameTheFileOnce)
+{
+    const struct
+    {
+        const char *name;
+        std::initializer_list<const char *> sheets; // opened before pointing
+        const char *box;
+        const char *target; // the first control of this name on the box
+        const char *file;
+    } cases[] = {
+        { "TransparencyName", {}, "ScrollBox23", "AlphaValueHelp", "alpha.xc" },
+        { "TransparencyRow", {}, "ScrollBox26", "AlphaRowHelp", "alpha.xc" },
+        { "Colour", { "TabSheet11", "TabSheet10_1" }, "ScrollBox1", "Color_ValueScrollBox10",
+            "colors.xc" },
+        { "Circle", {}, "ScrollBox25", "Dst_ImgMapCircle0", "circles.xc" },
+        { "Lines", {}, "sScrollBox10", "En_MapEnLine", "lines.xc" },
+    };
+    const QRegularExpression placeholder(
+        QStringLiteral("#(NL|LINE|FILE|CFG|KEY)#"), QRegularExpression::CaseInsensitiveOption);
+    for (const char *language : { "En", "Ru" }) {
+        SampleWindow w(true, true, language);
+        ASSERT_TRUE(w.copied);
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(language) + " " + c.name);
+            w.open(c.sheets);
+            auto *target = w.control<QWidget>(c.box)->findChild<QWidget *>(c.target);
+            ASSERT_NE(target, nullptr);
+            QEvent enter(QEvent::Enter);
+            QCoreApplication::sendEvent(target, &enter);
+            const QString shown = w.window->sAlphaHints1()->text();
+            EXPECT_EQ(shown.count(QLatin1String(c.file)), 1) << shown.toStdString();
+            EXPECT_FALSE(shown.contains(placeholder)) << shown.toStdString();
+            w.window->sAlphaHints1()->HideBaloonHint();
+        }
+    }
 }
