@@ -1036,8 +1036,16 @@ void TPlindor_Form1::leaveEvent(QEvent *event)
 
 void TPlindor_Form1::MenuItem3Click()
 {
-    m_setup.prompts->openExternal(
-        QUrl::fromLocalFile(m_setup.programDir + QStringLiteral("/ChangeLog.txt")));
+    const QString path = m_setup.programDir + QStringLiteral("/ChangeLog.txt");
+    const char *why = nullptr;
+    if (!QFileInfo(path).isFile())
+        why = "ChangeLogMissing";
+    else if (!m_setup.prompts->openExternal(QUrl::fromLocalFile(path)))
+        why = "ChangeLogNotOpened";
+    if (why)
+        m_setup.prompts->message(this,
+            langText("Message", why) + QStringLiteral("\n") + QDir::toNativeSeparators(path),
+            langText("Info", "err_warning"), ShellPrompts::Icon::Warning);
 }
 
 void TPlindor_Form1::MenuItem5Click()
