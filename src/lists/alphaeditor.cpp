@@ -186,7 +186,7 @@ bool loadNamedList(
         // Offered in the tables' combos whether the group is new or refreshed,
         // also after another configuration folder was chosen.
         state.AlphaSubstList.add(prefix + value.key);
-        group->setTitle(ListControls::languageText(QStringLiteral("colors"), value.key));
+        group->setTitle(ListControls::entryCaption(value.key));
         group->setProperty(kLoadedFrom, value.key);
         auto *spin = inGroup<DecimalSpinEdit>(group, indexed("sAlphaValue", box, index));
         ControlProps::setHint(spin, value.key);

@@ -111,14 +111,6 @@ QString text(const char *section, const char *key)
     return ListControls::languageText(QLatin1String(section), QLatin1String(key));
 }
 
-// A key's caption: its language text, else the key itself, so that keys the
-// language file does not know still say what they are.
-QString captionOf(const QString &key)
-{
-    const QString caption = ListControls::languageText(QStringLiteral("colors"), key);
-    return caption.isEmpty() ? key : caption;
-}
-
 QWidget *findWidget(QWidget *window, const QString &name)
 {
     if (!window)
@@ -360,7 +352,7 @@ void showBoolean(QWidget *box, const QString &boxName, int index, const NamedCol
         attachHelp(check, check, boxName);
         placeEntry(box, check, index);
     }
-    check->setText(captionOf(entry.key));
+    check->setText(ListControls::entryCaption(entry.key));
     check->setChecked(entry.boolean);
     check->setEnabled(!entry.commented);
     check->setProperty(kKey, entry.key);
@@ -376,7 +368,7 @@ void showValue(QWidget *box, const QString &boxName, int index, const ValueListR
     ValueGroup value = findValueGroup(box, boxName, index);
     if (!value.group)
         value = buildValueGroup(box, boxName, index, list);
-    value.group->setTitle(captionOf(entry.key));
+    value.group->setTitle(ListControls::entryCaption(entry.key));
     value.group->setProperty(kKey, entry.key);
     value.group->setProperty(kOccurrence, entry.occurrence);
     value.group->setProperty(kLoadedToken, entry.token);

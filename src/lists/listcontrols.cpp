@@ -196,6 +196,12 @@ QString languageText(const QString &section, const QString &key)
     return services.languageText ? services.languageText(section, key) : QString();
 }
 
+QString entryCaption(const QString &key)
+{
+    const QString caption = languageText(QStringLiteral("colors"), key);
+    return caption.isEmpty() ? key : caption;
+}
+
 QLabel *createCaption(QWidget *group, const QString &section, const QString &key)
 {
     auto *label = new QLabel(languageText(section, key), group);

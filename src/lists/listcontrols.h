@@ -113,6 +113,10 @@ struct SpinBarRow
 QVector<SpinBarPair> addSpinBarRows(QWidget *group, QGridLayout *grid, const QString &section,
     const QVector<SpinBarRow> &rows, int firstRow, int firstTag, int barColumns = 1);
 QString languageText(const QString &section, const QString &key);
+// The caption of a named entry of the colour and transparency lists: the
+// text of its key in [colors], else the key itself, so that a key the
+// language file does not know still says what it is.
+QString entryCaption(const QString &key);
 
 } // namespace ListControls
 

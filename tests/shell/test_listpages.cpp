@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -457,6 +458,71 @@ TEST(ListPages, HelpBalloonsNameTheFileOnce)
             EXPECT_EQ(shown.count(QLatin1String(c.file)), 1) << shown.toStdString();
             EXPECT_FALSE(shown.contains(placeholder)) << shown.toStdString();
             w.window->sAlphaHints1()->HideBaloonHint();
+        }
+    }
+}
+
+// A player's configuration of a recent XVM version holds keys the sample does
+// not: every entry of the colour groups and the named transparencies shows a
+// caption of its own in each language, never its raw key.
+TEST(ListPages, EveryKeyOfCurrentConfigurationsHasACaptionInEachLanguage)
+{
+    const struct
+    {
+        const char *box;
+        const char *entryPrefix; // of the groups (and check boxes) of the entries
+        int entries;
+    } lists[] = {
+        { "ScrollBox4", "Color_", 17 }, // system
+        { "ScrollBox5", "Color_", 9 }, // dmg_kind
+        { "ScrollBox6", "Color_", 7 }, // vtype
+        { "ScrollBox7", "Color_", 90 }, // damage
+        { "ScrollBox23", "sGroupBox", 6 }, // alphaRating
+        { "ScrollBox24", "sGroupBox", 4 }, // alphaHP
+    };
+    const QByteArray colors = TestSupport::readBytes(
+        TestSupport::fixturePath(QStringLiteral("lists/colors_current.xc")));
+    const QByteArray alpha = TestSupport::readBytes(
+        TestSupport::fixturePath(QStringLiteral("lists/alpha_current.xc")));
+    QSet<QString> keys; // every key the two files hold
+    static const QRegularExpression quotedKey(QStringLiteral("\"(\\w+)\"\\s*:"));
+    for (const QByteArray &file : { colors, alpha }) {
+        for (const QRegularExpressionMatch &match : quotedKey.globalMatch(QString::fromUtf8(file)))
+            keys.insert(match.captured(1));
+    }
+    ASSERT_TRUE(keys.contains(QStringLiteral("unknown_self_blowup")));
+    for (const char *language : { "En", "Ru" }) {
+        SampleWindow w(true, true, language);
+        ASSERT_TRUE(w.copied);
+        w.write("colors.xc", colors);
+        w.write("alpha.xc", alpha);
+        w.press("BtRefresh19");
+        w.press("BtRefresh20");
+        w.open({ "TabSheet11", "TabSheet10_2", "TabSheet10_2_1", "TabSheet10_2_2", "TabSheet10_2_3",
+            "TabSheet10_2_4" });
+        for (const auto &list : lists) {
+            SCOPED_TRACE(std::string(language) + " " + list.box);
+            const QString boxName = QLatin1String(list.box);
+            QStringList captions;
+            for (QWidget *entry : w.control<QWidget>(list.box)->findChildren<QWidget *>()) {
+                const QString name = entry->objectName();
+                const bool isEntry = name.startsWith(QLatin1String(list.entryPrefix))
+                    && (name.contains(QStringLiteral("GroupBox") + boxName)
+                        || name.contains(QStringLiteral("Bool") + boxName));
+                if (!isEntry || entry->isHidden())
+                    continue;
+                if (auto *group = qobject_cast<QGroupBox *>(entry))
+                    captions << group->title();
+                else if (auto *check = qobject_cast<QCheckBox *>(entry))
+                    captions << check->text();
+            }
+            EXPECT_EQ(captions.size(), list.entries);
+            QStringList raw;
+            for (const QString &caption : captions) {
+                if (caption.isEmpty() || keys.contains(caption))
+                    raw << caption;
+            }
+            EXPECT_TRUE(raw.isEmpty()) << qPrintable(raw.join(QStringLiteral(", ")));
         }
     }
 }
