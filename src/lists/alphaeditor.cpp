@@ -61,6 +61,9 @@ const QString kAlpha = QStringLiteral("alpha");
 // row's text; a group the last load did not fill holds none.
 const char *const kLoadedFrom = "plindorAlphaLoadedFrom";
 
+// The narrowest a named value's name field is.
+constexpr int kNameWidth = 165;
+
 // Set while the page loads or saves (ListBusyGuard).
 bool g_busy = false;
 
@@ -154,7 +157,6 @@ QGroupBox *buildNamedGroup(QWidget *box, int index)
     name->setObjectName(indexed("sSubstEdit", box, index));
     name->setReadOnly(true);
     name->setAlignment(Qt::AlignCenter);
-    name->setMinimumWidth(165);
     label->setBuddy(name);
     auto *help = new HelpImage(group);
     help->setObjectName(QStringLiteral("AlphaValueHelp"));
@@ -178,6 +180,7 @@ bool loadNamedList(
     // The names the file's references use: "def.alphaRating." when the list
     // stands inside "def".
     const QString prefix = named.prefix;
+    QList<QLineEdit *> names;
     int index = 0;
     for (const AlphaNamedValue &value : named.values) {
         QGroupBox *group = ListGroups::findGroup(box, indexed("sGroupBox", box, index));
@@ -192,12 +195,15 @@ bool loadNamedList(
         ControlProps::setHint(spin, value.key);
         showValue(
             spin, value.value ? std::optional<double>(*value.value) : std::nullopt, value.token);
-        inGroup<QLineEdit>(group, indexed("sSubstEdit", box, index))->setText(prefix + value.key);
+        auto *name = inGroup<QLineEdit>(group, indexed("sSubstEdit", box, index));
+        name->setText(prefix + value.key);
+        names << name;
         attachHelp(group, QStringLiteral("AlphaValueHelp"), state, value.line);
         ListGroups::showEntry(group, true);
         ++index;
     }
     forgetLeftovers(box, "sGroupBox", index);
+    ListControls::fitNameFields(names, kNameWidth);
     return named.found;
 }
 

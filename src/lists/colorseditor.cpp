@@ -362,7 +362,7 @@ void showBoolean(QWidget *box, const QString &boxName, int index, const NamedCol
     ListShown::remember(check);
 }
 
-void showValue(QWidget *box, const QString &boxName, int index, const ValueListRow &list,
+ValueGroup showValue(QWidget *box, const QString &boxName, int index, const ValueListRow &list,
     const QString &prefix, const NamedColor &entry, const SubstitutionList &names)
 {
     ValueGroup value = findValueGroup(box, boxName, index);
@@ -381,6 +381,7 @@ void showValue(QWidget *box, const QString &boxName, int index, const ValueListR
         fillCombo(value.combo, value.trio.edit, value.trio.swatch, names);
     markLoaded(value.group, true);
     ListShown::remember(value.trio.edit);
+    return value;
 }
 
 // Hides the entries of `box` from index `count` on, and the control of the
@@ -395,9 +396,10 @@ void hideLeftovers(QWidget *box, int count)
 
 // Builds or refreshes the controls of a list of named values.
 void showValueList(QWidget *box, const ValueListRow &list, const NamedColorList &values,
-    const SubstitutionList &names)
+    const SubstitutionList &substitutions)
 {
     const QString boxName = box->objectName();
+    QList<QLineEdit *> names;
     for (int i = 0; i < values.entries.size(); ++i) {
         const NamedColor &entry = values.entries.at(i);
         if (entry.isBoolean) {
@@ -407,10 +409,14 @@ void showValueList(QWidget *box, const ValueListRow &list, const NamedColorList 
         } else {
             if (QCheckBox *other = boolBox(box, boxName, i))
                 markLoaded(other, false);
-            showValue(box, boxName, i, list, values.prefix, entry, names);
+            const ValueGroup shown
+                = showValue(box, boxName, i, list, values.prefix, entry, substitutions);
+            if (shown.substEdit)
+                names << shown.substEdit;
         }
     }
     hideLeftovers(box, int(values.entries.size()));
+    ListControls::fitNameFields(names, kColorEditWidth);
 }
 
 // The names for references a "def" list gives (none for the other lists):

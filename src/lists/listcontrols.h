@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -91,6 +92,11 @@ void showColorText(const ColorTrio &trio, const QString &text);
 // filled in.
 HelpImage *createHelpImage(QWidget *group, const QString &name, std::function<QString()> fileName);
 QString helpImageText(const QString &imageName, const QString &fileName);
+
+// The read-only fields of one list that show the names other entries refer
+// to its entries by ("def.alphaHP.above_average") get one width: enough for
+// the longest of their texts to show whole, and at least `minimumWidth`.
+void fitNameFields(const QList<QLineEdit *> &fields, int minimumWidth);
 
 // A label whose text the language file gives ([section] key), set now.
 QLabel *createCaption(QWidget *group, const QString &section, const QString &key);

@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QGroupBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QScrollArea>
@@ -524,5 +525,60 @@ TEST(ListPages, EveryKeyOfCurrentConfigurationsHasACaptionInEachLanguage)
             }
             EXPECT_TRUE(raw.isEmpty()) << qPrintable(raw.join(QStringLiteral(", ")));
         }
+    }
+}
+
+// A list's name fields (the names other entries refer to its entries by) are
+// wide enough for the longest name of the list: each shows its whole name,
+// the same whether the edit looks at the name's start or at its end.
+TEST(ListPages, NameFieldsShowTheirWholeName)
+{
+    const struct
+    {
+        const char *name;
+        std::initializer_list<const char *> sheets;
+        const char *box;
+        const char *field; // the fields' names without the box and index
+        const char *longest;
+    } cases[] = {
+        { "TransparencyRatings", { "TabSheet12", "TabSheet11_1", "TabSheet11_1_1" }, "ScrollBox23",
+            "sSubstEdit", "def.alphaRating.very_good" },
+        { "TransparencyHealth", { "TabSheet11_1_2" }, "ScrollBox24", "sSubstEdit",
+            "def.alphaHP.above_average" },
+        { "ColourRatings", { "TabSheet11", "TabSheet10_1", "TabSheet10_1_2" }, "ScrollBox2",
+            "Color_SubstEdit", "def.colorRating.very_good" },
+        { "ColourHealth", { "TabSheet10_1_3" }, "ScrollBox3", "Color_SubstEdit",
+            "def.colorHP.above_average" },
+        { "LineStyles", { "TabSheet10", "TabSheet9_3", "TabSheet9_3_1" }, "sScrollBox10",
+            "Subst_Edt", "def.traverseAngle" },
+    };
+    SampleWindow w(true, true);
+    ASSERT_TRUE(w.copied);
+    w.window->resize(1100, 700);
+    w.write("colors.xc",
+        TestSupport::readBytes(
+            TestSupport::fixturePath(QStringLiteral("lists/colors_current.xc"))));
+    w.write("alpha.xc",
+        TestSupport::readBytes(TestSupport::fixturePath(QStringLiteral("lists/alpha_current.xc"))));
+    w.press("BtRefresh19");
+    w.press("BtRefresh20");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        w.open(c.sheets);
+        QCoreApplication::processEvents();
+        QStringList shown;
+        QStringList cut;
+        for (QLineEdit *field : w.control<QWidget>(c.box)->findChildren<QLineEdit *>()) {
+            if (!field->objectName().startsWith(QLatin1String(c.field)) || !field->isVisible())
+                continue;
+            shown << field->text();
+            field->setCursorPosition(0);
+            const QImage start = field->grab().toImage();
+            field->setCursorPosition(int(field->text().size()));
+            if (field->grab().toImage() != start)
+                cut << field->text();
+        }
+        EXPECT_TRUE(shown.contains(QLatin1String(c.longest))) << qPrintable(shown.join(' '));
+        EXPECT_TRUE(cut.isEmpty()) << qPrintable(cut.join(QStringLiteral(", ")));
     }
 }
