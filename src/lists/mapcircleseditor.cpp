@@ -197,8 +197,9 @@ void showCircle(const CircleControls &c, const MapCircle &circle)
 
     // The combo follows through the edit's change handler.
     c.distance->setText(circle.distanceText());
+    c.distance->setCursorPosition(0); // a text longer than the edit shows its start
     ChngEdt(c.distance);
-    c.distance->setEnabled(writable(circle.distance));
+    ListControls::showKept(c.distance, writable(circle.distance), circle.distance.token);
     c.distanceNames->setEnabled(writable(circle.distance));
 
     ListControls::showPair(c.thickness, pairValue(circle.thickness), circle.thickness.token);
