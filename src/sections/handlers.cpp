@@ -263,8 +263,12 @@ protected:
     {
         if (event->type() != QEvent::KeyPress)
             return false;
+        auto *keyEvent = static_cast<QKeyEvent *>(event);
+        // Selecting the whole text types nothing: no handler is asked.
+        if (keyEvent->matches(QKeySequence::SelectAll))
+            return false;
         auto *edit = qobject_cast<QLineEdit *>(watched);
-        const auto key = typedCharacter(static_cast<QKeyEvent *>(event));
+        const auto key = typedCharacter(keyEvent);
         return edit && key && !m_handler(edit, *key);
     }
 
