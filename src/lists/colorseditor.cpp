@@ -692,10 +692,9 @@ void LoadSectionColors(QWidget *window, ConfigState &state)
     if (!section.load(state.ConfigDir))
         section.Lines.clear();
 
-    // The names for references are all known before any list that offers
-    // them is built or refreshed; every list of named values is read for its
-    // page's tab.
-    // The file's structure is found once for all its lists.
+    // The file's structure is found once for all its lists. The names for
+    // references are all known before any list that offers them is built or
+    // refreshed; every list of named values is read for its page's tab.
     const TextPlaces places(joinListText(section.Lines));
     state.ColorSubstList = colorNames(places);
     QVector<NamedColorList> values;
