@@ -84,7 +84,6 @@ struct EntryPlace
     QString text; // the entry's text as cut
     int line = -1; // the line that holds the entry's first character
     int column = 0; // where the entry begins in that line
-    bool writable = false; // the whole entry is on that line, outside comments
 };
 
 // A value token to put where the joined text holds [start, start + length).

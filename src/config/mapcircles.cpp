@@ -78,7 +78,6 @@ static CutCircles cutCircles(const TextPlaces &places)
         const LineSpan span = places.lineSpan(inside, object.end - inside);
         circle.place.line = span.line;
         circle.place.column = span.column;
-        circle.place.writable = span.singleLine;
         circle.enabled = memberField<bool>(places, members, "enabled", readBoolean);
         circle.distance = memberField<QString>(places, members, "distance", readDistance);
         circle.scale = memberField<int>(places, members, "scale", readWholeNumber);
@@ -155,7 +154,7 @@ QStringList saveMapCircles(
             continue;
         }
         const MapCircle &circle = cut.circles.at(index).circle;
-        if (circle.place.text != edit->loadedText || !circle.place.writable) {
+        if (circle.place.text != edit->loadedText) {
             passOver(index);
             continue;
         }
