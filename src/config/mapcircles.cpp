@@ -174,7 +174,8 @@ QStringList saveMapCircles(
         put(circle.thickness, edit->thickness,
             mapCircleThicknessToken(edit->thickness.value_or(0)));
         put(circle.alpha, edit->alpha, QString::number(edit->alpha.value_or(0)));
-        put(circle.color, edit->color, fileColorText(edit->color.value_or(QString())));
+        // The circles page offers no names: a colour is written, never a reference.
+        put(circle.color, edit->color, fileColorText(edit->color.value_or(QString()), {}));
     }
     return replaceTokens(lines, places, replacements);
 }

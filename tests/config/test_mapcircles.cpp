@@ -163,10 +163,14 @@ TEST(MapCirclesSave, ChangedValuesTakeTheirFileForms)
     typed.distance = QStringLiteral("75");
     typed.thickness = 10;
     typed.scale = 3;
+    // A name is no colour the circles page writes: the circle keeps its
+    // colour, its other values are written, and the save names it.
     typed.color = QStringLiteral("def.circle");
-    EXPECT_EQ(saveMapCircles(lines, { typed }).at(list.circles.at(0).place.line),
+    QStringList notWritten;
+    EXPECT_EQ(saveMapCircles(lines, { typed }, &notWritten).at(list.circles.at(0).place.line),
         QStringLiteral("      { \"enabled\": true,  \"distance\": 75, \"scale\": 3, "
-                       "\"thickness\": 10, \"alpha\": 80, \"color\": ${\"def.circle\"} },"));
+                       "\"thickness\": 10, \"alpha\": 80, \"color\": \"0xFFFFFF\" },"));
+    EXPECT_EQ(notWritten, QStringList { QStringLiteral("view 1") });
 }
 
 TEST(MapCirclesSave, CirclesNobodyMayWriteStayAsTheyAre)
@@ -211,8 +215,9 @@ TEST(MapCirclesSave, TokenForms)
     EXPECT_EQ(mapCircleDistanceToken(QStringLiteral("75")), QStringLiteral("75"));
     EXPECT_EQ(mapCircleDistanceToken(QStringLiteral("motion")), QStringLiteral("\"motion\""));
     EXPECT_EQ(mapCircleDistanceToken(QStringLiteral("12.5")), QStringLiteral("12.5"));
-    EXPECT_EQ(fileColorText(QStringLiteral("null")), QStringLiteral("null"));
-    EXPECT_EQ(fileColorText(QStringLiteral("#def.x")), QStringLiteral("${\"def.x\"}"));
+    EXPECT_EQ(fileColorText(QStringLiteral("null"), {}), QStringLiteral("null"));
+    // The circles page offers no names: a name is no colour it writes.
+    EXPECT_EQ(fileColorText(QStringLiteral("#def.x"), {}), QString());
 }
 
 namespace {

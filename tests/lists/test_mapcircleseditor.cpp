@@ -154,13 +154,13 @@ TEST(MapCirclesEditor, ChoosingANameOrTypingANumber)
     w.in<QLineEdit>(0, "Dst_Edt")->setText(QStringLiteral("75"));
     EXPECT_EQ(w.in<QComboBox>(0, "Dst_CB")->currentIndex(), 0);
     w.in<DecimalSpinEdit>(0, "Thck_SpnEdt")->setValue(10);
-    w.in<QLineEdit>(0, "Clr_Edt")->setText(QStringLiteral("def.enemy"));
+    w.in<QLineEdit>(0, "Clr_Edt")->setText(QStringLiteral("#123456"));
     ASSERT_TRUE(w.save());
     QByteArray expected = w.expected(before,
         "{ \"enabled\": true,  \"distance\": \"blindarea\", \"scale\": 1, \"thickness\": 0.75, "
         "\"alpha\": 80, \"color\": \"0x3EB5F1\" }",
         "{ \"enabled\": true,  \"distance\": 75, \"scale\": 1, \"thickness\": 10, "
-        "\"alpha\": 80, \"color\": ${\"def.enemy\"} }");
+        "\"alpha\": 80, \"color\": \"0x123456\" }");
     const QByteArray third = "\"enabled\": false, \"distance\": 50,";
     expected.replace(
         expected.indexOf(third), third.size(), "\"enabled\": false, \"distance\": \"motion\",");
