@@ -767,14 +767,19 @@ bool writeAtomically(
         return false;
     };
     const QString resolved = PathCase::resolve(path);
-    const QFileInfo info(resolved);
+    // The file a read of the path opens, links followed as the system follows
+    // them: a relative link with ".." in it, or in a linked folder, leads
+    // elsewhere than its text. The new bytes take that file's place; the
+    // links stay as they are.
+    const QString canonical = QFileInfo(resolved).canonicalFilePath();
+    const QFileInfo info(canonical.isEmpty() ? resolved : canonical);
     if (info.isDir())
         return fail(resolved, Problem::IsFolder);
     if (!info.absoluteDir().exists())
         return fail(resolved, Problem::Missing);
     if (info.exists() && !info.isFile())
         return fail(resolved, Problem::NotRegularFile);
-    QSaveFile file(resolved);
+    QSaveFile file(info.filePath());
     errno = 0;
     if (!file.open(QIODevice::WriteOnly))
         return fail(resolved, createProblem(errno));
@@ -795,7 +800,7 @@ bool writeAtomically(
     std::optional<FolderLock> lock;
     if (guard && guard->unchangedSince.isValid()) {
         lock.emplace(info.absolutePath());
-        if (!stillAsRead(resolved, guard->unchangedSince)) {
+        if (!stillAsRead(info.filePath(), guard->unchangedSince)) {
             discard(file);
             return fail(resolved, Problem::Changed);
         }

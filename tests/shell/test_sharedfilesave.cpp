@@ -1,11 +1,14 @@
 // Saves through the page buttons while other programs work on the same files:
 // a program writing a file slowly, another copy of Plindor saving the same
-// file, a pipe or a device put in a file's place, and files in an encoding
-// that cannot hold every character. The bytes on disk and the messages.
+// file, a pipe or a device put in a file's place, files reached through
+// links, and files in an encoding that cannot hold every character. The bytes
+// on disk and the messages.
 
 #include "samplewindow.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
@@ -297,4 +300,43 @@ TEST(SharedFileSave, TheMessageSaysOtherChangesWereSavedOnlyWhenSomeWere)
             << message.toStdString();
         EXPECT_EQ(w.bytes("squad.xc").contains("\"showClan\": true"), otherChange);
     }
+}
+
+// The XVM folder is reached through a linked folder, and the login file is a
+// relative link out of it (xvm/default/login.xc -> ../../login.xc, which the
+// system resolves from the folder the link really stands in). The page reads
+// and saves the file the links lead to; no file appears beside the linked
+// folder, and the link stays a link.
+TEST(SharedFileSave, AFileReachedThroughLinksIsSavedWhereTheLinksLead)
+{
+    SampleWindow w;
+    ASSERT_TRUE(w.copied);
+    const QString root = QDir::cleanPath(w.configDir() + QStringLiteral("../.."));
+    const QString real = root + QStringLiteral("/real");
+    ASSERT_TRUE(QDir().mkpath(real));
+    ASSERT_TRUE(QDir().rename(root + QStringLiteral("/xvm"), real + QStringLiteral("/xvm")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("real/xvm"), root + QStringLiteral("/xvm")));
+    const QString realLogin = real + QStringLiteral("/login.xc");
+    const QString link = real + QStringLiteral("/xvm/default/login.xc");
+    ASSERT_TRUE(QDir().rename(link, realLogin));
+    ASSERT_EQ(::symlink("../../login.xc", QFile::encodeName(link).constData()), 0);
+    // Another program changes the real file: a Refresh shows it.
+    const QByteArray theirs = replaced(
+        TestSupport::readBytes(realLogin), "\"saveLastServer\": false", "\"saveLastServer\": true");
+    ASSERT_TRUE(TestSupport::writeBytes(realLogin, theirs));
+    w.press("BtRefresh3");
+    ASSERT_TRUE(w.control<QCheckBox>("CheckBox25")->isChecked());
+
+    auto *skipIntro = w.control<QCheckBox>("CheckBox24");
+    ASSERT_TRUE(skipIntro->isChecked());
+    skipIntro->click();
+    w.press("BtSave3");
+
+    EXPECT_TRUE(w.prompts->messages.isEmpty()) << w.prompts->messages.join('\n').toStdString();
+    EXPECT_EQ(TestSupport::readBytes(realLogin),
+        replaced(theirs, "\"skipIntro\": true", "\"skipIntro\": false"));
+    EXPECT_FALSE(QFileInfo::exists(root + QStringLiteral("/login.xc")));
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), realLogin);
+    EXPECT_EQ(QFile::symLinkTarget(root + QStringLiteral("/xvm")), real + QStringLiteral("/xvm"));
+    EXPECT_FALSE(skipIntro->isChecked());
 }
