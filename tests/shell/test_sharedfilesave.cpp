@@ -57,47 +57,72 @@ public:
 
 // Another program truncates the file, writes half of it, pauses and writes
 // the rest. A save pressed in the pause writes nothing and says why; the
-// file ends as that program wrote it, and a save after it writes the edit.
+// file ends as that program wrote it, and a save after it writes the edits.
+// So too for a file that was never balanced: a stray closing brace, as a few
+// players' files have, does not keep the half from reading as cut short.
 TEST(SharedFileSave, ASaveDuringAnotherProgramsSlowWriteWritesNothingAndSaysWhy)
 {
-    Squad w;
-    ASSERT_TRUE(w.copied);
-    const QByteArray theirs
-        = replaced(w.bytes("squad.xc"), "\"showClan\": false", "\"showClan\": true");
-    ASSERT_FALSE(theirs.isEmpty());
-    w.type("Edit11", QStringLiteral("{{nick}}"));
+    struct Case
+    {
+        const char *name;
+        QByteArray after; // what the file holds after its own text
+    };
+    const Case cases[] = {
+        { "BalancedFile", {} },
+        { "StrayClosingBrace", "}\r\n" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Squad w;
+        ASSERT_TRUE(w.copied);
+        w.write("squad.xc", w.bytes("squad.xc") + c.after);
+        w.press("BtRefresh4");
+        const QByteArray theirs
+            = replaced(w.bytes("squad.xc"), "\"showClan\": false", "\"showClan\": true");
+        ASSERT_FALSE(theirs.isEmpty());
+        w.type("Edit11", QStringLiteral("{{nick}}"));
+        auto *enabled = w.control<QCheckBox>("CheckBox35"); // its line is in the first half
+        ASSERT_TRUE(enabled->isChecked());
+        enabled->click();
 
-    Pipe halfWritten;
-    Pipe goOn;
-    ASSERT_TRUE(halfWritten.ok && goOn.ok);
-    const QByteArray path = QFile::encodeName(w.path());
-    const pid_t writer = ::fork();
-    ASSERT_GE(writer, 0);
-    if (writer == 0) {
-        const int fd = ::open(path.constData(), O_WRONLY | O_TRUNC);
+        Pipe halfWritten;
+        Pipe goOn;
+        ASSERT_TRUE(halfWritten.ok && goOn.ok);
+        const QByteArray path = QFile::encodeName(w.path());
         const qsizetype half = theirs.size() / 2;
-        bool ok = fd >= 0 && ::write(fd, theirs.constData(), size_t(half)) == half;
-        halfWritten.send('h');
-        ok = goOn.receive() == 'g' && ok;
-        ok = ok && ::write(fd, theirs.constData() + half, size_t(theirs.size() - half)) > 0;
-        ::close(fd);
-        std::_Exit(ok ? 0 : 1);
+        ASSERT_GT(theirs.indexOf("\"enabled\""), 0);
+        ASSERT_LT(theirs.indexOf("\"enabled\""), half - 20);
+        const pid_t writer = ::fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            const int fd = ::open(path.constData(), O_WRONLY | O_TRUNC);
+            bool ok = fd >= 0 && ::write(fd, theirs.constData(), size_t(half)) == half;
+            halfWritten.send('h');
+            ok = goOn.receive() == 'g' && ok;
+            ok = ok && ::write(fd, theirs.constData() + half, size_t(theirs.size() - half)) > 0;
+            ::close(fd);
+            std::_Exit(ok ? 0 : 1);
+        }
+        ASSERT_EQ(halfWritten.receive(), 'h');
+        w.press("BtSave4");
+        goOn.send('g');
+        ASSERT_TRUE(finished(writer));
+
+        EXPECT_EQ(w.bytes("squad.xc"), theirs);
+        ASSERT_EQ(w.prompts->messages.size(), 1);
+        EXPECT_TRUE(w.lastMessage().contains(QLatin1String("squad.xc: the file seems to be being "
+                                                           "written by another program")))
+            << w.lastMessage().toStdString();
+        // The edits are kept on screen.
+        EXPECT_EQ(w.shown(), QStringLiteral("{{nick}}"));
+        EXPECT_FALSE(enabled->isChecked());
+
+        w.press("BtSave4");
+        EXPECT_EQ(w.bytes("squad.xc"),
+            replaced(replaced(theirs, "\"{{rlevel}} {{vehicle}}\"", "\"{{nick}}\""),
+                "\"enabled\": true", "\"enabled\": false"));
+        EXPECT_EQ(w.prompts->messages.size(), 1);
     }
-    ASSERT_EQ(halfWritten.receive(), 'h');
-    w.press("BtSave4");
-    goOn.send('g');
-    ASSERT_TRUE(finished(writer));
-
-    EXPECT_EQ(w.bytes("squad.xc"), theirs);
-    ASSERT_EQ(w.prompts->messages.size(), 1);
-    EXPECT_TRUE(w.lastMessage().contains(QLatin1String("squad.xc: the file seems to be being "
-                                                       "written by another program")))
-        << w.lastMessage().toStdString();
-    EXPECT_EQ(w.shown(), QStringLiteral("{{nick}}")); // the edit is kept on screen
-
-    w.press("BtSave4");
-    EXPECT_EQ(w.bytes("squad.xc"), replaced(theirs, "\"{{rlevel}} {{vehicle}}\"", "\"{{nick}}\""));
-    EXPECT_EQ(w.prompts->messages.size(), 1);
 }
 
 // Two copies of the program, each changing its own value of one file, press
