@@ -14,6 +14,7 @@
 #include <vector>
 
 #ifdef Q_OS_UNIX
+#include <csignal>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -385,6 +386,9 @@ static QString englishWords(Problem problem)
         return QStringLiteral("the file cannot be written (no permission, or read-only).");
     case Problem::DiskFull:
         return QStringLiteral("the disk is full.");
+    case Problem::OverSizeLimit:
+        return QStringLiteral("the new contents are larger than the file size limit set for this "
+                              "program.");
     case Problem::NotRegularFile:
         return QStringLiteral("this is not an ordinary file (a pipe, a device or a socket is in "
                               "its place).");
@@ -658,14 +662,19 @@ bool save(const QString &path, const QStringList &lines, TextEncoding encoding, 
     return writeAtomically(path, encode(lines, encoding, lineEnds), error, guard);
 }
 
-// A failed write on a full disk (or past the size limit of the process).
-static bool isNoRoom(int error, const QSaveFile &file)
+// Why a write of the new contents failed: a full disk, the file size limit
+// of the process, or something else.
+static Problem writeProblem(int error, const QSaveFile &file)
 {
+    if (error == EFBIG)
+        return Problem::OverSizeLimit;
 #ifdef EDQUOT
     if (error == EDQUOT)
-        return true;
+        return Problem::DiskFull;
 #endif
-    return error == ENOSPC || error == EFBIG || file.error() == QFileDevice::ResourceError;
+    if (error == ENOSPC || file.error() == QFileDevice::ResourceError)
+        return Problem::DiskFull;
+    return Problem::NotWritten;
 }
 
 // Why the temporary file beside the target could not be made.
@@ -728,6 +737,24 @@ private:
     int m_fd = -1;
 };
 
+// A write past the file size limit of the process (ulimit -f) raises
+// SIGXFSZ, which would end the program and every unsaved edit with it.
+// Ignored, the write fails with EFBIG and is reported as any failed write.
+static void ignoreFileSizeSignal()
+{
+#ifdef Q_OS_UNIX
+    static const bool ignored = [] {
+        struct sigaction action
+        {
+        };
+        action.sa_handler = SIG_IGN;
+        sigemptyset(&action.sa_mask);
+        return ::sigaction(SIGXFSZ, &action, nullptr) == 0;
+    }();
+    Q_UNUSED(ignored);
+#endif
+}
+
 static bool stillAsRead(const QString &path, const FileStamp &read)
 {
     FileStamp now;
@@ -779,6 +806,7 @@ bool writeAtomically(
         return fail(resolved, Problem::Missing);
     if (info.exists() && !info.isFile())
         return fail(resolved, Problem::NotRegularFile);
+    ignoreFileSizeSignal();
     QSaveFile file(info.filePath());
     errno = 0;
     if (!file.open(QIODevice::WriteOnly))
@@ -787,9 +815,9 @@ bool writeAtomically(
     // never reached the disk: flush first, and keep the old file on failure.
     errno = 0;
     if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const bool noRoom = isNoRoom(errno, file);
+        const Problem problem = writeProblem(errno, file);
         discard(file);
-        return fail(resolved, noRoom ? Problem::DiskFull : Problem::NotWritten);
+        return fail(resolved, problem);
     }
 #ifdef Q_OS_UNIX
     // On the disk before the check, so that little time passes between the
@@ -807,7 +835,7 @@ bool writeAtomically(
     }
     errno = 0;
     if (!file.commit())
-        return fail(resolved, isNoRoom(errno, file) ? Problem::DiskFull : Problem::NotWritten);
+        return fail(resolved, writeProblem(errno, file));
     if (guard)
         guard->written = written;
     return true;

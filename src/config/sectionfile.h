@@ -68,7 +68,8 @@ enum class Problem {
     IsFolder, // the name is a folder's
     NotReadable, // no permission, or the read failed
     NotWritable, // no permission to replace it
-    DiskFull, // no room (or the size limit) for the new contents
+    DiskFull, // no room for the new contents
+    OverSizeLimit, // the new contents pass the file size limit set for the process
     NotWritten, // any other failure of the write
     NotRegularFile, // a pipe, a device or a socket in the file's place
     TooLarge, // larger than kSizeLimit

@@ -11,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -323,9 +322,10 @@ TEST(SectionFile, MessagesNameTheFileInNativeFormAndSayWhatHappened)
     SectionFile::setProblemWords({});
 }
 
-// A write that runs out of room (here: past the size limit of the process)
-// fails, says so, and leaves the old file byte for byte.
-TEST(SectionFileDeathTest, AFullDiskLeavesTheOldFileAndIsReported)
+// A write past the file size limit of the process (ulimit -f) ends the
+// program unless it is stopped first: it fails, says why, and leaves the old
+// file byte for byte.
+TEST(SectionFileDeathTest, AWritePastTheFileSizeLimitLeavesTheOldFileAndIsReported)
 {
     QTemporaryDir dir;
     const QString target = dir.filePath(QStringLiteral("battle.xc"));
@@ -334,7 +334,6 @@ TEST(SectionFileDeathTest, AFullDiskLeavesTheOldFileAndIsReported)
     const QStringList lines(100, QStringLiteral("    \"scale\": 150,"));
     // Runs in a child process: the size limit stays there.
     const auto saveWithLittleRoom = [&] {
-        std::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit { 1024, 1024 };
         if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
             std::_Exit(3);
@@ -343,9 +342,38 @@ TEST(SectionFileDeathTest, AFullDiskLeavesTheOldFileAndIsReported)
         std::fprintf(stderr, "%s\n", qPrintable(error));
         std::_Exit(ok ? 1 : 0);
     };
-    EXPECT_EXIT(saveWithLittleRoom(), ::testing::ExitedWithCode(0), "battle.xc: the disk is full");
+    EXPECT_EXIT(saveWithLittleRoom(), ::testing::ExitedWithCode(0),
+        "battle.xc: the new contents are larger than the file size limit set for this program");
     EXPECT_EQ(readBytes(target), old);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+// A write that runs out of room (a small file system filled up) fails, says
+// so, and leaves the old file byte for byte.
+TEST(SectionFile, AFullDiskLeavesTheOldFileAndIsReported)
+{
+    QTemporaryDir dir;
+    const QByteArray mountPoint = QFile::encodeName(dir.path());
+    if (::mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "a small file system cannot be mounted here";
+    struct Unmount
+    {
+        const QByteArray &at;
+        ~Unmount() { ::umount(at.constData()); }
+    } unmount { mountPoint };
+    const QString target = dir.filePath(QStringLiteral("battle.xc"));
+    const QByteArray old("{ \"battle\": { } }\r\n");
+    ASSERT_TRUE(writeBytes(target, old));
+    QFile filler(dir.filePath(QStringLiteral("filler")));
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    while (filler.write(QByteArray(1024, 'f')) == 1024) { }
+    filler.close();
+    QString error;
+    const QStringList lines(100, QStringLiteral("    \"scale\": 150,"));
+    EXPECT_FALSE(SectionFile::save(target, lines, TextEncoding::Utf8, &error));
+    EXPECT_EQ(error, SectionFile::problemMessage(target, SectionFile::Problem::DiskFull));
+    EXPECT_EQ(readBytes(target), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
 
 TEST(SectionFile, DecodesValidUtf8WithoutMarkToTheSameText)

@@ -1,7 +1,8 @@
 // A page Save whose file cannot be written, on the real window and sample
 // configuration: the write runs out of room (the process may write no more
-// than a few bytes to a file, as on a full disk), so the old file must stay
-// whole, the player's change stay on screen and the message name the file.
+// than a few bytes to a file: a file size limit, as `ulimit -f` sets), so the
+// program must go on, the old file stay whole, the player's change stay on
+// screen and the message name the file and the limit.
 
 #include "samplewindow.h"
 
@@ -14,7 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -51,7 +51,6 @@ QStringList saveWithLittleRoom(const SampleWindow &w, const SaveCase &c)
     const QString path = w.configDir() + QLatin1String(c.file);
     const QByteArray before = w.bytes(c.file);
     const QStringList filesBefore = QDir(w.configDir()).entryList(QDir::Files | QDir::Hidden);
-    std::signal(SIGXFSZ, SIG_IGN);
     const rlimit limit { 256, 256 };
     if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
         return { QStringLiteral("the size limit could not be set") };
@@ -66,7 +65,9 @@ QStringList saveWithLittleRoom(const SampleWindow &w, const SaveCase &c)
     if (shown != c.expectedShown)
         problems << QStringLiteral("the page shows \"%1\"").arg(shown);
     const QStringList &messages = w.prompts->messages;
-    if (messages.size() != 1 || !messages.first().contains(QDir::toNativeSeparators(path)))
+    if (messages.size() != 1
+        || !messages.first().contains(QDir::toNativeSeparators(path)
+            + QStringLiteral(": the new contents are larger than the file size limit")))
         problems << QStringLiteral("the messages were: ") + messages.join(QStringLiteral(" | "));
     return problems;
 }
