@@ -348,7 +348,13 @@ QStringList decode(const QByteArray &bytes, TextEncoding *encoding, LineEnds *li
         *encoding = found;
     if (lineEnds)
         lineEnds->clear();
-    return splitLines(text, lineEnds);
+    QStringList lines = splitLines(text, lineEnds);
+    // Half a character at the end of a UTF-16 file (after its two-byte mark,
+    // an odd size) is no text, but its byte is kept all the same.
+    const bool wide = found == TextEncoding::Utf16LeBom || found == TextEncoding::Utf16BeBom;
+    if (lineEnds && wide && bytes.size() % 2 != 0)
+        lineEnds->append(bytes.back());
+    return lines;
 }
 
 QByteArray encode(const QStringList &lines, TextEncoding encoding, const LineEnds &lineEnds)
@@ -364,6 +370,8 @@ QByteArray encode(const QStringList &lines, TextEncoding encoding, const LineEnd
         appendEncoded(out, lines.at(i), encoding);
         appendEncoded(out, lineEndText(lineEnds, i), encoding);
     }
+    if (lineEnds.size() > lines.size())
+        out += lineEnds.mid(lines.size());
     return out;
 }
 

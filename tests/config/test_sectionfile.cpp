@@ -213,6 +213,36 @@ TEST(SectionFile, WritesEveryLineBackWithTheLineEndItWasReadWith)
     }
 }
 
+// The last byte of a UTF-16 file of odd size is half a character: no text,
+// but written back after the last line all the same, also when a line changed.
+TEST(SectionFile, KeepsTheOddLastByteOfAUtf16File)
+{
+    struct Case
+    {
+        const char *name;
+        QByteArray bytes;
+        QByteArray firstLineChanged; // the same file with its first line "z"
+    };
+    const Case cases[] = {
+        { "LittleEndianAfterALineEnd", QByteArray("\xFF\xFE{\0}\0\r\0\n\0\x7F", 11),
+            QByteArray("\xFF\xFEz\0\r\0\n\0\x7F", 9) },
+        { "BigEndianAfterALastLineWithoutEnd", QByteArray("\xFE\xFF\0{\0\n\0}\0", 9),
+            QByteArray("\xFE\xFF\0z\0\n\0}\0", 9) },
+        { "MarkAndOneByte", QByteArray("\xFF\xFE\n", 3), {} },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TextEncoding encoding = TextEncoding::Utf8;
+        LineEnds ends;
+        QStringList lines = SectionFile::decode(c.bytes, &encoding, &ends);
+        EXPECT_EQ(SectionFile::encode(lines, encoding, ends), c.bytes);
+        if (lines.isEmpty())
+            continue;
+        lines[0] = QStringLiteral("z");
+        EXPECT_EQ(SectionFile::encode(lines, encoding, ends), c.firstLineChanged);
+    }
+}
+
 TEST(SectionFile, KeepsStrayBytesOfAFileWithUtf8Mark)
 {
     const QByteArray bytes(

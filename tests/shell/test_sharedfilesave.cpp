@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QStringEncoder>
 
 #include <gtest/gtest.h>
 
@@ -298,6 +299,51 @@ TEST(SharedFileSave, AValueTheFilesEncodingCannotHoldIsRefusedAndNamed)
             EXPECT_TRUE(w.prompts->messages.isEmpty());
             EXPECT_EQ(w.shown(), c.typed);
         }
+    }
+}
+
+namespace {
+
+QByteArray utf16WithMark(const QByteArray &utf8, bool bigEndian)
+{
+    QStringEncoder encoder(bigEndian ? QStringEncoder::Utf16BE : QStringEncoder::Utf16LE,
+        QStringEncoder::Flag::WriteBom);
+    return encoder.encode(QString::fromUtf8(utf8));
+}
+
+} // namespace
+
+// A UTF-16 file with an odd number of bytes, its last byte half a character:
+// a save that changes a value keeps that byte as every other one.
+TEST(SharedFileSave, AUtf16FileKeepsItsOddLastByteThroughASave)
+{
+    struct Case
+    {
+        const char *name;
+        bool bigEndian;
+        QByteArray lastByte;
+    };
+    const Case cases[] = {
+        { "LittleEndian", false, "\n" },
+        { "BigEndian", true, "}" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Squad w;
+        ASSERT_TRUE(w.copied);
+        const QByteArray text = w.bytes("squad.xc");
+        w.write("squad.xc", utf16WithMark(text, c.bigEndian) + c.lastByte);
+        w.press("BtRefresh4");
+        ASSERT_EQ(w.shown(), QStringLiteral("{{rlevel}} {{vehicle}}"));
+        w.type("Edit11", QStringLiteral("{{nick}}"));
+        w.press("BtSave4");
+
+        EXPECT_TRUE(w.prompts->messages.isEmpty()) << w.lastMessage().toStdString();
+        EXPECT_EQ(w.bytes("squad.xc"),
+            utf16WithMark(replaced(text, "\"{{rlevel}} {{vehicle}}\"", "\"{{nick}}\""),
+                c.bigEndian)
+                + c.lastByte);
+        EXPECT_EQ(w.shown(), QStringLiteral("{{nick}}"));
     }
 }
 
