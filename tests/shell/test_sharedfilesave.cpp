@@ -340,8 +340,7 @@ TEST(SharedFileSave, AUtf16FileKeepsItsOddLastByteThroughASave)
 
         EXPECT_TRUE(w.prompts->messages.isEmpty()) << w.lastMessage().toStdString();
         EXPECT_EQ(w.bytes("squad.xc"),
-            utf16WithMark(replaced(text, "\"{{rlevel}} {{vehicle}}\"", "\"{{nick}}\""),
-                c.bigEndian)
+            utf16WithMark(replaced(text, "\"{{rlevel}} {{vehicle}}\"", "\"{{nick}}\""), c.bigEndian)
                 + c.lastByte);
         EXPECT_EQ(w.shown(), QStringLiteral("{{nick}}"));
     }
