@@ -6,6 +6,7 @@
 
 #include "samplewindow.h"
 
+#include "keyinput.h"
 #include "sections/decimalspinedit.h"
 
 #include <QDir>
@@ -18,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <sys/mount.h>
 #include <sys/resource.h>
 
 namespace {
@@ -112,4 +114,35 @@ TEST(PageSaveDeathTest, AWriteThatFailsLeavesTheFileKeepsTheChangeAndNamesTheFil
         };
         EXPECT_EXIT(save(), ::testing::ExitedWithCode(0), "");
     }
+}
+
+// The new contents are written whole beside the file, but the final step,
+// their taking the old file's place, fails (here: the file is a mount point,
+// which nothing can replace). The save says the file could not be written,
+// leaves it and no temporary file, and keeps the change on the page.
+TEST(PageSave, AFailedReplaceOfTheFileIsReportedAndLeavesTheFileWhole)
+{
+    SampleWindow w;
+    ASSERT_TRUE(w.copied);
+    const QByteArray path = QFile::encodeName(w.configDir() + QStringLiteral("battle.xc"));
+    if (::mount(path.constData(), path.constData(), nullptr, MS_BIND, nullptr) != 0)
+        GTEST_SKIP() << "a file cannot be mounted on itself here";
+    struct Unmount
+    {
+        const QByteArray &at;
+        ~Unmount() { ::umount(at.constData()); }
+    } unmount { path };
+    const QByteArray before = w.bytes("battle.xc");
+    const QStringList filesBefore = QDir(w.configDir()).entryList(QDir::Files | QDir::Hidden);
+    auto *edit = w.control<QLineEdit>("Edit1");
+    TestSupport::retypeText(edit, QStringLiteral("H:N:S"));
+    w.press("BtSave2");
+
+    EXPECT_EQ(w.bytes("battle.xc"), before);
+    EXPECT_EQ(QDir(w.configDir()).entryList(QDir::Files | QDir::Hidden), filesBefore);
+    EXPECT_EQ(edit->text(), QStringLiteral("H:N:S"));
+    ASSERT_EQ(w.prompts->messages.size(), 1);
+    EXPECT_TRUE(w.prompts->messages.first().contains(
+        QLatin1String("battle.xc: the file could not be written.")))
+        << w.prompts->messages.first().toStdString();
 }

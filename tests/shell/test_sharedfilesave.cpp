@@ -6,6 +6,8 @@
 
 #include "samplewindow.h"
 
+#include "keyinput.h"
+
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
@@ -81,7 +83,7 @@ TEST(SharedFileSave, ASaveDuringAnotherProgramsSlowWriteWritesNothingAndSaysWhy)
         const QByteArray theirs
             = replaced(w.bytes("squad.xc"), "\"showClan\": false", "\"showClan\": true");
         ASSERT_FALSE(theirs.isEmpty());
-        w.type("Edit11", QStringLiteral("{{nick}}"));
+        TestSupport::retypeText(w.control<QLineEdit>("Edit11"), QStringLiteral("{{nick}}"));
         auto *enabled = w.control<QCheckBox>("CheckBox35"); // its line is in the first half
         ASSERT_TRUE(enabled->isChecked());
         enabled->click();
@@ -335,7 +337,7 @@ TEST(SharedFileSave, AUtf16FileKeepsItsOddLastByteThroughASave)
         w.write("squad.xc", utf16WithMark(text, c.bigEndian) + c.lastByte);
         w.press("BtRefresh4");
         ASSERT_EQ(w.shown(), QStringLiteral("{{rlevel}} {{vehicle}}"));
-        w.type("Edit11", QStringLiteral("{{nick}}"));
+        TestSupport::retypeText(w.control<QLineEdit>("Edit11"), QStringLiteral("{{nick}}"));
         w.press("BtSave4");
 
         EXPECT_TRUE(w.prompts->messages.isEmpty()) << w.lastMessage().toStdString();
