@@ -30,14 +30,12 @@ bool onlyBlanksAfter(const TextPlaces &places, qsizetype from)
     return true;
 }
 
-AlphaNamedList cutNamed(const TextPlaces &places, const QString &name)
+// The named values of the list whose object opens at `block`.
+AlphaNamedList namedAt(const TextPlaces &places, qsizetype block, const QString &prefix)
 {
     AlphaNamedList list;
-    const qsizetype block = places.findBlock(name, QLatin1Char('{'));
-    list.found = block >= 0;
-    if (!list.found)
-        return list;
-    list.prefix = namedListPrefix(places, block, name);
+    list.found = true;
+    list.prefix = prefix;
     for (const TextItem &item : places.itemsOf(block)) {
         const std::optional<ValueToken> token = memberToken(places, item);
         if (!token)
@@ -61,6 +59,14 @@ AlphaNamedList cutNamed(const TextPlaces &places, const QString &name)
         list.values.append(value);
     }
     return list;
+}
+
+AlphaNamedList cutNamed(const TextPlaces &places, const QString &name)
+{
+    const qsizetype block = places.findBlock(name, QLatin1Char('{'));
+    if (block < 0)
+        return {};
+    return namedAt(places, block, namedListPrefix(places, block, name));
 }
 
 AlphaTable cutRows(const TextPlaces &places, const QString &name)
@@ -149,6 +155,7 @@ QStringList saveAlphaTable(const QStringList &lines, const QString &name,
         return lines;
     const TextPlaces places(joinListText(lines));
     const AlphaTable table = cutRows(places, name);
+    const QStringList names = alphaNames(places);
     QVector<TokenReplacement> pieces;
     for (const AlphaRowEdit &edit : edits) {
         const AlphaRow *row = edit.index >= 0 && edit.index < table.rows.size()
@@ -159,7 +166,7 @@ QStringList saveAlphaTable(const QStringList &lines, const QString &name,
             ? std::optional<QString>(alphaThresholdToken(*edit.threshold))
             : std::nullopt;
         const std::optional<QString> alpha = edit.alphaText
-            ? std::optional<QString>(alphaValueToken(*edit.alphaText))
+            ? std::optional<QString>(alphaValueToken(*edit.alphaText, names))
             : std::nullopt;
         const bool thresholdFits = !threshold
             || (same && row->thresholdAt >= 0
@@ -192,10 +199,22 @@ QString alphaThresholdToken(double value)
     return fileNumber(value);
 }
 
-QString alphaValueToken(const QString &text)
+QString alphaValueToken(const QString &text, const QStringList &names)
 {
     const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty())
-        return {}; // no value: nothing a save may write
-    return isWholeNumberText(trimmed) ? trimmed : fileReference(trimmed);
+    if (isNumberToken(trimmed))
+        return trimmed;
+    // Anything else is a name the page offers, or nothing a save may write.
+    const QString name = offeredName(trimmed, names);
+    return name.isEmpty() ? QString() : fileReference(name);
+}
+
+QStringList alphaNames(const TextPlaces &places)
+{
+    QStringList names;
+    for (const NamedBlock &block : namedBlocks(places, kNamedAlphaLists)) {
+        for (const AlphaNamedValue &value : namedAt(places, block.open, block.prefix).values)
+            names.append(block.prefix + value.key);
+    }
+    return names;
 }

@@ -51,14 +51,12 @@ NamedColor namedColorOf(const QString &key, const ValueToken &token,
     return entry;
 }
 
-NamedColorList cutNamedColors(const TextPlaces &places, const QString &name)
+// The named values of the list whose object opens at `block`.
+NamedColorList namedColorsAt(const TextPlaces &places, qsizetype block, const QString &prefix)
 {
     NamedColorList list;
-    const qsizetype block = places.findBlock(name, QLatin1Char('{'));
-    list.found = block >= 0;
-    if (!list.found)
-        return list;
-    list.prefix = namedListPrefix(places, block, name);
+    list.found = true;
+    list.prefix = prefix;
     const QHash<QString, QString> prefixes = namedListPrefixes(places, kNamedColorLists);
     QHash<QString, int> seen;
     for (const TextItem &item : places.itemsOf(block)) {
@@ -83,6 +81,14 @@ NamedColorList cutNamedColors(const TextPlaces &places, const QString &name)
         }
     }
     return list;
+}
+
+NamedColorList cutNamedColors(const TextPlaces &places, const QString &name)
+{
+    const qsizetype block = places.findBlock(name, QLatin1Char('{'));
+    if (block < 0)
+        return {};
+    return namedColorsAt(places, block, namedListPrefix(places, block, name));
 }
 
 // A row read from the object `object` of `rowPlaces`; none when it holds no
@@ -178,16 +184,19 @@ std::optional<TColor> colorOfName(const SubstitutionList &list, const QString &n
     return std::nullopt;
 }
 
-std::optional<QString> colorTokenOf(const QString &editText)
+SubstitutionList colorNames(const TextPlaces &places)
 {
-    if (isHexColorText(editText))
-        return QLatin1String("\"0x") + editText.mid(1) + QLatin1Char('"');
-    if (editText == QLatin1String("null"))
-        return editText;
-    static const QRegularExpression name(QStringLiteral("^[A-Za-z0-9_.\\-]+$"));
-    if (name.match(editText).hasMatch())
-        return fileReference(editText);
-    return std::nullopt;
+    SubstitutionList names;
+    QVector<NamedColorList> lists { cutNamedColors(places, QStringLiteral("def")) };
+    for (const NamedBlock &block : namedBlocks(places, kNamedColorLists))
+        lists.append(namedColorsAt(places, block.open, block.prefix));
+    for (const NamedColorList &list : std::as_const(lists)) {
+        for (const NamedColor &entry : list.entries) {
+            if (!entry.isBoolean && !entry.commented)
+                names.add(list.prefix + entry.key + QLatin1Char('=') + entry.shown.text);
+        }
+    }
+    return names;
 }
 
 bool isThresholdText(const QString &text)
@@ -213,6 +222,7 @@ QStringList saveNamedColors(const QStringList &lines, const QString &name,
         return lines;
     const TextPlaces places(joinListText(lines));
     const NamedColorList list = cutNamedColors(places, name);
+    const QStringList names = colorNames(places).names();
     QHash<std::pair<QString, int>, const NamedColor *> byKey;
     for (const NamedColor &entry : list.entries)
         byKey.insert({ entry.key, entry.occurrence }, &entry);
@@ -227,9 +237,10 @@ QStringList saveNamedColors(const QStringList &lines, const QString &name,
             if (edit.boolean && entry->isBoolean)
                 token = fileBoolean(*edit.boolean);
             else if (edit.colorText && !entry->isBoolean)
-                token = colorTokenOf(*edit.colorText);
+                token = fileColorText(*edit.colorText, names);
         }
-        if (!token || !fitsAsToken(places, entry->at, entry->token.size(), *token)) {
+        if (!token || token->isEmpty()
+            || !fitsAsToken(places, entry->at, entry->token.size(), *token)) {
             if (notWritten)
                 *notWritten << edit.key;
             continue;
@@ -256,6 +267,7 @@ QStringList saveColorTable(const QStringList &lines, const QString &name,
         return lines;
     const TextPlaces places(joinListText(lines));
     const ColorTable table = cutColorTable(places, name);
+    const QStringList names = colorNames(places).names();
     QVector<TokenReplacement> replacements;
     for (const ColorTableEdit &edit : edits) {
         if (!edit.threshold && !edit.colorText)
@@ -267,10 +279,11 @@ QStringList saveColorTable(const QStringList &lines, const QString &name,
         const bool thresholdOk = !edit.threshold
             || (isThresholdText(*edit.threshold) && sameRow && row->thresholdAt >= 0
                 && fitsAsToken(places, row->thresholdAt, row->threshold.size(), *edit.threshold));
-        const std::optional<QString> color
-            = edit.colorText ? colorTokenOf(*edit.colorText) : std::nullopt;
+        const std::optional<QString> color = edit.colorText
+            ? std::optional<QString>(fileColorText(*edit.colorText, names))
+            : std::nullopt;
         const bool colorOk = !edit.colorText
-            || (color && sameRow && row->colorAt >= 0
+            || (color && !color->isEmpty() && sameRow && row->colorAt >= 0
                 && fitsAsToken(places, row->colorAt, row->colorToken.size(), *color));
         if (!sameRow || !thresholdOk || !colorOk) {
             if (notWritten)

@@ -78,7 +78,6 @@ static CutCircles cutCircles(const TextPlaces &places)
         const LineSpan span = places.lineSpan(inside, object.end - inside);
         circle.place.line = span.line;
         circle.place.column = span.column;
-        circle.place.writable = span.singleLine;
         circle.enabled = memberField<bool>(places, members, "enabled", readBoolean);
         circle.distance = memberField<QString>(places, members, "distance", readDistance);
         circle.scale = memberField<int>(places, members, "scale", readWholeNumber);
@@ -155,7 +154,7 @@ QStringList saveMapCircles(
             continue;
         }
         const MapCircle &circle = cut.circles.at(index).circle;
-        if (circle.place.text != edit->loadedText || !circle.place.writable) {
+        if (circle.place.text != edit->loadedText) {
             passOver(index);
             continue;
         }
@@ -175,7 +174,8 @@ QStringList saveMapCircles(
         put(circle.thickness, edit->thickness,
             mapCircleThicknessToken(edit->thickness.value_or(0)));
         put(circle.alpha, edit->alpha, QString::number(edit->alpha.value_or(0)));
-        put(circle.color, edit->color, fileColorText(edit->color.value_or(QString())));
+        // The circles page offers no names: a colour is written, never a reference.
+        put(circle.color, edit->color, fileColorText(edit->color.value_or(QString()), {}));
     }
     return replaceTokens(lines, places, replacements);
 }

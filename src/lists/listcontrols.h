@@ -83,6 +83,9 @@ ColorTrio createColorTrio(QWidget *group, const QString &editName, const QString
 // Shows a colour text ("#RRGGBB", "null", a name or a reference as written)
 // and paints the swatch; the swatch's hint keeps the text for an emptied edit.
 void showColorText(const ColorTrio &trio, const QString &text);
+// The edit and its picker button taking input or not; the swatch shows the
+// colour either way.
+void setTrioEnabled(const ColorTrio &trio, bool enabled);
 
 // A 16 x 16 help image; pointing at it shows, in the help balloon, the hint
 // file's [Hint] text of the image's name (or, when the file has none, of the

@@ -139,9 +139,11 @@ TEST(AlphaList, FileForms)
     EXPECT_EQ(alphaNamedToken(80), "\"80\"");
     EXPECT_EQ(alphaThresholdToken(1.5), "1.5");
     EXPECT_EQ(alphaThresholdToken(2.0), "2");
-    EXPECT_EQ(alphaValueToken("40"), "40");
-    EXPECT_EQ(alphaValueToken("alphaHP.low"), "${\"alphaHP.low\"}");
-    EXPECT_EQ(alphaValueToken("4.5"), "${\"4.5\"}");
+    const QStringList names { "alphaHP.low" };
+    EXPECT_EQ(alphaValueToken("40", names), "40");
+    EXPECT_EQ(alphaValueToken("alphaHP.low", names), "${\"alphaHP.low\"}");
+    // A decimal is a number, not a name.
+    EXPECT_EQ(alphaValueToken("4.5", names), "4.5");
 }
 
 namespace {
