@@ -378,19 +378,40 @@ TEST(SectionFileDeathTest, AWritePastTheFileSizeLimitLeavesTheOldFileAndIsReport
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
+namespace {
+
+// A small file system of its own on a scratch folder for one test, where
+// the test may mount one.
+struct SmallFileSystem
+{
+    explicit SmallFileSystem(const char *options)
+        : at(QFile::encodeName(folder.path()))
+        , mounted(::mount("tmpfs", at.constData(), "tmpfs", 0, options) == 0)
+    { }
+    ~SmallFileSystem()
+    {
+        if (mounted)
+            ::umount(at.constData());
+    }
+    SmallFileSystem(const SmallFileSystem &) = delete;
+    SmallFileSystem &operator=(const SmallFileSystem &) = delete;
+    QString path() const { return folder.path(); }
+    QString filePath(const QString &name) const { return folder.filePath(name); }
+
+    QTemporaryDir folder;
+    QByteArray at;
+    bool mounted = false;
+};
+
+} // namespace
+
 // A write that runs out of room (a small file system filled up) fails, says
 // so, and leaves the old file byte for byte.
 TEST(SectionFile, AFullDiskLeavesTheOldFileAndIsReported)
 {
-    QTemporaryDir dir;
-    const QByteArray mountPoint = QFile::encodeName(dir.path());
-    if (::mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=64k") != 0)
+    const SmallFileSystem dir("size=64k");
+    if (!dir.mounted)
         GTEST_SKIP() << "a small file system cannot be mounted here";
-    struct Unmount
-    {
-        const QByteArray &at;
-        ~Unmount() { ::umount(at.constData()); }
-    } unmount { mountPoint };
     const QString target = dir.filePath(QStringLiteral("battle.xc"));
     const QByteArray old("{ \"battle\": { } }\r\n");
     ASSERT_TRUE(writeBytes(target, old));
@@ -617,15 +638,9 @@ TEST(SectionFile, OnlyWindows1251LacksCharacters)
 // file entry) is said to be full, not to lack permission.
 TEST(SectionFile, ADiskThatTakesNoNewFileIsReportedAsSuch)
 {
-    QTemporaryDir dir;
-    const QByteArray mountPoint = QFile::encodeName(dir.path());
-    if (::mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=1m,nr_inodes=3") != 0)
+    const SmallFileSystem dir("size=1m,nr_inodes=3");
+    if (!dir.mounted)
         GTEST_SKIP() << "a small file system cannot be mounted here";
-    struct Unmount
-    {
-        const QByteArray &at;
-        ~Unmount() { ::umount(at.constData()); }
-    } unmount { mountPoint };
     const QString target = dir.filePath(QStringLiteral("battle.xc"));
     const QByteArray old("{ \"battle\": { } }\r\n");
     ASSERT_TRUE(writeBytes(target, old));
