@@ -79,6 +79,10 @@ QStringList checkDecoding(const QByteArray &bytes, TextEncoding *decodedAs = nul
         || encoding == TextEncoding::Utf8Bom;
     if (byteWise && !lines.isEmpty())
         check(encoded == withCrLf(bytes), "an unchanged file keeps its bytes");
+    LineEnds ends;
+    SectionFile::decode(bytes, &again, &ends);
+    check(SectionFile::encode(lines, encoding, ends) == bytes,
+        "an unchanged file written with its line ends keeps every byte");
     return lines;
 }
 

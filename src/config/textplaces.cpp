@@ -208,6 +208,16 @@ bool TextPlaces::isBalanced() const
             m_partners.cbegin(), m_partners.cend(), [](qsizetype partner) { return partner < 0; });
 }
 
+qsizetype TextPlaces::unclosedBlocks() const
+{
+    qsizetype count = 0;
+    for (qsizetype i = 0; i < m_brackets.size(); ++i) {
+        if (m_partners.at(i) < 0 && opensBlock(m_text.at(m_brackets.at(i))))
+            ++count;
+    }
+    return count;
+}
+
 qsizetype TextPlaces::bracketIndex(qsizetype offset) const
 {
     const auto at = std::lower_bound(m_brackets.cbegin(), m_brackets.cend(), offset);

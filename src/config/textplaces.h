@@ -81,6 +81,10 @@ public:
     bool isBalanced() const;
     // True when the code holds a bracket at all.
     bool hasBlocks() const { return !m_brackets.isEmpty(); }
+    // How many "{" and "[" of the code are never closed.
+    qsizetype unclosedBlocks() const;
+    // True when the text ends inside a block comment.
+    bool endsInBlockComment() const { return m_openBlockComment; }
 
     // The bracket that closes the "{" or "[" of the code at `open`; -1 when
     // it is never closed or `open` is no such bracket.

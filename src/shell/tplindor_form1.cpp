@@ -482,6 +482,8 @@ void TPlindor_Form1::wireBindingServices()
             return langText("Message", "FileNotWritable");
         case SectionFile::Problem::DiskFull:
             return langText("Message", "DiskFull");
+        case SectionFile::Problem::OverSizeLimit:
+            return langText("Message", "FileSizeLimit");
         case SectionFile::Problem::NotRegularFile:
             return langText("Message", "FileNotRegular");
         case SectionFile::Problem::TooLarge:

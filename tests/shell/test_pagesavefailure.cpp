@@ -1,12 +1,15 @@
 // A page Save whose file cannot be written, on the real window and sample
 // configuration: the write runs out of room (the process may write no more
-// than a few bytes to a file, as on a full disk), so the old file must stay
-// whole, the player's change stay on screen and the message name the file.
-// And what such a message says, in the player's language, when the file has
-// become a folder or a changed key has gone from it.
+// than a few bytes to a file: a file size limit, as `ulimit -f` sets), so the
+// program must go on, the old file stay whole, the player's change stay on
+// screen and the message name the file and the limit. A save whose final
+// replace of the file fails says so too. And what such a message says, in the
+// player's language, when the file has become a folder or a changed key has
+// gone from it.
 
 #include "samplewindow.h"
 
+#include "keyinput.h"
 #include "sections/decimalspinedit.h"
 
 #include <QCheckBox>
@@ -18,10 +21,10 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <sys/mount.h>
 #include <sys/resource.h>
 
 namespace {
@@ -55,7 +58,6 @@ QStringList saveWithLittleRoom(const SampleWindow &w, const SaveCase &c)
     const QString path = w.configDir() + QLatin1String(c.file);
     const QByteArray before = w.bytes(c.file);
     const QStringList filesBefore = QDir(w.configDir()).entryList(QDir::Files | QDir::Hidden);
-    std::signal(SIGXFSZ, SIG_IGN);
     const rlimit limit { 256, 256 };
     if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
         return { QStringLiteral("the size limit could not be set") };
@@ -70,7 +72,9 @@ QStringList saveWithLittleRoom(const SampleWindow &w, const SaveCase &c)
     if (shown != c.expectedShown)
         problems << QStringLiteral("the page shows \"%1\"").arg(shown);
     const QStringList &messages = w.prompts->messages;
-    if (messages.size() != 1 || !messages.first().contains(QDir::toNativeSeparators(path)))
+    if (messages.size() != 1
+        || !messages.first().contains(QDir::toNativeSeparators(path)
+            + QStringLiteral(": the new contents are larger than the file size limit")))
         problems << QStringLiteral("the messages were: ") + messages.join(QStringLiteral(" | "));
     return problems;
 }
@@ -159,4 +163,35 @@ TEST(PageSave, WhatWentWrongIsSaidInThePlayersLanguage)
         }
         EXPECT_TRUE(message.contains(QDir::toNativeSeparators(path))) << message.toStdString();
     }
+}
+
+// The new contents are written whole beside the file, but the final step,
+// their taking the old file's place, fails (here: the file is a mount point,
+// which nothing can replace). The save says the file could not be written,
+// leaves it and no temporary file, and keeps the change on the page.
+TEST(PageSave, AFailedReplaceOfTheFileIsReportedAndLeavesTheFileWhole)
+{
+    SampleWindow w;
+    ASSERT_TRUE(w.copied);
+    const QByteArray path = QFile::encodeName(w.configDir() + QStringLiteral("battle.xc"));
+    if (::mount(path.constData(), path.constData(), nullptr, MS_BIND, nullptr) != 0)
+        GTEST_SKIP() << "a file cannot be mounted on itself here";
+    struct Unmount
+    {
+        const QByteArray &at;
+        ~Unmount() { ::umount(at.constData()); }
+    } unmount { path };
+    const QByteArray before = w.bytes("battle.xc");
+    const QStringList filesBefore = QDir(w.configDir()).entryList(QDir::Files | QDir::Hidden);
+    auto *edit = w.control<QLineEdit>("Edit1");
+    TestSupport::retypeText(edit, QStringLiteral("H:N:S"));
+    w.press("BtSave2");
+
+    EXPECT_EQ(w.bytes("battle.xc"), before);
+    EXPECT_EQ(QDir(w.configDir()).entryList(QDir::Files | QDir::Hidden), filesBefore);
+    EXPECT_EQ(edit->text(), QStringLiteral("H:N:S"));
+    ASSERT_EQ(w.prompts->messages.size(), 1);
+    EXPECT_TRUE(w.prompts->messages.first().contains(
+        QLatin1String("battle.xc: the file could not be written.")))
+        << w.prompts->messages.first().toStdString();
 }

@@ -179,3 +179,24 @@ TEST_F(VehicleNamesPage, EveryNationsVehicleIsARowThatSaves)
         button("BtRefresh18")->click();
     }
 }
+
+// Another program is writing the file: the save reads it cut short (half of
+// it), writes nothing, says why, and keeps the renamed vehicle on the page.
+TEST_F(VehicleNamesPage, ASaveOfAFileReadAsCutShortWritesNothingAndSaysWhy)
+{
+    const int row = rowOf(QStringLiteral("ussr-MS-1"));
+    ASSERT_EQ(row, 0);
+    ASSERT_TRUE(model()->setData(model()->index(row, 2), QStringLiteral("МС-1")));
+    const QByteArray half = original.left(original.size() / 2);
+    ASSERT_TRUE(half.contains("\"ussr-MS-1\""));
+    ASSERT_TRUE(TestSupport::writeBytes(file(), half));
+
+    button("BtSave18")->click();
+
+    EXPECT_EQ(TestSupport::readBytes(file()), half);
+    ASSERT_EQ(prompts->messages.size(), 1);
+    EXPECT_TRUE(prompts->messages.first().contains(
+        QLatin1String("vehicleNames.xc: the file seems to be being written by another program")))
+        << prompts->messages.first().toStdString();
+    EXPECT_EQ(model()->index(row, 2).data().toString(), QStringLiteral("МС-1"));
+}
