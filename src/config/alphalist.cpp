@@ -3,8 +3,6 @@
 #include "listvalues.h"
 #include "textplaces.h"
 
-#include <cmath>
-
 namespace {
 
 // The named lists whose values references give with or without "def.".
@@ -82,7 +80,6 @@ AlphaTable cutRows(const TextPlaces &places, const QString &name)
         row.line = places.lineSpan(object.start, 0).line;
         row.thresholdToken = values.at(0).text;
         row.thresholdAt = values.at(0).at;
-        row.threshold = readDecimal(row.thresholdToken).value;
         row.alphaToken = values.at(1).text;
         row.alphaAt = values.at(1).at;
         if (row.alphaToken.startsWith(QLatin1Char('$')))
@@ -155,14 +152,12 @@ QStringList saveAlphaTable(const QStringList &lines, const QString &name,
             ? &table.rows.at(edit.index)
             : nullptr;
         const bool same = row && row->text == edit.loadedText;
-        const std::optional<QString> threshold = edit.threshold
-            ? std::optional<QString>(alphaThresholdToken(*edit.threshold))
-            : std::nullopt;
+        const std::optional<QString> &threshold = edit.threshold;
         const std::optional<QString> alpha = edit.alphaText
             ? std::optional<QString>(alphaValueToken(*edit.alphaText))
             : std::nullopt;
         const bool thresholdFits = !threshold
-            || (same && row->thresholdAt >= 0
+            || (isThresholdText(*threshold) && same && row->thresholdAt >= 0
                 && fitsAsToken(places, row->thresholdAt, row->thresholdToken.size(), *threshold));
         const bool alphaFits = !alpha
             || (same && row->alphaAt >= 0
@@ -183,13 +178,6 @@ QStringList saveAlphaTable(const QStringList &lines, const QString &name,
 QString alphaNamedToken(int value)
 {
     return QLatin1Char('"') + QString::number(value) + QLatin1Char('"');
-}
-
-QString alphaThresholdToken(double value)
-{
-    if (!std::isfinite(value))
-        return {}; // no number: nothing a save may write
-    return fileNumber(value);
 }
 
 QString alphaValueToken(const QString &text)

@@ -51,8 +51,7 @@ struct AlphaNamedList
 struct AlphaRow
 {
     QString text; // the row as cut, from "{" to "}"
-    QString thresholdToken;
-    std::optional<double> threshold; // a number ("." read as the decimal point)
+    QString thresholdToken; // as written, which its edit shows
     QString alphaToken;
     // A number as written, or the name a reference holds, in the form the
     // file's own named lists give it (with or without "def." in front).
@@ -88,7 +87,7 @@ struct AlphaRowEdit
 {
     int index = -1;
     QString loadedText;
-    std::optional<double> threshold;
+    std::optional<QString> threshold; // a number (isThresholdText()), written bare as typed
     std::optional<QString> alphaText; // a whole number or a name
 };
 
@@ -102,9 +101,8 @@ QStringList saveAlphaNamedList(const QStringList &lines, const QString &name,
 QStringList saveAlphaTable(const QStringList &lines, const QString &name,
     const QVector<AlphaRowEdit> &edits, QStringList *skipped = nullptr);
 
-// File forms: a named transparency is quoted ("80"); a threshold is the
-// number with "." (2.0 written 2); a row's transparency is bare when it is a
-// whole number and a reference holding the name otherwise.
+// File forms: a named transparency is quoted ("80"); a row's transparency
+// is bare when it is a whole number and a reference holding the name
+// otherwise.
 QString alphaNamedToken(int value);
-QString alphaThresholdToken(double value);
 QString alphaValueToken(const QString &text);

@@ -190,12 +190,6 @@ std::optional<QString> colorTokenOf(const QString &editText)
     return std::nullopt;
 }
 
-bool isThresholdText(const QString &text)
-{
-    static const QRegularExpression number(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
-    return number.match(text).hasMatch();
-}
-
 NamedColorList readNamedColors(const TextPlaces &places, const QString &name)
 {
     return cutNamedColors(places, name);

@@ -148,6 +148,3 @@ QStringList saveColorTable(const QStringList &lines, const QString &name,
 // The file token of a colour edit's text: "#RRGGBB" as a quoted "0x" colour,
 // "null" bare, a name as a reference to it; none for text that is neither.
 std::optional<QString> colorTokenOf(const QString &editText);
-// True for a threshold the file may hold: digits with an optional "-" and
-// decimal part.
-bool isThresholdText(const QString &text);

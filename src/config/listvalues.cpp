@@ -36,6 +36,12 @@ bool isWholeNumberText(const QString &text)
     return wholeNumber.match(text).hasMatch();
 }
 
+bool isThresholdText(const QString &text)
+{
+    static const QRegularExpression number(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
+    return number.match(text).hasMatch();
+}
+
 ListField<int> readWholeNumber(const std::optional<QString> &token)
 {
     ListField<int> field = fieldOf<int>(token);

@@ -68,6 +68,9 @@ QString quotedName(const QString &token);
 QString fileReference(const QString &name);
 // True for an optional "-" and digits.
 bool isWholeNumberText(const QString &text);
+// True for a threshold of a table row as the file may hold it and a save
+// writes it bare, as typed: digits with an optional "-" and decimal part.
+bool isThresholdText(const QString &text);
 
 // Where one entry lies in the section's lines.
 struct EntryPlace

@@ -37,7 +37,6 @@ struct TableRow
 {
     const char *name = nullptr;
     const char *box = nullptr;
-    int decimals = 0;
 };
 
 // clang-format off
@@ -51,8 +50,8 @@ const TableRow kTables[] = {
     {"eff",       "ScrollBox29"}, {"wn6",      "ScrollBox30"}, {"wn8",    "ScrollBox31"},
     {"wgr",       "ScrollBox32"}, {"e",        "ScrollBox33"}, {"rating", "ScrollBox34"},
     {"kb",        "ScrollBox35"}, {"avglvl",   "ScrollBox36"}, {"t_battles", "ScrollBox37"},
-    {"tdb",       "ScrollBox38"}, {"tdv",      "ScrollBox39", 1}, {"tfb", "ScrollBox40", 1},
-    {"tsb",       "ScrollBox41", 1},
+    {"tdb",       "ScrollBox38"}, {"tdv",      "ScrollBox39"}, {"tfb",    "ScrollBox40"},
+    {"tsb",       "ScrollBox41"},
 };
 // clang-format on
 
@@ -84,19 +83,19 @@ QString indexed(const char *prefix, const QWidget *box, int index)
     return QLatin1String(prefix) + box->objectName() + QString::number(index);
 }
 
-DecimalSpinEdit *createSpin(QWidget *group, const QString &name, double max, int decimals)
+// A named transparency's spin edit: a whole number from 0 to 100.
+DecimalSpinEdit *createSpin(QWidget *group, const QString &name)
 {
     auto *spin = new DecimalSpinEdit(group);
     spin->setObjectName(name);
     spin->setMinValue(0);
-    spin->setMaxValue(max);
+    spin->setMaxValue(100);
     spin->setAllowNegative(false);
-    spin->setDecimalPlaces(decimals);
-    spin->setIncrement(decimals > 0 ? 0.1 : 1);
-    // Both ends of the range fit what the player types.
-    spin->setMaxLength(DecimalSpinEdit::formatValue(max, decimals).size());
+    spin->setDecimalPlaces(0);
+    spin->setIncrement(1);
+    spin->setMaxLength(3);
     spin->setAlignment(Qt::AlignCenter);
-    spin->setFixedWidth(decimals > 0 ? 90 : 75);
+    spin->setFixedWidth(75);
     return spin;
 }
 
@@ -146,7 +145,7 @@ void forgetLeftovers(QWidget *box, const char *word, int count)
 QGroupBox *buildNamedGroup(QWidget *box, int index)
 {
     QGroupBox *group = ListGroups::appendGroup(box, indexed("sGroupBox", box, index));
-    auto *spin = createSpin(group, indexed("sAlphaValue", box, index), 100, 0);
+    auto *spin = createSpin(group, indexed("sAlphaValue", box, index));
     auto *label = new QLabel(text("ValueForSubst"), group);
     label->setObjectName(indexed("sSubstLabel", box, index));
     // The name the tables refer to the value by: shown to be copied, not typed into.
@@ -232,10 +231,12 @@ void fillCombo(QComboBox *combo, const SubstitutionList &names, const QString &v
     combo->setCurrentIndex(equal > 0 ? equal : 0);
 }
 
-QGroupBox *buildRowGroup(QWidget *box, int index, int decimals)
+QGroupBox *buildRowGroup(QWidget *box, int index)
 {
     QGroupBox *group = ListGroups::appendGroup(box, indexed("Alpha_GroupBox", box, index));
-    auto *spin = createSpin(group, indexed("Alpha_Edit", box, index), 99999, decimals);
+    // The threshold as the colour scales show theirs: as the file writes it.
+    QLineEdit *threshold
+        = ListControls::createThresholdEdit(group, indexed("Alpha_Edit", box, index), index);
     auto *value = new QLineEdit(group);
     value->setObjectName(indexed("Alpha_Value", box, index));
     value->setAlignment(Qt::AlignCenter);
@@ -247,7 +248,7 @@ QGroupBox *buildRowGroup(QWidget *box, int index, int decimals)
     combo->setObjectName(indexed("Alpha_SubStrValue", box, index));
     combo->setMaxVisibleItems(15);
     combo->setMinimumWidth(160);
-    for (QWidget *control : std::initializer_list<QWidget *> { spin, value, combo })
+    for (QWidget *control : std::initializer_list<QWidget *> { value, combo })
         ControlProps::setTag(control, index);
     QObject::connect(combo, &QComboBox::activated, value, [combo, value](int item) {
         if (item > 0)
@@ -263,7 +264,7 @@ QGroupBox *buildRowGroup(QWidget *box, int index, int decimals)
     // so that a row fits the smallest window.
     QGridLayout *layout = ListGroups::createGrid(group);
     layout->addWidget(caption("Value"), 0, 0, Qt::AlignRight);
-    layout->addWidget(spin, 0, 1);
+    layout->addWidget(threshold, 0, 1);
     layout->addWidget(caption("Transparent"), 0, 2, Qt::AlignRight);
     layout->addWidget(value, 0, 3);
     auto *help = new HelpImage(group);
@@ -285,10 +286,11 @@ void loadTable(QWidget *window, ConfigState &state, const TextPlaces &places, co
     for (const AlphaRow &row : rows.rows) {
         QGroupBox *group = ListGroups::findGroup(box, indexed("Alpha_GroupBox", box, index));
         if (!group)
-            group = buildRowGroup(box, index, table.decimals);
+            group = buildRowGroup(box, index);
         group->setProperty(kLoadedFrom, row.text);
-        showValue(inGroup<DecimalSpinEdit>(group, indexed("Alpha_Edit", box, index)), row.threshold,
-            row.thresholdToken);
+        auto *threshold = inGroup<QLineEdit>(group, indexed("Alpha_Edit", box, index));
+        threshold->setText(row.thresholdToken);
+        ListShown::remember(threshold);
         auto *value = inGroup<QLineEdit>(group, indexed("Alpha_Value", box, index));
         value->setText(row.alphaText);
         ListShown::remember(value);
@@ -314,9 +316,9 @@ QVector<AlphaRowEdit> rowEdits(QWidget *box)
         AlphaRowEdit edit;
         edit.index = index;
         edit.loadedText = loaded.toString();
-        auto *spin = inGroup<DecimalSpinEdit>(group, indexed("Alpha_Edit", box, index));
-        if (spin && spin->isEnabled() && ListShown::changed(spin))
-            edit.threshold = spin->value();
+        auto *threshold = inGroup<QLineEdit>(group, indexed("Alpha_Edit", box, index));
+        if (threshold && ListShown::changed(threshold))
+            edit.threshold = threshold->text();
         auto *value = inGroup<QLineEdit>(group, indexed("Alpha_Value", box, index));
         if (value && ListShown::changed(value))
             edit.alphaText = value->text().trimmed();

@@ -20,7 +20,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QToolButton>
@@ -94,12 +93,10 @@ const char kLoaded[] = "plindorColorLoaded";
 // Colour edits of one width, wide enough for the longest usual name
 // ("def.colorRating.very_good"), so that the groups line up.
 constexpr int kColorEditWidth = 190;
-// What the player may type: "#RRGGBB" into a named value's colour, a
-// threshold of seven characters. A name picked in a combo, or a longer
-// value of the file, is shown whole (a length limit of the edit would cut
-// what a later load puts in).
+// What the player may type: "#RRGGBB" into a named value's colour. A name
+// picked in a combo, or a longer value of the file, is shown whole (a length
+// limit of the edit would cut what a later load puts in).
 constexpr int kTypedColorLength = 7;
-constexpr int kTypedThresholdLength = 7;
 
 // Set while the page loads or saves: a second request then does nothing.
 bool g_busy = false;
@@ -470,15 +467,8 @@ TableGroup buildTableGroup(QWidget *box, const QString &boxName, int index)
     QGridLayout *layout = ListGroups::createGrid(built.group);
     layout->setContentsMargins(12, 6, 12, 12);
 
-    built.threshold = new QLineEdit(built.group);
-    built.threshold->setObjectName(entryName("Color_Edit", boxName, index));
-    TypingLimit::attach(built.threshold, kTypedThresholdLength);
-    built.threshold->setFixedWidth(60);
-    built.threshold->setAlignment(Qt::AlignCenter);
-    // A number and nothing else: no quote or line break can reach the file.
-    built.threshold->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("-?[0-9]*(\\.[0-9]*)?")), built.threshold));
-    ControlProps::setTag(built.threshold, index);
+    built.threshold = ListControls::createThresholdEdit(
+        built.group, entryName("Color_Edit", boxName, index), index);
 
     built.trio = ListControls::createColorTrio(built.group,
         entryName("Color_Value", boxName, index), entryName("Color_ValuePreview", boxName, index),

@@ -9,6 +9,7 @@
 #include "sections/helpimage.h"
 #include "sections/textguard.h"
 #include "sections/trackbar.h"
+#include "sections/typinglimit.h"
 
 #include "config/textprimitives.h"
 
@@ -21,11 +22,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QToolButton>
 
 namespace ListControls {
 
 static constexpr int kColorEditWidth = 80;
+// What the player may type into a threshold edit.
+static constexpr int kTypedThresholdLength = 7;
 
 static int decimalsOf(double step)
 {
@@ -90,6 +94,39 @@ void showPair(const SpinBarPair &pair, const std::optional<double> &value, const
         setPairValue(pair, *value);
     else
         pair.spin->showText(token);
+}
+
+namespace {
+
+// A number as a threshold is written, a "," taken as the decimal point.
+class ThresholdValidator final : public QRegularExpressionValidator
+{
+public:
+    explicit ThresholdValidator(QObject *parent)
+        : QRegularExpressionValidator(
+            QRegularExpression(QStringLiteral("-?[0-9]*(\\.[0-9]*)?")), parent)
+    { }
+
+    State validate(QString &input, int &pos) const override
+    {
+        input.replace(QLatin1Char(','), QLatin1Char('.'));
+        return QRegularExpressionValidator::validate(input, pos);
+    }
+};
+
+} // namespace
+
+QLineEdit *createThresholdEdit(QWidget *group, const QString &name, int tag)
+{
+    auto *edit = new QLineEdit(group);
+    edit->setObjectName(name);
+    TypingLimit::attach(edit, kTypedThresholdLength);
+    edit->setFixedWidth(60);
+    edit->setAlignment(Qt::AlignCenter);
+    // A number and nothing else: no quote or line break can reach the file.
+    edit->setValidator(new ThresholdValidator(edit));
+    ControlProps::setTag(edit, tag);
+    return edit;
 }
 
 ColorTrio createColorTrio(QWidget *group, const QString &editName, const QString &swatchName,

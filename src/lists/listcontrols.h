@@ -84,6 +84,13 @@ ColorTrio createColorTrio(QWidget *group, const QString &editName, const QString
 // and paints the swatch; the swatch's hint keeps the text for an emptied edit.
 void showColorText(const ColorTrio &trio, const QString &text);
 
+// A table row's threshold edit, as the colour and transparency scales show
+// it: the threshold as the file writes it, decimals and all (set by the
+// caller), centred, carrying `tag`. The player types a number (digits, an
+// optional "-" and decimal part, seven characters at most); a "," typed or
+// pasted is taken as the decimal point, the file's ".".
+QLineEdit *createThresholdEdit(QWidget *group, const QString &name, int tag);
+
 // A 16 x 16 help image; pointing at it shows, in the help balloon, the hint
 // file's [Hint] text of the image's name (or, when the file has none, of the
 // name without its index) followed by [Hint] AvailableValues,
