@@ -129,6 +129,7 @@ QStringList saveAlphaNamedList(const QStringList &lines, const QString &name,
             : nullptr;
         const QString token = alphaNamedToken(edit.value);
         if (!value || value->key != edit.key || value->at < 0
+            || (edit.loadedToken && value->token != *edit.loadedToken)
             || !fitsAsToken(places, value->at, value->token.size(), token)) {
             if (skipped)
                 skipped->append(name + QLatin1Char('.') + edit.key);

@@ -81,6 +81,9 @@ struct AlphaNamedEdit
     int index = -1;
     QString key;
     int value = 0;
+    // The entry's token as the page loaded it: an entry that holds another
+    // one now (another program changed it) is not written over.
+    std::optional<QString> loadedToken;
 };
 
 struct AlphaRowEdit
@@ -93,7 +96,8 @@ struct AlphaRowEdit
 
 // The lines with each edit written into the value token of its own entry, as
 // the file holds it now: the entry at the edit's index when it still has the
-// key (or the row text) that was loaded and does not stand in a comment.
+// key (or the row text, or the token) that was loaded and does not stand in
+// a comment.
 // Edits that find no such entry, or whose text would not stand as one value
 // token, are left out and named in `skipped`.
 QStringList saveAlphaNamedList(const QStringList &lines, const QString &name,

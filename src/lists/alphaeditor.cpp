@@ -59,6 +59,8 @@ const QString kAlpha = QStringLiteral("alpha");
 // What each group was filled from by the last load: its entry's key, or its
 // row's text; a group the last load did not fill holds none.
 const char *const kLoadedFrom = "plindorAlphaLoadedFrom";
+// A named value's token as the last load read it.
+const char *const kLoadedToken = "plindorAlphaLoadedToken";
 
 // Set while the page loads or saves (ListBusyGuard).
 bool g_busy = false;
@@ -187,6 +189,7 @@ bool loadNamedList(
         state.AlphaSubstList.add(prefix + value.key);
         group->setTitle(ListControls::languageText(QStringLiteral("colors"), value.key));
         group->setProperty(kLoadedFrom, value.key);
+        group->setProperty(kLoadedToken, value.token);
         auto *spin = inGroup<DecimalSpinEdit>(group, indexed("sAlphaValue", box, index));
         ControlProps::setHint(spin, value.key);
         showValue(
@@ -211,7 +214,8 @@ QVector<AlphaNamedEdit> namedEdits(QWidget *box)
         auto *spin = inGroup<DecimalSpinEdit>(group, indexed("sAlphaValue", box, index));
         if (!key.isValid() || !spin || !spin->isEnabled() || !ListShown::changed(spin))
             continue;
-        edits.append({ index, key.toString(), qRound(spin->value()) });
+        edits.append({ index, key.toString(), qRound(spin->value()),
+            group->property(kLoadedToken).toString() });
     }
     return edits;
 }

@@ -7,10 +7,16 @@
 
 #include "keyinput.h"
 
+#include "sections/decimalspinedit.h"
+
+#include <QAbstractItemModel>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QTableView>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -92,5 +98,81 @@ TEST(PlayerLists, AThresholdShowsAndWritesItsDecimals)
         EXPECT_EQ(edit->text(), QLatin1String(c.typedShown));
         w.press(c.refresh);
         EXPECT_EQ(edit->text(), QLatin1String(c.typedShown));
+    }
+}
+
+namespace {
+
+// A value another program changes after the page was loaded, and the
+// player's edit of the same value.
+struct OutsideChangeCase
+{
+    const char *name;
+    const char *file;
+    QByteArray loaded; // the value's text as the page loaded it
+    QByteArray outside; // what the other program put there
+    std::function<void(const SampleWindow &)> edit;
+    std::function<QString(const SampleWindow &)> shown;
+    const char *shownAfterSave; // what the page shows then: the file's value
+    const char *save;
+    const char *named; // what the save's message names
+};
+
+QAbstractItemModel *vehicleGrid(const SampleWindow &w)
+{
+    auto *grid = w.control<QTableView>("AdvStringGrid1");
+    return grid ? grid->model() : nullptr;
+}
+
+QModelIndex vehicleCell(const SampleWindow &w, const QString &identifier, int column)
+{
+    QAbstractItemModel *model = vehicleGrid(w);
+    for (int row = 0; model && row < model->rowCount(); ++row) {
+        if (model->index(row, 0).data().toString() == identifier)
+            return model->index(row, column);
+    }
+    return {};
+}
+
+const OutsideChangeCase kOutsideChanges[] = {
+    { "TransparencyNamedValue", "alpha.xc", "\"very_bad\":  \"100\"", "\"very_bad\":  \"90\"",
+        [](const SampleWindow &w) {
+            TestSupport::retypeText(w.control<QWidget>("sAlphaValueScrollBox230"), "50");
+        },
+        [](const SampleWindow &w) {
+            return w.control<DecimalSpinEdit>("sAlphaValueScrollBox230")->text();
+        },
+        "90", "BtSave20", "alphaRating.very_bad" },
+    { "VehicleGridCell", "vehicleNames.xc",
+        R"("germany-Hetzer":                  { "name": null, "short": null })",
+        R"("germany-Hetzer":                  { "name": null, "short": "Hetz" })",
+        [](const SampleWindow &w) {
+            vehicleGrid(w)->setData(vehicleCell(w, "germany-Hetzer", 2), QStringLiteral("Хетцер"));
+        },
+        [](const SampleWindow &w) { return vehicleCell(w, "germany-Hetzer", 2).data().toString(); },
+        "Hetz", "BtSave18", "germany-Hetzer" },
+};
+
+} // namespace
+
+// Another program changes a value after the page was loaded, and the player
+// edits the same value: the save does not write over the other program's
+// value, names the entry, and the page then shows what the file holds.
+TEST(PlayerLists, AValueChangedOutsideSinceTheLoadIsNotWrittenOver)
+{
+    for (const OutsideChangeCase &c : kOutsideChanges) {
+        SCOPED_TRACE(c.name);
+        SampleWindow w(true, true);
+        ASSERT_TRUE(w.copied);
+        const QByteArray outside = replaced(w.bytes(c.file), c.loaded, c.outside);
+        ASSERT_FALSE(outside.isEmpty());
+        w.write(c.file, outside);
+        c.edit(w);
+        w.press(c.save);
+        EXPECT_EQ(w.bytes(c.file), outside);
+        ASSERT_EQ(w.prompts->messages.size(), 1);
+        EXPECT_TRUE(w.prompts->messages.first().contains(QLatin1String(c.named)))
+            << qPrintable(w.prompts->messages.first());
+        EXPECT_EQ(c.shown(w), QLatin1String(c.shownAfterSave));
     }
 }
