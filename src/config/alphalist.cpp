@@ -31,17 +31,24 @@ bool onlyBlanksAfter(const TextPlaces &places, qsizetype from)
 AlphaNamedList cutNamed(const TextPlaces &places, const QString &name)
 {
     AlphaNamedList list;
-    const qsizetype block = places.findBlock(name, QLatin1Char('{'));
-    list.found = block >= 0;
+    const ListBlock block = findListBlock(places, name, QLatin1Char('{'));
+    list.found = block.found();
     if (!list.found)
         return list;
-    list.prefix = namedListPrefix(places, block, name);
-    for (const TextItem &item : places.itemsOf(block)) {
-        const std::optional<ValueToken> token = memberToken(places, item);
+    list.replacedBy = block.replacedBy;
+    list.prefix = namedListPrefix(places, block.open, name);
+    const QVector<TextItem> items = places.itemsOf(block.open);
+    const QVector<LaterMember> replacing = replacingMembers(places, items);
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const TextItem &item = items.at(i);
+        // Nothing of a replaced list or entry is written.
+        const std::optional<ValueToken> token
+            = memberToken(places, item, !block.replacedBy.exists() && !replacing.at(i).exists());
         if (!token)
             continue;
         AlphaNamedValue value;
         value.key = item.key;
+        value.replacedBy = replacing.at(i);
         value.token = token->text;
         value.at = token->at;
         value.line = places.lineSpan(item.keyStart, 0).line;
@@ -64,15 +71,17 @@ AlphaNamedList cutNamed(const TextPlaces &places, const QString &name)
 AlphaTable cutRows(const TextPlaces &places, const QString &name)
 {
     AlphaTable table;
-    const qsizetype block = places.findBlock(name, QLatin1Char('['));
-    table.found = block >= 0;
+    const ListBlock block = findListBlock(places, name, QLatin1Char('['));
+    table.found = block.found();
     if (!table.found)
         return table;
+    table.replacedBy = block.replacedBy;
     const QHash<QString, QString> prefixes = namedListPrefixes(places, kNamedAlphaLists);
-    for (const TextItem &object : places.itemsOf(block)) {
+    for (const TextItem &object : places.itemsOf(block.open)) {
         if (object.kind != TextItem::Kind::Object)
             continue;
-        const QVector<ValueToken> values = leadingTokens(places, object, 2);
+        const QVector<ValueToken> values
+            = leadingTokens(places, object, 2, !block.replacedBy.exists());
         if (values.size() < 2)
             continue;
         AlphaRow row;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/listvalues.h"
 #include "config/textplaces.h"
 
 #include <QString>
@@ -23,7 +24,9 @@
 // The named values may stand inside "def" ("def": { "alphaRating": { ... } }),
 // and references then name them "def.alphaRating.bad". A list is cut by its
 // own brackets (those in strings, references and comments end nothing);
-// entries written in comments are no entries. Every value keeps its token as
+// entries written in comments are no entries. A list or a named value whose
+// key its object gives again further on is replaced by the later one, which
+// XVM reads (findListBlock()): it is shown, and never written. Every value keeps its token as
 // written; a value that does not read in the accepted form is shown as
 // written and left in the file unless the player changes it.
 
@@ -36,6 +39,7 @@ struct AlphaNamedValue
     QString shown; // the text read (the number, the quoted text, the token)
     int line = -1; // the line that holds the key
     qsizetype at = -1; // where the token stands in the joined text; -1: not writable
+    LaterMember replacedBy; // a later entry of its key, read in its place
 };
 
 struct AlphaNamedList
@@ -44,6 +48,9 @@ struct AlphaNamedList
     // What references put before a key to name a value of this list:
     // "def.alphaRating." inside "def", "alphaRating." elsewhere.
     QString prefix;
+    // The later key that XVM reads in place of the list (ListBlock); its
+    // values are then never written.
+    LaterMember replacedBy;
     QVector<AlphaNamedValue> values;
 };
 
@@ -64,6 +71,7 @@ struct AlphaRow
 struct AlphaTable
 {
     bool found = false;
+    LaterMember replacedBy; // as AlphaNamedList::replacedBy
     QVector<AlphaRow> rows;
 };
 

@@ -54,17 +54,25 @@ NamedColor namedColorOf(const QString &key, const ValueToken &token,
 NamedColorList cutNamedColors(const TextPlaces &places, const QString &name)
 {
     NamedColorList list;
-    const qsizetype block = places.findBlock(name, QLatin1Char('{'));
-    list.found = block >= 0;
+    const ListBlock block = findListBlock(places, name, QLatin1Char('{'));
+    list.found = block.found();
     if (!list.found)
         return list;
-    list.prefix = namedListPrefix(places, block, name);
+    list.replacedBy = block.replacedBy;
+    list.prefix = namedListPrefix(places, block.open, name);
     const QHash<QString, QString> prefixes = namedListPrefixes(places, kNamedColorLists);
     QHash<QString, int> seen;
-    for (const TextItem &item : places.itemsOf(block)) {
+    const QVector<TextItem> items = places.itemsOf(block.open);
+    const QVector<LaterMember> replacing = replacingMembers(places, items);
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const TextItem &item = items.at(i);
         if (item.kind == TextItem::Kind::Member) {
-            if (const auto token = memberToken(places, item, true))
+            // Nothing of a replaced list or entry is written.
+            const bool live = !block.replacedBy.exists() && !replacing.at(i).exists();
+            if (const auto token = memberToken(places, item, live)) {
                 list.entries.append(namedColorOf(item.key, *token, prefixes, seen));
+                list.entries.last().replacedBy = replacing.at(i);
+            }
             continue;
         }
         if (item.kind != TextItem::Kind::Comment)
@@ -109,15 +117,19 @@ std::optional<ColorTableRow> rowOf(const TextPlaces &rowPlaces, const TextItem &
 ColorTable cutColorTable(const TextPlaces &places, const QString &name)
 {
     ColorTable table;
-    const qsizetype block = places.findBlock(name, QLatin1Char('['));
-    table.found = block >= 0;
+    const ListBlock block = findListBlock(places, name, QLatin1Char('['));
+    table.found = block.found();
     if (!table.found)
         return table;
+    table.replacedBy = block.replacedBy;
     const QHash<QString, QString> prefixes = namedListPrefixes(places, kNamedColorLists);
-    for (const TextItem &item : places.itemsOf(block)) {
+    for (const TextItem &item : places.itemsOf(block.open)) {
         if (item.kind == TextItem::Kind::Object) {
-            if (auto row = rowOf(places, item, false, prefixes))
+            if (auto row = rowOf(places, item, false, prefixes)) {
+                if (block.replacedBy.exists())
+                    row->thresholdAt = row->colorAt = -1;
                 table.rows.append(*row);
+            }
             continue;
         }
         if (item.kind != TextItem::Kind::Comment)

@@ -109,6 +109,8 @@ void showValue(DecimalSpinEdit *spin, const std::optional<double> &value, const 
     spin->setToolTip(value ? QString() : token);
     if (value)
         spin->setValue(*value);
+    else
+        spin->showText(token);
     ListShown::remember(spin);
 }
 
@@ -126,6 +128,18 @@ void attachHelp(QWidget *group, const QString &imageName, const ConfigState &sta
 {
     if (auto *image = group->findChild<HelpImage *>(imageName, Qt::FindDirectChildrenOnly))
         attachHelpTarget(image, state.section(SectionId::Alpha).FileName, line);
+}
+
+QString fileName(const ConfigState &state)
+{
+    return state.section(SectionId::Alpha).FileName;
+}
+
+// Why an entry or a list is shown greyed out: a later member of its key is
+// the one XVM reads. Empty for a live one.
+QString replacedNote(const ConfigState &state, const char *textKey, const LaterMember &later)
+{
+    return ListControls::replacedText(kAlpha, textKey, later, fileName(state));
 }
 
 // Groups of entries the file no longer holds (a longer list, another
@@ -179,6 +193,7 @@ bool loadNamedList(
     // The names the file's references use: "def.alphaRating." when the list
     // stands inside "def".
     const QString prefix = named.prefix;
+    ListGroups::setListNote(box, replacedNote(state, "ListReplaced", named.replacedBy));
     int index = 0;
     for (const AlphaNamedValue &value : named.values) {
         QGroupBox *group = ListGroups::findGroup(box, indexed("sGroupBox", box, index));
@@ -194,6 +209,9 @@ bool loadNamedList(
         ControlProps::setHint(spin, value.key);
         showValue(
             spin, value.value ? std::optional<double>(*value.value) : std::nullopt, value.token);
+        // A value XVM does not read is shown greyed out, and says why.
+        group->setEnabled(!named.replacedBy.exists() && !value.replacedBy.exists());
+        group->setToolTip(replacedNote(state, "ValueReplaced", value.replacedBy));
         inGroup<QLineEdit>(group, indexed("sSubstEdit", box, index))->setText(prefix + value.key);
         attachHelp(group, QStringLiteral("AlphaValueHelp"), state, value.line);
         ListGroups::showEntry(group, true);
@@ -286,12 +304,18 @@ void loadTable(QWidget *window, ConfigState &state, const TextPlaces &places, co
     if (!box)
         return;
     const AlphaTable rows = readAlphaTable(places, QLatin1String(table.name));
+    ListGroups::setListNote(box,
+        rows.found
+            ? replacedNote(state, "ListReplaced", rows.replacedBy)
+            : ListControls::missingListText(kAlpha, QLatin1String(table.name), fileName(state)));
     int index = 0;
     for (const AlphaRow &row : rows.rows) {
         QGroupBox *group = ListGroups::findGroup(box, indexed("Alpha_GroupBox", box, index));
         if (!group)
             group = buildRowGroup(box, index);
         group->setProperty(kLoadedFrom, row.text);
+        // Nothing of a list XVM does not read can be changed.
+        group->setEnabled(!rows.replacedBy.exists());
         auto *threshold = inGroup<QLineEdit>(group, indexed("Alpha_Edit", box, index));
         threshold->setText(row.thresholdToken);
         ListShown::remember(threshold);
@@ -334,7 +358,7 @@ QVector<AlphaRowEdit> rowEdits(QWidget *box)
 
 QString filePath(const ConfigState &state)
 {
-    return QDir::toNativeSeparators(state.ConfigDir + state.section(SectionId::Alpha).FileName);
+    return QDir::toNativeSeparators(state.ConfigDir + fileName(state));
 }
 
 } // namespace

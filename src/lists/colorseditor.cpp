@@ -346,7 +346,15 @@ void markLoaded(QWidget *entry, bool loaded)
     ListGroups::showEntry(entry, loaded);
 }
 
-void showBoolean(QWidget *box, const QString &boxName, int index, const NamedColor &entry)
+// Why an entry or a list is shown greyed out: a later member of its key is
+// the one XVM reads. Empty for a live one.
+QString replacedNote(const char *textKey, const LaterMember &later)
+{
+    return ListControls::replacedText(QStringLiteral("alpha"), textKey, later, g_fileName);
+}
+
+void showBoolean(
+    QWidget *box, const QString &boxName, int index, const NamedColor &entry, bool listLive)
 {
     QCheckBox *check = boolBox(box, boxName, index);
     if (!check) {
@@ -359,7 +367,8 @@ void showBoolean(QWidget *box, const QString &boxName, int index, const NamedCol
     }
     check->setText(captionOf(entry.key));
     check->setChecked(entry.boolean);
-    check->setEnabled(!entry.commented);
+    check->setEnabled(!entry.commented && !entry.replacedBy.exists() && listLive);
+    check->setToolTip(replacedNote("ValueReplaced", entry.replacedBy));
     check->setProperty(kKey, entry.key);
     check->setProperty(kOccurrence, entry.occurrence);
     check->setProperty(kLoadedToken, entry.token);
@@ -368,7 +377,7 @@ void showBoolean(QWidget *box, const QString &boxName, int index, const NamedCol
 }
 
 void showValue(QWidget *box, const QString &boxName, int index, const ValueListRow &list,
-    const QString &prefix, const NamedColor &entry, const SubstitutionList &names)
+    const QString &prefix, const NamedColor &entry, const SubstitutionList &names, bool listLive)
 {
     ValueGroup value = findValueGroup(box, boxName, index);
     if (!value.group)
@@ -377,7 +386,8 @@ void showValue(QWidget *box, const QString &boxName, int index, const ValueListR
     value.group->setProperty(kKey, entry.key);
     value.group->setProperty(kOccurrence, entry.occurrence);
     value.group->setProperty(kLoadedToken, entry.token);
-    value.group->setEnabled(!entry.commented);
+    value.group->setEnabled(!entry.commented && !entry.replacedBy.exists() && listLive);
+    value.group->setToolTip(replacedNote("ValueReplaced", entry.replacedBy));
     ListControls::showColorText(value.trio, entry.shown.text);
     value.trio.edit->setFixedWidth(qMax(kColorEditWidth, value.trio.edit->width()));
     if (value.substEdit)
@@ -403,16 +413,18 @@ void showValueList(QWidget *box, const ValueListRow &list, const NamedColorList 
     const SubstitutionList &names)
 {
     const QString boxName = box->objectName();
+    const bool live = !values.replacedBy.exists();
+    ListGroups::setListNote(box, replacedNote("ListReplaced", values.replacedBy));
     for (int i = 0; i < values.entries.size(); ++i) {
         const NamedColor &entry = values.entries.at(i);
         if (entry.isBoolean) {
             if (const ValueGroup other = findValueGroup(box, boxName, i); other.group)
                 markLoaded(other.group, false);
-            showBoolean(box, boxName, i, entry);
+            showBoolean(box, boxName, i, entry, live);
         } else {
             if (QCheckBox *other = boolBox(box, boxName, i))
                 markLoaded(other, false);
-            showValue(box, boxName, i, list, values.prefix, entry, names);
+            showValue(box, boxName, i, list, values.prefix, entry, names, live);
         }
     }
     hideLeftovers(box, int(values.entries.size()));
@@ -427,7 +439,7 @@ void addSubstitutions(
     if (!list.named)
         return;
     for (const NamedColor &entry : values.entries) {
-        if (!entry.isBoolean && !entry.commented)
+        if (!entry.isBoolean && !entry.commented && !entry.replacedBy.exists())
             names.add(values.prefix + entry.key + QLatin1Char('=') + entry.shown.text);
     }
 }
@@ -494,10 +506,14 @@ TableGroup buildTableGroup(QWidget *box, const QString &boxName, int index)
     return built;
 }
 
-// Builds or refreshes the controls of a threshold table.
-void showTable(QWidget *box, const ColorTable &rows, const SubstitutionList &names)
+// Builds or refreshes the controls of the threshold table `name`.
+void showTable(
+    QWidget *box, const QString &name, const ColorTable &rows, const SubstitutionList &names)
 {
     const QString boxName = box->objectName();
+    ListGroups::setListNote(box,
+        rows.found ? replacedNote("ListReplaced", rows.replacedBy)
+                   : ListControls::missingListText(QStringLiteral("alpha"), name, g_fileName));
     for (int i = 0; i < rows.rows.size(); ++i) {
         const ColorTableRow &row = rows.rows.at(i);
         TableGroup group = findTableGroup(box, boxName, i);
@@ -508,7 +524,7 @@ void showTable(QWidget *box, const ColorTable &rows, const SubstitutionList &nam
         group.trio.edit->setFixedWidth(qMax(kColorEditWidth, group.trio.edit->width()));
         fillCombo(group.combo, group.trio.edit, group.trio.swatch, names);
         group.group->setProperty(kLoadedText, row.text);
-        group.group->setEnabled(!row.commented);
+        group.group->setEnabled(!row.commented && !rows.replacedBy.exists());
         markLoaded(group.group, true);
         ListShown::remember(group.threshold);
         ListShown::remember(group.trio.edit);
@@ -578,7 +594,8 @@ public:
         if (m_valueList)
             showValueList(m_box, *m_valueList, m_values, m_names);
         else
-            showTable(m_box, readColorTable(m_lines, QLatin1String(m_table->name)), m_names);
+            showTable(m_box, QLatin1String(m_table->name),
+                readColorTable(m_lines, QLatin1String(m_table->name)), m_names);
         // From now on each load refreshes the controls themselves.
         m_values = NamedColorList();
         m_lines.clear();
@@ -733,7 +750,8 @@ void LoadSectionColors(QWidget *window, ConfigState &state)
             continue;
         ListSource *source = ListSource::of(box);
         if (source->built()) {
-            showTable(box, readColorTable(places, QLatin1String(table.name)), state.ColorSubstList);
+            showTable(box, QLatin1String(table.name),
+                readColorTable(places, QLatin1String(table.name)), state.ColorSubstList);
         } else {
             source->keep(table, section.Lines, state.ColorSubstList);
             toBuild.append(source);

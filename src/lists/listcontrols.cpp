@@ -233,6 +233,27 @@ QString languageText(const QString &section, const QString &key)
     return services.languageText ? services.languageText(section, key) : QString();
 }
 
+static QString filledIn(QString text, const QString &key, const QString &file, int line = -1)
+{
+    text.replace(QLatin1String("#KEY#"), key, Qt::CaseInsensitive);
+    text.replace(QLatin1String("#FILE#"), file, Qt::CaseInsensitive);
+    text.replace(QLatin1String("#LINE#"), QString::number(line + 1), Qt::CaseInsensitive);
+    return text;
+}
+
+QString missingListText(const QString &section, const QString &list, const QString &file)
+{
+    return filledIn(languageText(section, QStringLiteral("NoList")), list, file);
+}
+
+QString replacedText(
+    const QString &section, const char *textKey, const LaterMember &later, const QString &file)
+{
+    if (!later.exists())
+        return {};
+    return filledIn(languageText(section, QLatin1String(textKey)), later.key, file, later.line);
+}
+
 QLabel *createCaption(QWidget *group, const QString &section, const QString &key)
 {
     auto *label = new QLabel(languageText(section, key), group);

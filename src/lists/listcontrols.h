@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/listvalues.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -120,6 +122,16 @@ struct SpinBarRow
 QVector<SpinBarPair> addSpinBarRows(QWidget *group, QGridLayout *grid, const QString &section,
     const QVector<SpinBarRow> &rows, int firstRow, int firstTag, int barColumns = 1);
 QString languageText(const QString &section, const QString &key);
+
+// What a list page says of a list the file does not have: [section] NoList,
+// "#KEY#" the list's key and "#FILE#" the file's name filled in.
+QString missingListText(const QString &section, const QString &list, const QString &file);
+// What it says of a list ([section] ListReplaced) or a value ([section]
+// ValueReplaced, as `textKey` gives) that a later member of its object
+// replaces (the one XVM reads): "#KEY#", "#LINE#" (shown from 1) and
+// "#FILE#" filled in; empty when nothing replaces it.
+QString replacedText(
+    const QString &section, const char *textKey, const LaterMember &later, const QString &file);
 
 } // namespace ListControls
 

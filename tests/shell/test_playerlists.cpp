@@ -7,9 +7,13 @@
 
 #include "keyinput.h"
 
+#include "sections/colorswatch.h"
 #include "sections/decimalspinedit.h"
 
+#include "config/textprimitives.h"
+
 #include <QAbstractItemModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QTableView>
@@ -17,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -174,5 +179,200 @@ TEST(PlayerLists, AValueChangedOutsideSinceTheLoadIsNotWrittenOver)
         EXPECT_TRUE(w.prompts->messages.first().contains(QLatin1String(c.named)))
             << qPrintable(w.prompts->messages.first());
         EXPECT_EQ(c.shown(w), QLatin1String(c.shownAfterSave));
+    }
+}
+
+namespace {
+
+// One page's list whose key its object gives again further on.
+struct ReplacedListCase
+{
+    const char *name;
+    const char *file;
+    const char *fixture; // put in place of the file; none: `from` replaced by `to` in the sample's
+    QByteArray from;
+    QByteArray to;
+    std::vector<const char *> open; // the sheets that show the list
+    const char *box;
+    const char *group; // the list's first entry
+    const char *save;
+    const char *refresh;
+    const char *note; // what the line above the list says
+};
+
+// clang-format off
+const ReplacedListCase kReplacedLists[] = {
+    {"ColoursNamedValues", "colors.xc", "lists/colors_twice.xc", {}, {},
+     {"TabSheet11", "TabSheet10_2", "TabSheet10_2_4"}, "ScrollBox7", "Color_GroupBoxScrollBox70",
+     "BtSave19", "BtRefresh19",
+     "XVM does not use this list: the key \"damage\" is given again further on in the same "
+     "object (line 23 of colors.xc), and the later one counts."},
+    {"ColourScale", "colors.xc", "lists/colors_twice.xc", {}, {},
+     {"TabSheet11", "TabSheet10_3", "TabSheet10_3_1"}, "ScrollBox8", "Color_GroupBoxScrollBox80",
+     "BtSave19", "BtRefresh19", "the key \"hp\" is given again further on in the same object "
+     "(line 25 of colors.xc)"},
+    {"TransparencyNamedValuesInAnObjectGivenAgain", "alpha.xc", "lists/alpha_twice.xc", {}, {},
+     {"TabSheet12", "TabSheet11_1", "TabSheet11_1_2"}, "ScrollBox24", "sGroupBoxScrollBox240",
+     "BtSave20", "BtRefresh20", "the key \"def\" is given again further on in the same object "
+     "(line 17 of alpha.xc)"},
+    {"TransparencyScale", "alpha.xc", "lists/alpha_twice.xc", {}, {},
+     {"TabSheet12", "TabSheet11_2", "TabSheet11_2_3"}, "ScrollBox28", "Alpha_GroupBoxScrollBox280",
+     "BtSave20", "BtRefresh20", "the key \"x\" is given again further on in the same object "
+     "(line 14 of alpha.xc)"},
+    {"Circles", "circles.xc", "lists/circles_twice.xc", {}, {},
+     {"TabSheet10", "TabSheet9_2"}, "ScrollBox25", "MapCircle0", "BtSave15", "BtRefresh15",
+     "the key \"view\" is given again further on in the same object (line 11 of circles.xc)"},
+    {"Lines", "lines.xc", nullptr, "    \"traverseAngle\": [",
+     "    \"camera\": ${\"linesMore.xc\":\"camera\"},\n    \"traverseAngle\": [",
+     {"TabSheet10", "TabSheet9_3"}, "sScrollBox12", "MapLine0", "BtSave15", "BtRefresh15",
+     "the key \"camera\" is given again further on in the same object (line 32 of lines.xc)"},
+};
+// clang-format on
+
+QWidget *entryOn(const SampleWindow &w, const char *box, const char *name)
+{
+    auto *scroll = w.control<QWidget>(box);
+    return scroll ? scroll->findChild<QWidget *>(QLatin1String(name)) : nullptr;
+}
+
+QLabel *noteOn(const SampleWindow &w, const char *box)
+{
+    return qobject_cast<QLabel *>(entryOn(w, box, qPrintable(QStringLiteral("ListNote") + box)));
+}
+
+void expectNote(const SampleWindow &w, const char *box, const char *text)
+{
+    QLabel *note = noteOn(w, box);
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisibleTo(w.control<QWidget>(box)));
+    EXPECT_TRUE(note->text().contains(QLatin1String(text))) << qPrintable(note->text());
+}
+
+} // namespace
+
+// A list whose key its object (or an object around it) gives again further
+// on is not the one XVM reads: the page shows it greyed out, says above it
+// which key replaces it, and neither typing into it nor a save changes the
+// file; so again after Refresh.
+TEST(PlayerLists, AListGivenAgainFurtherOnIsShownGreyedOutAndNeverWritten)
+{
+    for (const ReplacedListCase &c : kReplacedLists) {
+        SCOPED_TRACE(c.name);
+        SampleWindow w(true, true);
+        ASSERT_TRUE(w.copied);
+        w.write(c.file, c.fixture ? fixture(c.fixture) : replaced(w.bytes(c.file), c.from, c.to));
+        const QByteArray before = w.bytes(c.file);
+        ASSERT_FALSE(before.isEmpty());
+        for (const char *sheet : c.open)
+            w.open({ sheet });
+        w.press(c.refresh);
+        for (const char *step : { "Loaded", "AfterRefresh" }) {
+            SCOPED_TRACE(step);
+            QWidget *group = entryOn(w, c.box, c.group);
+            ASSERT_NE(group, nullptr);
+            EXPECT_FALSE(group->isEnabled());
+            expectNote(w, c.box, c.note);
+            for (QLineEdit *edit : group->findChildren<QLineEdit *>())
+                TestSupport::retypeText(edit, QStringLiteral("7"));
+            w.press(c.save);
+            EXPECT_EQ(w.bytes(c.file), before);
+            EXPECT_TRUE(w.prompts->messages.isEmpty())
+                << qPrintable(w.prompts->messages.join('\n'));
+            w.press(c.refresh);
+        }
+    }
+}
+
+// A named value whose key its list gives again further on is greyed out and
+// says why; the later one, which XVM reads, is the one the page edits and
+// offers by its name.
+TEST(PlayerLists, ANamedValueGivenAgainFurtherOnIsGreyedOutAndTheLaterOneEdited)
+{
+    SampleWindow w(true, true);
+    ASSERT_TRUE(w.copied);
+    w.write("colors.xc", fixture("lists/colors_twice.xc"));
+    w.open({ "TabSheet11", "TabSheet10_1", "TabSheet10_1_1" });
+    w.press("BtRefresh19");
+    const QByteArray before = w.bytes("colors.xc");
+    QWidget *dead = entryOn(w, "ScrollBox1", "Color_GroupBoxScrollBox10");
+    QWidget *live = entryOn(w, "ScrollBox1", "Color_GroupBoxScrollBox12");
+    ASSERT_NE(dead, nullptr);
+    ASSERT_NE(live, nullptr);
+    EXPECT_FALSE(dead->isEnabled());
+    EXPECT_EQ(dead->toolTip(),
+        QStringLiteral("XVM does not use this value: the key \"al\" is given again further on in "
+                       "the same object (line 7 of colors.xc), and the later one counts."));
+    EXPECT_TRUE(live->isEnabled());
+    EXPECT_TRUE(live->toolTip().isEmpty());
+    // A reference to the name shows the colour of the later one.
+    w.open({ "TabSheet10_2", "TabSheet10_2_1" });
+    EXPECT_EQ(editOn(w, "ScrollBox4", "Color_ValueScrollBox40")->text(), QStringLiteral("def.al"));
+    EXPECT_EQ(w.control<ColorSwatch>("Color_ValuePreviewScrollBox40")->brushColor(),
+        HexToTColor(QStringLiteral("#00FF00")).value());
+
+    // Selected and deleted, then typed, as the colour edit's key filter wants it.
+    QLineEdit *edit = editOn(w, "ScrollBox1", "Color_ValueScrollBox12");
+    TestSupport::typeKey(edit, Qt::Key_End);
+    TestSupport::typeKey(edit, Qt::Key_Home, QString(), Qt::ShiftModifier);
+    TestSupport::typeKey(edit, Qt::Key_Backspace);
+    TestSupport::typeText(edit, QStringLiteral("#ABCDEF"));
+    w.press("BtSave19");
+    EXPECT_TRUE(w.prompts->messages.isEmpty()) << qPrintable(w.prompts->messages.join('\n'));
+    EXPECT_EQ(
+        w.bytes("colors.xc"), replaced(before, "\"al\": \"0x00FF00\"", "\"al\": \"0xABCDEF\""));
+    EXPECT_FALSE(entryOn(w, "ScrollBox1", "Color_GroupBoxScrollBox10")->isEnabled());
+}
+
+namespace {
+
+// A list of a page that the file does not have.
+struct MissingListCase
+{
+    const char *name;
+    const char *file;
+    const char *fixture;
+    std::vector<const char *> open; // the sheets that show the list
+    const char *box;
+    const char *refresh;
+    const char *note; // the line the page shows
+};
+
+// clang-format off
+const MissingListCase kMissingLists[] = {
+    {"ColourScale", "colors.xc", "lists/colors_twice.xc",
+     {"TabSheet11", "TabSheet10_3", "TabSheet10_3_3"}, "ScrollBox10", "BtRefresh19",
+     "The file colors.xc holds no list \"x\"."},
+    {"TransparencyScale", "alpha.xc", "lists/alpha_decimals.xc",
+     {"TabSheet12", "TabSheet11_2", "TabSheet11_2_1"}, "ScrollBox26", "BtRefresh20",
+     "The file alpha.xc holds no list \"hp\"."},
+    {"CirclesUnderOtherKeys", "circles.xc", "lists/circles_elsewhere.xc",
+     {"TabSheet10", "TabSheet9_2"}, "ScrollBox25", "BtRefresh15",
+     "The file circles.xc holds no list of circles \"view\"."},
+};
+// clang-format on
+
+} // namespace
+
+// A list the file does not have leaves no blank page: one line says so, and
+// goes once the file holds the list again.
+TEST(PlayerLists, AListTheFileDoesNotHaveIsSaidSo)
+{
+    for (const MissingListCase &c : kMissingLists) {
+        SCOPED_TRACE(c.name);
+        SampleWindow w(true, true);
+        ASSERT_TRUE(w.copied);
+        const QByteArray sample = w.bytes(c.file);
+        w.write(c.file, fixture(c.fixture));
+        for (const char *sheet : c.open)
+            w.open({ sheet });
+        w.press(c.refresh);
+        QLabel *note = noteOn(w, c.box);
+        ASSERT_NE(note, nullptr);
+        EXPECT_TRUE(note->isVisibleTo(w.control<QWidget>(c.box)));
+        EXPECT_EQ(note->text(), QLatin1String(c.note));
+
+        w.write(c.file, sample);
+        w.press(c.refresh);
+        EXPECT_FALSE(note->isVisibleTo(w.control<QWidget>(c.box)));
     }
 }
