@@ -28,22 +28,22 @@ bool onlyBlanksAfter(const TextPlaces &places, qsizetype from)
     return true;
 }
 
-AlphaNamedList cutNamed(const TextPlaces &places, const QString &name)
+// The named values of the list whose object opens at `block`. A value whose
+// key the list gives again further on, and every value of a list a later key
+// replaces (`replacedBy`), is shown and never written.
+AlphaNamedList namedAt(const TextPlaces &places, qsizetype block, const QString &prefix,
+    const LaterMember &replacedBy = {})
 {
     AlphaNamedList list;
-    const ListBlock block = findListBlock(places, name, QLatin1Char('{'));
-    list.found = block.found();
-    if (!list.found)
-        return list;
-    list.replacedBy = block.replacedBy;
-    list.prefix = namedListPrefix(places, block.open, name);
-    const QVector<TextItem> items = places.itemsOf(block.open);
+    list.found = true;
+    list.prefix = prefix;
+    list.replacedBy = replacedBy;
+    const QVector<TextItem> items = places.itemsOf(block);
     const QVector<LaterMember> replacing = replacingMembers(places, items);
     for (qsizetype i = 0; i < items.size(); ++i) {
         const TextItem &item = items.at(i);
-        // Nothing of a replaced list or entry is written.
         const std::optional<ValueToken> token
-            = memberToken(places, item, !block.replacedBy.exists() && !replacing.at(i).exists());
+            = memberToken(places, item, !replacedBy.exists() && !replacing.at(i).exists());
         if (!token)
             continue;
         AlphaNamedValue value;
@@ -66,6 +66,14 @@ AlphaNamedList cutNamed(const TextPlaces &places, const QString &name)
         list.values.append(value);
     }
     return list;
+}
+
+AlphaNamedList cutNamed(const TextPlaces &places, const QString &name)
+{
+    const ListBlock block = findListBlock(places, name, QLatin1Char('{'));
+    if (!block.found())
+        return {};
+    return namedAt(places, block.open, namedListPrefix(places, block.open, name), block.replacedBy);
 }
 
 AlphaTable cutRows(const TextPlaces &places, const QString &name)
@@ -156,6 +164,7 @@ QStringList saveAlphaTable(const QStringList &lines, const QString &name,
         return lines;
     const TextPlaces places(joinListText(lines));
     const AlphaTable table = cutRows(places, name);
+    const QStringList names = alphaNames(places);
     QVector<TokenReplacement> pieces;
     for (const AlphaRowEdit &edit : edits) {
         const AlphaRow *row = edit.index >= 0 && edit.index < table.rows.size()
@@ -164,7 +173,7 @@ QStringList saveAlphaTable(const QStringList &lines, const QString &name,
         const bool same = row && row->text == edit.loadedText;
         const std::optional<QString> &threshold = edit.threshold;
         const std::optional<QString> alpha = edit.alphaText
-            ? std::optional<QString>(alphaValueToken(*edit.alphaText))
+            ? std::optional<QString>(alphaValueToken(*edit.alphaText, names))
             : std::nullopt;
         const bool thresholdFits = !threshold
             || (isThresholdText(*threshold) && same && row->thresholdAt >= 0
@@ -190,10 +199,22 @@ QString alphaNamedToken(int value)
     return QLatin1Char('"') + QString::number(value) + QLatin1Char('"');
 }
 
-QString alphaValueToken(const QString &text)
+QString alphaValueToken(const QString &text, const QStringList &names)
 {
     const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty())
-        return {}; // no value: nothing a save may write
-    return isWholeNumberText(trimmed) ? trimmed : fileReference(trimmed);
+    if (isNumberToken(trimmed))
+        return trimmed;
+    // Anything else is a name the page offers, or nothing a save may write.
+    const QString name = offeredName(trimmed, names);
+    return name.isEmpty() ? QString() : fileReference(name);
+}
+
+QStringList alphaNames(const TextPlaces &places)
+{
+    QStringList names;
+    for (const NamedBlock &block : namedBlocks(places, kNamedAlphaLists)) {
+        for (const AlphaNamedValue &value : namedAt(places, block.open, block.prefix).values)
+            names.append(block.prefix + value.key);
+    }
+    return names;
 }

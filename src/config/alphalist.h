@@ -99,7 +99,7 @@ struct AlphaRowEdit
     int index = -1;
     QString loadedText;
     std::optional<QString> threshold; // a number (isThresholdText()), written bare as typed
-    std::optional<QString> alphaText; // a whole number or a name
+    std::optional<QString> alphaText; // a number or a name
 };
 
 // The lines with each edit written into the value token of its own entry, as
@@ -107,14 +107,22 @@ struct AlphaRowEdit
 // key (or the row text, or the token) that was loaded and does not stand in
 // a comment.
 // Edits that find no such entry, or whose text would not stand as one value
-// token, are left out and named in `skipped`.
+// token (a row's transparency that is neither a number nor a name of
+// alphaNames()), are left out and named in `skipped`.
 QStringList saveAlphaNamedList(const QStringList &lines, const QString &name,
     const QVector<AlphaNamedEdit> &edits, QStringList *skipped = nullptr);
 QStringList saveAlphaTable(const QStringList &lines, const QString &name,
     const QVector<AlphaRowEdit> &edits, QStringList *skipped = nullptr);
 
 // File forms: a named transparency is quoted ("80"); a row's transparency
-// is bare when it is a whole number and a reference holding the name
-// otherwise.
+// is bare when it is a number ("40", "50.5") and a reference when it is a
+// name of `names`, the names the page offers (alphaNames()); empty, which no
+// save writes, for any other text.
 QString alphaNamedToken(int value);
-QString alphaValueToken(const QString &text);
+QString alphaValueToken(const QString &text, const QStringList &names);
+
+// The names references may give the file's transparencies: the values of
+// "alphaRating" and "alphaHP" wherever they stand, and of every other list
+// inside "def" ("def.alphaRatingNew.good"), each in the file's own form. The
+// tables' combos offer them, and a save writes a reference to no other.
+QStringList alphaNames(const TextPlaces &places);

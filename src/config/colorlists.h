@@ -114,7 +114,8 @@ struct NamedColorEdit
 
 // `lines` with each edit written into its own entry's token. The keys of the
 // edits that could not be written (entry gone or changed since the load,
-// commented out, text that is no colour or name) are added to `notWritten`.
+// commented out, text that is neither a colour nor a name of colorNames())
+// are added to `notWritten`.
 QStringList saveNamedColors(const QStringList &lines, const QString &name,
     const QVector<NamedColorEdit> &edits, QStringList *notWritten = nullptr);
 
@@ -155,6 +156,10 @@ struct ColorTableEdit
 QStringList saveColorTable(const QStringList &lines, const QString &name,
     const QVector<ColorTableEdit> &edits, QStringList *notWritten = nullptr);
 
-// The file token of a colour edit's text: "#RRGGBB" as a quoted "0x" colour,
-// "null" bare, a name as a reference to it; none for text that is neither.
-std::optional<QString> colorTokenOf(const QString &editText);
+// The names references may give the file's colours, each with its value as a
+// colour edit shows it ("def.al=#96FF00", "def.lit=def.al"): the colours of
+// "def", of every list inside it ("def.colorRating.", "def.colorRatingNew.")
+// and of "colorRating" and "colorHP" where they stand outside it; switches,
+// entries in comments and entries a later one of their key replaces left
+// out. The page offers these names, and a save writes a reference to no other.
+SubstitutionList colorNames(const TextPlaces &places);

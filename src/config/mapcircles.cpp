@@ -80,7 +80,6 @@ static CutCircles cutCircles(const TextPlaces &places)
         const LineSpan span = places.lineSpan(inside, object.end - inside);
         circle.place.line = span.line;
         circle.place.column = span.column;
-        circle.place.writable = span.singleLine;
         circle.enabled = memberField<bool>(places, members, "enabled", readBoolean);
         circle.distance = memberField<QString>(places, members, "distance", readDistance);
         circle.scale = memberField<int>(places, members, "scale", readWholeNumber);
@@ -89,7 +88,6 @@ static CutCircles cutCircles(const TextPlaces &places)
         circle.color = memberField<TColor>(places, members, "color", readHexColor);
         if (block.replacedBy.exists()) {
             // Nothing of a list XVM does not read is written.
-            circle.place.writable = false;
             for (qsizetype *at : { &circle.enabled.at, &circle.distance.at, &circle.scale.at,
                      &circle.thickness.at, &circle.alpha.at, &circle.color.at })
                 *at = -1;
@@ -165,7 +163,7 @@ QStringList saveMapCircles(
             continue;
         }
         const MapCircle &circle = cut.circles.at(index).circle;
-        if (circle.place.text != edit->loadedText || !circle.place.writable) {
+        if (circle.place.text != edit->loadedText) {
             passOver(index);
             continue;
         }
@@ -185,7 +183,8 @@ QStringList saveMapCircles(
         put(circle.thickness, edit->thickness,
             mapCircleThicknessToken(edit->thickness.value_or(0)));
         put(circle.alpha, edit->alpha, QString::number(edit->alpha.value_or(0)));
-        put(circle.color, edit->color, fileColorText(edit->color.value_or(QString())));
+        // The circles page offers no names: a colour is written, never a reference.
+        put(circle.color, edit->color, fileColorText(edit->color.value_or(QString()), {}));
     }
     return replaceTokens(lines, places, replacements);
 }

@@ -213,7 +213,8 @@ QStringList saveMapLines(
         const MapLineDefinition &definition = file.definitions.at(edit.index);
         put(definition.enabled, edit.enabled, fileBoolean(edit.enabled.value_or(false)), what);
         put(definition.inMeters, edit.inMeters, fileBoolean(edit.inMeters.value_or(false)), what);
-        put(definition.color, edit.color, fileColorText(edit.color.value_or(QString())), what);
+        // The lines page offers no colour names: a colour is written, never a reference.
+        put(definition.color, edit.color, fileColorText(edit.color.value_or(QString()), {}), what);
     }
 
     for (int k = 0; k < kMapLineListCount; ++k) {

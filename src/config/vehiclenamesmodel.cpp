@@ -32,10 +32,8 @@ bool VehicleNamesModel::loadLines(const QStringList &lines)
         // over several lines) is no row: the lines are read with their
         // comments blanked, each character where it stands.
         const QStringList code = withoutComments(lines);
-        for (int i = m_sectionLine; i < code.size(); ++i) {
+        for (const int i : vehicleLines(code, m_sectionLine)) {
             const QString &line = code.at(i);
-            if (!isVehicleLine(line))
-                continue;
             const VehicleLine parsed = parseLine(line);
             Row row;
             row.identifier = parsed.identifier;
@@ -74,14 +72,12 @@ int VehicleNamesModel::writeChanges(QStringList &lines, QStringList *notWritten)
     if (start < 0)
         return -1;
 
-    // The vehicle lines of each identifier, in file order, comments passed
-    // over as the load passes them over.
+    // The vehicle lines of each identifier, in the order of the rows,
+    // comments passed over as the load passes them over.
     const QStringList code = withoutComments(lines);
     QHash<QString, QVector<int>> linesOf;
-    for (int i = start; i < code.size(); ++i) {
-        if (isVehicleLine(code.at(i)))
-            linesOf[parseLine(code.at(i)).identifier].append(i);
-    }
+    for (const int i : vehicleLines(code, start))
+        linesOf[parseLine(code.at(i)).identifier].append(i);
 
     int changedLines = 0;
     QHash<QString, int> seen;

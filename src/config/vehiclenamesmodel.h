@@ -11,8 +11,10 @@ struct ConfigSection;
 
 // The vehicle lines of the "vehicleNames" section as a three-column table:
 // the identifier (read only), the full name and the short name, one row per
-// vehicle line in file order. Every line from the section key to the end of
-// the file that passes VehicleNames::isVehicleLine() is a row.
+// vehicle line. Every line from the section key to the end of the file that
+// passes VehicleNames::isVehicleLine() is a row: the known nations' vehicles
+// in file order, then those of every other nation in file order
+// (VehicleNames::vehicleLines()).
 //
 // Each row keeps the tokens its line held at the load, so a save writes only
 // the cells whose text differs from what the load showed, each into the line

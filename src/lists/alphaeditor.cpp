@@ -199,9 +199,6 @@ bool loadNamedList(
         QGroupBox *group = ListGroups::findGroup(box, indexed("sGroupBox", box, index));
         if (!group)
             group = buildNamedGroup(box, index);
-        // Offered in the tables' combos whether the group is new or refreshed,
-        // also after another configuration folder was chosen.
-        state.AlphaSubstList.add(prefix + value.key);
         group->setTitle(ListControls::languageText(QStringLiteral("colors"), value.key));
         group->setProperty(kLoadedFrom, value.key);
         group->setProperty(kLoadedToken, value.token);
@@ -376,6 +373,11 @@ void LoadSectionAlpha(QWidget *window, ConfigState &state)
     bool anyNamed = false;
     for (const NamedListRow &list : kNamedLists)
         anyNamed = loadNamedList(window, state, places, list) || anyNamed;
+    // Offered in the tables' combos at every load, also after another
+    // configuration folder was chosen: the named values shown above and
+    // those of the other lists inside "def".
+    for (const QString &name : alphaNames(places))
+        state.AlphaSubstList.add(name);
     setPageShown(window, "TabSheet11_1", anyNamed);
     if (!anyNamed) {
         if (auto *pages = qobject_cast<QTabWidget *>(find(window, "PageControl11")))

@@ -430,20 +430,6 @@ void showValueList(QWidget *box, const ValueListRow &list, const NamedColorList 
     hideLeftovers(box, int(values.entries.size()));
 }
 
-// The names for references a "def" list gives (none for the other lists):
-// its colours' names with the colour each stands for, commented entries and
-// switches left out.
-void addSubstitutions(
-    SubstitutionList &names, const ValueListRow &list, const NamedColorList &values)
-{
-    if (!list.named)
-        return;
-    for (const NamedColor &entry : values.entries) {
-        if (!entry.isBoolean && !entry.commented && !entry.replacedBy.exists())
-            names.add(values.prefix + entry.key + QLatin1Char('=') + entry.shown.text);
-    }
-}
-
 // --- tables ----------------------------------------------------------------
 
 struct TableGroup
@@ -690,9 +676,14 @@ QVector<ColorTableEdit> tableEdits(QWidget *box)
     return edits;
 }
 
-QString notWrittenNote(QWidget *box, const QStringList &entries)
+// The entries a save could not write, by their list and key ("system.ally_alive")
+// or table and row ("hp #2"), as the transparency page names them.
+QStringList notWrittenNames(const char *list, const char *separator, const QStringList &entries)
 {
-    return box->objectName() + QLatin1String(": ") + entries.join(QLatin1String(", "));
+    QStringList names;
+    for (const QString &entry : entries)
+        names << QLatin1String(list) + QLatin1String(separator) + entry;
+    return names;
 }
 
 } // namespace
@@ -708,18 +699,15 @@ void LoadSectionColors(QWidget *window, ConfigState &state)
     if (!section.load(state.ConfigDir))
         section.Lines.clear();
 
-    // Every list of named values is read, for its page's tab and, on the
-    // "def" pages, for the names for references; the names are all known
-    // before any list that offers them is built or refreshed.
+    // The file's structure is found once for all its lists. The names for
+    // references are all known before any list that offers them is built or
+    // refreshed; every list of named values is read for its page's tab.
+    const TextPlaces places(joinListText(section.Lines));
+    state.ColorSubstList = colorNames(places);
     QVector<NamedColorList> values;
     values.reserve(std::size(kValueLists));
-    state.ColorSubstList.clear();
-    // The file's structure is found once for all its lists.
-    const TextPlaces places(joinListText(section.Lines));
-    for (const ValueListRow &list : kValueLists) {
+    for (const ValueListRow &list : kValueLists)
         values.append(readNamedColors(places, QLatin1String(list.name)));
-        addSubstitutions(state.ColorSubstList, list, values.constLast());
-    }
     QVector<ListSource *> toBuild;
     for (qsizetype i = 0; i < values.size(); ++i) {
         const ValueListRow &list = kValueLists[i];
@@ -767,13 +755,8 @@ void LoadSectionColors(QWidget *window, ConfigState &state)
 
 void ReadColorSubstitutions(ConfigState &state)
 {
-    state.ColorSubstList.clear();
-    const TextPlaces places(joinListText(state.section(SectionId::Colors).Lines));
-    for (const ValueListRow &list : kValueLists) {
-        if (list.named)
-            addSubstitutions(
-                state.ColorSubstList, list, readNamedColors(places, QLatin1String(list.name)));
-    }
+    state.ColorSubstList
+        = colorNames(TextPlaces(joinListText(state.section(SectionId::Colors).Lines)));
 }
 
 bool SaveSectionColors(QWidget *window, ConfigState &state, QString *error)
@@ -794,8 +777,7 @@ bool SaveSectionColors(QWidget *window, ConfigState &state, QString *error)
                 continue;
             QStringList notWritten;
             result = saveNamedColors(result, QLatin1String(list.name), edits, &notWritten);
-            if (!notWritten.isEmpty())
-                notes << notWrittenNote(box, notWritten);
+            notes << notWrittenNames(list.name, ".", notWritten);
         }
         for (const TableRow &table : kTables) {
             QWidget *box = findWidget(window, QLatin1String(table.box));
@@ -804,11 +786,10 @@ bool SaveSectionColors(QWidget *window, ConfigState &state, QString *error)
                 continue;
             QStringList notWritten;
             result = saveColorTable(result, QLatin1String(table.name), edits, &notWritten);
-            if (!notWritten.isEmpty())
-                notes << notWrittenNote(box, notWritten);
+            notes << notWrittenNames(table.name, " #", notWritten);
         }
         if (!notes.isEmpty())
-            *fileNotes << path + QLatin1String(": ") + notes.join(QLatin1String("; "));
+            *fileNotes << path + QLatin1String(": ") + notes.join(QLatin1String(", "));
         return result;
     };
     return SectionEngine::saveLines(section, state.ConfigDir, patch, error);

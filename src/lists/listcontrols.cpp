@@ -173,6 +173,13 @@ void showColorText(const ColorTrio &trio, const QString &text)
     ControlProps::setHint(trio.swatch, text);
 }
 
+void setTrioEnabled(const ColorTrio &trio, bool enabled)
+{
+    trio.edit->setEnabled(enabled);
+    if (trio.button)
+        trio.button->setEnabled(enabled);
+}
+
 namespace {
 
 // Shows the help image's balloon when the mouse enters it.

@@ -85,6 +85,9 @@ ColorTrio createColorTrio(QWidget *group, const QString &editName, const QString
 // Shows a colour text ("#RRGGBB", "null", a name or a reference as written)
 // and paints the swatch; the swatch's hint keeps the text for an emptied edit.
 void showColorText(const ColorTrio &trio, const QString &text);
+// The edit and its picker button taking input or not; the swatch shows the
+// colour either way.
+void setTrioEnabled(const ColorTrio &trio, bool enabled);
 
 // A table row's threshold edit, as the colour and transparency scales show
 // it: the threshold as the file writes it, decimals and all (set by the

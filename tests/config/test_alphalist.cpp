@@ -140,9 +140,11 @@ TEST(AlphaList, FileForms)
     EXPECT_TRUE(isThresholdText("2"));
     EXPECT_FALSE(isThresholdText("1,5"));
     EXPECT_FALSE(isThresholdText("1."));
-    EXPECT_EQ(alphaValueToken("40"), "40");
-    EXPECT_EQ(alphaValueToken("alphaHP.low"), "${\"alphaHP.low\"}");
-    EXPECT_EQ(alphaValueToken("4.5"), "${\"4.5\"}");
+    const QStringList names { "alphaHP.low" };
+    EXPECT_EQ(alphaValueToken("40", names), "40");
+    EXPECT_EQ(alphaValueToken("alphaHP.low", names), "${\"alphaHP.low\"}");
+    // A decimal is a number, not a name.
+    EXPECT_EQ(alphaValueToken("4.5", names), "4.5");
 }
 
 namespace {

@@ -1,3 +1,4 @@
+#include "config/alphalist.h"
 #include "config/listvalues.h"
 
 #include <gtest/gtest.h>
@@ -55,6 +56,52 @@ TEST(ListValues, ATokenIsWrittenOnlyWhereItStandsAsOneToken)
         SCOPED_TRACE(c.token);
         EXPECT_EQ(fitsAsToken(places, c.at, c.length, QString::fromUtf8(c.token)), c.fits);
     }
+}
+
+// A colour or transparency edit's text becomes a token only as a colour, a
+// number (transparencies), or a name the page offers, written as a reference
+// in the form the page offers it; any other text, a name the file does not
+// define included, gives no token, which no save writes.
+TEST(ListValues, ATypedTextIsWrittenAsAReferenceOnlyForANameOffered)
+{
+    const QStringList names { QStringLiteral("alphaHP.low"), QStringLiteral("def.al"),
+        QStringLiteral("def.colorRatingNew.good") };
+    struct Case
+    {
+        const char *name;
+        const char *text;
+        const char *color; // fileColorText()
+        const char *alpha; // alphaValueToken()
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"Colour",                "#00aaCC",                   "\"0x00aaCC\"",                    ""},
+        {"ColourInFileForm",      "0x00AACC",                  "\"0x00AACC\"",                    ""},
+        {"Null",                  "null",                      "null",                            ""},
+        {"OfferedName",           "def.al",                    "${\"def.al\"}",                   "${\"def.al\"}"},
+        {"OfferedNameAfterHash",  "#def.al",                   "${\"def.al\"}",                   "${\"def.al\"}"},
+        {"NameInOtherCase",       "DEF.ColorRatingNew.GOOD",   "${\"def.colorRatingNew.good\"}",  "${\"def.colorRatingNew.good\"}"},
+        {"ReferenceToAName",      "${ \"alphaHP.low\" }",      "${\"alphaHP.low\"}",              "${\"alphaHP.low\"}"},
+        {"NameCutShort",          "#def.a",                    "",                                ""},
+        {"NameNotDefined",        "def.alphaHP.nosuch",        "",                                ""},
+        {"ReferenceToAFile",      "${\"colors.xc\":\"def.al\"}", "",                              ""},
+        {"LonePoint",             ".",                         "",                                ""},
+        {"Decimal",               "1.5",                       "",                                "1.5"},
+        {"DecimalTransparency",   "50.5",                      "",                                "50.5"},
+        {"WholeNumber",           "40",                        "",                                "40"},
+        {"LeadingZero",           "007",                       "",                                ""},
+        {"PointAtTheEnd",         "50.",                       "",                                ""},
+        {"Nothing",               "",                          "",                                ""},
+    };
+    // clang-format on
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString text = QString::fromUtf8(c.text);
+        EXPECT_EQ(fileColorText(text, names), QString::fromUtf8(c.color));
+        EXPECT_EQ(alphaValueToken(text, names), QString::fromUtf8(c.alpha));
+    }
+    // A page that offers no names (circles, lines) writes colours only.
+    EXPECT_EQ(fileColorText(QStringLiteral("#def.al"), {}), QString());
 }
 
 // An object that gives a key more than once is read by XVM with the last:
