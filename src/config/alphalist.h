@@ -26,9 +26,9 @@
 // own brackets (those in strings, references and comments end nothing);
 // entries written in comments are no entries. A list or a named value whose
 // key its object gives again further on is replaced by the later one, which
-// XVM reads (findListBlock()): it is shown, and never written. Every value keeps its token as
-// written; a value that does not read in the accepted form is shown as
-// written and left in the file unless the player changes it.
+// XVM reads (findListBlock()): it is shown, and never written. Every value
+// keeps its token as written; a value that does not read in the accepted
+// form is shown as written and left in the file unless the player changes it.
 
 // One named transparency.
 struct AlphaNamedValue
