@@ -78,6 +78,8 @@ enum class Problem {
     KeysGone, // values whose keys are no longer in the file
     NotEncodable, // values holding a character the file's encoding cannot hold
 };
+// The last of the problems above: every problem lies from Missing to it.
+constexpr Problem kLastProblem = Problem::NotEncodable;
 
 // A message a player can read: the file's path in the platform's own
 // separators and what happened, in the words set below.

@@ -62,6 +62,9 @@ const char *const kLoadedFrom = "plindorAlphaLoadedFrom";
 // A named value's token as the last load read it.
 const char *const kLoadedToken = "plindorAlphaLoadedToken";
 
+// The narrowest a named value's name field is.
+constexpr int kNameWidth = 165;
+
 // Set while the page loads or saves (ListBusyGuard).
 bool g_busy = false;
 
@@ -169,7 +172,6 @@ QGroupBox *buildNamedGroup(QWidget *box, int index)
     name->setObjectName(indexed("sSubstEdit", box, index));
     name->setReadOnly(true);
     name->setAlignment(Qt::AlignCenter);
-    name->setMinimumWidth(165);
     label->setBuddy(name);
     auto *help = new HelpImage(group);
     help->setObjectName(QStringLiteral("AlphaValueHelp"));
@@ -194,12 +196,13 @@ bool loadNamedList(
     // stands inside "def".
     const QString prefix = named.prefix;
     ListGroups::setListNote(box, replacedNote(state, "ListReplaced", named.replacedBy));
+    QList<QLineEdit *> names;
     int index = 0;
     for (const AlphaNamedValue &value : named.values) {
         QGroupBox *group = ListGroups::findGroup(box, indexed("sGroupBox", box, index));
         if (!group)
             group = buildNamedGroup(box, index);
-        group->setTitle(ListControls::languageText(QStringLiteral("colors"), value.key));
+        group->setTitle(ListControls::entryCaption(value.key));
         group->setProperty(kLoadedFrom, value.key);
         group->setProperty(kLoadedToken, value.token);
         auto *spin = inGroup<DecimalSpinEdit>(group, indexed("sAlphaValue", box, index));
@@ -209,12 +212,15 @@ bool loadNamedList(
         // A value XVM does not read is shown greyed out, and says why.
         group->setEnabled(!named.replacedBy.exists() && !value.replacedBy.exists());
         group->setToolTip(replacedNote(state, "ValueReplaced", value.replacedBy));
-        inGroup<QLineEdit>(group, indexed("sSubstEdit", box, index))->setText(prefix + value.key);
+        auto *name = inGroup<QLineEdit>(group, indexed("sSubstEdit", box, index));
+        name->setText(prefix + value.key);
+        names << name;
         attachHelp(group, QStringLiteral("AlphaValueHelp"), state, value.line);
         ListGroups::showEntry(group, true);
         ++index;
     }
     forgetLeftovers(box, "sGroupBox", index);
+    ListControls::fitNameFields(names, kNameWidth);
     return named.found;
 }
 

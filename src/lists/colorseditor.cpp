@@ -108,14 +108,6 @@ QString text(const char *section, const char *key)
     return ListControls::languageText(QLatin1String(section), QLatin1String(key));
 }
 
-// A key's caption: its language text, else the key itself, so that keys the
-// language file does not know still say what they are.
-QString captionOf(const QString &key)
-{
-    const QString caption = ListControls::languageText(QStringLiteral("colors"), key);
-    return caption.isEmpty() ? key : caption;
-}
-
 QWidget *findWidget(QWidget *window, const QString &name)
 {
     if (!window)
@@ -365,7 +357,7 @@ void showBoolean(
         attachHelp(check, check, boxName);
         placeEntry(box, check, index);
     }
-    check->setText(captionOf(entry.key));
+    check->setText(ListControls::entryCaption(entry.key));
     check->setChecked(entry.boolean);
     check->setEnabled(!entry.commented && !entry.replacedBy.exists() && listLive);
     check->setToolTip(replacedNote("ValueReplaced", entry.replacedBy));
@@ -376,13 +368,13 @@ void showBoolean(
     ListShown::remember(check);
 }
 
-void showValue(QWidget *box, const QString &boxName, int index, const ValueListRow &list,
+ValueGroup showValue(QWidget *box, const QString &boxName, int index, const ValueListRow &list,
     const QString &prefix, const NamedColor &entry, const SubstitutionList &names, bool listLive)
 {
     ValueGroup value = findValueGroup(box, boxName, index);
     if (!value.group)
         value = buildValueGroup(box, boxName, index, list);
-    value.group->setTitle(captionOf(entry.key));
+    value.group->setTitle(ListControls::entryCaption(entry.key));
     value.group->setProperty(kKey, entry.key);
     value.group->setProperty(kOccurrence, entry.occurrence);
     value.group->setProperty(kLoadedToken, entry.token);
@@ -396,6 +388,7 @@ void showValue(QWidget *box, const QString &boxName, int index, const ValueListR
         fillCombo(value.combo, value.trio.edit, value.trio.swatch, names);
     markLoaded(value.group, true);
     ListShown::remember(value.trio.edit);
+    return value;
 }
 
 // Hides the entries of `box` from index `count` on, and the control of the
@@ -410,11 +403,12 @@ void hideLeftovers(QWidget *box, int count)
 
 // Builds or refreshes the controls of a list of named values.
 void showValueList(QWidget *box, const ValueListRow &list, const NamedColorList &values,
-    const SubstitutionList &names)
+    const SubstitutionList &substitutions)
 {
     const QString boxName = box->objectName();
     const bool live = !values.replacedBy.exists();
     ListGroups::setListNote(box, replacedNote("ListReplaced", values.replacedBy));
+    QList<QLineEdit *> names;
     for (int i = 0; i < values.entries.size(); ++i) {
         const NamedColor &entry = values.entries.at(i);
         if (entry.isBoolean) {
@@ -424,10 +418,14 @@ void showValueList(QWidget *box, const ValueListRow &list, const NamedColorList 
         } else {
             if (QCheckBox *other = boolBox(box, boxName, i))
                 markLoaded(other, false);
-            showValue(box, boxName, i, list, values.prefix, entry, names, live);
+            const ValueGroup shown
+                = showValue(box, boxName, i, list, values.prefix, entry, substitutions, live);
+            if (shown.substEdit)
+                names << shown.substEdit;
         }
     }
     hideLeftovers(box, int(values.entries.size()));
+    ListControls::fitNameFields(names, kColorEditWidth);
 }
 
 // --- tables ----------------------------------------------------------------

@@ -17,13 +17,17 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QGridLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QToolButton>
+#include <QtMath>
 
 namespace ListControls {
 
@@ -238,6 +242,42 @@ QString languageText(const QString &section, const QString &key)
 {
     const BindingServices &services = bindingServices();
     return services.languageText ? services.languageText(section, key) : QString();
+}
+
+// The width a line edit needs to show `text` whole, without scrolling it:
+// the text, the cursor's room and the edit's own margins, then its frame.
+static int widthShowing(const QLineEdit *field, const QString &text)
+{
+    QStyleOptionFrame frame;
+    frame.initFrom(field);
+    frame.lineWidth = field->hasFrame()
+        ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, field)
+        : 0;
+    frame.state |= QStyle::State_Sunken;
+    constexpr int kTextMargin = 2; // the edit's blank on each side of its text
+    const int cursor = field->style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, field);
+    const QMargins textMargins = field->textMargins();
+    const QMargins margins = field->contentsMargins();
+    const int inner = qCeil(QFontMetricsF(field->font()).horizontalAdvance(text)) + 1 + cursor
+        + 2 * kTextMargin + textMargins.left() + textMargins.right() + margins.left()
+        + margins.right();
+    const QSize size(inner, field->sizeHint().height());
+    return field->style()->sizeFromContents(QStyle::CT_LineEdit, &frame, size, field).width();
+}
+
+void fitNameFields(const QList<QLineEdit *> &fields, int minimumWidth)
+{
+    int width = minimumWidth;
+    for (const QLineEdit *field : fields)
+        width = qMax(width, widthShowing(field, field->text()));
+    for (QLineEdit *field : fields)
+        field->setFixedWidth(width);
+}
+
+QString entryCaption(const QString &key)
+{
+    const QString caption = languageText(QStringLiteral("colors"), key);
+    return caption.isEmpty() ? key : caption;
 }
 
 static QString filledIn(QString text, const QString &key, const QString &file, int line = -1)

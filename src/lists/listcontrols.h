@@ -2,6 +2,7 @@
 
 #include "config/listvalues.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -104,6 +105,11 @@ QLineEdit *createThresholdEdit(QWidget *group, const QString &name, int tag);
 HelpImage *createHelpImage(QWidget *group, const QString &name, std::function<QString()> fileName);
 QString helpImageText(const QString &imageName, const QString &fileName);
 
+// The read-only fields of one list that show the names other entries refer
+// to its entries by ("def.alphaHP.above_average") get one width: enough for
+// the longest of their texts to show whole, and at least `minimumWidth`.
+void fitNameFields(const QList<QLineEdit *> &fields, int minimumWidth);
+
 // A label whose text the language file gives ([section] key), set now.
 QLabel *createCaption(QWidget *group, const QString &section, const QString &key);
 // The same, bound to `control` (its buddy, and the control's bound label, as
@@ -125,6 +131,10 @@ struct SpinBarRow
 QVector<SpinBarPair> addSpinBarRows(QWidget *group, QGridLayout *grid, const QString &section,
     const QVector<SpinBarRow> &rows, int firstRow, int firstTag, int barColumns = 1);
 QString languageText(const QString &section, const QString &key);
+// The caption of a named entry of the colour and transparency lists: the
+// text of its key in [colors], else the key itself, so that a key the
+// language file does not know still says what it is.
+QString entryCaption(const QString &key);
 
 // What a list page says of a list the file does not have: [section] NoList,
 // "#KEY#" the list's key and "#FILE#" the file's name filled in.

@@ -5,6 +5,7 @@
 
 #include "config/configstate.h"
 #include "keyinput.h"
+#include "sections/bindingservices.h"
 #include "sections/decimalspinedit.h"
 #include "testsupport.h"
 
@@ -115,6 +116,21 @@ struct AlphaPage
 };
 
 } // namespace
+
+// A named value is captioned with its key's text in the language file; a key
+// the file does not know shows the key itself, as on the colours page.
+TEST(AlphaEditor, AKeyTheLanguageFileDoesNotKnowIsCaptionedWithTheKey)
+{
+    bindingServices().languageText = [](const QString &section, const QString &key) {
+        return section == QLatin1String("colors") && key == QLatin1String("low")
+            ? QStringLiteral("Low")
+            : QString();
+    };
+    AlphaPage page;
+    bindingServices() = BindingServices();
+    EXPECT_EQ(page.control<QGroupBox>("sGroupBoxScrollBox240")->title(), QStringLiteral("Low"));
+    EXPECT_EQ(page.control<QGroupBox>("sGroupBoxScrollBox241")->title(), QStringLiteral("high"));
+}
 
 TEST(AlphaEditor, BuildsAGroupPerEntryAndOffersTheNamedValues)
 {

@@ -2,12 +2,16 @@
 // configuration: the write runs out of room (the process may write no more
 // than a few bytes to a file, as on a full disk), so the old file must stay
 // whole, the player's change stay on screen and the message name the file.
+// And what such a message says, in the player's language, when the file has
+// become a folder or a changed key has gone from it.
 
 #include "samplewindow.h"
 
 #include "sections/decimalspinedit.h"
 
+#include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -110,5 +114,49 @@ TEST(PageSaveDeathTest, AWriteThatFailsLeavesTheFileKeepsTheChangeAndNamesTheFil
             std::_Exit(problems.isEmpty() ? 0 : 1);
         };
         EXPECT_EXIT(save(), ::testing::ExitedWithCode(0), "");
+    }
+}
+
+// The message of a page Save that could not write everything is the
+// player's language throughout: its lines around the file's name, and the
+// words saying what happened to the file.
+TEST(PageSave, WhatWentWrongIsSaidInThePlayersLanguage)
+{
+    const struct
+    {
+        const char *name;
+        std::function<QByteArray(QByteArray)> outside; // the file's new bytes; none: a folder
+        const char *messageKeys[3];
+    } cases[] = {
+        { "FileBecameAFolder", {}, { "NotSaved", "FileIsFolder", "NotSavedKept" } },
+        { "KeyGone",
+            [](QByteArray bytes) {
+                return bytes.replace("\"mirroredVehicleIcons\"", "\"mirroredVehicles\"");
+            },
+            { "KeysNotFound", "KeysGone", "PageShowsFile" } },
+    };
+    const IniFile russian(QStringLiteral(PLINDOR_LOCALE_DIR "/Ru.lng"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        SampleWindow w(true, false, "Ru");
+        ASSERT_TRUE(w.copied);
+        w.control<QCheckBox>("CheckBox18")->click();
+        const QString path = w.configDir() + QStringLiteral("battle.xc");
+        if (c.outside) {
+            w.write("battle.xc", c.outside(w.bytes("battle.xc")));
+        } else {
+            QFile::remove(path);
+            QDir().mkpath(path);
+        }
+        w.press("BtSave2");
+
+        ASSERT_EQ(w.prompts->messages.size(), 1);
+        const QString message = w.prompts->messages.first();
+        for (const char *key : c.messageKeys) {
+            const QString words = russian.readString(QStringLiteral("Message"), QLatin1String(key));
+            EXPECT_FALSE(words.isEmpty()) << key;
+            EXPECT_TRUE(message.contains(words)) << key << ": " << message.toStdString();
+        }
+        EXPECT_TRUE(message.contains(QDir::toNativeSeparators(path))) << message.toStdString();
     }
 }
