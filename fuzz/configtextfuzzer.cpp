@@ -441,10 +441,8 @@ void checkAlphaTable(Choices &choices, const QStringList &lines)
         if (!choices.coin())
             continue;
         AlphaRowEdit edit { i, table.rows.at(i).text, {}, {} };
-        if (choices.coin()) {
-            edit.threshold = anyNumber(choices);
-            threshold[i] = alphaThresholdToken(*edit.threshold);
-        }
+        if (choices.coin())
+            threshold[i] = edit.threshold = numberText(choices);
         if (choices.coin()) {
             edit.alphaText = choices.coin() ? numberText(choices) : colorText(choices);
             alpha[i] = alphaValueToken(*edit.alphaText);

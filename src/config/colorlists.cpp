@@ -51,18 +51,28 @@ NamedColor namedColorOf(const QString &key, const ValueToken &token,
     return entry;
 }
 
-// The named values of the list whose object opens at `block`.
-NamedColorList namedColorsAt(const TextPlaces &places, qsizetype block, const QString &prefix)
+// The named values of the list whose object opens at `block`. A value whose
+// key the list gives again further on, and every value of a list a later key
+// replaces (`replacedBy`), is shown and never written.
+NamedColorList namedColorsAt(const TextPlaces &places, qsizetype block, const QString &prefix,
+    const LaterMember &replacedBy = {})
 {
     NamedColorList list;
     list.found = true;
     list.prefix = prefix;
+    list.replacedBy = replacedBy;
     const QHash<QString, QString> prefixes = namedListPrefixes(places, kNamedColorLists);
     QHash<QString, int> seen;
-    for (const TextItem &item : places.itemsOf(block)) {
+    const QVector<TextItem> items = places.itemsOf(block);
+    const QVector<LaterMember> replacing = replacingMembers(places, items);
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const TextItem &item = items.at(i);
         if (item.kind == TextItem::Kind::Member) {
-            if (const auto token = memberToken(places, item, true))
+            const bool live = !replacedBy.exists() && !replacing.at(i).exists();
+            if (const auto token = memberToken(places, item, live)) {
                 list.entries.append(namedColorOf(item.key, *token, prefixes, seen));
+                list.entries.last().replacedBy = replacing.at(i);
+            }
             continue;
         }
         if (item.kind != TextItem::Kind::Comment)
@@ -85,10 +95,11 @@ NamedColorList namedColorsAt(const TextPlaces &places, qsizetype block, const QS
 
 NamedColorList cutNamedColors(const TextPlaces &places, const QString &name)
 {
-    const qsizetype block = places.findBlock(name, QLatin1Char('{'));
-    if (block < 0)
+    const ListBlock block = findListBlock(places, name, QLatin1Char('{'));
+    if (!block.found())
         return {};
-    return namedColorsAt(places, block, namedListPrefix(places, block, name));
+    return namedColorsAt(
+        places, block.open, namedListPrefix(places, block.open, name), block.replacedBy);
 }
 
 // A row read from the object `object` of `rowPlaces`; none when it holds no
@@ -115,15 +126,19 @@ std::optional<ColorTableRow> rowOf(const TextPlaces &rowPlaces, const TextItem &
 ColorTable cutColorTable(const TextPlaces &places, const QString &name)
 {
     ColorTable table;
-    const qsizetype block = places.findBlock(name, QLatin1Char('['));
-    table.found = block >= 0;
+    const ListBlock block = findListBlock(places, name, QLatin1Char('['));
+    table.found = block.found();
     if (!table.found)
         return table;
+    table.replacedBy = block.replacedBy;
     const QHash<QString, QString> prefixes = namedListPrefixes(places, kNamedColorLists);
-    for (const TextItem &item : places.itemsOf(block)) {
+    for (const TextItem &item : places.itemsOf(block.open)) {
         if (item.kind == TextItem::Kind::Object) {
-            if (auto row = rowOf(places, item, false, prefixes))
+            if (auto row = rowOf(places, item, false, prefixes)) {
+                if (block.replacedBy.exists())
+                    row->thresholdAt = row->colorAt = -1;
                 table.rows.append(*row);
+            }
             continue;
         }
         if (item.kind != TextItem::Kind::Comment)
@@ -192,17 +207,12 @@ SubstitutionList colorNames(const TextPlaces &places)
         lists.append(namedColorsAt(places, block.open, block.prefix));
     for (const NamedColorList &list : std::as_const(lists)) {
         for (const NamedColor &entry : list.entries) {
-            if (!entry.isBoolean && !entry.commented)
+            // A name stands for the colour of its entry XVM reads.
+            if (!entry.isBoolean && !entry.commented && !entry.replacedBy.exists())
                 names.add(list.prefix + entry.key + QLatin1Char('=') + entry.shown.text);
         }
     }
     return names;
-}
-
-bool isThresholdText(const QString &text)
-{
-    static const QRegularExpression number(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
-    return number.match(text).hasMatch();
 }
 
 NamedColorList readNamedColors(const TextPlaces &places, const QString &name)

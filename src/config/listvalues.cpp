@@ -37,6 +37,12 @@ bool isWholeNumberText(const QString &text)
     return wholeNumber.match(text).hasMatch();
 }
 
+bool isThresholdText(const QString &text)
+{
+    static const QRegularExpression number(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
+    return number.match(text).hasMatch();
+}
+
 ListField<int> readWholeNumber(const std::optional<QString> &token)
 {
     ListField<int> field = fieldOf<int>(token);
@@ -307,6 +313,67 @@ std::optional<ValueToken> memberToken(const TextPlaces &places, const TextItem &
     if (writable && places.lineSpan(item.start, item.length()).singleLine)
         token.at = item.start;
     return token;
+}
+
+// The last member of `key` in the object at `object`, which XVM reads.
+static std::optional<TextItem> lastMember(
+    const TextPlaces &places, qsizetype object, const QString &key)
+{
+    std::optional<TextItem> last;
+    for (const TextItem &item : places.itemsOf(object)) {
+        if (item.kind == TextItem::Kind::Member && item.key == key)
+            last = item;
+    }
+    return last;
+}
+
+ListBlock listBlockAt(const TextPlaces &places, qsizetype open)
+{
+    ListBlock block;
+    block.open = open;
+    // The list, then each object around it, as the member of its own key:
+    // one that its object gives again further on is not the one XVM reads.
+    for (qsizetype inner = open, parent = open < 0 ? -1 : places.parentBlock(open); parent >= 0;
+         inner = parent, parent = places.parentBlock(parent)) {
+        const QString key = places.keyOf(inner);
+        if (places.text().at(parent) != QLatin1Char('{') || key.isEmpty())
+            continue;
+        const std::optional<TextItem> live = lastMember(places, parent, key);
+        if (!live || live->start == inner)
+            continue;
+        // The list itself given again as such a list: the later one is read.
+        if (inner == block.open && live->nested
+            && places.text().at(live->start) == places.text().at(open)) {
+            block.open = live->start;
+            continue;
+        }
+        block.replacedBy = { key, places.lineSpan(live->keyStart, 0).line };
+        return block;
+    }
+    return block;
+}
+
+ListBlock findListBlock(const TextPlaces &places, const QString &key, QChar open)
+{
+    const qsizetype at = places.findBlock(key, open);
+    return at < 0 ? ListBlock() : listBlockAt(places, at);
+}
+
+QVector<LaterMember> replacingMembers(const TextPlaces &places, const QVector<TextItem> &items)
+{
+    QVector<LaterMember> replacing(items.size());
+    QHash<QString, int> later; // the line of each key's last member
+    for (qsizetype i = items.size() - 1; i >= 0; --i) {
+        const TextItem &item = items.at(i);
+        if (item.kind != TextItem::Kind::Member)
+            continue;
+        const auto found = later.constFind(item.key);
+        if (found != later.cend())
+            replacing[i] = { item.key, *found };
+        else
+            later.insert(item.key, places.lineSpan(item.keyStart, 0).line);
+    }
+    return replacing;
 }
 
 QString namedListPrefix(const TextPlaces &places, qsizetype open, const QString &name)

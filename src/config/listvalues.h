@@ -77,6 +77,9 @@ QString quotedName(const QString &token);
 QString fileReference(const QString &name);
 // True for an optional "-" and digits.
 bool isWholeNumberText(const QString &text);
+// True for a threshold of a table row as the file may hold it and a save
+// writes it bare, as typed: digits with an optional "-" and decimal part.
+bool isThresholdText(const QString &text);
 
 // Where one entry lies in the section's lines.
 struct EntryPlace
@@ -144,6 +147,41 @@ bool fitsAsToken(const TextPlaces &places, qsizetype start, qsizetype length, co
 // there as one value token is left out.
 QStringList replaceTokens(
     const QStringList &lines, const TextPlaces &places, QVector<TokenReplacement> replacements);
+
+// The member of an object that replaces an earlier member of its key: an
+// object that gives a key more than once is read by XVM with the last.
+struct LaterMember
+{
+    QString key;
+    int line = -1; // the later member's line (0-based); -1: nothing replaces it
+
+    bool exists() const { return line >= 0; }
+};
+
+// Where a list stands in the text, as XVM reads it.
+struct ListBlock
+{
+    qsizetype open = -1; // the list's "{" or "["; -1: the text holds no such list
+    // A list XVM does not read, because the object that holds it, or an
+    // object around that, gives the key again further on: that later key.
+    // Such a list is shown, and never written.
+    LaterMember replacedBy;
+
+    bool found() const { return open >= 0; }
+};
+
+// The list `key` whose block opens with `open` ("{" or "["): the first
+// member of that key whose value opens such a block (TextPlaces::findBlock()),
+// or, when the object that holds it gives the key again, the last of them,
+// which XVM reads: that one when its value opens such a block too, else the
+// first, replaced.
+ListBlock findListBlock(const TextPlaces &places, const QString &key, QChar open);
+// The same for a block already found at `open` (-1: none).
+ListBlock listBlockAt(const TextPlaces &places, qsizetype open);
+// For each of `items` (the items of one object), the later member of its
+// key that replaces it, the last of them; none for an item no later member
+// replaces (comments and objects included).
+QVector<LaterMember> replacingMembers(const TextPlaces &places, const QVector<TextItem> &items);
 
 // The names references give the values of a named list (a "def" list of
 // colours, "alphaRating", ...) are its key and a dot, behind "def." when the

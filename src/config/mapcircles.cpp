@@ -31,6 +31,7 @@ struct PlacedCircle
 struct CutCircles
 {
     bool found = false;
+    LaterMember replacedBy;
     QVector<PlacedCircle> circles;
 };
 
@@ -59,12 +60,13 @@ static ListField<QString> readDistance(const std::optional<QString> &token)
 static CutCircles cutCircles(const TextPlaces &places)
 {
     CutCircles cut;
-    const qsizetype open = viewList(places);
-    cut.found = open >= 0;
+    const ListBlock block = listBlockAt(places, viewList(places));
+    cut.found = block.found();
     if (!cut.found)
         return cut;
+    cut.replacedBy = block.replacedBy;
     const QString &text = places.text();
-    for (const TextItem &object : places.itemsOf(open)) {
+    for (const TextItem &object : places.itemsOf(block.open)) {
         if (object.kind != TextItem::Kind::Object)
             continue;
         // Between its braces, as the circle's text.
@@ -84,6 +86,12 @@ static CutCircles cutCircles(const TextPlaces &places)
         circle.thickness = memberField<double>(places, members, "thickness", readDecimal);
         circle.alpha = memberField<int>(places, members, "alpha", readWholeNumber);
         circle.color = memberField<TColor>(places, members, "color", readHexColor);
+        if (block.replacedBy.exists()) {
+            // Nothing of a list XVM does not read is written.
+            for (qsizetype *at : { &circle.enabled.at, &circle.distance.at, &circle.scale.at,
+                     &circle.thickness.at, &circle.alpha.at, &circle.color.at })
+                *at = -1;
+        }
         cut.circles.append(placed);
     }
     return cut;
@@ -94,6 +102,7 @@ MapCircleList readMapCircles(const QStringList &lines)
     const CutCircles cut = cutCircles(TextPlaces(joinListText(lines)));
     MapCircleList list;
     list.found = cut.found;
+    list.replacedBy = cut.replacedBy;
     list.circles.reserve(cut.circles.size());
     for (const PlacedCircle &placed : cut.circles)
         list.circles.append(placed.circle);

@@ -23,10 +23,13 @@
 // circle is an object standing in it, from its "{" to its own "}", so that
 // a macro with braces in a string ("{{cellsize=100?true|false}}") or a
 // reference with blanks ends no circle. Circles written in comments are no
-// circles. A value is the token after its key among the circle's own keys;
-// a save writes into that token alone, wherever it stands, so a value a save
-// cannot write is one whose token is missing, is an object or a list, or
-// does not lie on one line (ListField::at is -1).
+// circles. A value is the token after its key among the circle's own keys
+// (of a key given twice, the later one, which XVM reads); a save writes into
+// that token alone, wherever it stands, so a value a save cannot write is
+// one whose token is missing, is an object or a list, or does not lie on one
+// line (ListField::at is -1). A list whose key its object gives again
+// further on is replaced by the later one (findListBlock()): its circles are
+// shown, and never written.
 struct MapCircle
 {
     EntryPlace place;
@@ -47,6 +50,7 @@ struct MapCircle
 struct MapCircleList
 {
     bool found = false; // the "view" list is there
+    LaterMember replacedBy; // the later key XVM reads in place of the list (ListBlock)
     QVector<MapCircle> circles;
 };
 

@@ -89,11 +89,12 @@ MapLineField<bool> readGlobalEnabled(const TextPlaces &places)
 MapLineList readList(const TextPlaces &places, const QString &name)
 {
     MapLineList list;
-    const qsizetype block = places.findBlock(name, QLatin1Char('['));
-    if (block < 0)
+    const ListBlock block = findListBlock(places, name, QLatin1Char('['));
+    if (!block.found())
         return list;
     list.found = true;
-    for (const TextItem &item : places.itemsOf(block)) {
+    list.replacedBy = block.replacedBy;
+    for (const TextItem &item : places.itemsOf(block.open)) {
         if (item.kind != TextItem::Kind::Object)
             continue;
         const ObjectText body = objectText(places, item);
@@ -108,6 +109,12 @@ MapLineList readList(const TextPlaces &places, const QString &name)
         row.to = memberField<int>(places, body.members, "to", readWholeNumber);
         row.thickness = memberField<double>(places, body.members, "thickness", readDecimal);
         row.alpha = memberField<int>(places, body.members, "alpha", readWholeNumber);
+        if (block.replacedBy.exists()) {
+            // Nothing of a list XVM does not read is written.
+            for (qsizetype *at :
+                { &row.path.at, &row.from.at, &row.to.at, &row.thickness.at, &row.alpha.at })
+                *at = -1;
+        }
         list.rows.append(row);
     }
     return list;

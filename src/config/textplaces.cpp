@@ -425,9 +425,9 @@ QVector<TextItem> TextPlaces::itemsIn(qsizetype from, qsizetype to) const
 
 const TextItem *TextPlaces::member(const QVector<TextItem> &items, QLatin1String key)
 {
-    for (const TextItem &item : items) {
-        if (item.kind == TextItem::Kind::Member && item.key == key)
-            return &item;
+    for (auto item = items.crbegin(); item != items.crend(); ++item) {
+        if (item->kind == TextItem::Kind::Member && item->key == key)
+            return &*item;
     }
     return nullptr;
 }

@@ -111,7 +111,8 @@ public:
     QVector<TextItem> itemsOf(qsizetype open) const;
     // The items of text[from, to) read as the inside of a block.
     QVector<TextItem> itemsIn(qsizetype from, qsizetype to) const;
-    // The member `key` among `items`, or nullptr.
+    // The member `key` among `items`, or nullptr. Of a key an object gives
+    // more than once, the last: the later one is the one XVM reads.
     static const TextItem *member(const QVector<TextItem> &items, QLatin1String key);
 
     // One past the value token that starts at `start`: a string with its

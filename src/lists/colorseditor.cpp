@@ -20,7 +20,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QToolButton>
@@ -94,12 +93,10 @@ const char kLoaded[] = "plindorColorLoaded";
 // Colour edits of one width, wide enough for the longest usual name
 // ("def.colorRating.very_good"), so that the groups line up.
 constexpr int kColorEditWidth = 190;
-// What the player may type: "#RRGGBB" into a named value's colour, a
-// threshold of seven characters. A name picked in a combo, or a longer
-// value of the file, is shown whole (a length limit of the edit would cut
-// what a later load puts in).
+// What the player may type: "#RRGGBB" into a named value's colour. A name
+// picked in a combo, or a longer value of the file, is shown whole (a length
+// limit of the edit would cut what a later load puts in).
 constexpr int kTypedColorLength = 7;
-constexpr int kTypedThresholdLength = 7;
 
 // Set while the page loads or saves: a second request then does nothing.
 bool g_busy = false;
@@ -341,7 +338,15 @@ void markLoaded(QWidget *entry, bool loaded)
     ListGroups::showEntry(entry, loaded);
 }
 
-void showBoolean(QWidget *box, const QString &boxName, int index, const NamedColor &entry)
+// Why an entry or a list is shown greyed out: a later member of its key is
+// the one XVM reads. Empty for a live one.
+QString replacedNote(const char *textKey, const LaterMember &later)
+{
+    return ListControls::replacedText(QStringLiteral("alpha"), textKey, later, g_fileName);
+}
+
+void showBoolean(
+    QWidget *box, const QString &boxName, int index, const NamedColor &entry, bool listLive)
 {
     QCheckBox *check = boolBox(box, boxName, index);
     if (!check) {
@@ -354,7 +359,8 @@ void showBoolean(QWidget *box, const QString &boxName, int index, const NamedCol
     }
     check->setText(ListControls::entryCaption(entry.key));
     check->setChecked(entry.boolean);
-    check->setEnabled(!entry.commented);
+    check->setEnabled(!entry.commented && !entry.replacedBy.exists() && listLive);
+    check->setToolTip(replacedNote("ValueReplaced", entry.replacedBy));
     check->setProperty(kKey, entry.key);
     check->setProperty(kOccurrence, entry.occurrence);
     check->setProperty(kLoadedToken, entry.token);
@@ -363,7 +369,7 @@ void showBoolean(QWidget *box, const QString &boxName, int index, const NamedCol
 }
 
 ValueGroup showValue(QWidget *box, const QString &boxName, int index, const ValueListRow &list,
-    const QString &prefix, const NamedColor &entry, const SubstitutionList &names)
+    const QString &prefix, const NamedColor &entry, const SubstitutionList &names, bool listLive)
 {
     ValueGroup value = findValueGroup(box, boxName, index);
     if (!value.group)
@@ -372,7 +378,8 @@ ValueGroup showValue(QWidget *box, const QString &boxName, int index, const Valu
     value.group->setProperty(kKey, entry.key);
     value.group->setProperty(kOccurrence, entry.occurrence);
     value.group->setProperty(kLoadedToken, entry.token);
-    value.group->setEnabled(!entry.commented);
+    value.group->setEnabled(!entry.commented && !entry.replacedBy.exists() && listLive);
+    value.group->setToolTip(replacedNote("ValueReplaced", entry.replacedBy));
     ListControls::showColorText(value.trio, entry.shown.text);
     value.trio.edit->setFixedWidth(qMax(kColorEditWidth, value.trio.edit->width()));
     if (value.substEdit)
@@ -399,18 +406,20 @@ void showValueList(QWidget *box, const ValueListRow &list, const NamedColorList 
     const SubstitutionList &substitutions)
 {
     const QString boxName = box->objectName();
+    const bool live = !values.replacedBy.exists();
+    ListGroups::setListNote(box, replacedNote("ListReplaced", values.replacedBy));
     QList<QLineEdit *> names;
     for (int i = 0; i < values.entries.size(); ++i) {
         const NamedColor &entry = values.entries.at(i);
         if (entry.isBoolean) {
             if (const ValueGroup other = findValueGroup(box, boxName, i); other.group)
                 markLoaded(other.group, false);
-            showBoolean(box, boxName, i, entry);
+            showBoolean(box, boxName, i, entry, live);
         } else {
             if (QCheckBox *other = boolBox(box, boxName, i))
                 markLoaded(other, false);
             const ValueGroup shown
-                = showValue(box, boxName, i, list, values.prefix, entry, substitutions);
+                = showValue(box, boxName, i, list, values.prefix, entry, substitutions, live);
             if (shown.substEdit)
                 names << shown.substEdit;
         }
@@ -454,15 +463,8 @@ TableGroup buildTableGroup(QWidget *box, const QString &boxName, int index)
     QGridLayout *layout = ListGroups::createGrid(built.group);
     layout->setContentsMargins(12, 6, 12, 12);
 
-    built.threshold = new QLineEdit(built.group);
-    built.threshold->setObjectName(entryName("Color_Edit", boxName, index));
-    TypingLimit::attach(built.threshold, kTypedThresholdLength);
-    built.threshold->setFixedWidth(60);
-    built.threshold->setAlignment(Qt::AlignCenter);
-    // A number and nothing else: no quote or line break can reach the file.
-    built.threshold->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("-?[0-9]*(\\.[0-9]*)?")), built.threshold));
-    ControlProps::setTag(built.threshold, index);
+    built.threshold = ListControls::createThresholdEdit(
+        built.group, entryName("Color_Edit", boxName, index), index);
 
     built.trio = ListControls::createColorTrio(built.group,
         entryName("Color_Value", boxName, index), entryName("Color_ValuePreview", boxName, index),
@@ -488,10 +490,14 @@ TableGroup buildTableGroup(QWidget *box, const QString &boxName, int index)
     return built;
 }
 
-// Builds or refreshes the controls of a threshold table.
-void showTable(QWidget *box, const ColorTable &rows, const SubstitutionList &names)
+// Builds or refreshes the controls of the threshold table `name`.
+void showTable(
+    QWidget *box, const QString &name, const ColorTable &rows, const SubstitutionList &names)
 {
     const QString boxName = box->objectName();
+    ListGroups::setListNote(box,
+        rows.found ? replacedNote("ListReplaced", rows.replacedBy)
+                   : ListControls::missingListText(QStringLiteral("alpha"), name, g_fileName));
     for (int i = 0; i < rows.rows.size(); ++i) {
         const ColorTableRow &row = rows.rows.at(i);
         TableGroup group = findTableGroup(box, boxName, i);
@@ -502,7 +508,7 @@ void showTable(QWidget *box, const ColorTable &rows, const SubstitutionList &nam
         group.trio.edit->setFixedWidth(qMax(kColorEditWidth, group.trio.edit->width()));
         fillCombo(group.combo, group.trio.edit, group.trio.swatch, names);
         group.group->setProperty(kLoadedText, row.text);
-        group.group->setEnabled(!row.commented);
+        group.group->setEnabled(!row.commented && !rows.replacedBy.exists());
         markLoaded(group.group, true);
         ListShown::remember(group.threshold);
         ListShown::remember(group.trio.edit);
@@ -572,7 +578,8 @@ public:
         if (m_valueList)
             showValueList(m_box, *m_valueList, m_values, m_names);
         else
-            showTable(m_box, readColorTable(m_lines, QLatin1String(m_table->name)), m_names);
+            showTable(m_box, QLatin1String(m_table->name),
+                readColorTable(m_lines, QLatin1String(m_table->name)), m_names);
         // From now on each load refreshes the controls themselves.
         m_values = NamedColorList();
         m_lines.clear();
@@ -729,7 +736,8 @@ void LoadSectionColors(QWidget *window, ConfigState &state)
             continue;
         ListSource *source = ListSource::of(box);
         if (source->built()) {
-            showTable(box, readColorTable(places, QLatin1String(table.name)), state.ColorSubstList);
+            showTable(box, QLatin1String(table.name),
+                readColorTable(places, QLatin1String(table.name)), state.ColorSubstList);
         } else {
             source->keep(table, section.Lines, state.ColorSubstList);
             toBuild.append(source);

@@ -9,6 +9,7 @@
 #include "sections/helpimage.h"
 #include "sections/textguard.h"
 #include "sections/trackbar.h"
+#include "sections/typinglimit.h"
 
 #include "config/textprimitives.h"
 
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QToolButton>
@@ -30,6 +32,8 @@
 namespace ListControls {
 
 static constexpr int kColorEditWidth = 80;
+// What the player may type into a threshold edit.
+static constexpr int kTypedThresholdLength = 7;
 
 static int decimalsOf(double step)
 {
@@ -94,6 +98,39 @@ void showPair(const SpinBarPair &pair, const std::optional<double> &value, const
         setPairValue(pair, *value);
     else
         pair.spin->showText(token);
+}
+
+namespace {
+
+// A number as a threshold is written, a "," taken as the decimal point.
+class ThresholdValidator final : public QRegularExpressionValidator
+{
+public:
+    explicit ThresholdValidator(QObject *parent)
+        : QRegularExpressionValidator(
+            QRegularExpression(QStringLiteral("-?[0-9]*(\\.[0-9]*)?")), parent)
+    { }
+
+    State validate(QString &input, int &pos) const override
+    {
+        input.replace(QLatin1Char(','), QLatin1Char('.'));
+        return QRegularExpressionValidator::validate(input, pos);
+    }
+};
+
+} // namespace
+
+QLineEdit *createThresholdEdit(QWidget *group, const QString &name, int tag)
+{
+    auto *edit = new QLineEdit(group);
+    edit->setObjectName(name);
+    TypingLimit::attach(edit, kTypedThresholdLength);
+    edit->setFixedWidth(60);
+    edit->setAlignment(Qt::AlignCenter);
+    // A number and nothing else: no quote or line break can reach the file.
+    edit->setValidator(new ThresholdValidator(edit));
+    ControlProps::setTag(edit, tag);
+    return edit;
 }
 
 ColorTrio createColorTrio(QWidget *group, const QString &editName, const QString &swatchName,
@@ -241,6 +278,27 @@ QString entryCaption(const QString &key)
 {
     const QString caption = languageText(QStringLiteral("colors"), key);
     return caption.isEmpty() ? key : caption;
+}
+
+static QString filledIn(QString text, const QString &key, const QString &file, int line = -1)
+{
+    text.replace(QLatin1String("#KEY#"), key, Qt::CaseInsensitive);
+    text.replace(QLatin1String("#FILE#"), file, Qt::CaseInsensitive);
+    text.replace(QLatin1String("#LINE#"), QString::number(line + 1), Qt::CaseInsensitive);
+    return text;
+}
+
+QString missingListText(const QString &section, const QString &list, const QString &file)
+{
+    return filledIn(languageText(section, QStringLiteral("NoList")), list, file);
+}
+
+QString replacedText(
+    const QString &section, const char *textKey, const LaterMember &later, const QString &file)
+{
+    if (!later.exists())
+        return {};
+    return filledIn(languageText(section, QLatin1String(textKey)), later.key, file, later.line);
 }
 
 QLabel *createCaption(QWidget *group, const QString &section, const QString &key)

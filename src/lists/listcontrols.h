@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/listvalues.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -88,6 +90,13 @@ void showColorText(const ColorTrio &trio, const QString &text);
 // colour either way.
 void setTrioEnabled(const ColorTrio &trio, bool enabled);
 
+// A table row's threshold edit, as the colour and transparency scales show
+// it: the threshold as the file writes it, decimals and all (set by the
+// caller), centred, carrying `tag`. The player types a number (digits, an
+// optional "-" and decimal part, seven characters at most); a "," typed or
+// pasted is taken as the decimal point, the file's ".".
+QLineEdit *createThresholdEdit(QWidget *group, const QString &name, int tag);
+
 // A 16 x 16 help image; pointing at it shows, in the help balloon, the hint
 // file's [Hint] text of the image's name (or, when the file has none, of the
 // name without its index) followed by [Hint] AvailableValues,
@@ -126,6 +135,16 @@ QString languageText(const QString &section, const QString &key);
 // text of its key in [colors], else the key itself, so that a key the
 // language file does not know still says what it is.
 QString entryCaption(const QString &key);
+
+// What a list page says of a list the file does not have: [section] NoList,
+// "#KEY#" the list's key and "#FILE#" the file's name filled in.
+QString missingListText(const QString &section, const QString &list, const QString &file);
+// What it says of a list ([section] ListReplaced) or a value ([section]
+// ValueReplaced, as `textKey` gives) that a later member of its object
+// replaces (the one XVM reads): "#KEY#", "#LINE#" (shown from 1) and
+// "#FILE#" filled in; empty when nothing replaces it.
+QString replacedText(
+    const QString &section, const char *textKey, const LaterMember &later, const QString &file);
 
 } // namespace ListControls
 

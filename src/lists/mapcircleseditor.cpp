@@ -226,6 +226,12 @@ void LoadMapCircles(QWidget *scrollBox, const ConfigSection &section)
     scrollBox->setProperty(kLoadedCount, 0);
     const MapCircleList list
         = section.KeyLines.value(0, -1) >= 0 ? readMapCircles(section.Lines) : MapCircleList();
+    // A file without the list, or with one XVM does not read, says so.
+    const QString view = QStringLiteral("view");
+    ListGroups::setListNote(scrollBox,
+        list.found
+            ? ListControls::replacedText(kTexts, "ListReplaced", list.replacedBy, section.FileName)
+            : ListControls::missingListText(kTexts, view, section.FileName));
     for (int n = 0; n < list.circles.size(); ++n) {
         QGroupBox *group = ListGroups::findGroup(scrollBox, kGroupWord + QString::number(n));
         if (!group)
@@ -233,6 +239,8 @@ void LoadMapCircles(QWidget *scrollBox, const ConfigSection &section)
         const CircleControls controls = controlsOf(group);
         if (controls.complete())
             showCircle(controls, list.circles.at(n));
+        // Nothing of a list XVM does not read can be changed.
+        group->setEnabled(!list.replacedBy.exists());
         ListGroups::showEntry(group, true);
     }
     // Groups of a longer list, or of another file, show nothing a save writes.

@@ -408,6 +408,9 @@ void loadList(QWidget *window, QWidget *box, QWidget *definitionsBox, MapLineLis
     // Rows of a longer list, or of another file, show nothing a save writes.
     const int count = list.found ? int(list.rows.size()) : 0;
     ListGroups::hideGroupsFrom(box, kGroupWord, count);
+    ListGroups::setListNote(box,
+        ListControls::replacedText(kTexts, "ListReplaced", list.replacedBy,
+            definitionsBox ? definitionsBox->property(kFileName).toString() : QString()));
     if (!list.found)
         return;
     const QString caption = text(QLatin1String("lines_") + mapLineListName(key));
@@ -418,6 +421,8 @@ void loadList(QWidget *window, QWidget *box, QWidget *definitionsBox, MapLineLis
         const RowControls controls = rowControls(group);
         if (controls.complete())
             showRow(controls, list.rows.at(n), caption, n, names);
+        // Nothing of a list XVM does not read can be changed.
+        group->setEnabled(!list.replacedBy.exists());
         ListGroups::showEntry(group, true);
     }
     box->setProperty(kLoadedCount, count);

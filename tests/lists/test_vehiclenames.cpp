@@ -360,7 +360,8 @@ TEST(VehicleNamesSave, AVehicleGoneFromTheFileIsNamedAndTheOtherLinesStayAsTheyA
         ASSERT_TRUE(file.setFileTime(past, QFileDevice::FileModificationTime));
     }
     QString error;
-    EXPECT_FALSE(f.save(&error));
+    // The save itself succeeds: the page then shows the file.
+    EXPECT_TRUE(f.save(&error));
     EXPECT_TRUE(error.contains(QStringLiteral("uk-FV4005"))) << error.toStdString();
     EXPECT_EQ(f.bytes(), changed);
     EXPECT_EQ(
@@ -378,7 +379,8 @@ TEST(VehicleNamesSave, AValueMovedOffItsLineIsNamed)
         R"("ussr-T-34":    { "name": null,)", "\"ussr-T-34\":    {\r\n  \"name\": null,");
     ASSERT_TRUE(TestSupport::writeBytes(f.path(), changed));
     QString error;
-    EXPECT_FALSE(f.save(&error));
+    // The save itself succeeds: the page then shows the file.
+    EXPECT_TRUE(f.save(&error));
     EXPECT_TRUE(error.contains(QStringLiteral("ussr-T-34"))) << error.toStdString();
     EXPECT_EQ(f.bytes(), changed);
 }

@@ -289,6 +289,7 @@ const char *const kFixedTexts[][2] = {
     {"Circles", "Circle"}, {"Circles", "Enable"}, {"Circles", "Distance"},
     {"Circles", "DistanceValues"}, {"Circles", "Select"}, {"Circles", "Thick"},
     {"Circles", "Scale"}, {"Circles", "Alpha"}, {"Circles", "Color"}, {"Circles", "ColorHint"},
+    {"Circles", "NoList"}, {"Circles", "ListReplaced"},
     {"Lines", "GlobalOn"}, {"Lines", "On"}, {"Lines", "InMeters"}, {"Lines", "InMetersOn"},
     {"Lines", "InMetersOff"}, {"Lines", "Color"}, {"Lines", "ColorHint"},
     {"Lines", "ValueForSubst"}, {"Lines", "Select"}, {"Lines", "lines_path"},
@@ -296,9 +297,11 @@ const char *const kFixedTexts[][2] = {
     {"Lines", "lines_thick"}, {"Lines", "lines_alpha"}, {"Lines", "vehicle"},
     {"Lines", "camera"}, {"Lines", "dot"}, {"Lines", "traverseAngle"},
     {"Lines", "lines_vehicle"}, {"Lines", "lines_camera"}, {"Lines", "lines_traverseAngle"},
+    {"Lines", "ListReplaced"},
     {"colors", "Color"}, {"colors", "SelectColor"},
     {"alpha", "Select"}, {"alpha", "Value"}, {"alpha", "Transparent"}, {"alpha", "Subst"},
-    {"alpha", "ValueForSubst"},
+    {"alpha", "ValueForSubst"}, {"alpha", "NoList"}, {"alpha", "ListReplaced"},
+    {"alpha", "ValueReplaced"},
 };
 // clang-format on
 
