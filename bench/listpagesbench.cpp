@@ -163,6 +163,13 @@ void toggleSpin(QWidget *window, const char *name, double a, double b)
         spin->setValue(spin->value() == a ? b : a);
 }
 
+void toggleText(QWidget *window, const char *name)
+{
+    if (auto *edit = named<QLineEdit>(window, name))
+        edit->setText(
+            edit->text() == QLatin1String("1") ? QStringLiteral("2") : QStringLiteral("1"));
+}
+
 struct ListPage
 {
     const char *name;
@@ -186,13 +193,9 @@ const ListPage kListPages[] = {
         } },
     // "system" on TabSheet10_2, "hp" on TabSheet10_3.
     { "Colours", "colors.xc", colorsFile, { "TabSheet11", "TabSheet10_2", "TabSheet10_3" }, 19,
-        [](QWidget *w) {
-            if (auto *edit = named<QLineEdit>(w, "Color_EditScrollBox80"))
-                edit->setText(
-                    edit->text() == QLatin1String("1") ? QStringLiteral("2") : QStringLiteral("1"));
-        } },
+        [](QWidget *w) { toggleText(w, "Color_EditScrollBox80"); } },
     { "Transparency", "alpha.xc", alphaFile, { "TabSheet12" }, 20,
-        [](QWidget *w) { toggleSpin(w, "Alpha_EditScrollBox260", 1, 2); } },
+        [](QWidget *w) { toggleText(w, "Alpha_EditScrollBox260"); } },
 };
 
 // A scratch copy of the sample folder and the language files, with one

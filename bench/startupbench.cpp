@@ -34,7 +34,7 @@ public:
         QTextStream(stderr) << text << "\n";
     }
     bool question(QWidget *, const QString &, const QString &, Icon) override { return false; }
-    void openExternal(const QUrl &) override { }
+    bool openExternal(const QUrl &) override { return false; }
     bool startDetached(const QString &) override { return false; }
 };
 

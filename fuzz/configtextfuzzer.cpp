@@ -79,6 +79,10 @@ QStringList checkDecoding(const QByteArray &bytes, TextEncoding *decodedAs = nul
         || encoding == TextEncoding::Utf8Bom;
     if (byteWise && !lines.isEmpty())
         check(encoded == withCrLf(bytes), "an unchanged file keeps its bytes");
+    LineEnds ends;
+    SectionFile::decode(bytes, &again, &ends);
+    check(SectionFile::encode(lines, encoding, ends) == bytes,
+        "an unchanged file written with its line ends keeps every byte");
     return lines;
 }
 
@@ -270,6 +274,14 @@ QString colorText(Choices &choices)
     }
 }
 
+// A colour edit's text, now and then a name the page offers.
+QString colorText(Choices &choices, const QStringList &names)
+{
+    if (!names.isEmpty() && choices.coin())
+        return names.at(choices.inRange<qsizetype>(0, names.size() - 1));
+    return colorText(choices);
+}
+
 QString numberText(Choices &choices)
 {
     if (choices.coin())
@@ -330,6 +342,7 @@ void checkNamedColors(Choices &choices, const QStringList &lines)
 {
     const QString name = QLatin1String(pick(choices, { "def", "colorRating", "system", "damage" }));
     const NamedColorList list = readNamedColors(lines, name);
+    const QStringList names = colorNames(TextPlaces(joinListText(lines))).names();
     QVector<NamedColorEdit> edits;
     QVector<std::optional<QString>> wanted(list.entries.size());
     for (int i = 0; i < list.entries.size(); ++i) {
@@ -341,8 +354,8 @@ void checkNamedColors(Choices &choices, const QStringList &lines)
             edit.boolean = choices.coin();
             wanted[i] = fileBoolean(*edit.boolean);
         } else {
-            edit.colorText = colorText(choices);
-            wanted[i] = colorTokenOf(*edit.colorText).value_or(QString());
+            edit.colorText = colorText(choices, names);
+            wanted[i] = fileColorText(*edit.colorText, names);
         }
         edits << edit;
     }
@@ -366,6 +379,7 @@ void checkColorTable(Choices &choices, const QStringList &lines)
 {
     const QString name = QLatin1String(pick(choices, { "hp", "x", "wn8" }));
     const ColorTable table = readColorTable(lines, name);
+    const QStringList names = colorNames(TextPlaces(joinListText(lines))).names();
     QVector<ColorTableEdit> edits;
     QVector<std::optional<QString>> threshold(table.rows.size());
     QVector<std::optional<QString>> color(table.rows.size());
@@ -376,8 +390,8 @@ void checkColorTable(Choices &choices, const QStringList &lines)
         if (choices.coin())
             threshold[i] = edit.threshold = numberText(choices);
         if (choices.coin()) {
-            edit.colorText = colorText(choices);
-            color[i] = colorTokenOf(*edit.colorText).value_or(QString());
+            edit.colorText = colorText(choices, names);
+            color[i] = fileColorText(*edit.colorText, names);
         }
         edits << edit;
     }
@@ -409,7 +423,7 @@ void checkAlphaNamed(Choices &choices, const QStringList &lines)
         if (!choices.coin())
             continue;
         const int value = choices.inRange(-5, 200);
-        edits << AlphaNamedEdit { i, list.values.at(i).key, value };
+        edits << AlphaNamedEdit { i, list.values.at(i).key, value, list.values.at(i).token };
         named[i] = alphaNamedToken(value);
     }
     QStringList skipped;
@@ -430,6 +444,7 @@ void checkAlphaTable(Choices &choices, const QStringList &lines)
 {
     const QString tableName = QLatin1String(pick(choices, { "hp", "x", "tdv" }));
     const AlphaTable table = readAlphaTable(lines, tableName);
+    const QStringList names = alphaNames(TextPlaces(joinListText(lines)));
     QVector<AlphaRowEdit> edits;
     QVector<std::optional<QString>> threshold(table.rows.size());
     QVector<std::optional<QString>> alpha(table.rows.size());
@@ -437,13 +452,11 @@ void checkAlphaTable(Choices &choices, const QStringList &lines)
         if (!choices.coin())
             continue;
         AlphaRowEdit edit { i, table.rows.at(i).text, {}, {} };
+        if (choices.coin())
+            threshold[i] = edit.threshold = numberText(choices);
         if (choices.coin()) {
-            edit.threshold = anyNumber(choices);
-            threshold[i] = alphaThresholdToken(*edit.threshold);
-        }
-        if (choices.coin()) {
-            edit.alphaText = choices.coin() ? numberText(choices) : colorText(choices);
-            alpha[i] = alphaValueToken(*edit.alphaText);
+            edit.alphaText = choices.coin() ? numberText(choices) : colorText(choices, names);
+            alpha[i] = alphaValueToken(*edit.alphaText, names);
         }
         edits << edit;
     }
@@ -499,7 +512,7 @@ void checkCircles(Choices &choices, const QStringList &lines)
         }
         if (choices.coin()) {
             edit.color = colorText(choices);
-            tokens[5] = fileColorText(*edit.color);
+            tokens[5] = fileColorText(*edit.color, {});
         }
         edits << edit;
         wanted << tokens;
@@ -545,7 +558,7 @@ void checkLines(Choices &choices, const QStringList &lines)
         if (choices.coin())
             tokens[1] = fileBoolean(*(edit.inMeters = choices.coin()));
         if (choices.coin())
-            tokens[2] = fileColorText(*(edit.color = colorText(choices)));
+            tokens[2] = fileColorText(*(edit.color = colorText(choices)), {});
         edits.definitions << edit;
         definitionTokens << tokens;
     }

@@ -16,8 +16,7 @@ void typeKey(QWidget *target, int key, const QString &text = QString(),
 // Each character of `text` as its own key.
 void typeText(QWidget *target, const QString &text);
 // Everything in the edit selected (End, then Shift+Home) and deleted, then
-// `text` typed, as a player clears a field and types anew. No key filter
-// refuses the keys that select (Ctrl+A is a character some edits refuse).
+// `text` typed, as a player clears a field and types anew.
 void retypeText(QWidget *target, const QString &text);
 // Everything in the edit selected as above and typed over with `text`: the
 // first key replaces the selection, so the edit is never empty between.

@@ -1,6 +1,7 @@
-// Opens the main window the way the program does (config.ini and Locale/ beside
-// the executable), lets the load sequence run, then shows every page and inner
-// page in turn and saves a picture of the window for each.
+// Opens the main window the way the program does (config.ini and Locale/ in
+// the program's folder: the executable's, or PROGRAMDIR when given), lets the
+// load sequence run, then shows every page and inner page in turn and saves a
+// picture of the window for each.
 
 #include "shell/plindorapplication.h"
 #include "shell/tplindor_form1.h"
@@ -82,14 +83,17 @@ int main(int argc, char *argv[])
     PlindorApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Plindor"));
     QTextStream err(stderr);
-    if (argc < 2) {
-        err << "usage: plindor-screenshots OUTDIR\n";
+    if (argc < 2 || argc > 3) {
+        err << "usage: plindor-screenshots OUTDIR [PROGRAMDIR]\n";
         return 2;
     }
     const QString outDir = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(outDir);
 
-    TPlindor_Form1 form(ShellSetup::forProgram());
+    ShellSetup setup = ShellSetup::forProgram();
+    if (argc == 3)
+        setup.programDir = QDir(QString::fromLocal8Bit(argv[2])).absolutePath();
+    TPlindor_Form1 form(std::move(setup));
     if (form.endRequested()) {
         err << "the program ended before showing its window (see config.ini)\n";
         return 1;

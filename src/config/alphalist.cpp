@@ -3,8 +3,6 @@
 #include "listvalues.h"
 #include "textplaces.h"
 
-#include <cmath>
-
 namespace {
 
 // The named lists whose values references give with or without "def.".
@@ -30,20 +28,27 @@ bool onlyBlanksAfter(const TextPlaces &places, qsizetype from)
     return true;
 }
 
-AlphaNamedList cutNamed(const TextPlaces &places, const QString &name)
+// The named values of the list whose object opens at `block`. A value whose
+// key the list gives again further on, and every value of a list a later key
+// replaces (`replacedBy`), is shown and never written.
+AlphaNamedList namedAt(const TextPlaces &places, qsizetype block, const QString &prefix,
+    const LaterMember &replacedBy = {})
 {
     AlphaNamedList list;
-    const qsizetype block = places.findBlock(name, QLatin1Char('{'));
-    list.found = block >= 0;
-    if (!list.found)
-        return list;
-    list.prefix = namedListPrefix(places, block, name);
-    for (const TextItem &item : places.itemsOf(block)) {
-        const std::optional<ValueToken> token = memberToken(places, item);
+    list.found = true;
+    list.prefix = prefix;
+    list.replacedBy = replacedBy;
+    const QVector<TextItem> items = places.itemsOf(block);
+    const QVector<LaterMember> replacing = replacingMembers(places, items);
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const TextItem &item = items.at(i);
+        const std::optional<ValueToken> token
+            = memberToken(places, item, !replacedBy.exists() && !replacing.at(i).exists());
         if (!token)
             continue;
         AlphaNamedValue value;
         value.key = item.key;
+        value.replacedBy = replacing.at(i);
         value.token = token->text;
         value.at = token->at;
         value.line = places.lineSpan(item.keyStart, 0).line;
@@ -63,18 +68,28 @@ AlphaNamedList cutNamed(const TextPlaces &places, const QString &name)
     return list;
 }
 
+AlphaNamedList cutNamed(const TextPlaces &places, const QString &name)
+{
+    const ListBlock block = findListBlock(places, name, QLatin1Char('{'));
+    if (!block.found())
+        return {};
+    return namedAt(places, block.open, namedListPrefix(places, block.open, name), block.replacedBy);
+}
+
 AlphaTable cutRows(const TextPlaces &places, const QString &name)
 {
     AlphaTable table;
-    const qsizetype block = places.findBlock(name, QLatin1Char('['));
-    table.found = block >= 0;
+    const ListBlock block = findListBlock(places, name, QLatin1Char('['));
+    table.found = block.found();
     if (!table.found)
         return table;
+    table.replacedBy = block.replacedBy;
     const QHash<QString, QString> prefixes = namedListPrefixes(places, kNamedAlphaLists);
-    for (const TextItem &object : places.itemsOf(block)) {
+    for (const TextItem &object : places.itemsOf(block.open)) {
         if (object.kind != TextItem::Kind::Object)
             continue;
-        const QVector<ValueToken> values = leadingTokens(places, object, 2);
+        const QVector<ValueToken> values
+            = leadingTokens(places, object, 2, !block.replacedBy.exists());
         if (values.size() < 2)
             continue;
         AlphaRow row;
@@ -82,7 +97,6 @@ AlphaTable cutRows(const TextPlaces &places, const QString &name)
         row.line = places.lineSpan(object.start, 0).line;
         row.thresholdToken = values.at(0).text;
         row.thresholdAt = values.at(0).at;
-        row.threshold = readDecimal(row.thresholdToken).value;
         row.alphaToken = values.at(1).text;
         row.alphaAt = values.at(1).at;
         if (row.alphaToken.startsWith(QLatin1Char('$')))
@@ -132,6 +146,7 @@ QStringList saveAlphaNamedList(const QStringList &lines, const QString &name,
             : nullptr;
         const QString token = alphaNamedToken(edit.value);
         if (!value || value->key != edit.key || value->at < 0
+            || (edit.loadedToken && value->token != *edit.loadedToken)
             || !fitsAsToken(places, value->at, value->token.size(), token)) {
             if (skipped)
                 skipped->append(name + QLatin1Char('.') + edit.key);
@@ -149,20 +164,19 @@ QStringList saveAlphaTable(const QStringList &lines, const QString &name,
         return lines;
     const TextPlaces places(joinListText(lines));
     const AlphaTable table = cutRows(places, name);
+    const QStringList names = alphaNames(places);
     QVector<TokenReplacement> pieces;
     for (const AlphaRowEdit &edit : edits) {
         const AlphaRow *row = edit.index >= 0 && edit.index < table.rows.size()
             ? &table.rows.at(edit.index)
             : nullptr;
         const bool same = row && row->text == edit.loadedText;
-        const std::optional<QString> threshold = edit.threshold
-            ? std::optional<QString>(alphaThresholdToken(*edit.threshold))
-            : std::nullopt;
+        const std::optional<QString> &threshold = edit.threshold;
         const std::optional<QString> alpha = edit.alphaText
-            ? std::optional<QString>(alphaValueToken(*edit.alphaText))
+            ? std::optional<QString>(alphaValueToken(*edit.alphaText, names))
             : std::nullopt;
         const bool thresholdFits = !threshold
-            || (same && row->thresholdAt >= 0
+            || (isThresholdText(*threshold) && same && row->thresholdAt >= 0
                 && fitsAsToken(places, row->thresholdAt, row->thresholdToken.size(), *threshold));
         const bool alphaFits = !alpha
             || (same && row->alphaAt >= 0
@@ -185,17 +199,22 @@ QString alphaNamedToken(int value)
     return QLatin1Char('"') + QString::number(value) + QLatin1Char('"');
 }
 
-QString alphaThresholdToken(double value)
-{
-    if (!std::isfinite(value))
-        return {}; // no number: nothing a save may write
-    return fileNumber(value);
-}
-
-QString alphaValueToken(const QString &text)
+QString alphaValueToken(const QString &text, const QStringList &names)
 {
     const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty())
-        return {}; // no value: nothing a save may write
-    return isWholeNumberText(trimmed) ? trimmed : fileReference(trimmed);
+    if (isNumberToken(trimmed))
+        return trimmed;
+    // Anything else is a name the page offers, or nothing a save may write.
+    const QString name = offeredName(trimmed, names);
+    return name.isEmpty() ? QString() : fileReference(name);
+}
+
+QStringList alphaNames(const TextPlaces &places)
+{
+    QStringList names;
+    for (const NamedBlock &block : namedBlocks(places, kNamedAlphaLists)) {
+        for (const AlphaNamedValue &value : namedAt(places, block.open, block.prefix).values)
+            names.append(block.prefix + value.key);
+    }
+    return names;
 }

@@ -12,10 +12,11 @@ bool isBalanced(const QStringList &lines)
 bool readsAsCutShort(const QStringList &now, const QStringList &loaded)
 {
     const TextPlaces before(joinListText(loaded));
-    if (!before.isBalanced() || !before.hasBlocks())
+    if (!before.hasBlocks())
         return false;
     const TextPlaces after(joinListText(now));
-    return !after.isBalanced() || !after.hasBlocks();
+    return !after.hasBlocks() || after.unclosedBlocks() > before.unclosedBlocks()
+        || (after.endsInBlockComment() && !before.endsInBlockComment());
 }
 
 } // namespace BracketBalance

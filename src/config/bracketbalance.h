@@ -13,8 +13,11 @@ namespace BracketBalance {
 // open at the end.
 bool isBalanced(const QStringList &lines);
 
-// True when `now` reads as `loaded` cut short: the loaded text was balanced
-// and held an object or a list, and `now` is not balanced or holds neither.
+// True when `now` reads as `loaded` cut short: the loaded text held an object
+// or a list, and `now` holds neither, leaves more of them open than `loaded`
+// did, or ends inside a block comment where `loaded` did not. A text cut short
+// keeps every closer it has, so a stray one in the loaded text (a few
+// players' files have one) hides nothing.
 bool readsAsCutShort(const QStringList &now, const QStringList &loaded);
 
 } // namespace BracketBalance

@@ -51,20 +51,28 @@ NamedColor namedColorOf(const QString &key, const ValueToken &token,
     return entry;
 }
 
-NamedColorList cutNamedColors(const TextPlaces &places, const QString &name)
+// The named values of the list whose object opens at `block`. A value whose
+// key the list gives again further on, and every value of a list a later key
+// replaces (`replacedBy`), is shown and never written.
+NamedColorList namedColorsAt(const TextPlaces &places, qsizetype block, const QString &prefix,
+    const LaterMember &replacedBy = {})
 {
     NamedColorList list;
-    const qsizetype block = places.findBlock(name, QLatin1Char('{'));
-    list.found = block >= 0;
-    if (!list.found)
-        return list;
-    list.prefix = namedListPrefix(places, block, name);
+    list.found = true;
+    list.prefix = prefix;
+    list.replacedBy = replacedBy;
     const QHash<QString, QString> prefixes = namedListPrefixes(places, kNamedColorLists);
     QHash<QString, int> seen;
-    for (const TextItem &item : places.itemsOf(block)) {
+    const QVector<TextItem> items = places.itemsOf(block);
+    const QVector<LaterMember> replacing = replacingMembers(places, items);
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const TextItem &item = items.at(i);
         if (item.kind == TextItem::Kind::Member) {
-            if (const auto token = memberToken(places, item, true))
+            const bool live = !replacedBy.exists() && !replacing.at(i).exists();
+            if (const auto token = memberToken(places, item, live)) {
                 list.entries.append(namedColorOf(item.key, *token, prefixes, seen));
+                list.entries.last().replacedBy = replacing.at(i);
+            }
             continue;
         }
         if (item.kind != TextItem::Kind::Comment)
@@ -83,6 +91,15 @@ NamedColorList cutNamedColors(const TextPlaces &places, const QString &name)
         }
     }
     return list;
+}
+
+NamedColorList cutNamedColors(const TextPlaces &places, const QString &name)
+{
+    const ListBlock block = findListBlock(places, name, QLatin1Char('{'));
+    if (!block.found())
+        return {};
+    return namedColorsAt(
+        places, block.open, namedListPrefix(places, block.open, name), block.replacedBy);
 }
 
 // A row read from the object `object` of `rowPlaces`; none when it holds no
@@ -109,15 +126,19 @@ std::optional<ColorTableRow> rowOf(const TextPlaces &rowPlaces, const TextItem &
 ColorTable cutColorTable(const TextPlaces &places, const QString &name)
 {
     ColorTable table;
-    const qsizetype block = places.findBlock(name, QLatin1Char('['));
-    table.found = block >= 0;
+    const ListBlock block = findListBlock(places, name, QLatin1Char('['));
+    table.found = block.found();
     if (!table.found)
         return table;
+    table.replacedBy = block.replacedBy;
     const QHash<QString, QString> prefixes = namedListPrefixes(places, kNamedColorLists);
-    for (const TextItem &item : places.itemsOf(block)) {
+    for (const TextItem &item : places.itemsOf(block.open)) {
         if (item.kind == TextItem::Kind::Object) {
-            if (auto row = rowOf(places, item, false, prefixes))
+            if (auto row = rowOf(places, item, false, prefixes)) {
+                if (block.replacedBy.exists())
+                    row->thresholdAt = row->colorAt = -1;
                 table.rows.append(*row);
+            }
             continue;
         }
         if (item.kind != TextItem::Kind::Comment)
@@ -178,22 +199,20 @@ std::optional<TColor> colorOfName(const SubstitutionList &list, const QString &n
     return std::nullopt;
 }
 
-std::optional<QString> colorTokenOf(const QString &editText)
+SubstitutionList colorNames(const TextPlaces &places)
 {
-    if (isHexColorText(editText))
-        return QLatin1String("\"0x") + editText.mid(1) + QLatin1Char('"');
-    if (editText == QLatin1String("null"))
-        return editText;
-    static const QRegularExpression name(QStringLiteral("^[A-Za-z0-9_.\\-]+$"));
-    if (name.match(editText).hasMatch())
-        return fileReference(editText);
-    return std::nullopt;
-}
-
-bool isThresholdText(const QString &text)
-{
-    static const QRegularExpression number(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
-    return number.match(text).hasMatch();
+    SubstitutionList names;
+    QVector<NamedColorList> lists { cutNamedColors(places, QStringLiteral("def")) };
+    for (const NamedBlock &block : namedBlocks(places, kNamedColorLists))
+        lists.append(namedColorsAt(places, block.open, block.prefix));
+    for (const NamedColorList &list : std::as_const(lists)) {
+        for (const NamedColor &entry : list.entries) {
+            // A name stands for the colour of its entry XVM reads.
+            if (!entry.isBoolean && !entry.commented && !entry.replacedBy.exists())
+                names.add(list.prefix + entry.key + QLatin1Char('=') + entry.shown.text);
+        }
+    }
+    return names;
 }
 
 NamedColorList readNamedColors(const TextPlaces &places, const QString &name)
@@ -213,6 +232,7 @@ QStringList saveNamedColors(const QStringList &lines, const QString &name,
         return lines;
     const TextPlaces places(joinListText(lines));
     const NamedColorList list = cutNamedColors(places, name);
+    const QStringList names = colorNames(places).names();
     QHash<std::pair<QString, int>, const NamedColor *> byKey;
     for (const NamedColor &entry : list.entries)
         byKey.insert({ entry.key, entry.occurrence }, &entry);
@@ -227,9 +247,10 @@ QStringList saveNamedColors(const QStringList &lines, const QString &name,
             if (edit.boolean && entry->isBoolean)
                 token = fileBoolean(*edit.boolean);
             else if (edit.colorText && !entry->isBoolean)
-                token = colorTokenOf(*edit.colorText);
+                token = fileColorText(*edit.colorText, names);
         }
-        if (!token || !fitsAsToken(places, entry->at, entry->token.size(), *token)) {
+        if (!token || token->isEmpty()
+            || !fitsAsToken(places, entry->at, entry->token.size(), *token)) {
             if (notWritten)
                 *notWritten << edit.key;
             continue;
@@ -256,6 +277,7 @@ QStringList saveColorTable(const QStringList &lines, const QString &name,
         return lines;
     const TextPlaces places(joinListText(lines));
     const ColorTable table = cutColorTable(places, name);
+    const QStringList names = colorNames(places).names();
     QVector<TokenReplacement> replacements;
     for (const ColorTableEdit &edit : edits) {
         if (!edit.threshold && !edit.colorText)
@@ -267,10 +289,11 @@ QStringList saveColorTable(const QStringList &lines, const QString &name,
         const bool thresholdOk = !edit.threshold
             || (isThresholdText(*edit.threshold) && sameRow && row->thresholdAt >= 0
                 && fitsAsToken(places, row->thresholdAt, row->threshold.size(), *edit.threshold));
-        const std::optional<QString> color
-            = edit.colorText ? colorTokenOf(*edit.colorText) : std::nullopt;
+        const std::optional<QString> color = edit.colorText
+            ? std::optional<QString>(fileColorText(*edit.colorText, names))
+            : std::nullopt;
         const bool colorOk = !edit.colorText
-            || (color && sameRow && row->colorAt >= 0
+            || (color && !color->isEmpty() && sameRow && row->colorAt >= 0
                 && fitsAsToken(places, row->colorAt, row->colorToken.size(), *color));
         if (!sameRow || !thresholdOk || !colorOk) {
             if (notWritten)

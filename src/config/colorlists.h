@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/listvalues.h"
 #include "config/substitutionlist.h"
 #include "config/textplaces.h"
 #include "config/textprimitives.h"
@@ -35,7 +36,9 @@
 // threshold and the colour; objects inside a row are no value of it.
 // Entries written in a comment inside a list are shown as commented: a
 // named value whose key's quote follows a blank or tab there ("// "blind":",
-// not "//"old":"), and a row written as an object there.
+// not "//"old":"), and a row written as an object there. A list or a named
+// value whose key its object gives again further on is replaced by the later
+// one, which XVM reads (findListBlock()): it is shown, and never written.
 //
 // A saver re-cuts the list from the lines as they are at save time and writes
 // each changed value over its own value token: a named value by its key (and,
@@ -68,6 +71,9 @@ struct NamedColor
     QString key;
     int occurrence = 0; // entries with this key before it in its list
     bool commented = false; // lies in a comment: shown, never written
+    // A later entry of its key in its list, which XVM reads in its place:
+    // shown, never written.
+    LaterMember replacedBy;
     bool isBoolean = false;
     bool boolean = false;
     QString token; // the value token as written
@@ -82,6 +88,9 @@ struct NamedColorList
     // "def." for "def", "def.colorRating." for a "colorRating" inside "def",
     // "colorRating." for one elsewhere.
     QString prefix;
+    // The later key that XVM reads in place of the list (ListBlock); its
+    // entries are then never written.
+    LaterMember replacedBy;
     QVector<NamedColor> entries;
 };
 
@@ -105,7 +114,8 @@ struct NamedColorEdit
 
 // `lines` with each edit written into its own entry's token. The keys of the
 // edits that could not be written (entry gone or changed since the load,
-// commented out, text that is no colour or name) are added to `notWritten`.
+// commented out, text that is neither a colour nor a name of colorNames())
+// are added to `notWritten`.
 QStringList saveNamedColors(const QStringList &lines, const QString &name,
     const QVector<NamedColorEdit> &edits, QStringList *notWritten = nullptr);
 
@@ -123,6 +133,7 @@ struct ColorTableRow
 struct ColorTable
 {
     bool found = false;
+    LaterMember replacedBy; // as NamedColorList::replacedBy; its rows are never written
     QVector<ColorTableRow> rows;
 };
 
@@ -145,9 +156,10 @@ struct ColorTableEdit
 QStringList saveColorTable(const QStringList &lines, const QString &name,
     const QVector<ColorTableEdit> &edits, QStringList *notWritten = nullptr);
 
-// The file token of a colour edit's text: "#RRGGBB" as a quoted "0x" colour,
-// "null" bare, a name as a reference to it; none for text that is neither.
-std::optional<QString> colorTokenOf(const QString &editText);
-// True for a threshold the file may hold: digits with an optional "-" and
-// decimal part.
-bool isThresholdText(const QString &text);
+// The names references may give the file's colours, each with its value as a
+// colour edit shows it ("def.al=#96FF00", "def.lit=def.al"): the colours of
+// "def", of every list inside it ("def.colorRating.", "def.colorRatingNew.")
+// and of "colorRating" and "colorHP" where they stand outside it; switches,
+// entries in comments and entries a later one of their key replaces left
+// out. The page offers these names, and a save writes a reference to no other.
+SubstitutionList colorNames(const TextPlaces &places);

@@ -139,9 +139,22 @@ const IniFile::Entry *IniFile::findEntry(const QString &section, const QString &
     return nullptr;
 }
 
+static IniFile::ReadObserver &readObserver()
+{
+    static IniFile::ReadObserver observer;
+    return observer;
+}
+
+void IniFile::setReadObserver(ReadObserver observer)
+{
+    readObserver() = std::move(observer);
+}
+
 QString IniFile::readString(
     const QString &section, const QString &key, const QString &defaultValue) const
 {
+    if (const ReadObserver &observer = readObserver())
+        observer(m_path, section, key);
     const Entry *entry = findEntry(section, key);
     return entry ? entry->value : defaultValue;
 }

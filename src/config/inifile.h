@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+
 // An INI file with the rules of the Windows private-profile functions:
 // section and key names match regardless of case, the first occurrence wins,
 // blanks around keys and values are dropped, one pair of enclosing quotes is
@@ -29,6 +31,13 @@ public:
 
     QString readString(
         const QString &section, const QString &key, const QString &defaultValue = QString()) const;
+    // Every text read by readString() from any INI file is reported to the
+    // observer with the file's path, section and key, found or not: a check
+    // learns which texts the windows ask of the language and hint files.
+    // Empty, the default: nothing is reported.
+    using ReadObserver
+        = std::function<void(const QString &path, const QString &section, const QString &key)>;
+    static void setReadObserver(ReadObserver observer);
     // True for any nonzero whole number, false for zero; `defaultValue` when
     // the key is missing or its value is no whole number.
     bool readBool(const QString &section, const QString &key, bool defaultValue) const;

@@ -6,6 +6,7 @@
 
 #include <QLocale>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <array>
 #include <cmath>
@@ -34,6 +35,12 @@ bool isWholeNumberText(const QString &text)
 {
     static const QRegularExpression wholeNumber(QStringLiteral("^-?[0-9]+$"));
     return wholeNumber.match(text).hasMatch();
+}
+
+bool isThresholdText(const QString &text)
+{
+    static const QRegularExpression number(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
+    return number.match(text).hasMatch();
 }
 
 ListField<int> readWholeNumber(const std::optional<QString> &token)
@@ -127,9 +134,15 @@ QString fileReference(const QString &name)
 // writes one (no leading zero, no lone point), or a colour in hexadecimal.
 static bool isBareValue(const QString &token)
 {
-    static const QRegularExpression value(QStringLiteral(
-        "^(true|false|null|-?(0|[1-9][0-9]*)(\\.[0-9]+)?([eE][-+]?[0-9]+)?|0[xX][0-9A-Fa-f]+)$"));
-    return value.match(token).hasMatch();
+    static const QRegularExpression value(QStringLiteral("^(true|false|null|0[xX][0-9A-Fa-f]+)$"));
+    return isNumberToken(token) || value.match(token).hasMatch();
+}
+
+bool isNumberToken(const QString &text)
+{
+    static const QRegularExpression number(
+        QStringLiteral("^-?(0|[1-9][0-9]*)(\\.[0-9]+)?([eE][-+]?[0-9]+)?$"));
+    return number.match(text).hasMatch();
 }
 
 static bool hasControlCharacter(const QString &token)
@@ -204,17 +217,34 @@ bool isReferenceToken(const QString &text)
         && isOneToken(text, &bare);
 }
 
-QString fileColorText(const QString &editText)
+QString offeredName(const QString &text, const QStringList &names)
+{
+    // ${"def.al"}, blanks allowed: the name it holds alone.
+    static const QRegularExpression alone(QStringLiteral("^\\$\\{\\s*\"([^\"\\\\]*)\"\\s*\\}$"));
+    QString name = text;
+    if (name.startsWith(QLatin1Char('#')))
+        name.remove(0, 1);
+    else if (const QRegularExpressionMatch match = alone.match(text); match.hasMatch())
+        name = match.captured(1);
+    if (name.isEmpty())
+        return {};
+    for (const QString &offered : names) {
+        if (offered.compare(name, Qt::CaseInsensitive) == 0)
+            return offered;
+    }
+    return {};
+}
+
+QString fileColorText(const QString &editText, const QStringList &names)
 {
     static const QRegularExpression hex(QStringLiteral("^(#|0[xX])([0-9A-Fa-f]{6})$"));
     if (const QRegularExpressionMatch match = hex.match(editText); match.hasMatch())
         return QLatin1String("\"0x") + match.captured(2) + QLatin1Char('"');
-    if (editText == QLatin1String("null") || isReferenceToken(editText))
+    if (editText == QLatin1String("null"))
         return editText;
-    // A name of a colour list ("def.al"): anything else is no colour.
-    static const QRegularExpression name(QStringLiteral("^#?([A-Za-z0-9_]+(\\.[A-Za-z0-9_]+)+)$"));
-    const QRegularExpressionMatch match = name.match(editText);
-    return match.hasMatch() ? fileReference(match.captured(1)) : QString();
+    // Anything else is a name the page offers, or no colour at all.
+    const QString name = offeredName(editText, names);
+    return name.isEmpty() ? QString() : fileReference(name);
 }
 
 QStringList replaceTokens(
@@ -285,6 +315,67 @@ std::optional<ValueToken> memberToken(const TextPlaces &places, const TextItem &
     return token;
 }
 
+// The last member of `key` in the object at `object`, which XVM reads.
+static std::optional<TextItem> lastMember(
+    const TextPlaces &places, qsizetype object, const QString &key)
+{
+    std::optional<TextItem> last;
+    for (const TextItem &item : places.itemsOf(object)) {
+        if (item.kind == TextItem::Kind::Member && item.key == key)
+            last = item;
+    }
+    return last;
+}
+
+ListBlock listBlockAt(const TextPlaces &places, qsizetype open)
+{
+    ListBlock block;
+    block.open = open;
+    // The list, then each object around it, as the member of its own key:
+    // one that its object gives again further on is not the one XVM reads.
+    for (qsizetype inner = open, parent = open < 0 ? -1 : places.parentBlock(open); parent >= 0;
+         inner = parent, parent = places.parentBlock(parent)) {
+        const QString key = places.keyOf(inner);
+        if (places.text().at(parent) != QLatin1Char('{') || key.isEmpty())
+            continue;
+        const std::optional<TextItem> live = lastMember(places, parent, key);
+        if (!live || live->start == inner)
+            continue;
+        // The list itself given again as such a list: the later one is read.
+        if (inner == block.open && live->nested
+            && places.text().at(live->start) == places.text().at(open)) {
+            block.open = live->start;
+            continue;
+        }
+        block.replacedBy = { key, places.lineSpan(live->keyStart, 0).line };
+        return block;
+    }
+    return block;
+}
+
+ListBlock findListBlock(const TextPlaces &places, const QString &key, QChar open)
+{
+    const qsizetype at = places.findBlock(key, open);
+    return at < 0 ? ListBlock() : listBlockAt(places, at);
+}
+
+QVector<LaterMember> replacingMembers(const TextPlaces &places, const QVector<TextItem> &items)
+{
+    QVector<LaterMember> replacing(items.size());
+    QHash<QString, int> later; // the line of each key's last member
+    for (qsizetype i = items.size() - 1; i >= 0; --i) {
+        const TextItem &item = items.at(i);
+        if (item.kind != TextItem::Kind::Member)
+            continue;
+        const auto found = later.constFind(item.key);
+        if (found != later.cend())
+            replacing[i] = { item.key, *found };
+        else
+            later.insert(item.key, places.lineSpan(item.keyStart, 0).line);
+    }
+    return replacing;
+}
+
 QString namedListPrefix(const TextPlaces &places, qsizetype open, const QString &name)
 {
     const qsizetype parent = places.parentBlock(open);
@@ -293,13 +384,36 @@ QString namedListPrefix(const TextPlaces &places, qsizetype open, const QString 
     return (inDef ? QStringLiteral("def.") : QString()) + name + QLatin1Char('.');
 }
 
+QVector<NamedBlock> namedBlocks(const TextPlaces &places, const QStringList &names)
+{
+    QVector<NamedBlock> blocks;
+    QSet<qsizetype> taken;
+    for (const QString &name : names) {
+        const qsizetype open = places.findBlock(name, QLatin1Char('{'));
+        if (open >= 0 && !taken.contains(open)) {
+            blocks.append({ name, open, namedListPrefix(places, open, name) });
+            taken.insert(open);
+        }
+    }
+    const qsizetype def = places.findBlock(QStringLiteral("def"), QLatin1Char('{'));
+    if (def < 0)
+        return blocks;
+    for (const TextItem &item : places.itemsOf(def)) {
+        if (item.kind != TextItem::Kind::Member || !item.nested
+            || places.text().at(item.start) != QLatin1Char('{') || taken.contains(item.start))
+            continue;
+        blocks.append({ item.key, item.start, namedListPrefix(places, item.start, item.key) });
+        taken.insert(item.start);
+    }
+    return blocks;
+}
+
 QHash<QString, QString> namedListPrefixes(const TextPlaces &places, const QStringList &names)
 {
     QHash<QString, QString> prefixes;
-    for (const QString &name : names) {
-        const qsizetype open = places.findBlock(name, QLatin1Char('{'));
-        if (open >= 0)
-            prefixes.insert(name, namedListPrefix(places, open, name));
+    for (const NamedBlock &block : namedBlocks(places, names)) {
+        if (!prefixes.contains(block.name))
+            prefixes.insert(block.name, block.prefix);
     }
     return prefixes;
 }

@@ -52,10 +52,19 @@ QString fileBoolean(bool value);
 QString fileNumber(double value);
 // "0xRRGGBB" in double quotes.
 QString fileColor(TColor color);
-// A colour edit's text in the file's form: "#RRGGBB" as a colour, "null" as
-// null, a whole reference as typed, and a substitution name ("def.enemy", with or
-// without "#" in front) as a reference that holds the name alone.
-QString fileColorText(const QString &editText);
+// A colour edit's text in the file's form: "#RRGGBB" (or "0xRRGGBB") as a
+// colour, "null" as null, and a name of `names`, the names the page offers
+// (see offeredName()), as a reference that holds that name alone; empty, which
+// no save writes, for any other text.
+QString fileColorText(const QString &editText, const QStringList &names);
+// The name of `names` that a typed or picked text stands for: the text
+// itself (with or without "#" in front, as the colour edits' key filter puts
+// one there) or a reference that holds it alone, equal to the name without
+// regard to letter case; empty when it names none of them. A reference is
+// written only for a name the file defines, so that XVM can resolve it.
+QString offeredName(const QString &text, const QStringList &names);
+// True for a number as JSON writes one ("5", "-0.5", "1e3"; not "05", "1.").
+bool isNumberToken(const QString &text);
 // True for one whole reference: "${", what it refers to, "}".
 bool isReferenceToken(const QString &text);
 // The name a reference gives, its last quoted name: "def.al" of both
@@ -68,6 +77,9 @@ QString quotedName(const QString &token);
 QString fileReference(const QString &name);
 // True for an optional "-" and digits.
 bool isWholeNumberText(const QString &text);
+// True for a threshold of a table row as the file may hold it and a save
+// writes it bare, as typed: digits with an optional "-" and decimal part.
+bool isThresholdText(const QString &text);
 
 // Where one entry lies in the section's lines.
 struct EntryPlace
@@ -75,7 +87,6 @@ struct EntryPlace
     QString text; // the entry's text as cut
     int line = -1; // the line that holds the entry's first character
     int column = 0; // where the entry begins in that line
-    bool writable = false; // the whole entry is on that line, outside comments
 };
 
 // A value token to put where the joined text holds [start, start + length).
@@ -137,12 +148,58 @@ bool fitsAsToken(const TextPlaces &places, qsizetype start, qsizetype length, co
 QStringList replaceTokens(
     const QStringList &lines, const TextPlaces &places, QVector<TokenReplacement> replacements);
 
+// The member of an object that replaces an earlier member of its key: an
+// object that gives a key more than once is read by XVM with the last.
+struct LaterMember
+{
+    QString key;
+    int line = -1; // the later member's line (0-based); -1: nothing replaces it
+
+    bool exists() const { return line >= 0; }
+};
+
+// Where a list stands in the text, as XVM reads it.
+struct ListBlock
+{
+    qsizetype open = -1; // the list's "{" or "["; -1: the text holds no such list
+    // A list XVM does not read, because the object that holds it, or an
+    // object around that, gives the key again further on: that later key.
+    // Such a list is shown, and never written.
+    LaterMember replacedBy;
+
+    bool found() const { return open >= 0; }
+};
+
+// The list `key` whose block opens with `open` ("{" or "["): the first
+// member of that key whose value opens such a block (TextPlaces::findBlock()),
+// or, when the object that holds it gives the key again, the last of them,
+// which XVM reads: that one when its value opens such a block too, else the
+// first, replaced.
+ListBlock findListBlock(const TextPlaces &places, const QString &key, QChar open);
+// The same for a block already found at `open` (-1: none).
+ListBlock listBlockAt(const TextPlaces &places, qsizetype open);
+// For each of `items` (the items of one object), the later member of its
+// key that replaces it, the last of them; none for an item no later member
+// replaces (comments and objects included).
+QVector<LaterMember> replacingMembers(const TextPlaces &places, const QVector<TextItem> &items);
+
 // The names references give the values of a named list (a "def" list of
 // colours, "alphaRating", ...) are its key and a dot, behind "def." when the
 // list stands inside "def" ("def.alphaRating.bad"): the prefix of the named
 // list `name` whose block opens at `open`.
 QString namedListPrefix(const TextPlaces &places, qsizetype open, const QString &name);
-// The prefixes of the named lists `names` that the text holds, by name.
+// One named list of a file: its key, the "{" of its object and its prefix.
+struct NamedBlock
+{
+    QString name;
+    qsizetype open = -1;
+    QString prefix;
+};
+// The named lists whose values references name: the lists `names`
+// ("colorRating", "alphaHP", ...) wherever they stand, then every other list
+// inside "def" ("def.colorRatingNew."), in the order "def" holds them.
+QVector<NamedBlock> namedBlocks(const TextPlaces &places, const QStringList &names);
+// The prefixes of the named lists (namedBlocks()) that the text holds, by name.
 QHash<QString, QString> namedListPrefixes(const TextPlaces &places, const QStringList &names);
 // A referenced name in the form the file's own lists give it: with or
 // without "def." in front as the list of `prefixes` it names stands; any

@@ -31,6 +31,7 @@ struct PlacedCircle
 struct CutCircles
 {
     bool found = false;
+    LaterMember replacedBy;
     QVector<PlacedCircle> circles;
 };
 
@@ -59,12 +60,13 @@ static ListField<QString> readDistance(const std::optional<QString> &token)
 static CutCircles cutCircles(const TextPlaces &places)
 {
     CutCircles cut;
-    const qsizetype open = viewList(places);
-    cut.found = open >= 0;
+    const ListBlock block = listBlockAt(places, viewList(places));
+    cut.found = block.found();
     if (!cut.found)
         return cut;
+    cut.replacedBy = block.replacedBy;
     const QString &text = places.text();
-    for (const TextItem &object : places.itemsOf(open)) {
+    for (const TextItem &object : places.itemsOf(block.open)) {
         if (object.kind != TextItem::Kind::Object)
             continue;
         // Between its braces, as the circle's text.
@@ -78,13 +80,18 @@ static CutCircles cutCircles(const TextPlaces &places)
         const LineSpan span = places.lineSpan(inside, object.end - inside);
         circle.place.line = span.line;
         circle.place.column = span.column;
-        circle.place.writable = span.singleLine;
         circle.enabled = memberField<bool>(places, members, "enabled", readBoolean);
         circle.distance = memberField<QString>(places, members, "distance", readDistance);
         circle.scale = memberField<int>(places, members, "scale", readWholeNumber);
         circle.thickness = memberField<double>(places, members, "thickness", readDecimal);
         circle.alpha = memberField<int>(places, members, "alpha", readWholeNumber);
         circle.color = memberField<TColor>(places, members, "color", readHexColor);
+        if (block.replacedBy.exists()) {
+            // Nothing of a list XVM does not read is written.
+            for (qsizetype *at : { &circle.enabled.at, &circle.distance.at, &circle.scale.at,
+                     &circle.thickness.at, &circle.alpha.at, &circle.color.at })
+                *at = -1;
+        }
         cut.circles.append(placed);
     }
     return cut;
@@ -95,6 +102,7 @@ MapCircleList readMapCircles(const QStringList &lines)
     const CutCircles cut = cutCircles(TextPlaces(joinListText(lines)));
     MapCircleList list;
     list.found = cut.found;
+    list.replacedBy = cut.replacedBy;
     list.circles.reserve(cut.circles.size());
     for (const PlacedCircle &placed : cut.circles)
         list.circles.append(placed.circle);
@@ -155,7 +163,7 @@ QStringList saveMapCircles(
             continue;
         }
         const MapCircle &circle = cut.circles.at(index).circle;
-        if (circle.place.text != edit->loadedText || !circle.place.writable) {
+        if (circle.place.text != edit->loadedText) {
             passOver(index);
             continue;
         }
@@ -175,7 +183,8 @@ QStringList saveMapCircles(
         put(circle.thickness, edit->thickness,
             mapCircleThicknessToken(edit->thickness.value_or(0)));
         put(circle.alpha, edit->alpha, QString::number(edit->alpha.value_or(0)));
-        put(circle.color, edit->color, fileColorText(edit->color.value_or(QString())));
+        // The circles page offers no names: a colour is written, never a reference.
+        put(circle.color, edit->color, fileColorText(edit->color.value_or(QString()), {}));
     }
     return replaceTokens(lines, places, replacements);
 }

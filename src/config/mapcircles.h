@@ -8,17 +8,28 @@
 
 #include <optional>
 
-// The list "view" of the minimap circles file: one object per circle, e.g.
+// The list "view" of the minimap circles file: one object per circle, on
+// one line or over several, e.g.
 //     "view": [
 //       { "enabled": true, "distance": "blindarea", "scale": 1, "thickness": 0.75, "alpha": 80,
-//       "color": "0xFFFFFF" }, { "enabled": false, "distance": 50, ... }
+//       "color": "0xFFFFFF" }, { "enabled": false, "distance": 50, ... },
+//       { "enabled": true,
+//         "distance": 50,
+//         ...
+//       }
 //     ]
 // The list is the one after the key written "view": [ (one blank after the
 // colon, none before it), outside comments, up to its own closing bracket; a
 // circle is an object standing in it, from its "{" to its own "}", so that
 // a macro with braces in a string ("{{cellsize=100?true|false}}") or a
 // reference with blanks ends no circle. Circles written in comments are no
-// circles. A value is the token after its key among the circle's own keys.
+// circles. A value is the token after its key among the circle's own keys
+// (of a key given twice, the later one, which XVM reads); a save writes into
+// that token alone, wherever it stands, so a value a save cannot write is
+// one whose token is missing, is an object or a list, or does not lie on one
+// line (ListField::at is -1). A list whose key its object gives again
+// further on is replaced by the later one (findListBlock()): its circles are
+// shown, and never written.
 struct MapCircle
 {
     EntryPlace place;
@@ -39,6 +50,7 @@ struct MapCircle
 struct MapCircleList
 {
     bool found = false; // the "view" list is there
+    LaterMember replacedBy; // the later key XVM reads in place of the list (ListBlock)
     QVector<MapCircle> circles;
 };
 
@@ -68,12 +80,12 @@ struct MapCircleEdit
 
 // The lines with each edit written into the value tokens of its own circle:
 // the circle at the edit's index, when its text is still the one that was
-// loaded and the whole circle lies on one line. Only the changed values'
-// tokens change; nothing else of the lines does. Every circle whose edit (or
-// a value of it) could not be written, because the circle is gone, changed
-// since the load, stands over several lines, lacks the key or was given a
-// text that is no value, is named in `notWritten` ("view 3", numbered
-// from 1), once.
+// loaded, on one line or over several. Only the changed values' tokens
+// change; nothing else of the lines does. Every circle whose edit (or a
+// value of it) could not be written, because the circle is gone or changed
+// since the load, the value's token cannot be written (see above), or it was
+// given a text that is no value, is named in `notWritten` ("view 3",
+// numbered from 1), once.
 QStringList saveMapCircles(const QStringList &lines, const QVector<MapCircleEdit> &edits,
     QStringList *notWritten = nullptr);
 

@@ -89,11 +89,12 @@ MapLineField<bool> readGlobalEnabled(const TextPlaces &places)
 MapLineList readList(const TextPlaces &places, const QString &name)
 {
     MapLineList list;
-    const qsizetype block = places.findBlock(name, QLatin1Char('['));
-    if (block < 0)
+    const ListBlock block = findListBlock(places, name, QLatin1Char('['));
+    if (!block.found())
         return list;
     list.found = true;
-    for (const TextItem &item : places.itemsOf(block)) {
+    list.replacedBy = block.replacedBy;
+    for (const TextItem &item : places.itemsOf(block.open)) {
         if (item.kind != TextItem::Kind::Object)
             continue;
         const ObjectText body = objectText(places, item);
@@ -108,6 +109,12 @@ MapLineList readList(const TextPlaces &places, const QString &name)
         row.to = memberField<int>(places, body.members, "to", readWholeNumber);
         row.thickness = memberField<double>(places, body.members, "thickness", readDecimal);
         row.alpha = memberField<int>(places, body.members, "alpha", readWholeNumber);
+        if (block.replacedBy.exists()) {
+            // Nothing of a list XVM does not read is written.
+            for (qsizetype *at :
+                { &row.path.at, &row.from.at, &row.to.at, &row.thickness.at, &row.alpha.at })
+                *at = -1;
+        }
         list.rows.append(row);
     }
     return list;
@@ -206,7 +213,8 @@ QStringList saveMapLines(
         const MapLineDefinition &definition = file.definitions.at(edit.index);
         put(definition.enabled, edit.enabled, fileBoolean(edit.enabled.value_or(false)), what);
         put(definition.inMeters, edit.inMeters, fileBoolean(edit.inMeters.value_or(false)), what);
-        put(definition.color, edit.color, fileColorText(edit.color.value_or(QString())), what);
+        // The lines page offers no colour names: a colour is written, never a reference.
+        put(definition.color, edit.color, fileColorText(edit.color.value_or(QString()), {}), what);
     }
 
     for (int k = 0; k < kMapLineListCount; ++k) {

@@ -70,6 +70,9 @@ struct MapLineRow
 struct MapLineList
 {
     bool found = false; // the list is in the file
+    // The later key that XVM reads in place of the list (ListBlock); its
+    // rows are then shown and never written.
+    LaterMember replacedBy;
     // The rows up to, not including, the first row whose path holds no ".";
     // the rest of the list is not read.
     QVector<MapLineRow> rows;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #ifdef Q_OS_UNIX
+#include <csignal>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -347,7 +348,13 @@ QStringList decode(const QByteArray &bytes, TextEncoding *encoding, LineEnds *li
         *encoding = found;
     if (lineEnds)
         lineEnds->clear();
-    return splitLines(text, lineEnds);
+    QStringList lines = splitLines(text, lineEnds);
+    // Half a character at the end of a UTF-16 file (after its two-byte mark,
+    // an odd size) is no text, but its byte is kept all the same.
+    const bool wide = found == TextEncoding::Utf16LeBom || found == TextEncoding::Utf16BeBom;
+    if (lineEnds && wide && bytes.size() % 2 != 0)
+        lineEnds->append(bytes.back());
+    return lines;
 }
 
 QByteArray encode(const QStringList &lines, TextEncoding encoding, const LineEnds &lineEnds)
@@ -363,6 +370,8 @@ QByteArray encode(const QStringList &lines, TextEncoding encoding, const LineEnd
         appendEncoded(out, lines.at(i), encoding);
         appendEncoded(out, lineEndText(lineEnds, i), encoding);
     }
+    if (lineEnds.size() > lines.size())
+        out += lineEnds.mid(lines.size());
     return out;
 }
 
@@ -385,6 +394,9 @@ static QString englishWords(Problem problem)
         return QStringLiteral("the file cannot be written (no permission, or read-only).");
     case Problem::DiskFull:
         return QStringLiteral("the disk is full.");
+    case Problem::OverSizeLimit:
+        return QStringLiteral("the new contents are larger than the file size limit set for this "
+                              "program.");
     case Problem::NotRegularFile:
         return QStringLiteral("this is not an ordinary file (a pipe, a device or a socket is in "
                               "its place).");
@@ -662,14 +674,19 @@ bool save(const QString &path, const QStringList &lines, TextEncoding encoding, 
     return writeAtomically(path, encode(lines, encoding, lineEnds), error, guard);
 }
 
-// A failed write on a full disk (or past the size limit of the process).
-static bool isNoRoom(int error, const QSaveFile &file)
+// Why a write of the new contents failed: a full disk, the file size limit
+// of the process, or something else.
+static Problem writeProblem(int error, const QSaveFile &file)
 {
+    if (error == EFBIG)
+        return Problem::OverSizeLimit;
 #ifdef EDQUOT
     if (error == EDQUOT)
-        return true;
+        return Problem::DiskFull;
 #endif
-    return error == ENOSPC || error == EFBIG || file.error() == QFileDevice::ResourceError;
+    if (error == ENOSPC || file.error() == QFileDevice::ResourceError)
+        return Problem::DiskFull;
+    return Problem::NotWritten;
 }
 
 // Why the temporary file beside the target could not be made.
@@ -732,6 +749,24 @@ private:
     int m_fd = -1;
 };
 
+// A write past the file size limit of the process (ulimit -f) raises
+// SIGXFSZ, which would end the program and every unsaved edit with it.
+// Ignored, the write fails with EFBIG and is reported as any failed write.
+static void ignoreFileSizeSignal()
+{
+#ifdef Q_OS_UNIX
+    static const bool ignored = [] {
+        struct sigaction action
+        {
+        };
+        action.sa_handler = SIG_IGN;
+        sigemptyset(&action.sa_mask);
+        return ::sigaction(SIGXFSZ, &action, nullptr) == 0;
+    }();
+    Q_UNUSED(ignored);
+#endif
+}
+
 static bool stillAsRead(const QString &path, const FileStamp &read)
 {
     FileStamp now;
@@ -771,14 +806,20 @@ bool writeAtomically(
         return false;
     };
     const QString resolved = PathCase::resolve(path);
-    const QFileInfo info(resolved);
+    // The file a read of the path opens, links followed as the system follows
+    // them: a relative link with ".." in it, or in a linked folder, leads
+    // elsewhere than its text. The new bytes take that file's place; the
+    // links stay as they are.
+    const QString canonical = QFileInfo(resolved).canonicalFilePath();
+    const QFileInfo info(canonical.isEmpty() ? resolved : canonical);
     if (info.isDir())
         return fail(resolved, Problem::IsFolder);
     if (!info.absoluteDir().exists())
         return fail(resolved, Problem::Missing);
     if (info.exists() && !info.isFile())
         return fail(resolved, Problem::NotRegularFile);
-    QSaveFile file(resolved);
+    ignoreFileSizeSignal();
+    QSaveFile file(info.filePath());
     errno = 0;
     if (!file.open(QIODevice::WriteOnly))
         return fail(resolved, createProblem(errno));
@@ -786,9 +827,9 @@ bool writeAtomically(
     // never reached the disk: flush first, and keep the old file on failure.
     errno = 0;
     if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const bool noRoom = isNoRoom(errno, file);
+        const Problem problem = writeProblem(errno, file);
         discard(file);
-        return fail(resolved, noRoom ? Problem::DiskFull : Problem::NotWritten);
+        return fail(resolved, problem);
     }
 #ifdef Q_OS_UNIX
     // On the disk before the check, so that little time passes between the
@@ -799,14 +840,14 @@ bool writeAtomically(
     std::optional<FolderLock> lock;
     if (guard && guard->unchangedSince.isValid()) {
         lock.emplace(info.absolutePath());
-        if (!stillAsRead(resolved, guard->unchangedSince)) {
+        if (!stillAsRead(info.filePath(), guard->unchangedSince)) {
             discard(file);
             return fail(resolved, Problem::Changed);
         }
     }
     errno = 0;
     if (!file.commit())
-        return fail(resolved, isNoRoom(errno, file) ? Problem::DiskFull : Problem::NotWritten);
+        return fail(resolved, writeProblem(errno, file));
     if (guard)
         guard->written = written;
     return true;

@@ -19,7 +19,9 @@ enum class TextEncoding {
 // How each line of a file ended, one character per line: 'w' CR LF, 'n' a
 // lone LF, 'r' a lone CR, '0' nothing (a last line without line end). Kept
 // with the lines so that a save writes every untouched line back as it was;
-// a line beyond the recorded ones ends with CR LF.
+// a line beyond the recorded ones ends with CR LF. After the last line's
+// entry come the bytes the file held past its last whole character (the last
+// byte of a UTF-16 file of odd size), written back after the last line.
 using LineEnds = QByteArray;
 
 // What a read found on disk: enough to tell, just before a save replaces the
@@ -68,7 +70,8 @@ enum class Problem {
     IsFolder, // the name is a folder's
     NotReadable, // no permission, or the read failed
     NotWritable, // no permission to replace it
-    DiskFull, // no room (or the size limit) for the new contents
+    DiskFull, // no room for the new contents
+    OverSizeLimit, // the new contents pass the file size limit set for the process
     NotWritten, // any other failure of the write
     NotRegularFile, // a pipe, a device or a socket in the file's place
     TooLarge, // larger than kSizeLimit
@@ -78,6 +81,8 @@ enum class Problem {
     KeysGone, // values whose keys are no longer in the file
     NotEncodable, // values holding a character the file's encoding cannot hold
 };
+// The last of the problems above: every problem lies from Missing to it.
+constexpr Problem kLastProblem = Problem::NotEncodable;
 
 // A message a player can read: the file's path in the platform's own
 // separators and what happened, in the words set below.

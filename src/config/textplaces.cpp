@@ -208,6 +208,16 @@ bool TextPlaces::isBalanced() const
             m_partners.cbegin(), m_partners.cend(), [](qsizetype partner) { return partner < 0; });
 }
 
+qsizetype TextPlaces::unclosedBlocks() const
+{
+    qsizetype count = 0;
+    for (qsizetype i = 0; i < m_brackets.size(); ++i) {
+        if (m_partners.at(i) < 0 && opensBlock(m_text.at(m_brackets.at(i))))
+            ++count;
+    }
+    return count;
+}
+
 qsizetype TextPlaces::bracketIndex(qsizetype offset) const
 {
     const auto at = std::lower_bound(m_brackets.cbegin(), m_brackets.cend(), offset);
@@ -415,9 +425,9 @@ QVector<TextItem> TextPlaces::itemsIn(qsizetype from, qsizetype to) const
 
 const TextItem *TextPlaces::member(const QVector<TextItem> &items, QLatin1String key)
 {
-    for (const TextItem &item : items) {
-        if (item.kind == TextItem::Kind::Member && item.key == key)
-            return &item;
+    for (auto item = items.crbegin(); item != items.crend(); ++item) {
+        if (item->kind == TextItem::Kind::Member && item->key == key)
+            return &*item;
     }
     return nullptr;
 }

@@ -81,6 +81,10 @@ public:
     bool isBalanced() const;
     // True when the code holds a bracket at all.
     bool hasBlocks() const { return !m_brackets.isEmpty(); }
+    // How many "{" and "[" of the code are never closed.
+    qsizetype unclosedBlocks() const;
+    // True when the text ends inside a block comment.
+    bool endsInBlockComment() const { return m_openBlockComment; }
 
     // The bracket that closes the "{" or "[" of the code at `open`; -1 when
     // it is never closed or `open` is no such bracket.
@@ -107,7 +111,8 @@ public:
     QVector<TextItem> itemsOf(qsizetype open) const;
     // The items of text[from, to) read as the inside of a block.
     QVector<TextItem> itemsIn(qsizetype from, qsizetype to) const;
-    // The member `key` among `items`, or nullptr.
+    // The member `key` among `items`, or nullptr. Of a key an object gives
+    // more than once, the last: the later one is the one XVM reads.
     static const TextItem *member(const QVector<TextItem> &items, QLatin1String key);
 
     // One past the value token that starts at `start`: a string with its

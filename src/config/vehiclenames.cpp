@@ -3,6 +3,8 @@
 #include "configsyntax.h"
 #include "textprimitives.h"
 
+#include <QRegularExpression>
+
 namespace VehicleNames {
 
 namespace {
@@ -28,6 +30,26 @@ bool holdsNationPrefix(const QString &line)
                 && (line.at(after) == QLatin1Char('-') || line.at(after) == QLatin1Char('_')))
                 return true;
         }
+    }
+    return false;
+}
+
+// The nation of a line whose first key is a vehicle's identifier and whose
+// value opens an object ("sweden-S01_Strv_74_A2": {); empty for any other
+// line.
+QString identifierNation(const QString &line)
+{
+    static const QRegularExpression key(QStringLiteral(
+        R"re(^[\s,]*"([a-z]+)(?:-[A-Z0-9][^\s"\\]*|_[A-Z][A-Za-z]*[0-9]+_[^\s"\\]*)"\s*:\s*\{)re"));
+    const QRegularExpressionMatch match = key.match(line);
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
+bool isKnownNation(const QString &nation)
+{
+    for (const QLatin1String &known : kNations) {
+        if (nation == known)
+            return true;
     }
     return false;
 }
@@ -174,12 +196,39 @@ int findSectionLine(const QStringList &lines)
     return Search_Line(0, sectionKey(), lines);
 }
 
-bool isVehicleLine(const QString &line)
+VehicleLineKind vehicleLineKind(const QString &line)
 {
     const int first = skipBlanks(line, 0);
     if (first >= line.size() || QStringView(line).mid(first).startsWith(QLatin1String("//")))
-        return false;
-    return holdsNationPrefix(line);
+        return VehicleLineKind::None;
+    const QString nation = identifierNation(line);
+    if (!nation.isEmpty())
+        return isKnownNation(nation) ? VehicleLineKind::KnownNation : VehicleLineKind::OtherNation;
+    return holdsNationPrefix(line) ? VehicleLineKind::KnownNation : VehicleLineKind::None;
+}
+
+bool isVehicleLine(const QString &line)
+{
+    return vehicleLineKind(line) != VehicleLineKind::None;
+}
+
+QVector<int> vehicleLines(const QStringList &lines, int start)
+{
+    QVector<int> known;
+    QVector<int> others;
+    for (int i = qMax(start, 0); i < lines.size(); ++i) {
+        switch (vehicleLineKind(lines.at(i))) {
+        case VehicleLineKind::KnownNation:
+            known.append(i);
+            break;
+        case VehicleLineKind::OtherNation:
+            others.append(i);
+            break;
+        case VehicleLineKind::None:
+            break;
+        }
+    }
+    return known + others;
 }
 
 VehicleLine parseLine(const QString &line)

@@ -2,12 +2,14 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 // The text rules of the vehicle-names file. Each vehicle has one line that
 // holds its identifier (a nation prefix and the vehicle's code, in double
 // quotes) and an object with a full name "name" and a short name "short":
 //
 //     "ussr-T-34": { "name": null, "short": "T-34" },
+//     "sweden-S01_Strv_74_A2": { "name": null, "short": null },
 //     "ussr_R04_T-34": { "name": null, "short": "T-34" },   (older files)
 //
 // Nothing here keeps state; the table model (vehiclenamesmodel.h) builds on it.
@@ -23,11 +25,25 @@ QString defaultText();
 // skipped), or -1.
 int findSectionLine(const QStringList &lines);
 
-// A line that is not blank, does not begin with "//" after its leading
-// blanks, and holds one of the nation prefixes ("ussr-", "usa-", "uk-",
-// "japan-", "germany-", "france-", "china-", or the same with "_" in place
-// of "-" as older files write them: "china_Ch01_Type59") anywhere.
+// Which vehicles a line stands for. A line that is blank or begins with "//"
+// after its leading blanks stands for none. Otherwise:
+// - a line whose first key is a vehicle's identifier, a nation's name in
+//   lower case and the vehicle's code, and whose value opens an object, is
+//   the vehicle of that nation: "sweden-S01_Strv_74_A2": { ... }; the code
+//   follows a "-" and begins with a capital letter or a digit, or in older
+//   files follows a "_" and begins as "Ch01_" does ("china_Ch01_Type59");
+// - any other line is a vehicle of a known nation when it holds one of the
+//   known nations' prefixes ("ussr-", "usa-", "uk-", "japan-", "germany-",
+//   "france-", "china-", or the same with "_") anywhere.
+// The known nations are those seven; every other nation counts as another.
+enum class VehicleLineKind { None, KnownNation, OtherNation };
+VehicleLineKind vehicleLineKind(const QString &line);
 bool isVehicleLine(const QString &line);
+
+// The vehicle lines of `lines` from line `start` on, in the order they are
+// shown: those of the known nations in file order, then those of the other
+// nations in file order.
+QVector<int> vehicleLines(const QStringList &lines, int start);
 
 // Where a value token sits in its line; start -1 when the line has no such key.
 struct TokenSpan

@@ -32,10 +32,8 @@ bool VehicleNamesModel::loadLines(const QStringList &lines)
         // over several lines) is no row: the lines are read with their
         // comments blanked, each character where it stands.
         const QStringList code = withoutComments(lines);
-        for (int i = m_sectionLine; i < code.size(); ++i) {
+        for (const int i : vehicleLines(code, m_sectionLine)) {
             const QString &line = code.at(i);
-            if (!isVehicleLine(line))
-                continue;
             const VehicleLine parsed = parseLine(line);
             Row row;
             row.identifier = parsed.identifier;
@@ -74,14 +72,12 @@ int VehicleNamesModel::writeChanges(QStringList &lines, QStringList *notWritten)
     if (start < 0)
         return -1;
 
-    // The vehicle lines of each identifier, in file order, comments passed
-    // over as the load passes them over.
+    // The vehicle lines of each identifier, in the order of the rows,
+    // comments passed over as the load passes them over.
     const QStringList code = withoutComments(lines);
     QHash<QString, QVector<int>> linesOf;
-    for (int i = start; i < code.size(); ++i) {
-        if (isVehicleLine(code.at(i)))
-            linesOf[parseLine(code.at(i)).identifier].append(i);
-    }
+    for (const int i : vehicleLines(code, start))
+        linesOf[parseLine(code.at(i)).identifier].append(i);
 
     int changedLines = 0;
     QHash<QString, int> seen;
@@ -99,15 +95,24 @@ int VehicleNamesModel::writeChanges(QStringList &lines, QStringList *notWritten)
         const int index = candidates.at(occurrence);
         QString line = lines.at(index);
         const VehicleLine parsed = parseLine(code.at(index));
+        // A changed cell is written only over the value the load read: one
+        // another program changed since then is kept, and the row named.
+        const auto writable = [&](const Value &value, const TokenSpan &span) {
+            return span.found() && tokenAt(code.at(index), span) == value.token;
+        };
         std::pair<TokenSpan, QString> edits[2];
         int count = 0;
-        if (row.name.changed() && parsed.name.found())
-            edits[count++] = { parsed.name, tokenForCell(row.name.text) };
-        if (row.shortName.changed() && parsed.shortName.found())
-            edits[count++] = { parsed.shortName, tokenForCell(row.shortName.text) };
-        if (notWritten
-            && ((row.name.changed() && !parsed.name.found())
-                || (row.shortName.changed() && !parsed.shortName.found())))
+        bool refused = false;
+        for (const auto &[value, span] :
+            { std::pair(&row.name, parsed.name), std::pair(&row.shortName, parsed.shortName) }) {
+            if (!value->changed())
+                continue;
+            if (writable(*value, span))
+                edits[count++] = { span, tokenForCell(value->text) };
+            else
+                refused = true;
+        }
+        if (notWritten && refused)
             *notWritten << row.identifier;
         // The later token first, so the earlier one's position still holds.
         if (count == 2 && edits[0].first.start < edits[1].first.start)
@@ -160,11 +165,12 @@ bool VehicleNamesModel::save(ConfigSection &section, const QString &configDir, Q
         const int changed = writeChanges(file.Lines, &notWritten);
         if (changed < 0)
             return fail(sectionKey() + QLatin1String(" is no longer in the file."));
-        // The vehicles whose changes stand nowhere in the file now are named.
+        // The vehicles whose changes could not be written are named, as the
+        // list pages name their entries; the others are saved all the same.
         const auto written = [&] {
-            return notWritten.isEmpty() ? true
-                                        : fail(SectionFile::valuesMessage(
-                                            path, notWritten, SectionFile::Problem::KeysGone));
+            if (error && !notWritten.isEmpty())
+                *error = path + QLatin1String(": ") + notWritten.join(QLatin1String(", "));
+            return true;
         };
         if (changed == 0)
             return written();

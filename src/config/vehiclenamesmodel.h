@@ -11,8 +11,10 @@ struct ConfigSection;
 
 // The vehicle lines of the "vehicleNames" section as a three-column table:
 // the identifier (read only), the full name and the short name, one row per
-// vehicle line in file order. Every line from the section key to the end of
-// the file that passes VehicleNames::isVehicleLine() is a row.
+// vehicle line. Every line from the section key to the end of the file that
+// passes VehicleNames::isVehicleLine() is a row: the known nations' vehicles
+// in file order, then those of every other nation in file order
+// (VehicleNames::vehicleLines()).
 //
 // Each row keeps the tokens its line held at the load, so a save writes only
 // the cells whose text differs from what the load showed, each into the line
@@ -53,9 +55,10 @@ public:
 
     // Writes every changed cell into `lines` (the file as it is now). Returns
     // the number of lines that changed; -1 when a cell changed but `lines`
-    // hold no section key any more. The identifiers of changed rows that
-    // could not be written (their line gone, or no longer holding the value)
-    // are added to `notWritten`.
+    // hold no section key any more. A cell is written only over the value
+    // its load read: the identifiers of changed rows that could not be
+    // written (their line gone, no longer holding the key, or holding
+    // another value there since the load) are added to `notWritten`.
     int writeChanges(QStringList &lines, QStringList *notWritten = nullptr) const;
 
     // Reads the file again, writes the changed cells into it and writes the
@@ -63,7 +66,9 @@ public:
     // touched. Only the bytes of the changed lines are replaced: the other
     // lines keep their bytes and line ends, a missing final line end stays
     // missing. False with a message naming the file when it could not be
-    // read or written, or no longer holds the section; it is then left as it was.
+    // read or written, or no longer holds the section; it is then left as it
+    // was. True with `error` naming the file and the vehicles whose changes
+    // could not be written (writeChanges()) when the others were saved.
     bool save(ConfigSection &section, const QString &configDir, QString *error = nullptr) const;
 
     // The first cell after `after` (from the start when none) whose shown

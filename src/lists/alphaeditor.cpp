@@ -37,7 +37,6 @@ struct TableRow
 {
     const char *name = nullptr;
     const char *box = nullptr;
-    int decimals = 0;
 };
 
 // clang-format off
@@ -51,8 +50,8 @@ const TableRow kTables[] = {
     {"eff",       "ScrollBox29"}, {"wn6",      "ScrollBox30"}, {"wn8",    "ScrollBox31"},
     {"wgr",       "ScrollBox32"}, {"e",        "ScrollBox33"}, {"rating", "ScrollBox34"},
     {"kb",        "ScrollBox35"}, {"avglvl",   "ScrollBox36"}, {"t_battles", "ScrollBox37"},
-    {"tdb",       "ScrollBox38"}, {"tdv",      "ScrollBox39", 1}, {"tfb", "ScrollBox40", 1},
-    {"tsb",       "ScrollBox41", 1},
+    {"tdb",       "ScrollBox38"}, {"tdv",      "ScrollBox39"}, {"tfb",    "ScrollBox40"},
+    {"tsb",       "ScrollBox41"},
 };
 // clang-format on
 
@@ -60,6 +59,11 @@ const QString kAlpha = QStringLiteral("alpha");
 // What each group was filled from by the last load: its entry's key, or its
 // row's text; a group the last load did not fill holds none.
 const char *const kLoadedFrom = "plindorAlphaLoadedFrom";
+// A named value's token as the last load read it.
+const char *const kLoadedToken = "plindorAlphaLoadedToken";
+
+// The narrowest a named value's name field is.
+constexpr int kNameWidth = 165;
 
 // Set while the page loads or saves (ListBusyGuard).
 bool g_busy = false;
@@ -84,19 +88,19 @@ QString indexed(const char *prefix, const QWidget *box, int index)
     return QLatin1String(prefix) + box->objectName() + QString::number(index);
 }
 
-DecimalSpinEdit *createSpin(QWidget *group, const QString &name, double max, int decimals)
+// A named transparency's spin edit: a whole number from 0 to 100.
+DecimalSpinEdit *createSpin(QWidget *group, const QString &name)
 {
     auto *spin = new DecimalSpinEdit(group);
     spin->setObjectName(name);
     spin->setMinValue(0);
-    spin->setMaxValue(max);
+    spin->setMaxValue(100);
     spin->setAllowNegative(false);
-    spin->setDecimalPlaces(decimals);
-    spin->setIncrement(decimals > 0 ? 0.1 : 1);
-    // Both ends of the range fit what the player types.
-    spin->setMaxLength(DecimalSpinEdit::formatValue(max, decimals).size());
+    spin->setDecimalPlaces(0);
+    spin->setIncrement(1);
+    spin->setMaxLength(3);
     spin->setAlignment(Qt::AlignCenter);
-    spin->setFixedWidth(decimals > 0 ? 90 : 75);
+    spin->setFixedWidth(75);
     return spin;
 }
 
@@ -108,6 +112,8 @@ void showValue(DecimalSpinEdit *spin, const std::optional<double> &value, const 
     spin->setToolTip(value ? QString() : token);
     if (value)
         spin->setValue(*value);
+    else
+        spin->showText(token);
     ListShown::remember(spin);
 }
 
@@ -125,6 +131,18 @@ void attachHelp(QWidget *group, const QString &imageName, const ConfigState &sta
 {
     if (auto *image = group->findChild<HelpImage *>(imageName, Qt::FindDirectChildrenOnly))
         attachHelpTarget(image, state.section(SectionId::Alpha).FileName, line);
+}
+
+QString fileName(const ConfigState &state)
+{
+    return state.section(SectionId::Alpha).FileName;
+}
+
+// Why an entry or a list is shown greyed out: a later member of its key is
+// the one XVM reads. Empty for a live one.
+QString replacedNote(const ConfigState &state, const char *textKey, const LaterMember &later)
+{
+    return ListControls::replacedText(kAlpha, textKey, later, fileName(state));
 }
 
 // Groups of entries the file no longer holds (a longer list, another
@@ -146,7 +164,7 @@ void forgetLeftovers(QWidget *box, const char *word, int count)
 QGroupBox *buildNamedGroup(QWidget *box, int index)
 {
     QGroupBox *group = ListGroups::appendGroup(box, indexed("sGroupBox", box, index));
-    auto *spin = createSpin(group, indexed("sAlphaValue", box, index), 100, 0);
+    auto *spin = createSpin(group, indexed("sAlphaValue", box, index));
     auto *label = new QLabel(text("ValueForSubst"), group);
     label->setObjectName(indexed("sSubstLabel", box, index));
     // The name the tables refer to the value by: shown to be copied, not typed into.
@@ -154,7 +172,6 @@ QGroupBox *buildNamedGroup(QWidget *box, int index)
     name->setObjectName(indexed("sSubstEdit", box, index));
     name->setReadOnly(true);
     name->setAlignment(Qt::AlignCenter);
-    name->setMinimumWidth(165);
     label->setBuddy(name);
     auto *help = new HelpImage(group);
     help->setObjectName(QStringLiteral("AlphaValueHelp"));
@@ -178,26 +195,32 @@ bool loadNamedList(
     // The names the file's references use: "def.alphaRating." when the list
     // stands inside "def".
     const QString prefix = named.prefix;
+    ListGroups::setListNote(box, replacedNote(state, "ListReplaced", named.replacedBy));
+    QList<QLineEdit *> names;
     int index = 0;
     for (const AlphaNamedValue &value : named.values) {
         QGroupBox *group = ListGroups::findGroup(box, indexed("sGroupBox", box, index));
         if (!group)
             group = buildNamedGroup(box, index);
-        // Offered in the tables' combos whether the group is new or refreshed,
-        // also after another configuration folder was chosen.
-        state.AlphaSubstList.add(prefix + value.key);
-        group->setTitle(ListControls::languageText(QStringLiteral("colors"), value.key));
+        group->setTitle(ListControls::entryCaption(value.key));
         group->setProperty(kLoadedFrom, value.key);
+        group->setProperty(kLoadedToken, value.token);
         auto *spin = inGroup<DecimalSpinEdit>(group, indexed("sAlphaValue", box, index));
         ControlProps::setHint(spin, value.key);
         showValue(
             spin, value.value ? std::optional<double>(*value.value) : std::nullopt, value.token);
-        inGroup<QLineEdit>(group, indexed("sSubstEdit", box, index))->setText(prefix + value.key);
+        // A value XVM does not read is shown greyed out, and says why.
+        group->setEnabled(!named.replacedBy.exists() && !value.replacedBy.exists());
+        group->setToolTip(replacedNote(state, "ValueReplaced", value.replacedBy));
+        auto *name = inGroup<QLineEdit>(group, indexed("sSubstEdit", box, index));
+        name->setText(prefix + value.key);
+        names << name;
         attachHelp(group, QStringLiteral("AlphaValueHelp"), state, value.line);
         ListGroups::showEntry(group, true);
         ++index;
     }
     forgetLeftovers(box, "sGroupBox", index);
+    ListControls::fitNameFields(names, kNameWidth);
     return named.found;
 }
 
@@ -212,7 +235,8 @@ QVector<AlphaNamedEdit> namedEdits(QWidget *box)
         auto *spin = inGroup<DecimalSpinEdit>(group, indexed("sAlphaValue", box, index));
         if (!key.isValid() || !spin || !spin->isEnabled() || !ListShown::changed(spin))
             continue;
-        edits.append({ index, key.toString(), qRound(spin->value()) });
+        edits.append({ index, key.toString(), qRound(spin->value()),
+            group->property(kLoadedToken).toString() });
     }
     return edits;
 }
@@ -232,10 +256,12 @@ void fillCombo(QComboBox *combo, const SubstitutionList &names, const QString &v
     combo->setCurrentIndex(equal > 0 ? equal : 0);
 }
 
-QGroupBox *buildRowGroup(QWidget *box, int index, int decimals)
+QGroupBox *buildRowGroup(QWidget *box, int index)
 {
     QGroupBox *group = ListGroups::appendGroup(box, indexed("Alpha_GroupBox", box, index));
-    auto *spin = createSpin(group, indexed("Alpha_Edit", box, index), 99999, decimals);
+    // The threshold as the colour scales show theirs: as the file writes it.
+    QLineEdit *threshold
+        = ListControls::createThresholdEdit(group, indexed("Alpha_Edit", box, index), index);
     auto *value = new QLineEdit(group);
     value->setObjectName(indexed("Alpha_Value", box, index));
     value->setAlignment(Qt::AlignCenter);
@@ -247,7 +273,7 @@ QGroupBox *buildRowGroup(QWidget *box, int index, int decimals)
     combo->setObjectName(indexed("Alpha_SubStrValue", box, index));
     combo->setMaxVisibleItems(15);
     combo->setMinimumWidth(160);
-    for (QWidget *control : std::initializer_list<QWidget *> { spin, value, combo })
+    for (QWidget *control : std::initializer_list<QWidget *> { value, combo })
         ControlProps::setTag(control, index);
     QObject::connect(combo, &QComboBox::activated, value, [combo, value](int item) {
         if (item > 0)
@@ -263,7 +289,7 @@ QGroupBox *buildRowGroup(QWidget *box, int index, int decimals)
     // so that a row fits the smallest window.
     QGridLayout *layout = ListGroups::createGrid(group);
     layout->addWidget(caption("Value"), 0, 0, Qt::AlignRight);
-    layout->addWidget(spin, 0, 1);
+    layout->addWidget(threshold, 0, 1);
     layout->addWidget(caption("Transparent"), 0, 2, Qt::AlignRight);
     layout->addWidget(value, 0, 3);
     auto *help = new HelpImage(group);
@@ -281,14 +307,21 @@ void loadTable(QWidget *window, ConfigState &state, const TextPlaces &places, co
     if (!box)
         return;
     const AlphaTable rows = readAlphaTable(places, QLatin1String(table.name));
+    ListGroups::setListNote(box,
+        rows.found
+            ? replacedNote(state, "ListReplaced", rows.replacedBy)
+            : ListControls::missingListText(kAlpha, QLatin1String(table.name), fileName(state)));
     int index = 0;
     for (const AlphaRow &row : rows.rows) {
         QGroupBox *group = ListGroups::findGroup(box, indexed("Alpha_GroupBox", box, index));
         if (!group)
-            group = buildRowGroup(box, index, table.decimals);
+            group = buildRowGroup(box, index);
         group->setProperty(kLoadedFrom, row.text);
-        showValue(inGroup<DecimalSpinEdit>(group, indexed("Alpha_Edit", box, index)), row.threshold,
-            row.thresholdToken);
+        // Nothing of a list XVM does not read can be changed.
+        group->setEnabled(!rows.replacedBy.exists());
+        auto *threshold = inGroup<QLineEdit>(group, indexed("Alpha_Edit", box, index));
+        threshold->setText(row.thresholdToken);
+        ListShown::remember(threshold);
         auto *value = inGroup<QLineEdit>(group, indexed("Alpha_Value", box, index));
         value->setText(row.alphaText);
         ListShown::remember(value);
@@ -314,9 +347,9 @@ QVector<AlphaRowEdit> rowEdits(QWidget *box)
         AlphaRowEdit edit;
         edit.index = index;
         edit.loadedText = loaded.toString();
-        auto *spin = inGroup<DecimalSpinEdit>(group, indexed("Alpha_Edit", box, index));
-        if (spin && spin->isEnabled() && ListShown::changed(spin))
-            edit.threshold = spin->value();
+        auto *threshold = inGroup<QLineEdit>(group, indexed("Alpha_Edit", box, index));
+        if (threshold && ListShown::changed(threshold))
+            edit.threshold = threshold->text();
         auto *value = inGroup<QLineEdit>(group, indexed("Alpha_Value", box, index));
         if (value && ListShown::changed(value))
             edit.alphaText = value->text().trimmed();
@@ -328,7 +361,7 @@ QVector<AlphaRowEdit> rowEdits(QWidget *box)
 
 QString filePath(const ConfigState &state)
 {
-    return PathCase::forDisplay(state.ConfigDir + state.section(SectionId::Alpha).FileName);
+    return PathCase::forDisplay(state.ConfigDir + fileName(state));
 }
 
 } // namespace
@@ -346,6 +379,11 @@ void LoadSectionAlpha(QWidget *window, ConfigState &state)
     bool anyNamed = false;
     for (const NamedListRow &list : kNamedLists)
         anyNamed = loadNamedList(window, state, places, list) || anyNamed;
+    // Offered in the tables' combos at every load, also after another
+    // configuration folder was chosen: the named values shown above and
+    // those of the other lists inside "def".
+    for (const QString &name : alphaNames(places))
+        state.AlphaSubstList.add(name);
     setPageShown(window, "TabSheet11_1", anyNamed);
     if (!anyNamed) {
         if (auto *pages = qobject_cast<QTabWidget *>(find(window, "PageControl11")))

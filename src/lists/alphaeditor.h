@@ -9,7 +9,7 @@ struct ConfigState;
 // and "alphaHP" (ScrollBox23, ScrollBox24: a group per name with its value
 // spin edit and the substitution name it is offered under) and the sixteen
 // threshold tables (ScrollBox26..ScrollBox41: a group per row with the
-// threshold spin edit, the transparency edit and a combo of the named
+// threshold edit, the transparency edit and a combo of the named
 // transparencies). Groups are built the first time an index is loaded and
 // only refreshed afterwards; groups of entries the file no longer holds are
 // hidden. The substitution names are read-only. A save writes only what the

@@ -21,7 +21,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QToolButton>
@@ -95,12 +94,10 @@ const char kLoaded[] = "plindorColorLoaded";
 // Colour edits of one width, wide enough for the longest usual name
 // ("def.colorRating.very_good"), so that the groups line up.
 constexpr int kColorEditWidth = 190;
-// What the player may type: "#RRGGBB" into a named value's colour, a
-// threshold of seven characters. A name picked in a combo, or a longer
-// value of the file, is shown whole (a length limit of the edit would cut
-// what a later load puts in).
+// What the player may type: "#RRGGBB" into a named value's colour. A name
+// picked in a combo, or a longer value of the file, is shown whole (a length
+// limit of the edit would cut what a later load puts in).
 constexpr int kTypedColorLength = 7;
-constexpr int kTypedThresholdLength = 7;
 
 // Set while the page loads or saves: a second request then does nothing.
 bool g_busy = false;
@@ -110,14 +107,6 @@ QString g_fileName;
 QString text(const char *section, const char *key)
 {
     return ListControls::languageText(QLatin1String(section), QLatin1String(key));
-}
-
-// A key's caption: its language text, else the key itself, so that keys the
-// language file does not know still say what they are.
-QString captionOf(const QString &key)
-{
-    const QString caption = ListControls::languageText(QStringLiteral("colors"), key);
-    return caption.isEmpty() ? key : caption;
 }
 
 QWidget *findWidget(QWidget *window, const QString &name)
@@ -351,7 +340,15 @@ void markLoaded(QWidget *entry, bool loaded)
     ListGroups::showEntry(entry, loaded);
 }
 
-void showBoolean(QWidget *box, const QString &boxName, int index, const NamedColor &entry)
+// Why an entry or a list is shown greyed out: a later member of its key is
+// the one XVM reads. Empty for a live one.
+QString replacedNote(const char *textKey, const LaterMember &later)
+{
+    return ListControls::replacedText(QStringLiteral("alpha"), textKey, later, g_fileName);
+}
+
+void showBoolean(
+    QWidget *box, const QString &boxName, int index, const NamedColor &entry, bool listLive)
 {
     QCheckBox *check = boolBox(box, boxName, index);
     if (!check) {
@@ -362,9 +359,10 @@ void showBoolean(QWidget *box, const QString &boxName, int index, const NamedCol
         attachHelp(check, check, boxName);
         placeEntry(box, check, index);
     }
-    check->setText(captionOf(entry.key));
+    check->setText(ListControls::entryCaption(entry.key));
     check->setChecked(entry.boolean);
-    check->setEnabled(!entry.commented);
+    check->setEnabled(!entry.commented && !entry.replacedBy.exists() && listLive);
+    check->setToolTip(replacedNote("ValueReplaced", entry.replacedBy));
     check->setProperty(kKey, entry.key);
     check->setProperty(kOccurrence, entry.occurrence);
     check->setProperty(kLoadedToken, entry.token);
@@ -372,17 +370,18 @@ void showBoolean(QWidget *box, const QString &boxName, int index, const NamedCol
     ListShown::remember(check);
 }
 
-void showValue(QWidget *box, const QString &boxName, int index, const ValueListRow &list,
-    const QString &prefix, const NamedColor &entry, const SubstitutionList &names)
+ValueGroup showValue(QWidget *box, const QString &boxName, int index, const ValueListRow &list,
+    const QString &prefix, const NamedColor &entry, const SubstitutionList &names, bool listLive)
 {
     ValueGroup value = findValueGroup(box, boxName, index);
     if (!value.group)
         value = buildValueGroup(box, boxName, index, list);
-    value.group->setTitle(captionOf(entry.key));
+    value.group->setTitle(ListControls::entryCaption(entry.key));
     value.group->setProperty(kKey, entry.key);
     value.group->setProperty(kOccurrence, entry.occurrence);
     value.group->setProperty(kLoadedToken, entry.token);
-    value.group->setEnabled(!entry.commented);
+    value.group->setEnabled(!entry.commented && !entry.replacedBy.exists() && listLive);
+    value.group->setToolTip(replacedNote("ValueReplaced", entry.replacedBy));
     ListControls::showColorText(value.trio, entry.shown.text);
     value.trio.edit->setFixedWidth(qMax(kColorEditWidth, value.trio.edit->width()));
     if (value.substEdit)
@@ -391,6 +390,7 @@ void showValue(QWidget *box, const QString &boxName, int index, const ValueListR
         fillCombo(value.combo, value.trio.edit, value.trio.swatch, names);
     markLoaded(value.group, true);
     ListShown::remember(value.trio.edit);
+    return value;
 }
 
 // Hides the entries of `box` from index `count` on, and the control of the
@@ -405,36 +405,29 @@ void hideLeftovers(QWidget *box, int count)
 
 // Builds or refreshes the controls of a list of named values.
 void showValueList(QWidget *box, const ValueListRow &list, const NamedColorList &values,
-    const SubstitutionList &names)
+    const SubstitutionList &substitutions)
 {
     const QString boxName = box->objectName();
+    const bool live = !values.replacedBy.exists();
+    ListGroups::setListNote(box, replacedNote("ListReplaced", values.replacedBy));
+    QList<QLineEdit *> names;
     for (int i = 0; i < values.entries.size(); ++i) {
         const NamedColor &entry = values.entries.at(i);
         if (entry.isBoolean) {
             if (const ValueGroup other = findValueGroup(box, boxName, i); other.group)
                 markLoaded(other.group, false);
-            showBoolean(box, boxName, i, entry);
+            showBoolean(box, boxName, i, entry, live);
         } else {
             if (QCheckBox *other = boolBox(box, boxName, i))
                 markLoaded(other, false);
-            showValue(box, boxName, i, list, values.prefix, entry, names);
+            const ValueGroup shown
+                = showValue(box, boxName, i, list, values.prefix, entry, substitutions, live);
+            if (shown.substEdit)
+                names << shown.substEdit;
         }
     }
     hideLeftovers(box, int(values.entries.size()));
-}
-
-// The names for references a "def" list gives (none for the other lists):
-// its colours' names with the colour each stands for, commented entries and
-// switches left out.
-void addSubstitutions(
-    SubstitutionList &names, const ValueListRow &list, const NamedColorList &values)
-{
-    if (!list.named)
-        return;
-    for (const NamedColor &entry : values.entries) {
-        if (!entry.isBoolean && !entry.commented)
-            names.add(values.prefix + entry.key + QLatin1Char('=') + entry.shown.text);
-    }
+    ListControls::fitNameFields(names, kColorEditWidth);
 }
 
 // --- tables ----------------------------------------------------------------
@@ -472,15 +465,8 @@ TableGroup buildTableGroup(QWidget *box, const QString &boxName, int index)
     QGridLayout *layout = ListGroups::createGrid(built.group);
     layout->setContentsMargins(12, 6, 12, 12);
 
-    built.threshold = new QLineEdit(built.group);
-    built.threshold->setObjectName(entryName("Color_Edit", boxName, index));
-    TypingLimit::attach(built.threshold, kTypedThresholdLength);
-    built.threshold->setFixedWidth(60);
-    built.threshold->setAlignment(Qt::AlignCenter);
-    // A number and nothing else: no quote or line break can reach the file.
-    built.threshold->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("-?[0-9]*(\\.[0-9]*)?")), built.threshold));
-    ControlProps::setTag(built.threshold, index);
+    built.threshold = ListControls::createThresholdEdit(
+        built.group, entryName("Color_Edit", boxName, index), index);
 
     built.trio = ListControls::createColorTrio(built.group,
         entryName("Color_Value", boxName, index), entryName("Color_ValuePreview", boxName, index),
@@ -506,10 +492,14 @@ TableGroup buildTableGroup(QWidget *box, const QString &boxName, int index)
     return built;
 }
 
-// Builds or refreshes the controls of a threshold table.
-void showTable(QWidget *box, const ColorTable &rows, const SubstitutionList &names)
+// Builds or refreshes the controls of the threshold table `name`.
+void showTable(
+    QWidget *box, const QString &name, const ColorTable &rows, const SubstitutionList &names)
 {
     const QString boxName = box->objectName();
+    ListGroups::setListNote(box,
+        rows.found ? replacedNote("ListReplaced", rows.replacedBy)
+                   : ListControls::missingListText(QStringLiteral("alpha"), name, g_fileName));
     for (int i = 0; i < rows.rows.size(); ++i) {
         const ColorTableRow &row = rows.rows.at(i);
         TableGroup group = findTableGroup(box, boxName, i);
@@ -520,7 +510,7 @@ void showTable(QWidget *box, const ColorTable &rows, const SubstitutionList &nam
         group.trio.edit->setFixedWidth(qMax(kColorEditWidth, group.trio.edit->width()));
         fillCombo(group.combo, group.trio.edit, group.trio.swatch, names);
         group.group->setProperty(kLoadedText, row.text);
-        group.group->setEnabled(!row.commented);
+        group.group->setEnabled(!row.commented && !rows.replacedBy.exists());
         markLoaded(group.group, true);
         ListShown::remember(group.threshold);
         ListShown::remember(group.trio.edit);
@@ -590,7 +580,8 @@ public:
         if (m_valueList)
             showValueList(m_box, *m_valueList, m_values, m_names);
         else
-            showTable(m_box, readColorTable(m_lines, QLatin1String(m_table->name)), m_names);
+            showTable(m_box, QLatin1String(m_table->name),
+                readColorTable(m_lines, QLatin1String(m_table->name)), m_names);
         // From now on each load refreshes the controls themselves.
         m_values = NamedColorList();
         m_lines.clear();
@@ -685,9 +676,14 @@ QVector<ColorTableEdit> tableEdits(QWidget *box)
     return edits;
 }
 
-QString notWrittenNote(QWidget *box, const QStringList &entries)
+// The entries a save could not write, by their list and key ("system.ally_alive")
+// or table and row ("hp #2"), as the transparency page names them.
+QStringList notWrittenNames(const char *list, const char *separator, const QStringList &entries)
 {
-    return box->objectName() + QLatin1String(": ") + entries.join(QLatin1String(", "));
+    QStringList names;
+    for (const QString &entry : entries)
+        names << QLatin1String(list) + QLatin1String(separator) + entry;
+    return names;
 }
 
 } // namespace
@@ -703,18 +699,15 @@ void LoadSectionColors(QWidget *window, ConfigState &state)
     if (!section.load(state.ConfigDir))
         section.Lines.clear();
 
-    // Every list of named values is read, for its page's tab and, on the
-    // "def" pages, for the names for references; the names are all known
-    // before any list that offers them is built or refreshed.
+    // The file's structure is found once for all its lists. The names for
+    // references are all known before any list that offers them is built or
+    // refreshed; every list of named values is read for its page's tab.
+    const TextPlaces places(joinListText(section.Lines));
+    state.ColorSubstList = colorNames(places);
     QVector<NamedColorList> values;
     values.reserve(std::size(kValueLists));
-    state.ColorSubstList.clear();
-    // The file's structure is found once for all its lists.
-    const TextPlaces places(joinListText(section.Lines));
-    for (const ValueListRow &list : kValueLists) {
+    for (const ValueListRow &list : kValueLists)
         values.append(readNamedColors(places, QLatin1String(list.name)));
-        addSubstitutions(state.ColorSubstList, list, values.constLast());
-    }
     QVector<ListSource *> toBuild;
     for (qsizetype i = 0; i < values.size(); ++i) {
         const ValueListRow &list = kValueLists[i];
@@ -745,7 +738,8 @@ void LoadSectionColors(QWidget *window, ConfigState &state)
             continue;
         ListSource *source = ListSource::of(box);
         if (source->built()) {
-            showTable(box, readColorTable(places, QLatin1String(table.name)), state.ColorSubstList);
+            showTable(box, QLatin1String(table.name),
+                readColorTable(places, QLatin1String(table.name)), state.ColorSubstList);
         } else {
             source->keep(table, section.Lines, state.ColorSubstList);
             toBuild.append(source);
@@ -761,13 +755,8 @@ void LoadSectionColors(QWidget *window, ConfigState &state)
 
 void ReadColorSubstitutions(ConfigState &state)
 {
-    state.ColorSubstList.clear();
-    const TextPlaces places(joinListText(state.section(SectionId::Colors).Lines));
-    for (const ValueListRow &list : kValueLists) {
-        if (list.named)
-            addSubstitutions(
-                state.ColorSubstList, list, readNamedColors(places, QLatin1String(list.name)));
-    }
+    state.ColorSubstList
+        = colorNames(TextPlaces(joinListText(state.section(SectionId::Colors).Lines)));
 }
 
 bool SaveSectionColors(QWidget *window, ConfigState &state, QString *error)
@@ -788,8 +777,7 @@ bool SaveSectionColors(QWidget *window, ConfigState &state, QString *error)
                 continue;
             QStringList notWritten;
             result = saveNamedColors(result, QLatin1String(list.name), edits, &notWritten);
-            if (!notWritten.isEmpty())
-                notes << notWrittenNote(box, notWritten);
+            notes << notWrittenNames(list.name, ".", notWritten);
         }
         for (const TableRow &table : kTables) {
             QWidget *box = findWidget(window, QLatin1String(table.box));
@@ -798,11 +786,10 @@ bool SaveSectionColors(QWidget *window, ConfigState &state, QString *error)
                 continue;
             QStringList notWritten;
             result = saveColorTable(result, QLatin1String(table.name), edits, &notWritten);
-            if (!notWritten.isEmpty())
-                notes << notWrittenNote(box, notWritten);
+            notes << notWrittenNames(table.name, " #", notWritten);
         }
         if (!notes.isEmpty())
-            *fileNotes << path + QLatin1String(": ") + notes.join(QLatin1String("; "));
+            *fileNotes << path + QLatin1String(": ") + notes.join(QLatin1String(", "));
         return result;
     };
     return SectionEngine::saveLines(section, state.ConfigDir, patch, error);

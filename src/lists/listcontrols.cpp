@@ -9,6 +9,7 @@
 #include "sections/helpimage.h"
 #include "sections/textguard.h"
 #include "sections/trackbar.h"
+#include "sections/typinglimit.h"
 
 #include "config/pathcase.h"
 #include "config/textprimitives.h"
@@ -17,16 +18,23 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QGridLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QRegularExpressionValidator>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QToolButton>
+#include <QtMath>
 
 namespace ListControls {
 
 static constexpr int kColorEditWidth = 80;
+// What the player may type into a threshold edit.
+static constexpr int kTypedThresholdLength = 7;
 
 static int decimalsOf(double step)
 {
@@ -93,6 +101,39 @@ void showPair(const SpinBarPair &pair, const std::optional<double> &value, const
         pair.spin->showText(token);
 }
 
+namespace {
+
+// A number as a threshold is written, a "," taken as the decimal point.
+class ThresholdValidator final : public QRegularExpressionValidator
+{
+public:
+    explicit ThresholdValidator(QObject *parent)
+        : QRegularExpressionValidator(
+            QRegularExpression(QStringLiteral("-?[0-9]*(\\.[0-9]*)?")), parent)
+    { }
+
+    State validate(QString &input, int &pos) const override
+    {
+        input.replace(QLatin1Char(','), QLatin1Char('.'));
+        return QRegularExpressionValidator::validate(input, pos);
+    }
+};
+
+} // namespace
+
+QLineEdit *createThresholdEdit(QWidget *group, const QString &name, int tag)
+{
+    auto *edit = new QLineEdit(group);
+    edit->setObjectName(name);
+    TypingLimit::attach(edit, kTypedThresholdLength);
+    edit->setFixedWidth(60);
+    edit->setAlignment(Qt::AlignCenter);
+    // A number and nothing else: no quote or line break can reach the file.
+    edit->setValidator(new ThresholdValidator(edit));
+    ControlProps::setTag(edit, tag);
+    return edit;
+}
+
 ColorTrio createColorTrio(QWidget *group, const QString &editName, const QString &swatchName,
     const QString &buttonName, int tag, const QString &buttonHint)
 {
@@ -135,6 +176,13 @@ void showColorText(const ColorTrio &trio, const QString &text)
         color = HexToTColor(text).value_or(ColorSwatch::kBlankColor);
     trio.swatch->setBrushColor(color);
     ControlProps::setHint(trio.swatch, text);
+}
+
+void setTrioEnabled(const ColorTrio &trio, bool enabled)
+{
+    trio.edit->setEnabled(enabled);
+    if (trio.button)
+        trio.button->setEnabled(enabled);
 }
 
 namespace {
@@ -196,6 +244,63 @@ QString languageText(const QString &section, const QString &key)
 {
     const BindingServices &services = bindingServices();
     return services.languageText ? services.languageText(section, key) : QString();
+}
+
+// The width a line edit needs to show `text` whole, without scrolling it:
+// the text, the cursor's room and the edit's own margins, then its frame.
+static int widthShowing(const QLineEdit *field, const QString &text)
+{
+    QStyleOptionFrame frame;
+    frame.initFrom(field);
+    frame.lineWidth = field->hasFrame()
+        ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, field)
+        : 0;
+    frame.state |= QStyle::State_Sunken;
+    constexpr int kTextMargin = 2; // the edit's blank on each side of its text
+    const int cursor = field->style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, field);
+    const QMargins textMargins = field->textMargins();
+    const QMargins margins = field->contentsMargins();
+    const int inner = qCeil(QFontMetricsF(field->font()).horizontalAdvance(text)) + 1 + cursor
+        + 2 * kTextMargin + textMargins.left() + textMargins.right() + margins.left()
+        + margins.right();
+    const QSize size(inner, field->sizeHint().height());
+    return field->style()->sizeFromContents(QStyle::CT_LineEdit, &frame, size, field).width();
+}
+
+void fitNameFields(const QList<QLineEdit *> &fields, int minimumWidth)
+{
+    int width = minimumWidth;
+    for (const QLineEdit *field : fields)
+        width = qMax(width, widthShowing(field, field->text()));
+    for (QLineEdit *field : fields)
+        field->setFixedWidth(width);
+}
+
+QString entryCaption(const QString &key)
+{
+    const QString caption = languageText(QStringLiteral("colors"), key);
+    return caption.isEmpty() ? key : caption;
+}
+
+static QString filledIn(QString text, const QString &key, const QString &file, int line = -1)
+{
+    text.replace(QLatin1String("#KEY#"), key, Qt::CaseInsensitive);
+    text.replace(QLatin1String("#FILE#"), file, Qt::CaseInsensitive);
+    text.replace(QLatin1String("#LINE#"), QString::number(line + 1), Qt::CaseInsensitive);
+    return text;
+}
+
+QString missingListText(const QString &section, const QString &list, const QString &file)
+{
+    return filledIn(languageText(section, QStringLiteral("NoList")), list, file);
+}
+
+QString replacedText(
+    const QString &section, const char *textKey, const LaterMember &later, const QString &file)
+{
+    if (!later.exists())
+        return {};
+    return filledIn(languageText(section, QLatin1String(textKey)), later.key, file, later.line);
 }
 
 QLabel *createCaption(QWidget *group, const QString &section, const QString &key)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "config/listvalues.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -83,6 +86,16 @@ ColorTrio createColorTrio(QWidget *group, const QString &editName, const QString
 // Shows a colour text ("#RRGGBB", "null", a name or a reference as written)
 // and paints the swatch; the swatch's hint keeps the text for an emptied edit.
 void showColorText(const ColorTrio &trio, const QString &text);
+// The edit and its picker button taking input or not; the swatch shows the
+// colour either way.
+void setTrioEnabled(const ColorTrio &trio, bool enabled);
+
+// A table row's threshold edit, as the colour and transparency scales show
+// it: the threshold as the file writes it, decimals and all (set by the
+// caller), centred, carrying `tag`. The player types a number (digits, an
+// optional "-" and decimal part, seven characters at most); a "," typed or
+// pasted is taken as the decimal point, the file's ".".
+QLineEdit *createThresholdEdit(QWidget *group, const QString &name, int tag);
 
 // A 16 x 16 help image; pointing at it shows, in the help balloon, the hint
 // file's [Hint] text of the image's name (or, when the file has none, of the
@@ -91,6 +104,11 @@ void showColorText(const ColorTrio &trio, const QString &text);
 // filled in.
 HelpImage *createHelpImage(QWidget *group, const QString &name, std::function<QString()> fileName);
 QString helpImageText(const QString &imageName, const QString &fileName);
+
+// The read-only fields of one list that show the names other entries refer
+// to its entries by ("def.alphaHP.above_average") get one width: enough for
+// the longest of their texts to show whole, and at least `minimumWidth`.
+void fitNameFields(const QList<QLineEdit *> &fields, int minimumWidth);
 
 // A label whose text the language file gives ([section] key), set now.
 QLabel *createCaption(QWidget *group, const QString &section, const QString &key);
@@ -113,6 +131,20 @@ struct SpinBarRow
 QVector<SpinBarPair> addSpinBarRows(QWidget *group, QGridLayout *grid, const QString &section,
     const QVector<SpinBarRow> &rows, int firstRow, int firstTag, int barColumns = 1);
 QString languageText(const QString &section, const QString &key);
+// The caption of a named entry of the colour and transparency lists: the
+// text of its key in [colors], else the key itself, so that a key the
+// language file does not know still says what it is.
+QString entryCaption(const QString &key);
+
+// What a list page says of a list the file does not have: [section] NoList,
+// "#KEY#" the list's key and "#FILE#" the file's name filled in.
+QString missingListText(const QString &section, const QString &list, const QString &file);
+// What it says of a list ([section] ListReplaced) or a value ([section]
+// ValueReplaced, as `textKey` gives) that a later member of its object
+// replaces (the one XVM reads): "#KEY#", "#LINE#" (shown from 1) and
+// "#FILE#" filled in; empty when nothing replaces it.
+QString replacedText(
+    const QString &section, const char *textKey, const LaterMember &later, const QString &file);
 
 } // namespace ListControls
 

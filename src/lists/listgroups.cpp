@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHash>
+#include <QLabel>
 #include <QPointer>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -326,7 +327,8 @@ QList<QWidget *> entries(QWidget *scrollBox)
     QList<QWidget *> result;
     QWidget *area = scrollBox ? listArea(scrollBox) : nullptr;
     QLayout *layout = area ? area->layout() : nullptr;
-    for (int i = 0; layout && i < layout->count(); ++i) {
+    // The controls put at the top are no entries.
+    for (int i = area ? area->property(kTopItems).toInt() : 0; layout && i < layout->count(); ++i) {
         QLayoutItem *item = layout->itemAt(i);
         if (EntryBlock *block = blockOf(item)) {
             for (int j = 0; j < block->count(); ++j)
@@ -395,6 +397,26 @@ void insertAtTop(QWidget *scrollBox, QWidget *control)
     layout->insertSpacing(1, 6);
     area->setProperty(kTopItems, area->property(kTopItems).toInt() + 2);
     EntryIndex::of(area)->add(control);
+}
+
+void setListNote(QWidget *scrollBox, const QString &text)
+{
+    if (!scrollBox)
+        return;
+    const QString name = QStringLiteral("ListNote") + scrollBox->objectName();
+    auto *note = qobject_cast<QLabel *>(findEntry(scrollBox, name));
+    if (!note) {
+        if (text.isEmpty())
+            return;
+        note = new QLabel;
+        note->setObjectName(name);
+        note->setWordWrap(true);
+        insertAtTop(scrollBox, note);
+        // Across the list's width, wrapped there.
+        listLayout(listArea(scrollBox))->setAlignment(note, Qt::Alignment());
+    }
+    note->setText(text);
+    showEntry(note, !text.isEmpty());
 }
 
 static QString roleOf(const QWidget *sender)

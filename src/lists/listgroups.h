@@ -68,8 +68,8 @@ void hideGroupsFrom(QWidget *scrollBox, const QString &word, int count);
 // (none: as wide as the list); a control put at the top does not count.
 void insertEntry(
     QWidget *scrollBox, QWidget *entry, int position = -1, Qt::Alignment alignment = {});
-// The entries on the scroll box's list, in their order, after any control
-// put at the top.
+// The entries on the scroll box's list, in their order; the controls put at
+// the top (insertAtTop(), setListNote()) are none of them.
 QList<QWidget *> entries(QWidget *scrollBox);
 // Puts an entry's control into the scroll box's list before the first
 // entry put there with a higher or equal `order` (the entry's index in its
@@ -78,6 +78,11 @@ void insertOrdered(QWidget *scrollBox, QWidget *entry, int order, Qt::Alignment 
 // Puts a control (a switch of the whole list) above the scroll box's groups,
 // centred, with the gap of a group below it; findEntry() finds it too.
 void insertAtTop(QWidget *scrollBox, QWidget *control);
+
+// A line of text above the scroll box's entries that speaks of the whole
+// list (the file holds no such list, or XVM does not read it); an empty
+// text hides it. The label is named "ListNote" and the scroll box's name.
+void setListNote(QWidget *scrollBox, const QString &text);
 
 // The child of `parent` of that name (any depth), without regard to case.
 QWidget *findNamed(const QWidget *parent, const QString &name);

@@ -56,7 +56,7 @@ struct CircleControls
     bool complete() const
     {
         return enabled && distance && distanceNames && thickness.spin && thickness.bar && scale.spin
-            && scale.bar && alpha.spin && alpha.bar && color.edit && color.swatch;
+            && scale.bar && alpha.spin && alpha.bar && color.edit && color.swatch && color.button;
     }
 };
 
@@ -76,7 +76,8 @@ CircleControls controlsOf(QGroupBox *group)
         = { named<DecimalSpinEdit>(group, "Thck_SpnEdt"), named<TrackBar>(group, "Thck_TrckBr") };
     c.scale = { named<DecimalSpinEdit>(group, "Scl_SpnEdt"), named<TrackBar>(group, "Scl_TrckBr") };
     c.alpha = { named<DecimalSpinEdit>(group, "Alp_SpnEdt"), named<TrackBar>(group, "Alp_TrckBr") };
-    c.color = { named<QLineEdit>(group, "Clr_Edt"), named<ColorSwatch>(group, "Clr_Prv"), nullptr };
+    c.color = { named<QLineEdit>(group, "Clr_Edt"), named<ColorSwatch>(group, "Clr_Prv"),
+        named<QToolButton>(group, "Clr_Btn") };
     return c;
 }
 
@@ -169,24 +170,43 @@ QGroupBox *createGroup(QWidget *scrollBox, int n)
     return group;
 }
 
+// A save can put a token in place of the value's own: the key is there with
+// a value that is no object or list, on one line.
+template <typename T> bool writable(const ListField<T> &field)
+{
+    return field.at >= 0;
+}
+
+// The value a pair shows and edits: one the file holds in its form, where a
+// save can write; none keeps the pair off, showing the token as written.
+template <typename T> std::optional<double> pairValue(const ListField<T> &field)
+{
+    if (!field.value || !writable(field))
+        return std::nullopt;
+    return double(*field.value);
+}
+
+// Every control of a value a save could not write is off from the load on,
+// so that no edit of it is taken only to be refused at Save.
 void showCircle(const CircleControls &c, const MapCircle &circle)
 {
-    ListControls::showKept(c.enabled, circle.enabled.isRead(), circle.enabled.token);
+    ListControls::showKept(
+        c.enabled, circle.enabled.isRead() && writable(circle.enabled), circle.enabled.token);
     if (circle.enabled.value)
         c.enabled->setChecked(*circle.enabled.value);
 
     // The combo follows through the edit's change handler.
     c.distance->setText(circle.distanceText());
+    c.distance->setCursorPosition(0); // a text longer than the edit shows its start
     ChngEdt(c.distance);
+    ListControls::showKept(c.distance, writable(circle.distance), circle.distance.token);
+    c.distanceNames->setEnabled(writable(circle.distance));
 
-    ListControls::showPair(c.thickness, circle.thickness.value, circle.thickness.token);
-    ListControls::showPair(c.scale,
-        circle.scale.value ? std::optional<double>(*circle.scale.value) : std::nullopt,
-        circle.scale.token);
-    ListControls::showPair(c.alpha,
-        circle.alpha.value ? std::optional<double>(*circle.alpha.value) : std::nullopt,
-        circle.alpha.token);
+    ListControls::showPair(c.thickness, pairValue(circle.thickness), circle.thickness.token);
+    ListControls::showPair(c.scale, pairValue(circle.scale), circle.scale.token);
+    ListControls::showPair(c.alpha, pairValue(circle.alpha), circle.alpha.token);
     ListControls::showColorText(c.color, circle.colorText());
+    ListControls::setTrioEnabled(c.color, writable(circle.color));
 
     c.group->setProperty(kLoadedText, circle.place.text);
     for (QWidget *control : { static_cast<QWidget *>(c.enabled), static_cast<QWidget *>(c.distance),
@@ -206,6 +226,12 @@ void LoadMapCircles(QWidget *scrollBox, const ConfigSection &section)
     scrollBox->setProperty(kLoadedCount, 0);
     const MapCircleList list
         = section.KeyLines.value(0, -1) >= 0 ? readMapCircles(section.Lines) : MapCircleList();
+    // A file without the list, or with one XVM does not read, says so.
+    const QString view = QStringLiteral("view");
+    ListGroups::setListNote(scrollBox,
+        list.found
+            ? ListControls::replacedText(kTexts, "ListReplaced", list.replacedBy, section.FileName)
+            : ListControls::missingListText(kTexts, view, section.FileName));
     for (int n = 0; n < list.circles.size(); ++n) {
         QGroupBox *group = ListGroups::findGroup(scrollBox, kGroupWord + QString::number(n));
         if (!group)
@@ -213,6 +239,8 @@ void LoadMapCircles(QWidget *scrollBox, const ConfigSection &section)
         const CircleControls controls = controlsOf(group);
         if (controls.complete())
             showCircle(controls, list.circles.at(n));
+        // Nothing of a list XVM does not read can be changed.
+        group->setEnabled(!list.replacedBy.exists());
         ListGroups::showEntry(group, true);
     }
     // Groups of a longer list, or of another file, show nothing a save writes.

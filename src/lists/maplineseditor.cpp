@@ -35,6 +35,8 @@ const QString kGroupWord = QStringLiteral("MapLine");
 const QString kTexts = QStringLiteral("Lines");
 const char *const kDefinitionsBox = "sScrollBox10";
 const char *const kGlobalSwitch = "En_MapEnLine";
+// The narrowest a line style's name field is.
+constexpr int kNameWidth = 140;
 // The scroll box of each list, in the order of MapLineListKey.
 const char *const kListBoxes[kMapLineListCount]
     = { "sScrollBox11", "sScrollBox12", "sScrollBox13" };
@@ -204,7 +206,7 @@ QGroupBox *createDefinitionGroup(QWidget *box, int n)
     auto *substitution = new QLineEdit(group);
     substitution->setObjectName(QStringLiteral("Subst_Edt") + name);
     substitution->setReadOnly(true);
-    substitution->setFixedWidth(140);
+    substitution->setFixedWidth(kNameWidth);
     giveHint(substitution, box);
     grid->addWidget(boundLabel(group, substitution, "ValueForSubst"), 2, 5, Qt::AlignRight);
     grid->addWidget(substitution, 2, 6);
@@ -248,18 +250,22 @@ void loadDefinitions(QWidget *box, const MapLinesFile &file, ConfigState &state)
         // Nothing to write it into until a load finds it again.
         check->setEnabled(false);
     }
+    QList<QLineEdit *> names;
     for (int n = 0; n < file.definitions.size(); ++n) {
         const MapLineDefinition &definition = file.definitions.at(n);
         QGroupBox *group = ListGroups::findGroup(box, kGroupWord + QString::number(n));
         if (!group)
             group = createDefinitionGroup(box, n);
         const DefinitionControls controls = definitionControls(group);
-        if (controls.complete())
+        if (controls.complete()) {
             showDefinition(controls, definition);
+            names << controls.substitution;
+        }
         ListGroups::showEntry(group, true);
         state.LineSubstList.add(definition.substitutionName());
     }
     ListGroups::hideGroupsFrom(box, kGroupWord, int(file.definitions.size()));
+    ListControls::fitNameFields(names, kNameWidth);
     box->setProperty(kLoadedCount, int(file.definitions.size()));
 }
 
@@ -403,6 +409,9 @@ void loadList(QWidget *window, QWidget *box, QWidget *definitionsBox, MapLineLis
     // Rows of a longer list, or of another file, show nothing a save writes.
     const int count = list.found ? int(list.rows.size()) : 0;
     ListGroups::hideGroupsFrom(box, kGroupWord, count);
+    ListGroups::setListNote(box,
+        ListControls::replacedText(kTexts, "ListReplaced", list.replacedBy,
+            definitionsBox ? definitionsBox->property(kFileName).toString() : QString()));
     if (!list.found)
         return;
     const QString caption = text(QLatin1String("lines_") + mapLineListName(key));
@@ -413,6 +422,8 @@ void loadList(QWidget *window, QWidget *box, QWidget *definitionsBox, MapLineLis
         const RowControls controls = rowControls(group);
         if (controls.complete())
             showRow(controls, list.rows.at(n), caption, n, names);
+        // Nothing of a list XVM does not read can be changed.
+        group->setEnabled(!list.replacedBy.exists());
         ListGroups::showEntry(group, true);
     }
     box->setProperty(kLoadedCount, count);

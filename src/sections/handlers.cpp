@@ -196,6 +196,11 @@ void Correct_EditColorText(QLineEdit *edit)
     if (!swatch)
         return;
     const QString text = edit->text();
+    // The text the edit was given (a load, a pick) or last corrected to:
+    // leaving the edit unchanged changes nothing, also when that text is no
+    // colour ("color", the name a reference to another file gives).
+    if (!text.isEmpty() && text == ControlProps::hint(swatch))
+        return;
     if (text == QLatin1String("null")) {
         swatch->setBrushColor(ColorSwatch::kBlankColor);
         return;
@@ -263,8 +268,12 @@ protected:
     {
         if (event->type() != QEvent::KeyPress)
             return false;
+        auto *keyEvent = static_cast<QKeyEvent *>(event);
+        // Selecting the whole text types nothing: no handler is asked.
+        if (keyEvent->matches(QKeySequence::SelectAll))
+            return false;
         auto *edit = qobject_cast<QLineEdit *>(watched);
-        const auto key = typedCharacter(static_cast<QKeyEvent *>(event));
+        const auto key = typedCharacter(keyEvent);
         return edit && key && !m_handler(edit, *key);
     }
 

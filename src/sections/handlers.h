@@ -49,7 +49,9 @@ bool Edit63KeyPress(QLineEdit *edit, QChar key);
 bool Edit64KeyPress(QLineEdit *edit, QChar key);
 // A colour edit was left: completes "#", paints the swatch, restores an
 // emptied edit from the swatch's Hint and remembers the corrected text there.
-// A reference ("${...}") is left as it is, with a white swatch.
+// A reference ("${...}") is left as it is, with a white swatch, and so is a
+// text equal to the swatch's Hint (the text the edit was given or last
+// corrected to): an edit left unchanged changes nothing.
 void Correct_EditColorText(QLineEdit *edit);
 
 // Attaching the handlers; each attaches once per control however often it is

@@ -55,6 +55,10 @@ void LoadSectionHeader(QWidget *window, ConfigState &state);
 // is, and a save that changes no line leaves the file alone. True with
 // `error` naming the file and the keys when changed keys were not found.
 bool SaveSectionHeader(QWidget *editor, ConfigState &state, QString *error = nullptr);
+// The header editor's help images show the help of their keys' lines as the
+// last header load found them: for an editor built after that load (a load
+// points the images of an editor that is there already).
+void attachHeaderHelp(QWidget *editor, const ConfigState &state);
 // The first page's button "Image1" that opens the header editor, under the
 // header labels; the url label sLabel20 looks clickable.
 void buildHeaderExtras(QWidget *tabSheet);

@@ -46,11 +46,9 @@ bool DialogPrompts::question(
     return box.exec() == QMessageBox::Yes;
 }
 
-void DialogPrompts::openExternal(const QUrl &url)
+bool DialogPrompts::openExternal(const QUrl &url)
 {
-    // The desktop's answer is not checked: a missing change log or an
-    // unreachable page is no reason to bother the user.
-    QDesktopServices::openUrl(url);
+    return QDesktopServices::openUrl(url);
 }
 
 bool DialogPrompts::startDetached(const QString &program)

@@ -11,6 +11,6 @@ public:
         const QString &programDir, bool fromMenu, const QString &currentFolder) override;
     void message(QWidget *parent, const QString &text, const QString &caption, Icon icon) override;
     bool question(QWidget *parent, const QString &text, const QString &caption, Icon icon) override;
-    void openExternal(const QUrl &url) override;
+    bool openExternal(const QUrl &url) override;
     bool startDetached(const QString &program) override;
 };

@@ -57,23 +57,8 @@ static const PageButtonRule kPageButtonRules[] = {
 };
 // clang-format on
 
-static TextLookupObserver &textLookupObserver()
-{
-    static TextLookupObserver observer;
-    return observer;
-}
-
-void setTextLookupObserver(TextLookupObserver observer)
-{
-    textLookupObserver() = std::move(observer);
-}
-
-// Every language text goes through here, so that an observer learns which
-// sections and keys the windows need.
 static QString langText(const IniFile &lang, const QString &section, const QString &key)
 {
-    if (const TextLookupObserver &observer = textLookupObserver())
-        observer(section, key);
     return lang.readString(section, key);
 }
 

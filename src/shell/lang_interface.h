@@ -87,13 +87,6 @@ void SelectLang(QAction *item, const IniFile &lang, IniFile &config, QWidget *ow
 // when the target's key or file was not found (Tag -1 or Hint "-1").
 QString MemoHintText(const QWidget *target, const IniFile &hints, const QString &configSubDir);
 
-// Every language text the routines above read by section and key is reported
-// to the observer, so that a check learns which texts the windows need (the
-// sections read as lists, [SquadMacro] and [VehicleGrid], are not). An empty
-// function, the default, observes nothing.
-using TextLookupObserver = std::function<void(const QString &section, const QString &key)>;
-void setTextLookupObserver(TextLookupObserver observer);
-
 // Mouse entry of a help target: its help text in the balloon below it.
 void ShowMemoHint(
     QWidget *target, const IniFile &hints, const QString &configSubDir, BalloonHint &balloon);

@@ -37,8 +37,9 @@ public:
     virtual bool question(QWidget *parent, const QString &text, const QString &caption, Icon icon)
         = 0;
 
-    // Opens a local file or a web page with the desktop's default handler.
-    virtual void openExternal(const QUrl &url) = 0;
+    // Opens a local file or a web page with the desktop's default handler;
+    // false when the desktop has none to hand it to.
+    virtual bool openExternal(const QUrl &url) = 0;
     // Starts a program of its own (a downloaded installer); false when it
     // could not be started.
     virtual bool startDetached(const QString &program) = 0;

@@ -36,6 +36,8 @@ TEdit_XVM::TEdit_XVM(ConfigState &state, QWidget *mainWindow)
     setModal(true);
     createFields();
     connectSignals();
+    // Built after the header was loaded, its help images learn their lines now.
+    attachHeaderHelp(this, m_state);
 }
 
 void TEdit_XVM::createFields()

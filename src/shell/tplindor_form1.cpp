@@ -13,6 +13,7 @@
 #include "sidetabbar.h"
 #include "tabout.h"
 #include "tedit_xvm.h"
+#include "toolkittranslation.h"
 #include "tpreloadform.h"
 #include "tupdateform.h"
 #include "wheelguard.h"
@@ -38,16 +39,13 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QLabel>
-#include <QLibraryInfo>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTranslator>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -490,6 +488,8 @@ void TPlindor_Form1::wireBindingServices()
             return langText("Message", "FileNotWritable");
         case SectionFile::Problem::DiskFull:
             return langText("Message", "DiskFull");
+        case SectionFile::Problem::OverSizeLimit:
+            return langText("Message", "FileSizeLimit");
         case SectionFile::Problem::NotRegularFile:
             return langText("Message", "FileNotRegular");
         case SectionFile::Problem::TooLarge:
@@ -552,7 +552,9 @@ void TPlindor_Form1::FormCreate()
     m_langFlag = m_langCode == QLatin1String("Ru") ? 0 : 1;
     m_langIni = IniFile(locale + QLatin1Char('/') + m_langCode + QStringLiteral(".lng"));
     m_hintIni = IniFile(locale + QStringLiteral("/Hint_") + m_langCode + QStringLiteral(".hlp"));
-    installToolkitTranslation();
+    // The toolkit's own texts (the Yes, No, OK and Cancel of the message
+    // boxes) follow the program's language.
+    ToolkitTranslation::use(m_langCode, m_setup.programDir, this);
     // Told once the language file is open, so that the player can read it.
     if (!stored)
         warnNotStored();
@@ -578,24 +580,6 @@ void TPlindor_Form1::warnLanguageMissing(const QString &wanted)
         langText("Message", "LangMissing") + QStringLiteral("\n") + file + QStringLiteral("\n\n")
             + langText("Message", "LangMissing2"),
         langText("Info", "err_warning"), ShellPrompts::Icon::Warning);
-}
-
-// The toolkit's own texts (the Yes, No, OK and Cancel of the message boxes)
-// follow the program's language, taken from beside the program or from the
-// toolkit's installation; without them they stay in English.
-void TPlindor_Form1::installToolkitTranslation()
-{
-    auto *translator = new QTranslator(this);
-    const QLocale language(m_langCode.toLower());
-    const QString dirs[] = { m_setup.programDir + QStringLiteral("/translations"),
-        QLibraryInfo::path(QLibraryInfo::TranslationsPath) };
-    for (const QString &dir : dirs) {
-        if (translator->load(language, QStringLiteral("qtbase"), QStringLiteral("_"), dir)) {
-            QCoreApplication::installTranslator(translator);
-            return;
-        }
-    }
-    delete translator;
 }
 
 void TPlindor_Form1::showEvent(QShowEvent *event)
@@ -1044,8 +1028,16 @@ void TPlindor_Form1::leaveEvent(QEvent *event)
 
 void TPlindor_Form1::MenuItem3Click()
 {
-    m_setup.prompts->openExternal(
-        QUrl::fromLocalFile(m_setup.programDir + QStringLiteral("/ChangeLog.txt")));
+    const QString path = m_setup.programDir + QStringLiteral("/ChangeLog.txt");
+    const char *why = nullptr;
+    if (!QFileInfo(path).isFile())
+        why = "ChangeLogMissing";
+    else if (!m_setup.prompts->openExternal(QUrl::fromLocalFile(path)))
+        why = "ChangeLogNotOpened";
+    if (why)
+        m_setup.prompts->message(this,
+            langText("Message", why) + QStringLiteral("\n") + QDir::toNativeSeparators(path),
+            langText("Info", "err_warning"), ShellPrompts::Icon::Warning);
 }
 
 void TPlindor_Form1::MenuItem5Click()

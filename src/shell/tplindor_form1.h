@@ -127,7 +127,6 @@ private:
     void FormShow();
     void FormClose();
     void FormDestroy();
-    void installToolkitTranslation();
     void applyLanguage();
 
     void createMenu();

@@ -1,6 +1,7 @@
 #include "tpromtform.h"
 
 #include "dialogframe.h"
+#include "toolkittranslation.h"
 
 #include "config/inifile.h"
 
@@ -36,12 +37,12 @@ TPromtForm::TPromtForm(const IniFile &config, const QString &programDir, QWidget
     label3->setObjectName(QStringLiteral("Label3"));
     m_sComboBox1 = new QComboBox(this);
     m_sComboBox1->setObjectName(QStringLiteral("sComboBox1"));
-    auto *buttons = new QDialogButtonBox(this);
-    QPushButton *btOk = buttons->addButton(QStringLiteral("Ok"), QDialogButtonBox::AcceptRole);
+    // Standard buttons: their texts follow the language chosen below.
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    QPushButton *btOk = buttons->button(QDialogButtonBox::Ok);
     btOk->setObjectName(QStringLiteral("BtOk"));
     btOk->setDefault(true);
-    QPushButton *btCancel
-        = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    QPushButton *btCancel = buttons->button(QDialogButtonBox::Cancel);
     btCancel->setObjectName(QStringLiteral("BtCancel"));
 
     connect(button1, &QPushButton::clicked, this, &TPromtForm::Button1Click);
@@ -63,7 +64,10 @@ TPromtForm::TPromtForm(const IniFile &config, const QString &programDir, QWidget
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     setWindowTitle(QStringLiteral("Plindor"));
+    m_programDir = programDir;
     FormCreate(config, programDir);
+    // Filled: from now on a choice is the player's.
+    connect(m_sComboBox1, &QComboBox::currentIndexChanged, this, &TPromtForm::speakChosenLanguage);
     centreOnScreen();
 }
 
@@ -96,6 +100,24 @@ void TPromtForm::FormCreate(const IniFile &config, const QString &programDir)
     m_sComboBox1->setCurrentIndex(selected);
 }
 
+void TPromtForm::showEvent(QShowEvent *event)
+{
+    speakChosenLanguage();
+    QDialog::showEvent(event);
+}
+
+// While the language can be chosen here, the toolkit's texts (the buttons
+// below, the file chooser) follow the choice; from the menu they stay in the
+// language of the window that opened the prompt.
+void TPromtForm::speakChosenLanguage()
+{
+    if (!m_sComboBox1->isEnabled())
+        return;
+    const QString code = m_codes.value(m_sComboBox1->currentIndex());
+    if (!code.isEmpty())
+        ToolkitTranslation::use(code, m_programDir, this);
+}
+
 void TPromtForm::setFromMenu(const QString &currentFolder)
 {
     m_sComboBox1->setEnabled(false);
@@ -121,8 +143,12 @@ void TPromtForm::chooseFile(const QString &filePath)
 
 void TPromtForm::Button1Click()
 {
-    const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("xvm.xc"), QString(),
-        QStringLiteral("XVM boot and main configs files (xvm.xc)"));
+    const bool russian = m_codes.value(m_sComboBox1->currentIndex()) == QLatin1String("Ru");
+    const QString filter = russian
+        ? QStringLiteral("Загрузочный и главный файлы конфигурации XVM (xvm.xc)")
+        : QStringLiteral("XVM boot and main configs files (xvm.xc)");
+    const QString file
+        = QFileDialog::getOpenFileName(this, QStringLiteral("xvm.xc"), QString(), filter);
     if (!file.isEmpty())
         chooseFile(file);
 }

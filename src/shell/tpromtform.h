@@ -9,7 +9,8 @@ class QLineEdit;
 
 // The folder prompt: the XVM folder (chosen by its xvm.xc) and the language.
 // It carries its own texts in Russian and English, since it runs before any
-// language file is known.
+// language file is known; the toolkit's texts on it (its standard buttons,
+// the file chooser) speak the language chosen in it.
 class TPromtForm final : public QDialog
 {
     Q_OBJECT
@@ -29,7 +30,11 @@ public:
     static QString folderOfFile(const QString &filePath);
     void chooseFile(const QString &filePath);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    void speakChosenLanguage();
     void FormCreate(const IniFile &config, const QString &programDir);
     void centreOnScreen();
     void Button1Click();
@@ -39,4 +44,5 @@ private:
     QComboBox *m_sComboBox1 = nullptr; // owned by the dialog
     QStringList m_codes; // language code of each combo item
     QString m_langCode = QStringLiteral("Ru");
+    QString m_programDir;
 };

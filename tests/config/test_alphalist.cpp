@@ -1,11 +1,10 @@
 #include "config/alphalist.h"
+#include "config/listvalues.h"
 #include "config/sectionfile.h"
 
 #include "testsupport.h"
 
 #include <gtest/gtest.h>
-
-#include <limits>
 
 namespace {
 
@@ -60,14 +59,13 @@ TEST(AlphaList, ReadsTableRowsPastCommentsAndAcrossLines)
     EXPECT_EQ(hp.rows[0].alphaText, "alphaHP.low");
     EXPECT_EQ(hp.rows[0].alphaToken, "${\"alphaHP.low\"}");
     EXPECT_EQ(hp.rows[1].alphaText, "60");
-    EXPECT_EQ(hp.rows[2].threshold, 1000);
-    EXPECT_EQ(hp.rows[3].threshold, 9999);
+    EXPECT_EQ(hp.rows[2].thresholdToken, "1000");
+    EXPECT_EQ(hp.rows[3].thresholdToken, "9999");
     EXPECT_EQ(hp.rows[3].alphaText, "30");
 
     const AlphaTable tdv = readAlphaTable(messyLines(), "tdv");
     ASSERT_EQ(tdv.rows.size(), 4);
-    EXPECT_EQ(tdv.rows[1].threshold, 1.5);
-    EXPECT_FALSE(tdv.rows[3].threshold.has_value());
+    EXPECT_EQ(tdv.rows[1].thresholdToken, "1.5");
     EXPECT_EQ(tdv.rows[3].thresholdToken, "${\"limits.max\"}");
     EXPECT_FALSE(readAlphaTable(messyLines(), "x").found);
 }
@@ -86,15 +84,15 @@ TEST(AlphaList, WritesEachChangeIntoItsOwnTokenAndNothingElse)
     const AlphaTable hp = readAlphaTable(lines, "hp");
     const AlphaTable tdv = readAlphaTable(lines, "tdv");
     const Case cases[] = {
-        { "ThresholdWithOneDecimal", { { 1, tdv.rows[1].text, 1.7, {} } }, {}, "tdv",
+        { "ThresholdWithOneDecimal", { { 1, tdv.rows[1].text, QString("1.7"), {} } }, {}, "tdv",
             { "27:       { \"value\": 1.7, \"alpha\": 80 }," } },
-        { "WholeThresholdDropsItsDecimal", { { 2, tdv.rows[2].text, 2.0, {} } }, {}, "tdv",
+        { "WholeThresholdAsTyped", { { 2, tdv.rows[2].text, QString("2"), {} } }, {}, "tdv",
             { "28:       { \"value\": 2, \"alpha\": 70 }," } },
         { "NameBecomesAReference", { { 1, hp.rows[1].text, {}, QString("alphaHP.high") } }, {},
             "hp", { "17:       { \"value\": 400,  \"alpha\": ${\"alphaHP.high\"} }," } },
         { "NumberReplacesAReferenceBare", { { 0, hp.rows[0].text, {}, QString("15") } }, {}, "hp",
             { "15:       { \"value\": 200,  \"alpha\": 15 }," } },
-        { "RowAfterATwoLineComment", { { 2, hp.rows[2].text, 1200.0, {} } }, {}, "hp",
+        { "RowAfterATwoLineComment", { { 2, hp.rows[2].text, QString("1200"), {} } }, {}, "hp",
             { "20:       { \"value\": 1200, \"alpha\": 40 }," } },
         { "RowSpreadOverTwoLines", { { 3, hp.rows[3].text, {}, QString("35") } }, {}, "hp",
             { "23:         \"alpha\": 35 }" } },
@@ -118,7 +116,7 @@ TEST(AlphaList, ChangesWhoseEntryMovedAwayAreNotWrittenAnywhere)
     lines.insert(5, QStringLiteral("      \"worse\": \"100\","));
     QStringList skipped;
     QStringList saved
-        = saveAlphaTable(lines, "hp", { { 1, hp.rows[1].text, 450.0, {} } }, &skipped);
+        = saveAlphaTable(lines, "hp", { { 1, hp.rows[1].text, QString("450"), {} } }, &skipped);
     saved = saveAlphaNamedList(saved, "alphaRating", { { 1, "bad", 10 } }, &skipped);
     EXPECT_EQ(saved, lines);
     EXPECT_EQ(skipped, (QStringList { "hp #2", "alphaRating.bad" }));
@@ -129,7 +127,7 @@ TEST(AlphaList, RowsLeftFromALongerLoadAreNeverWritten)
     const QStringList lines = messyLines();
     QStringList skipped;
     const QStringList saved = saveAlphaTable(
-        lines, "hp", { { 7, "{ \"value\": 1, \"alpha\": 2 }", 5.0, {} } }, &skipped);
+        lines, "hp", { { 7, "{ \"value\": 1, \"alpha\": 2 }", QString("5"), {} } }, &skipped);
     EXPECT_EQ(saved, lines);
     EXPECT_EQ(skipped.size(), 1);
 }
@@ -137,11 +135,16 @@ TEST(AlphaList, RowsLeftFromALongerLoadAreNeverWritten)
 TEST(AlphaList, FileForms)
 {
     EXPECT_EQ(alphaNamedToken(80), "\"80\"");
-    EXPECT_EQ(alphaThresholdToken(1.5), "1.5");
-    EXPECT_EQ(alphaThresholdToken(2.0), "2");
-    EXPECT_EQ(alphaValueToken("40"), "40");
-    EXPECT_EQ(alphaValueToken("alphaHP.low"), "${\"alphaHP.low\"}");
-    EXPECT_EQ(alphaValueToken("4.5"), "${\"4.5\"}");
+    // A threshold is written as typed, when it is a number.
+    EXPECT_TRUE(isThresholdText("1.5"));
+    EXPECT_TRUE(isThresholdText("2"));
+    EXPECT_FALSE(isThresholdText("1,5"));
+    EXPECT_FALSE(isThresholdText("1."));
+    const QStringList names { "alphaHP.low" };
+    EXPECT_EQ(alphaValueToken("40", names), "40");
+    EXPECT_EQ(alphaValueToken("alphaHP.low", names), "${\"alphaHP.low\"}");
+    // A decimal is a number, not a name.
+    EXPECT_EQ(alphaValueToken("4.5", names), "4.5");
 }
 
 namespace {
@@ -180,8 +183,7 @@ TEST(AlphaList, ATextThatWouldNotStandAsOneTokenIsNotWritten)
     const AlphaTable hp = readAlphaTable(lines, "hp");
     QStringList skipped;
     const QStringList saved = saveAlphaTable(lines, "hp",
-        { { 1, hp.rows[1].text, {}, QString("a\"b") },
-            { 2, hp.rows[2].text, std::numeric_limits<double>::infinity(), {} } },
+        { { 1, hp.rows[1].text, {}, QString("a\"b") }, { 2, hp.rows[2].text, QString("inf"), {} } },
         &skipped);
     EXPECT_EQ(saved, lines);
     EXPECT_EQ(skipped, (QStringList { "hp #2", "hp #3" }));

@@ -47,11 +47,15 @@ TEST(BracketBalance, CountsBracketsOutsideStringsAndComments)
 }
 
 // A file read while another program writes it is cut short against the one
-// the page showed; a file that was already unbalanced, or is whole again,
-// is not.
-TEST(BracketBalance, ReadsAsCutShortOnlyAgainstAWholeLoadedText)
+// the page showed, by the balance that one had: a stray closer in it or a
+// block it never closed does not hide a cut. A file that is whole again, or
+// that held no block at all, is not cut short.
+TEST(BracketBalance, ReadsAsCutShortAgainstTheBalanceTheLoadSaw)
 {
     const QStringList whole = linesOf("{\n  \"squad\": {\n    \"a\": true\n  }\n}");
+    const QStringList stray = linesOf("{\n  \"squad\": {\n    \"a\": true\n  }\n}\n}");
+    const QStringList unclosed = linesOf("{\n  \"squad\": {\n    \"a\": true\n  }");
+    const QStringList comment = linesOf("{ \"a\": 1 }\n/* note\n   more */");
     struct Pair
     {
         const char *name;
@@ -67,6 +71,12 @@ TEST(BracketBalance, ReadsAsCutShortOnlyAgainstAWholeLoadedText)
         { "RewrittenWhole", linesOf("{ \"other\": [ ] }"), whole, false },
         { "LoadedAlreadyBroken", whole.mid(0, 3), whole.mid(0, 2), false },
         { "LoadedEmpty", whole.mid(0, 3), QStringList(), false },
+        { "HalfOfAFileWithAStrayCloser", stray.mid(0, 3), stray, true },
+        { "FileWithAStrayCloserWholeAgain", stray, stray, false },
+        { "StrayCloserGoneInARewrite", whole, stray, false },
+        { "CutDeeperThanTheLoadLeftOpen", unclosed.mid(0, 3), unclosed, true },
+        { "CutInsideABlockComment", comment.mid(0, 2), comment, true },
+        { "LoadedEndingInABlockComment", comment.mid(0, 2), comment.mid(0, 2), false },
     };
     for (const Pair &p : pairs) {
         SCOPED_TRACE(p.name);

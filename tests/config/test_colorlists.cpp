@@ -321,11 +321,13 @@ TEST(ColorLists, PatchingAFileKeepsItsLineEndsAndMissingFinalLineEnd)
 // macro with braces in a string.
 TEST(ColorLists, AReferenceWithBlanksOrAMacroEndsNoList)
 {
-    const QStringList lines = linesOf("{\n  \"system\": {\n"
-                                      "    \"ally_alive\": ${ \"def.ally\" },\n"
-                                      "    \"label\": \"{{hp<50?0xFF0000|0x00FF00}}\",\n"
-                                      "    \"enemy_alive\": \"0xF50800\"\n  },\n"
-                                      "  \"damage\": { \"x\": \"0x000000\" }\n}");
+    const QStringList lines
+        = linesOf("{\n  \"def\": { \"ally\": \"0x96FF00\", \"enemy\": \"0xF50800\" },\n"
+                  "  \"system\": {\n"
+                  "    \"ally_alive\": ${ \"def.ally\" },\n"
+                  "    \"label\": \"{{hp<50?0xFF0000|0x00FF00}}\",\n"
+                  "    \"enemy_alive\": \"0xF50800\"\n  },\n"
+                  "  \"damage\": { \"x\": \"0x000000\" }\n}");
     const NamedColorList list = readNamedColors(lines, kSystem);
     ASSERT_EQ(list.entries.size(), 3);
     EXPECT_EQ(list.entries.at(0).shown.text, QStringLiteral("def.ally"));
@@ -337,8 +339,8 @@ TEST(ColorLists, AReferenceWithBlanksOrAMacroEndsNoList)
         { { "ally_alive", 0, QStringLiteral("def.enemy"), {} },
             { "enemy_alive", 0, QStringLiteral("#000001"), {} } });
     EXPECT_EQ(changedLines(lines, saved),
-        (QStringList { QStringLiteral("2:     \"ally_alive\": ${\"def.enemy\"},"),
-            QStringLiteral("4:     \"enemy_alive\": \"0x000001\"") }));
+        (QStringList { QStringLiteral("3:     \"ally_alive\": ${\"def.enemy\"},"),
+            QStringLiteral("5:     \"enemy_alive\": \"0x000001\"") }));
 }
 
 // A row that holds an object of its own ("textFormat": { "color": ... })

@@ -75,6 +75,25 @@ TEST(IniFile, FirstOccurrenceOfAKeyWins)
         QStringLiteral("D:\\XVM\\"));
 }
 
+// A check of the language files learns every text the program asks for,
+// found or not, and of which file.
+TEST(IniFile, ReportsEveryReadToTheObserver)
+{
+    const IniFile ini(iniFixture("rules.ini"));
+    QStringList reads;
+    IniFile::setReadObserver([&reads](
+                                 const QString &path, const QString &section, const QString &key) {
+        reads << QFileInfo(path).fileName() + QLatin1Char(' ') + section + QLatin1Char(' ') + key;
+    });
+    ini.readString(QStringLiteral("Main"), QStringLiteral("XVM_dir"));
+    ini.readString(QStringLiteral("Gone"), QStringLiteral("Nothing"), QStringLiteral("x"));
+    IniFile::setReadObserver({});
+    ini.readString(QStringLiteral("Main"), QStringLiteral("ShowHints"));
+    EXPECT_EQ(reads,
+        QStringList({ QStringLiteral("rules.ini Main XVM_dir"),
+            QStringLiteral("rules.ini Gone Nothing") }));
+}
+
 TEST(IniFile, MissingKeyGivesTheDefault)
 {
     const IniFile ini(iniFixture("rules.ini"));

@@ -1,3 +1,4 @@
+#include "config/alphalist.h"
 #include "config/listvalues.h"
 
 #include <gtest/gtest.h>
@@ -55,4 +56,112 @@ TEST(ListValues, ATokenIsWrittenOnlyWhereItStandsAsOneToken)
         SCOPED_TRACE(c.token);
         EXPECT_EQ(fitsAsToken(places, c.at, c.length, QString::fromUtf8(c.token)), c.fits);
     }
+}
+
+// A colour or transparency edit's text becomes a token only as a colour, a
+// number (transparencies), or a name the page offers, written as a reference
+// in the form the page offers it; any other text, a name the file does not
+// define included, gives no token, which no save writes.
+TEST(ListValues, ATypedTextIsWrittenAsAReferenceOnlyForANameOffered)
+{
+    const QStringList names { QStringLiteral("alphaHP.low"), QStringLiteral("def.al"),
+        QStringLiteral("def.colorRatingNew.good") };
+    struct Case
+    {
+        const char *name;
+        const char *text;
+        const char *color; // fileColorText()
+        const char *alpha; // alphaValueToken()
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"Colour",                "#00aaCC",                   "\"0x00aaCC\"",                    ""},
+        {"ColourInFileForm",      "0x00AACC",                  "\"0x00AACC\"",                    ""},
+        {"Null",                  "null",                      "null",                            ""},
+        {"OfferedName",           "def.al",                    "${\"def.al\"}",                   "${\"def.al\"}"},
+        {"OfferedNameAfterHash",  "#def.al",                   "${\"def.al\"}",                   "${\"def.al\"}"},
+        {"NameInOtherCase",       "DEF.ColorRatingNew.GOOD",   "${\"def.colorRatingNew.good\"}",  "${\"def.colorRatingNew.good\"}"},
+        {"ReferenceToAName",      "${ \"alphaHP.low\" }",      "${\"alphaHP.low\"}",              "${\"alphaHP.low\"}"},
+        {"NameCutShort",          "#def.a",                    "",                                ""},
+        {"NameNotDefined",        "def.alphaHP.nosuch",        "",                                ""},
+        {"ReferenceToAFile",      "${\"colors.xc\":\"def.al\"}", "",                              ""},
+        {"LonePoint",             ".",                         "",                                ""},
+        {"Decimal",               "1.5",                       "",                                "1.5"},
+        {"DecimalTransparency",   "50.5",                      "",                                "50.5"},
+        {"WholeNumber",           "40",                        "",                                "40"},
+        {"LeadingZero",           "007",                       "",                                ""},
+        {"PointAtTheEnd",         "50.",                       "",                                ""},
+        {"Nothing",               "",                          "",                                ""},
+    };
+    // clang-format on
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString text = QString::fromUtf8(c.text);
+        EXPECT_EQ(fileColorText(text, names), QString::fromUtf8(c.color));
+        EXPECT_EQ(alphaValueToken(text, names), QString::fromUtf8(c.alpha));
+    }
+    // A page that offers no names (circles, lines) writes colours only.
+    EXPECT_EQ(fileColorText(QStringLiteral("#def.al"), {}), QString());
+}
+
+// An object that gives a key more than once is read by XVM with the last:
+// a list whose key stands again further on in its object, or in an object
+// around it, is not the one XVM reads.
+TEST(ListValues, AListGivenAgainLaterInItsObjectIsReplaced)
+{
+    struct Case
+    {
+        const char *name;
+        const char *text;
+        const char *list;
+        QChar open;
+        const char *shown; // what the block found begins with; none: no list
+        const char *replacedBy; // the later key; none: the list is live
+        int line;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"LaterReference", "{\n \"colors\": {\n  \"damage\": { \"a\": \"0x1\" },\n  \"damage\":\n   ${\"d.xc\":\"damage\"}\n }\n}",
+         "damage", '{', "{ \"a\"", "damage", 3},
+        {"LaterListOfTheSameKind", "{\n \"hp\": [ { \"value\": 1 } ],\n \"hp\": [ { \"value\": 2 } ]\n}",
+         "hp", '[', "[ { \"value\": 2", nullptr, -1},
+        {"ObjectAroundGivenAgain", "{\n \"def\": {\n  \"alphaHP\": { \"low\": \"75\" }\n },\n \"def\": ${\"n.xc\":\"def\"}\n}",
+         "alphaHP", '{', "{ \"low\"", "def", 4},
+        {"SameKeyInAnotherObject", "{\n \"a\": { \"x\": [ 1 ] },\n \"b\": { \"x\": 2 }\n}",
+         "x", '[', "[ 1 ]", nullptr, -1},
+        {"LaterKeyInAComment", "{\n \"damage\": { \"a\": 1 }\n // \"damage\": ${\"d.xc\":\"damage\"}\n}",
+         "damage", '{', "{ \"a\"", nullptr, -1},
+        {"LaterKeyInAString", "{\n \"damage\": { \"a\": 1 },\n \"note\": \"\\\"damage\\\": 2\"\n}",
+         "damage", '{', "{ \"a\"", nullptr, -1},
+        {"NoSuchList", "{\n \"damage\": 1\n}", "damage", '{', nullptr, nullptr, -1},
+    };
+    // clang-format on
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const TextPlaces places(QString::fromUtf8(c.text));
+        const ListBlock block = findListBlock(places, QLatin1String(c.list), c.open);
+        ASSERT_EQ(block.found(), c.shown != nullptr);
+        if (!c.shown)
+            continue;
+        EXPECT_TRUE(places.text().mid(block.open).startsWith(QLatin1String(c.shown)))
+            << qPrintable(places.text().mid(block.open, 20));
+        EXPECT_EQ(block.replacedBy.key, QLatin1String(c.replacedBy));
+        EXPECT_EQ(block.replacedBy.line, c.line);
+    }
+}
+
+// Of a key given twice in one object, the later value is the one read, and
+// the earlier is replaced by it.
+TEST(ListValues, OfAKeyGivenTwiceTheLaterValueIsRead)
+{
+    const TextPlaces places(
+        QStringLiteral("{ \"alpha\": 40,\r\n  \"color\": \"0xFF0000\", \"alpha\": 60 }"));
+    const QVector<TextItem> items = places.itemsIn(1, places.size() - 1);
+    EXPECT_EQ(memberField<int>(places, items, "alpha", readWholeNumber).value, 60);
+    const QVector<LaterMember> replacing = replacingMembers(places, items);
+    ASSERT_EQ(replacing.size(), 3);
+    EXPECT_EQ(replacing.at(0).key, QStringLiteral("alpha"));
+    EXPECT_EQ(replacing.at(0).line, 1);
+    EXPECT_FALSE(replacing.at(1).exists());
+    EXPECT_FALSE(replacing.at(2).exists());
 }

@@ -60,7 +60,9 @@ TEST(MapCirclesRead, EveryCircleOfTheListInOrderWithItsValuesReadOrKept)
     EXPECT_EQ(first.thickness.value, 0.75);
     EXPECT_EQ(first.alpha.value, 80);
     EXPECT_EQ(first.colorText(), QStringLiteral("#FFFFFF"));
-    EXPECT_TRUE(first.place.writable);
+    for (qsizetype at : { first.enabled.at, first.distance.at, first.scale.at, first.thickness.at,
+             first.alpha.at, first.color.at })
+        EXPECT_GE(at, 0);
 
     EXPECT_EQ(list.circles.at(1).distanceText(), QStringLiteral("50"));
     EXPECT_EQ(list.circles.at(1).place.text, list.circles.at(2).place.text);
@@ -79,7 +81,9 @@ TEST(MapCirclesRead, EveryCircleOfTheListInOrderWithItsValuesReadOrKept)
     EXPECT_FALSE(raw.thickness.isRead());
     EXPECT_EQ(raw.thickness.token, QStringLiteral("\"thin\""));
 
-    EXPECT_FALSE(list.circles.at(5).place.writable); // over two lines
+    // Over two lines: each value has its own token to write into.
+    EXPECT_GE(list.circles.at(5).scale.at, 0);
+    EXPECT_GE(list.circles.at(5).alpha.at, 0);
     EXPECT_EQ(list.circles.at(5).alpha.value, 100);
 }
 
@@ -159,10 +163,14 @@ TEST(MapCirclesSave, ChangedValuesTakeTheirFileForms)
     typed.distance = QStringLiteral("75");
     typed.thickness = 10;
     typed.scale = 3;
+    // A name is no colour the circles page writes: the circle keeps its
+    // colour, its other values are written, and the save names it.
     typed.color = QStringLiteral("def.circle");
-    EXPECT_EQ(saveMapCircles(lines, { typed }).at(list.circles.at(0).place.line),
+    QStringList notWritten;
+    EXPECT_EQ(saveMapCircles(lines, { typed }, &notWritten).at(list.circles.at(0).place.line),
         QStringLiteral("      { \"enabled\": true,  \"distance\": 75, \"scale\": 3, "
-                       "\"thickness\": 10, \"alpha\": 80, \"color\": ${\"def.circle\"} },"));
+                       "\"thickness\": 10, \"alpha\": 80, \"color\": \"0xFFFFFF\" },"));
+    EXPECT_EQ(notWritten, QStringList { QStringLiteral("view 1") });
 }
 
 TEST(MapCirclesSave, CirclesNobodyMayWriteStayAsTheyAre)
@@ -170,11 +178,6 @@ TEST(MapCirclesSave, CirclesNobodyMayWriteStayAsTheyAre)
     const QStringList lines = circlesFixture();
     const MapCircleList list = readMapCircles(lines);
     QVector<MapCircleEdit> edits;
-    for (int index : { 5 }) { // over two lines
-        MapCircleEdit edit = editOf(list, index);
-        edit.alpha = 1;
-        edits.append(edit);
-    }
     MapCircleEdit moved = editOf(list, 0);
     moved.loadedText = QStringLiteral("another text");
     moved.alpha = 1;
@@ -212,8 +215,9 @@ TEST(MapCirclesSave, TokenForms)
     EXPECT_EQ(mapCircleDistanceToken(QStringLiteral("75")), QStringLiteral("75"));
     EXPECT_EQ(mapCircleDistanceToken(QStringLiteral("motion")), QStringLiteral("\"motion\""));
     EXPECT_EQ(mapCircleDistanceToken(QStringLiteral("12.5")), QStringLiteral("12.5"));
-    EXPECT_EQ(fileColorText(QStringLiteral("null")), QStringLiteral("null"));
-    EXPECT_EQ(fileColorText(QStringLiteral("#def.x")), QStringLiteral("${\"def.x\"}"));
+    EXPECT_EQ(fileColorText(QStringLiteral("null"), {}), QStringLiteral("null"));
+    // The circles page offers no names: a name is no colour it writes.
+    EXPECT_EQ(fileColorText(QStringLiteral("#def.x"), {}), QString());
 }
 
 namespace {
@@ -243,7 +247,7 @@ TEST(MapCirclesRead, CommentedOutCirclesAndMacrosWithBraces)
     EXPECT_EQ(macro.colorText(), QStringLiteral("#3EB5F1"));
     EXPECT_EQ(list.circles.at(1).distanceText(), QStringLiteral("{{my-vtype-key=SPG?0|564}}"));
     EXPECT_EQ(list.circles.at(1).thickness.value, 1.1);
-    EXPECT_FALSE(list.circles.at(2).place.writable);
+    EXPECT_GE(list.circles.at(2).alpha.at, 0); // over three lines
     EXPECT_EQ(list.circles.at(2).scale.value, 2);
     EXPECT_EQ(list.circles.at(3).thickness.value, 1.5);
 
@@ -277,10 +281,11 @@ TEST(MapCirclesSave, EditsThatCannotBeWrittenAreNamed)
     gone.alpha = 1;
     QStringList notWritten;
     const QStringList saved = saveMapCircles(lines, { quote, spread, changed, gone }, &notWritten);
-    EXPECT_EQ(notWritten, QStringList({ "view 2", "view 3", "view 4", "view 5" }));
+    EXPECT_EQ(notWritten, QStringList({ "view 2", "view 4", "view 5" }));
     // The distance with a quote would break the line: only the circle's
-    // alpha is written.
+    // alpha is written, and so is that of the circle over three lines.
     const int line = list.circles.at(1).place.line;
-    EXPECT_EQ(changedLines(lines, saved), QList<int>({ line }));
+    EXPECT_EQ(changedLines(lines, saved), QList<int>({ line, line + 2 }));
     EXPECT_TRUE(saved.at(line).contains(QStringLiteral("\"thickness\": 1.1, \"alpha\": 1,")));
+    EXPECT_TRUE(saved.at(line + 2).contains(QStringLiteral("\"thickness\": 1, \"alpha\": 1,")));
 }

@@ -211,25 +211,26 @@ TEST(MapLinesSave, IdenticalDefinitionsEachGoIntoTheirOwnLine)
             R"(    "vehicle":       { "enabled": true,  "inmeters": false,  "color": "0x00FF00" },)"));
 }
 
-TEST(MapLinesSave, DefinitionColoursKeepOrBecomeReferences)
+TEST(MapLinesSave, DefinitionColoursKeepTheirReferencesAndTakeNoTypedName)
 {
     const QStringList lines = linesFixture();
     const MapLinesFile file = readMapLines(lines);
     MapLinesEdits edits;
-    // The reference and null are left as they are; a typed name becomes a reference.
+    // The reference and null are left as they are; a typed name is no colour
+    // the lines page writes: it is passed over and named, null stays.
     MapLineDefinitionEdit dot = definitionEdit(file, 3);
     dot.enabled = true;
     MapLineDefinitionEdit traverse = definitionEdit(file, 4);
     traverse.color = QStringLiteral("def.traverse");
     edits.definitions = { dot, traverse };
-    const QStringList saved = saveMapLines(lines, edits);
+    QStringList passed;
+    const QStringList saved = saveMapLines(lines, edits, &passed);
     const int dotLine = lineHolding(lines, QStringLiteral("\"dot\":"));
     EXPECT_EQ(saved.at(dotLine),
         QStringLiteral(
             R"(    "dot":           { "enabled": true, "inmeters": true,  "color": ${"colors.xc":"def.dot"} },)"));
-    EXPECT_EQ(saved.at(dotLine + 1),
-        QStringLiteral(
-            R"(    "traverseAngle": { "enabled": true,  "inmeters": true,  "color": ${"def.traverse"} },)"));
+    EXPECT_EQ(saved.at(dotLine + 1), lines.at(dotLine + 1));
+    EXPECT_EQ(passed, QStringList { QStringLiteral("def.traverseAngle") });
 }
 
 TEST(MapLinesSave, ARowNoLongerInTheFileIsPassedOverAndNotCarriedToTheNext)

@@ -11,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -214,6 +213,36 @@ TEST(SectionFile, WritesEveryLineBackWithTheLineEndItWasReadWith)
     }
 }
 
+// The last byte of a UTF-16 file of odd size is half a character: no text,
+// but written back after the last line all the same, also when a line changed.
+TEST(SectionFile, KeepsTheOddLastByteOfAUtf16File)
+{
+    struct Case
+    {
+        const char *name;
+        QByteArray bytes;
+        QByteArray firstLineChanged; // the same file with its first line "z"
+    };
+    const Case cases[] = {
+        { "LittleEndianAfterALineEnd", QByteArray("\xFF\xFE{\0}\0\r\0\n\0\x7F", 11),
+            QByteArray("\xFF\xFEz\0\r\0\n\0\x7F", 9) },
+        { "BigEndianAfterALastLineWithoutEnd", QByteArray("\xFE\xFF\0{\0\n\0}\0", 9),
+            QByteArray("\xFE\xFF\0z\0\n\0}\0", 9) },
+        { "MarkAndOneByte", QByteArray("\xFF\xFE\n", 3), {} },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TextEncoding encoding = TextEncoding::Utf8;
+        LineEnds ends;
+        QStringList lines = SectionFile::decode(c.bytes, &encoding, &ends);
+        EXPECT_EQ(SectionFile::encode(lines, encoding, ends), c.bytes);
+        if (lines.isEmpty())
+            continue;
+        lines[0] = QStringLiteral("z");
+        EXPECT_EQ(SectionFile::encode(lines, encoding, ends), c.firstLineChanged);
+    }
+}
+
 TEST(SectionFile, KeepsStrayBytesOfAFileWithUtf8Mark)
 {
     const QByteArray bytes(
@@ -323,9 +352,10 @@ TEST(SectionFile, MessagesNameTheFileInNativeFormAndSayWhatHappened)
     SectionFile::setProblemWords({});
 }
 
-// A write that runs out of room (here: past the size limit of the process)
-// fails, says so, and leaves the old file byte for byte.
-TEST(SectionFileDeathTest, AFullDiskLeavesTheOldFileAndIsReported)
+// A write past the file size limit of the process (ulimit -f) ends the
+// program unless it is stopped first: it fails, says why, and leaves the old
+// file byte for byte.
+TEST(SectionFileDeathTest, AWritePastTheFileSizeLimitLeavesTheOldFileAndIsReported)
 {
     QTemporaryDir dir;
     const QString target = dir.filePath(QStringLiteral("battle.xc"));
@@ -334,7 +364,6 @@ TEST(SectionFileDeathTest, AFullDiskLeavesTheOldFileAndIsReported)
     const QStringList lines(100, QStringLiteral("    \"scale\": 150,"));
     // Runs in a child process: the size limit stays there.
     const auto saveWithLittleRoom = [&] {
-        std::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit { 1024, 1024 };
         if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
             std::_Exit(3);
@@ -343,9 +372,59 @@ TEST(SectionFileDeathTest, AFullDiskLeavesTheOldFileAndIsReported)
         std::fprintf(stderr, "%s\n", qPrintable(error));
         std::_Exit(ok ? 1 : 0);
     };
-    EXPECT_EXIT(saveWithLittleRoom(), ::testing::ExitedWithCode(0), "battle.xc: the disk is full");
+    EXPECT_EXIT(saveWithLittleRoom(), ::testing::ExitedWithCode(0),
+        "battle.xc: the new contents are larger than the file size limit set for this program");
     EXPECT_EQ(readBytes(target), old);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+namespace {
+
+// A small file system of its own on a scratch folder for one test, where
+// the test may mount one.
+struct SmallFileSystem
+{
+    explicit SmallFileSystem(const char *options)
+        : at(QFile::encodeName(folder.path()))
+        , mounted(::mount("tmpfs", at.constData(), "tmpfs", 0, options) == 0)
+    { }
+    ~SmallFileSystem()
+    {
+        if (mounted)
+            ::umount(at.constData());
+    }
+    SmallFileSystem(const SmallFileSystem &) = delete;
+    SmallFileSystem &operator=(const SmallFileSystem &) = delete;
+    QString path() const { return folder.path(); }
+    QString filePath(const QString &name) const { return folder.filePath(name); }
+
+    QTemporaryDir folder;
+    QByteArray at;
+    bool mounted = false;
+};
+
+} // namespace
+
+// A write that runs out of room (a small file system filled up) fails, says
+// so, and leaves the old file byte for byte.
+TEST(SectionFile, AFullDiskLeavesTheOldFileAndIsReported)
+{
+    const SmallFileSystem dir("size=64k");
+    if (!dir.mounted)
+        GTEST_SKIP() << "a small file system cannot be mounted here";
+    const QString target = dir.filePath(QStringLiteral("battle.xc"));
+    const QByteArray old("{ \"battle\": { } }\r\n");
+    ASSERT_TRUE(writeBytes(target, old));
+    QFile filler(dir.filePath(QStringLiteral("filler")));
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    while (filler.write(QByteArray(1024, 'f')) == 1024) { }
+    filler.close();
+    QString error;
+    const QStringList lines(100, QStringLiteral("    \"scale\": 150,"));
+    EXPECT_FALSE(SectionFile::save(target, lines, TextEncoding::Utf8, &error));
+    EXPECT_EQ(error, SectionFile::problemMessage(target, SectionFile::Problem::DiskFull));
+    EXPECT_EQ(readBytes(target), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
 
 TEST(SectionFile, DecodesValidUtf8WithoutMarkToTheSameText)
@@ -559,15 +638,9 @@ TEST(SectionFile, OnlyWindows1251LacksCharacters)
 // file entry) is said to be full, not to lack permission.
 TEST(SectionFile, ADiskThatTakesNoNewFileIsReportedAsSuch)
 {
-    QTemporaryDir dir;
-    const QByteArray mountPoint = QFile::encodeName(dir.path());
-    if (::mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=1m,nr_inodes=3") != 0)
+    const SmallFileSystem dir("size=1m,nr_inodes=3");
+    if (!dir.mounted)
         GTEST_SKIP() << "a small file system cannot be mounted here";
-    struct Unmount
-    {
-        const QByteArray &at;
-        ~Unmount() { ::umount(at.constData()); }
-    } unmount { mountPoint };
     const QString target = dir.filePath(QStringLiteral("battle.xc"));
     const QByteArray old("{ \"battle\": { } }\r\n");
     ASSERT_TRUE(writeBytes(target, old));

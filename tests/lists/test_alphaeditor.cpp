@@ -5,6 +5,7 @@
 
 #include "config/configstate.h"
 #include "keyinput.h"
+#include "sections/bindingservices.h"
 #include "sections/decimalspinedit.h"
 #include "testsupport.h"
 
@@ -88,6 +89,11 @@ struct AlphaPage
         return window->findChild<T *>(name);
     }
     DecimalSpinEdit *spin(const QString &name) const { return control<DecimalSpinEdit>(name); }
+    // Types over an edit's text as the player does.
+    void type(const QString &name, const QString &text) const
+    {
+        TestSupport::retypeText(control<QLineEdit>(name), text);
+    }
     bool tabShown(const char *name) const
     {
         QWidget *page = control<QWidget>(QLatin1String(name));
@@ -111,6 +117,21 @@ struct AlphaPage
 
 } // namespace
 
+// A named value is captioned with its key's text in the language file; a key
+// the file does not know shows the key itself, as on the colours page.
+TEST(AlphaEditor, AKeyTheLanguageFileDoesNotKnowIsCaptionedWithTheKey)
+{
+    bindingServices().languageText = [](const QString &section, const QString &key) {
+        return section == QLatin1String("colors") && key == QLatin1String("low")
+            ? QStringLiteral("Low")
+            : QString();
+    };
+    AlphaPage page;
+    bindingServices() = BindingServices();
+    EXPECT_EQ(page.control<QGroupBox>("sGroupBoxScrollBox240")->title(), QStringLiteral("Low"));
+    EXPECT_EQ(page.control<QGroupBox>("sGroupBoxScrollBox241")->title(), QStringLiteral("high"));
+}
+
 TEST(AlphaEditor, BuildsAGroupPerEntryAndOffersTheNamedValues)
 {
     AlphaPage page;
@@ -129,9 +150,9 @@ TEST(AlphaEditor, BuildsAGroupPerEntryAndOffersTheNamedValues)
     EXPECT_EQ(
         page.control<QComboBox>("Alpha_SubStrValueScrollBox260")->currentText(), "alphaHP.low");
     EXPECT_EQ(page.control<QGroupBox>("Alpha_GroupBoxScrollBox264"), nullptr);
-    // One decimal where the table has it.
-    EXPECT_EQ(page.spin("Alpha_EditScrollBox391")->formattedValue(), "1,5");
-    EXPECT_FALSE(page.spin("Alpha_EditScrollBox393")->isEnabled());
+    // A threshold shows as the file writes it, decimals and references alike.
+    EXPECT_EQ(page.control<QLineEdit>("Alpha_EditScrollBox391")->text(), "1.5");
+    EXPECT_EQ(page.control<QLineEdit>("Alpha_EditScrollBox393")->text(), "${\"limits.max\"}");
 }
 
 TEST(AlphaEditor, AnUntouchedSaveLeavesTheFileAlone)
@@ -157,11 +178,10 @@ TEST(AlphaEditor, EachChangeGoesIntoItsOwnTokenWithEveryOtherByteKept)
     const Case cases[] = {
         { "NamedValueQuoted", [](AlphaPage &p) { p.spin("sAlphaValueScrollBox230")->setValue(90); },
             "\"very_bad\": \"100\"", "\"very_bad\": \"90\"" },
-        { "ThresholdWithADecimal",
-            [](AlphaPage &p) { p.spin("Alpha_EditScrollBox391")->setValue(1.7); },
+        { "ThresholdWithADecimal", [](AlphaPage &p) { p.type("Alpha_EditScrollBox391", "1.7"); },
             "\"value\": 1.5,", "\"value\": 1.7," },
         { "WholeThresholdInADecimalTable",
-            [](AlphaPage &p) { p.spin("Alpha_EditScrollBox390")->setValue(2); }, "\"value\": 0.6,",
+            [](AlphaPage &p) { p.type("Alpha_EditScrollBox390", "2"); }, "\"value\": 0.6,",
             "\"value\": 2," },
         { "ComboChoiceIsAReference",
             [](AlphaPage &p) {
@@ -172,16 +192,10 @@ TEST(AlphaEditor, EachChangeGoesIntoItsOwnTokenWithEveryOtherByteKept)
             },
             "\"alpha\": \"60\"", "\"alpha\": ${\"alphaHP.high\"}" },
         { "TypedNameIsAReference",
-            [](AlphaPage &p) {
-                TestSupport::retypeText(p.control<QLineEdit>("Alpha_ValueScrollBox262"),
-                    QStringLiteral("alphaRating.good"));
-            },
+            [](AlphaPage &p) { p.type("Alpha_ValueScrollBox262", "alphaRating.good"); },
             "\"alpha\": 40 }", "\"alpha\": ${\"alphaRating.good\"} }" },
         { "NumberOnTheSecondLineOfARow",
-            [](AlphaPage &p) {
-                TestSupport::retypeText(
-                    p.control<QLineEdit>("Alpha_ValueScrollBox263"), QStringLiteral("35"));
-            },
+            [](AlphaPage &p) { p.type("Alpha_ValueScrollBox263", "35"); },
             "\"alpha\": 30 }", "\"alpha\": 35 }" },
     };
     for (const Case &c : cases) {
@@ -267,9 +281,8 @@ TEST(AlphaEditor, AnEntryGoneFromTheFileIsHiddenAndNeverWritten)
     EXPECT_FALSE(page.control<QGroupBox>("Alpha_GroupBoxScrollBox262")->isHidden());
 
     page.spin("sAlphaValueScrollBox241")->setValue(5);
-    page.spin("Alpha_EditScrollBox263")->setValue(7);
-    TestSupport::retypeText(
-        page.control<QLineEdit>("Alpha_ValueScrollBox263"), QStringLiteral("8"));
+    page.type("Alpha_EditScrollBox263", "7");
+    page.type("Alpha_ValueScrollBox263", "8");
     QString note;
     ASSERT_TRUE(page.save(&note));
     EXPECT_TRUE(note.isEmpty()) << note.toStdString();
@@ -279,7 +292,7 @@ TEST(AlphaEditor, AnEntryGoneFromTheFileIsHiddenAndNeverWritten)
     page.write(page.original);
     LoadSectionAlpha(page.window.get(), page.state);
     EXPECT_FALSE(page.control<QGroupBox>("sGroupBoxScrollBox241")->isHidden());
-    EXPECT_EQ(page.spin("Alpha_EditScrollBox263")->value(), 9999);
+    EXPECT_EQ(page.control<QLineEdit>("Alpha_EditScrollBox263")->text(), "9999");
 }
 
 TEST(AlphaEditor, SubstitutionNamesCanBeCopiedButNotTypedInto)

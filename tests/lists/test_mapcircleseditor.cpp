@@ -154,14 +154,13 @@ TEST(MapCirclesEditor, ChoosingANameOrTypingANumber)
     TestSupport::retypeText(w.in<QLineEdit>(0, "Dst_Edt"), QStringLiteral("75"));
     EXPECT_EQ(w.in<QComboBox>(0, "Dst_CB")->currentIndex(), 0);
     w.in<DecimalSpinEdit>(0, "Thck_SpnEdt")->setValue(10);
-    // A name no key filter lets through as typed, pasted.
-    TestSupport::pasteOver(w.in<QLineEdit>(0, "Clr_Edt"), QStringLiteral("def.enemy"));
+    TestSupport::retypeText(w.in<QLineEdit>(0, "Clr_Edt"), QStringLiteral("#123456"));
     ASSERT_TRUE(w.save());
     QByteArray expected = w.expected(before,
         "{ \"enabled\": true,  \"distance\": \"blindarea\", \"scale\": 1, \"thickness\": 0.75, "
         "\"alpha\": 80, \"color\": \"0x3EB5F1\" }",
         "{ \"enabled\": true,  \"distance\": 75, \"scale\": 1, \"thickness\": 10, "
-        "\"alpha\": 80, \"color\": ${\"def.enemy\"} }");
+        "\"alpha\": 80, \"color\": \"0x123456\" }");
     const QByteArray third = "\"enabled\": false, \"distance\": 50,";
     expected.replace(
         expected.indexOf(third), third.size(), "\"enabled\": false, \"distance\": \"motion\",");
@@ -259,7 +258,8 @@ TEST(MapCirclesEditor, APageSaveWritesTheSwitchAndTheListInOneWrite)
 // Circles commented out with "//" or inside "/* */" are no circles, and a
 // macro with braces in a string ends none: every group stands for its own
 // circle, a value that is no value of its control is shown off, and the
-// other values are written into their own tokens.
+// other values are written into their own tokens, also in a circle over
+// several lines.
 TEST(MapCirclesEditor, CommentedOutCirclesAndMacrosLeaveEveryGroupOnItsOwnCircle)
 {
     Circles w("lists/circles_real.xc");
@@ -281,12 +281,15 @@ TEST(MapCirclesEditor, CommentedOutCirclesAndMacrosLeaveEveryGroupOnItsOwnCircle
 
     w.in<DecimalSpinEdit>(0, "Alp_SpnEdt")->setValue(81);
     w.in<DecimalSpinEdit>(1, "Thck_SpnEdt")->setValue(1.2);
+    w.in<DecimalSpinEdit>(2, "Alp_SpnEdt")->setValue(71);
     w.in<QCheckBox>(3, "En_")->setChecked(true);
     ASSERT_TRUE(w.save());
     QByteArray expected = w.expected(
         before, "\"thickness\": 0.75, \"alpha\": 80,", "\"thickness\": 0.75, \"alpha\": 81,");
     expected = w.expected(
         expected, "\"thickness\": 1.1, \"alpha\": 45,", "\"thickness\": 1.2, \"alpha\": 45,");
+    expected = w.expected(
+        expected, "\"thickness\": 1, \"alpha\": 70,", "\"thickness\": 1, \"alpha\": 71,");
     expected = w.expected(expected,
         "{ \"enabled\": false, \"distance\": 50, \"scale\": 1, \"thickness\": 1.5",
         "{ \"enabled\": true, \"distance\": 50, \"scale\": 1, \"thickness\": 1.5");
@@ -294,8 +297,8 @@ TEST(MapCirclesEditor, CommentedOutCirclesAndMacrosLeaveEveryGroupOnItsOwnCircle
 }
 
 // A change the save cannot write is named by the save's message (file and
-// circle), and the file keeps its bytes: a circle whose keys stand on
-// several lines, and one another program changed since the load.
+// circle), and the file keeps its bytes: a circle another program changed
+// since the load.
 TEST(MapCirclesEditor, ACircleChangeThatCannotBeWrittenIsNamedBySave)
 {
     struct Case
@@ -306,7 +309,6 @@ TEST(MapCirclesEditor, ACircleChangeThatCannotBeWrittenIsNamedBySave)
         const char *note;
     };
     const Case cases[] = {
-        { "KeysOnSeveralLines", 2, nullptr, "view 3" },
         { "ChangedSinceTheLoad", 3, "\"thickness\": 1.5, \"alpha\": 60", "view 4" },
     };
     for (const Case &c : cases) {

@@ -153,11 +153,53 @@ TEST(VehicleNamesLines, WhichLinesAreVehicleLines)
         { "   ", false },
         { R"("note": "Duke-of-uk-")", true },
         { R"("USSR-T-34": {})", false }, // the prefixes are lower case
-        { R"("poland-50TP": {})", false },
+        { R"("poland-50TP": {})", true },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.line);
         EXPECT_EQ(VehicleNames::isVehicleLine(QString::fromUtf8(c.line)), c.vehicle);
+    }
+}
+
+// Every nation's vehicle is a vehicle line by its key, a nation's name and
+// the vehicle's code, whose value is an object; a line without such a key is
+// one of the known nations' only when it holds their prefix.
+TEST(VehicleNamesLines, EveryNationsIdentifierMakesAVehicleLine)
+{
+    using Kind = VehicleNames::VehicleLineKind;
+    const struct
+    {
+        const char *line;
+        Kind kind;
+    } cases[] = {
+        { R"(    "sweden-S01_Strv_74_A2": { "name": null, "short": null },)", Kind::OtherNation },
+        { R"(    "czech-Cz04_T50_51":{"name":null,"short":null},)", Kind::OtherNation },
+        { R"(  "italy-It08_Progetto_M40_mod_65" : {)", Kind::OtherNation },
+        { R"(	"poland-Pl15_60TP_Lewandowskiego": { "name": "60TP", "short": null } // Pl)",
+            Kind::OtherNation },
+        { R"(    , "sweden-S16_Kranvagn": { "name": "uk-like" })", Kind::OtherNation },
+        { R"(    "czech_Cz04_T50_51": { "name": null })", Kind::OtherNation }, // older files
+        { R"(    "uk-GB01_Medium_Mark_I": { "name": null, "short": null },)", Kind::KnownNation },
+        { R"(    "usa-A01_T1_Cunningham": { "name": null },)", Kind::KnownNation },
+        { R"(    "china-Ch01_Type59": { "short": "59" },)", Kind::KnownNation },
+        { R"(    "japan-J01_NC27": {},)", Kind::KnownNation },
+        { R"(    "germany-G04_PzVI_Tiger_I": { "name": "Tiger" },)", Kind::KnownNation },
+        { R"(    "ussr-R07_T-34-85": { "name": null },)", Kind::KnownNation },
+        { R"(    "france-F01_RenaultFT": { "name": null },)", Kind::KnownNation },
+        // Keys that are no vehicles.
+        { R"(  "vehicleNames": {)", Kind::None },
+        { R"(    "sweden": { "name": null },)", Kind::None },
+        { R"(    "sweden-S01_Strv_74_A2": null,)", Kind::None },
+        { R"(    "x-scale": { "value": 1 },)", Kind::None },
+        { R"(    "my_settings": { "name": null },)", Kind::None },
+        { R"(    "$ref": { "file": "sweden-S01.xc" },)", Kind::None },
+        { R"(    "note": "poland-Pl15 is renamed below",)", Kind::None },
+        { R"(    "Sweden-S01_Strv_74_A2": { "name": null },)", Kind::None },
+        { R"(    // "sweden-S01_Strv_74_A2": { "name": null },)", Kind::None },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(VehicleNames::vehicleLineKind(QString::fromUtf8(c.line)), c.kind);
     }
 }
 
@@ -318,7 +360,8 @@ TEST(VehicleNamesSave, AVehicleGoneFromTheFileIsNamedAndTheOtherLinesStayAsTheyA
         ASSERT_TRUE(file.setFileTime(past, QFileDevice::FileModificationTime));
     }
     QString error;
-    EXPECT_FALSE(f.save(&error));
+    // The save itself succeeds: the page then shows the file.
+    EXPECT_TRUE(f.save(&error));
     EXPECT_TRUE(error.contains(QStringLiteral("uk-FV4005"))) << error.toStdString();
     EXPECT_EQ(f.bytes(), changed);
     EXPECT_EQ(
@@ -336,7 +379,8 @@ TEST(VehicleNamesSave, AValueMovedOffItsLineIsNamed)
         R"("ussr-T-34":    { "name": null,)", "\"ussr-T-34\":    {\r\n  \"name\": null,");
     ASSERT_TRUE(TestSupport::writeBytes(f.path(), changed));
     QString error;
-    EXPECT_FALSE(f.save(&error));
+    // The save itself succeeds: the page then shows the file.
+    EXPECT_TRUE(f.save(&error));
     EXPECT_TRUE(error.contains(QStringLiteral("ussr-T-34"))) << error.toStdString();
     EXPECT_EQ(f.bytes(), changed);
 }
@@ -543,4 +587,47 @@ TEST(VehicleNamesSave, AVehicleLineInABlockCommentIsNoRow)
     EXPECT_EQ(f.bytes(),
         f.originalWith(
             "{ \"name\": null, \"short\": \"T-34\" }", "{ \"name\": null, \"short\": \"NEW\" }"));
+}
+
+// A file that holds vehicles of nations beyond the seven known ones, mixed
+// with them: every vehicle is a row, the known nations' in file order first,
+// then the others in file order; keys that are no vehicles make no row, and a
+// rename of another nation's vehicle is written into its own line.
+TEST(VehicleNamesSave, EveryNationsVehiclesAreRowsAndAreWritten)
+{
+    Fixture f(FileBytes {
+        "\xEF\xBB\xBF{\n  \"vehicleNames\": {\n"
+        "    \"ussr-R07_T-34-85\":          { \"name\": null, \"short\": null },\n"
+        "    \"sweden-S01_Strv_74_A2\":     { \"name\": null, \"short\": \"Strv 74\" },\n"
+        "    \"germany-G04_PzVI_Tiger_I\":  { \"name\": \"Tiger\", \"short\": null },\n"
+        "    \"czech-Cz04_T50_51\":         { \"name\": null, \"short\": null },\n"
+        "    // \"poland-Pl15_60TP_Lewandowskiego\": { \"name\": \"old\", \"short\": null },\n"
+        "    \"sweden\": { \"name\": null },\n"
+        "    \"italy-It08_Progetto_M40_mod_65\": { \"name\": null, \"short\": null },\n"
+        "    \"poland-Pl15_60TP_Lewandowskiego\": { \"name\": null, \"short\": \"60TP\" },\n"
+        "    \"uk-GB01_Medium_Mark_I\":     { \"name\": null, \"short\": null }\n"
+        "  }\n}" });
+    ASSERT_TRUE(f.loaded);
+    const char *const ids[] = { "ussr-R07_T-34-85", "germany-G04_PzVI_Tiger_I",
+        "uk-GB01_Medium_Mark_I", "sweden-S01_Strv_74_A2", "czech-Cz04_T50_51",
+        "italy-It08_Progetto_M40_mod_65", "poland-Pl15_60TP_Lewandowskiego" };
+    ASSERT_EQ(f.model.rowCount(), int(std::size(ids)));
+    for (int r = 0; r < f.model.rowCount(); ++r)
+        EXPECT_EQ(f.cell(r, Id), QLatin1String(ids[r])) << r;
+    EXPECT_EQ(f.cell(3, Short), QStringLiteral("Strv 74"));
+    EXPECT_EQ(f.cell(6, Short), QStringLiteral("60TP"));
+
+    ASSERT_TRUE(f.edit(6, Name, QStringLiteral("60TP Lewandowskiego")));
+    ASSERT_TRUE(f.edit(3, Short, QStringLiteral("Strv")));
+    ASSERT_TRUE(f.edit(2, Short, QStringLiteral("Mk I")));
+    QString error;
+    ASSERT_TRUE(f.save(&error)) << error.toStdString();
+    QByteArray expected = f.originalWith(
+        R"("poland-Pl15_60TP_Lewandowskiego": { "name": null, "short": "60TP" })",
+        R"("poland-Pl15_60TP_Lewandowskiego": { "name": "60TP Lewandowskiego", "short": "60TP" })");
+    expected.replace(
+        R"({ "name": null, "short": "Strv 74" })", R"({ "name": null, "short": "Strv" })");
+    expected.replace(R"("uk-GB01_Medium_Mark_I":     { "name": null, "short": null })",
+        R"("uk-GB01_Medium_Mark_I":     { "name": null, "short": "Mk I" })");
+    EXPECT_EQ(f.bytes(), expected);
 }

@@ -230,6 +230,19 @@ TEST_F(HandlersTest, ColorEditDropsRefusedKeys)
     EXPECT_EQ(edit.text(), QStringLiteral("#3"));
 }
 
+// Ctrl+A types nothing, so the colour filter leaves it to the edit; Ctrl+X
+// would cut the text and stays refused.
+TEST_F(HandlersTest, ColorEditSelectsAllButRefusesCut)
+{
+    QLineEdit edit(QStringLiteral("#12AB34"));
+    attachColorKeyPress(&edit);
+    edit.deselect();
+    typeKey(&edit, Qt::Key_A, QString(), Qt::ControlModifier);
+    EXPECT_EQ(edit.selectedText(), QStringLiteral("#12AB34"));
+    typeKey(&edit, Qt::Key_X, QString(), Qt::ControlModifier);
+    EXPECT_EQ(edit.text(), QStringLiteral("#12AB34"));
+}
+
 struct CaptureCase
 {
     const char *name;

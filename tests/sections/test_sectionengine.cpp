@@ -21,6 +21,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 namespace {
 
 const QList<const SectionTable *> kAllTables = {
@@ -594,6 +597,47 @@ TEST(SectionEngine, AFileWrittenBetweenTheSavesReadAndWriteKeepsBothChanges)
     EXPECT_TRUE(failures.isEmpty()) << failures.join('\n').toStdString();
     EXPECT_TRUE(notes.isEmpty()) << notes.join('\n').toStdString();
     EXPECT_TRUE(wrote);
+}
+
+// Another program writes the file between a page save's read and its write,
+// with as many bytes and within the same tick of the modification time: the
+// save tells the change by the bytes and makes its own on what that program
+// wrote.
+TEST(SectionEngine, AFileRewrittenAtTheSameSizeAndTimeKeepsBothChanges)
+{
+    FramePage p;
+    const QString whole = QString::fromLatin1(kFrameCases[0].text);
+    p.write(whole);
+    SectionEngine::load(kFrameTable, { &p.page }, p.state);
+    qobject_cast<QCheckBox *>(p.control(QStringLiteral("A")))->click();
+    QString theirs = whole;
+    theirs.replace(QLatin1String("\"e\": true"), QLatin1String("\"e\": null"));
+    const QByteArray path = QFile::encodeName(p.dir.path() + QStringLiteral("/frame.xc"));
+    QStringList failures;
+    {
+        SectionEngine::PageSave pageSave;
+        ASSERT_TRUE(SectionEngine::save(kFrameTable, { &p.page }, p.state));
+        struct stat read
+        {
+        };
+        ASSERT_EQ(::stat(path.constData(), &read), 0);
+        p.write(theirs);
+        const struct timespec times[2] = { read.st_atim, read.st_mtim };
+        ASSERT_EQ(::utimensat(AT_FDCWD, path.constData(), times, 0), 0);
+        struct stat now
+        {
+        };
+        ASSERT_EQ(::stat(path.constData(), &now), 0);
+        ASSERT_EQ(now.st_size, read.st_size);
+        ASSERT_EQ(now.st_mtim.tv_sec, read.st_mtim.tv_sec);
+        ASSERT_EQ(now.st_mtim.tv_nsec, read.st_mtim.tv_nsec);
+        EXPECT_TRUE(pageSave.commit(&failures).isEmpty());
+    }
+    QString both = theirs;
+    both.replace(QLatin1String("\"a\": true"), QLatin1String("\"a\": false"));
+    EXPECT_EQ(
+        p.bytes(), both.split(QLatin1Char('|')).join(QLatin1String("\r\n")).toUtf8() + "\r\n");
+    EXPECT_TRUE(failures.isEmpty()) << failures.join('\n').toStdString();
 }
 
 // A list editor's change that the file's encoding cannot hold leaves its

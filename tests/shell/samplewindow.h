@@ -15,9 +15,10 @@
 #include <initializer_list>
 #include <memory>
 
-// The real main window, in English, on a scratch copy of the sample XVM
-// folder with the shipped language files, its load sequence run: for tests
-// that drive a page through its buttons and read back the files.
+// The real main window, in English (or the language whose code is given), on
+// a scratch copy of the sample XVM folder with the shipped language files, its
+// load sequence run: for tests that drive a page through its buttons and read
+// back the files.
 class SampleWindow
 {
 public:
@@ -25,7 +26,8 @@ public:
     // load sequence, as if each had been opened. With `shown`, the window is
     // shown (off screen), which runs the load sequence, and each page opened
     // after is shown as to the player; else the load sequence runs without it.
-    explicit SampleWindow(bool allPagesBuilt = true, bool shown = false)
+    explicit SampleWindow(
+        bool allPagesBuilt = true, bool shown = false, const char *language = "En")
     {
         const QString programDir = m_dir.filePath(QStringLiteral("program"));
         m_configDir = m_dir.filePath(QStringLiteral("xvm/default/"));
@@ -36,7 +38,7 @@ public:
         IniFile config(programDir + QStringLiteral("/config.ini"));
         config.writeString(QStringLiteral("Main"), QStringLiteral("XVM_dir"),
             m_dir.filePath(QStringLiteral("xvm/")));
-        config.writeString(QStringLiteral("Lang"), QStringLiteral("Set"), QStringLiteral("En"));
+        config.writeString(QStringLiteral("Lang"), QStringLiteral("Set"), QLatin1String(language));
         ShellSetup setup;
         setup.programDir = programDir;
         auto scripted = std::make_unique<ScriptedPrompts>();

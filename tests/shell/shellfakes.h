@@ -60,7 +60,12 @@ public:
         questions.append(text);
         return questionAnswer;
     }
-    void openExternal(const QUrl &url) override { opened.append(url); }
+    bool openSucceeds = true;
+    bool openExternal(const QUrl &url) override
+    {
+        opened.append(url);
+        return openSucceeds;
+    }
     bool startDetached(const QString &program) override
     {
         started.append(program);

@@ -1,25 +1,33 @@
 // The language and hint files that ship with the program must hold every
 // text the windows read, in every language: a missing key shows up as an
-// empty caption. The main window is built and loaded on the sample
-// configuration with the real files and each of its pages opened; every text
-// the language routines read is recorded, every help target is found by
-// pointing at it or in the key tables, and each is looked up in every file of
-// the Locale folder.
+// empty caption (or, for the words of a file problem, as English). The main
+// window is built and loaded on the sample configuration with the real
+// files, its pages, lists and dialogs opened and a failing save run; every
+// text it reads from a language or hint file, by whatever road, is recorded,
+// every help target is found by pointing at it or in the key tables, and
+// each is looked up in every file of the Locale folder. A table keeps the
+// texts of the roads the recording does not take (rare failures, the update
+// window's answers).
 
 #include "config/inifile.h"
+#include "config/sectionfile.h"
 #include "sections/bindingservices.h"
 #include "sections/sectionroutines.h"
-#include "shell/lang_interface.h"
 #include "shell/sectionactions.h"
 #include "shell/shellprompts.h"
 #include "shell/tplindor_form1.h"
 #include "testsupport.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSet>
 #include <QStringDecoder>
@@ -28,6 +36,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <set>
 
@@ -46,7 +55,7 @@ public:
     }
     void message(QWidget *, const QString &, const QString &, Icon) override { }
     bool question(QWidget *, const QString &, const QString &, Icon) override { return false; }
-    void openExternal(const QUrl &) override { }
+    bool openExternal(const QUrl &) override { return false; }
     bool startDetached(const QString &) override { return false; }
 };
 
@@ -55,6 +64,7 @@ using TextKey = std::pair<QString, QString>; // section, key
 struct Lookups
 {
     std::set<TextKey> texts;
+    std::set<TextKey> hintTexts; // read from the hint file by the list pages
     std::set<QString> helpTargets;
     QStringList languageItems; // captions of the language menu
     QString failure;
@@ -92,9 +102,65 @@ void addTableHelpTargets(const QWidget &window, std::set<QString> &targets)
     }
 }
 
+// Opens every page of `pages` and of the page controls on them, as a player
+// clicks through the tabs: each page, and each list, is built when shown.
+void openEveryPage(QTabWidget *pages)
+{
+    for (int i = 0; i < pages->count(); ++i) {
+        pages->setCurrentIndex(i);
+        QCoreApplication::sendPostedEvents();
+        for (QTabWidget *inner : pages->widget(i)->findChildren<QTabWidget *>()) {
+            QWidget *up = inner->parentWidget();
+            while (up && !qobject_cast<QTabWidget *>(up))
+                up = up->parentWidget();
+            if (up == pages)
+                openEveryPage(inner);
+        }
+    }
+}
+
+// Opens a modal window of the main window through `open`, and closes it
+// again as soon as it shows.
+void openAndClose(const std::function<void()> &open)
+{
+    QMetaObject::invokeMethod(
+        qApp,
+        [] {
+            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                dialog->reject();
+        },
+        Qt::QueuedConnection);
+    open();
+}
+
+// Saves the battle page twice after changes by the player: once when a
+// changed key has gone from the file (the save writes the other change and
+// names it), once when the file cannot be written at all.
+void failSaves(const TPlindor_Form1 &window, const QString &battleFile)
+{
+    const auto click = [&window](const char *name) {
+        if (auto *box = window.findChild<QCheckBox *>(QLatin1String(name)))
+            box->click();
+    };
+    click("CheckBox18");
+    click("CheckBox19");
+    QByteArray bytes = TestSupport::readBytes(battleFile);
+    bytes.replace("\"mirroredVehicleIcons\"", "\"mirroredVehicleIconz\"");
+    TestSupport::writeBytes(battleFile, bytes);
+    window.findChild<QAbstractButton *>(QStringLiteral("BtSave2"))->click();
+
+    click("CheckBox20");
+    QFile::remove(battleFile);
+    QDir().mkpath(battleFile);
+    window.findChild<QAbstractButton *>(QStringLiteral("BtSave2"))->click();
+}
+
 // Builds the main window in a scratch program folder holding the shipped
-// Locale folder and the sample XVM folder, runs its load sequence, opens
-// every page and records what it reads.
+// Locale folder and the sample XVM folder, shows it and runs its load
+// sequence, opens every page and inner page, the header editor, the about box,
+// the update window and the change log, saves a page that cannot be written,
+// asks for the words of every file problem, and records every text it reads
+// from the language and hint files.
 Lookups recordLookups()
 {
     Lookups lookups;
@@ -111,15 +177,20 @@ Lookups recordLookups()
     config.writeString(QStringLiteral("Main"), QStringLiteral("ShowHints"), QStringLiteral("1"));
     config.writeString(QStringLiteral("Lang"), QStringLiteral("Set"), QStringLiteral("Ru"));
 
-    LangInterface::setTextLookupObserver([&lookups](const QString &section, const QString &key) {
-        lookups.texts.insert({ section, key });
-    });
-    const auto stopObserving = qScopeGuard([] { LangInterface::setTextLookupObserver({}); });
+    IniFile::setReadObserver(
+        [&lookups](const QString &path, const QString &section, const QString &key) {
+            const QString name = QFileInfo(path).fileName();
+            if (name.endsWith(QLatin1String(".lng")))
+                lookups.texts.insert({ section, key });
+            else if (name.startsWith(QLatin1String("Hint_")))
+                lookups.hintTexts.insert({ section, key });
+        });
+    const auto stopObserving = qScopeGuard([] { IniFile::setReadObserver({}); });
     ShellSetup setup;
     setup.programDir = programDir.path();
     setup.prompts = std::make_unique<SilentPrompts>();
     TPlindor_Form1 window(std::move(setup));
-    window.PreShowForm();
+    window.show();
     if (window.endRequested()) {
         lookups.failure = QStringLiteral("the load sequence stopped on the sample configuration");
         return lookups;
@@ -131,9 +202,17 @@ Lookups recordLookups()
         lookups.failure = QStringLiteral("the window has no page control PageControl0");
         return lookups;
     }
-    for (int i = 0; i < pages->count(); ++i)
-        pages->setCurrentIndex(i);
-    LangInterface::setTextLookupObserver({});
+    openEveryPage(pages);
+    openAndClose([&window] { window.Image1Click(); });
+    openAndClose([&window] { window.MenuItem6Click(); });
+    openAndClose([&window] { window.MenuItem5Click(); });
+    // The change log, missing and then with no program to open it.
+    window.MenuItem3Click();
+    TestSupport::writeBytes(programDir.filePath(QStringLiteral("ChangeLog.txt")), "1.0\r\n");
+    window.MenuItem3Click();
+    failSaves(window, xvmDir + QStringLiteral("/default/battle.xc"));
+    for (int problem = 0; problem <= int(SectionFile::kLastProblem); ++problem)
+        SectionFile::problemMessage(QString(), SectionFile::Problem(problem));
 
     for (QMenu *menu : window.findChildren<QMenu *>(QStringLiteral("MenuItem4"))) {
         for (const QAction *item : menu->actions())
@@ -141,7 +220,8 @@ Lookups recordLookups()
     }
 
     // Every control that a binding made a help target shows its balloon on
-    // mouse entry; point at every widget and note which ask for one.
+    // mouse entry; point at every widget and note which ask for one. The
+    // list pages' own help texts are read from the hint file as they show.
     BindingServices &services = bindingServices();
     const auto showMemoHint = services.showMemoHint;
     services.showMemoHint
@@ -183,8 +263,8 @@ void expectTexts(const QString &fileName, const std::set<TextKey> &keys)
                                    << qPrintable(missing.join(QStringLiteral("\n  ")));
 }
 
-// The texts the shell reads by fixed section and key, beside those of the
-// language routines: messages, splash, dialogs, list editors.
+// Texts read by fixed section and key on roads the recording does not take,
+// and a few it does, kept here as well.
 // clang-format off
 const char *const kFixedTexts[][2] = {
     {"Main", "Name"}, {"Main", "Short"},
@@ -210,6 +290,7 @@ const char *const kFixedTexts[][2] = {
     {"Circles", "Circle"}, {"Circles", "Enable"}, {"Circles", "Distance"},
     {"Circles", "DistanceValues"}, {"Circles", "Select"}, {"Circles", "Thick"},
     {"Circles", "Scale"}, {"Circles", "Alpha"}, {"Circles", "Color"}, {"Circles", "ColorHint"},
+    {"Circles", "NoList"}, {"Circles", "ListReplaced"},
     {"Lines", "GlobalOn"}, {"Lines", "On"}, {"Lines", "InMeters"}, {"Lines", "InMetersOn"},
     {"Lines", "InMetersOff"}, {"Lines", "Color"}, {"Lines", "ColorHint"},
     {"Lines", "ValueForSubst"}, {"Lines", "Select"}, {"Lines", "lines_path"},
@@ -217,9 +298,11 @@ const char *const kFixedTexts[][2] = {
     {"Lines", "lines_thick"}, {"Lines", "lines_alpha"}, {"Lines", "vehicle"},
     {"Lines", "camera"}, {"Lines", "dot"}, {"Lines", "traverseAngle"},
     {"Lines", "lines_vehicle"}, {"Lines", "lines_camera"}, {"Lines", "lines_traverseAngle"},
+    {"Lines", "ListReplaced"},
     {"colors", "Color"}, {"colors", "SelectColor"},
     {"alpha", "Select"}, {"alpha", "Value"}, {"alpha", "Transparent"}, {"alpha", "Subst"},
-    {"alpha", "ValueForSubst"},
+    {"alpha", "ValueForSubst"}, {"alpha", "NoList"}, {"alpha", "ListReplaced"},
+    {"alpha", "ValueReplaced"},
 };
 // clang-format on
 
@@ -366,8 +449,36 @@ TEST(LangCompleteness, EveryHelpTargetHasAHelpTextInEveryHintFile)
         { QStringLiteral("Hint"), QStringLiteral("notfound") } };
     for (const QString &target : recorded.helpTargets)
         keys.insert({ QStringLiteral("Hint"), target });
+    // A list's help image looks for a text of its own name ("...Circle3")
+    // before the one text that serves every entry (the name without the index).
+    static const QRegularExpression index(QStringLiteral("[0-9]+$"));
+    for (const TextKey &read : recorded.hintTexts) {
+        const TextKey shared { read.first, QString(read.second).remove(index) };
+        if (shared == read || !recorded.hintTexts.count(shared))
+            keys.insert(read);
+    }
     for (const QString &fileName : localeFiles(QStringLiteral("Hint_*.hlp")))
         expectTexts(fileName, keys);
+}
+
+// A help target's balloon starts with [Hint] base, which names the file and
+// the line: the target's own text does not name them again.
+TEST(LangCompleteness, HelpTextsAfterTheBaseLineDoNotNameTheFileOrLineAgain)
+{
+    const Lookups &recorded = lookups();
+    ASSERT_TRUE(recorded.failure.isEmpty()) << qPrintable(recorded.failure);
+    for (const QString &fileName : localeFiles(QStringLiteral("Hint_*.hlp"))) {
+        SCOPED_TRACE(fileName.toStdString());
+        const IniFile hints(QDir(kLocaleDir).filePath(fileName));
+        QStringList repeating;
+        for (const QString &target : recorded.helpTargets) {
+            const QString text = hints.readString(QStringLiteral("Hint"), target);
+            if (text.contains(QLatin1String("#FILE#"), Qt::CaseInsensitive)
+                || text.contains(QLatin1String("#LINE#"), Qt::CaseInsensitive))
+                repeating << target;
+        }
+        EXPECT_TRUE(repeating.isEmpty()) << qPrintable(repeating.join(QStringLiteral(", ")));
+    }
 }
 
 // One word for one meaning: where the English texts speak of opacity, the

@@ -6,6 +6,7 @@
 #include "samplewindow.h"
 
 #include "sections/colorswatch.h"
+#include "shell/balloonhint.h"
 
 #include "config/textprimitives.h"
 
@@ -14,8 +15,11 @@
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QGroupBox>
+#include <QImage>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QScrollArea>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -422,4 +426,164 @@ TEST(ListPages, AColourPastedInFileFormIsWrittenAsAColour)
     const QByteArray from = "\"0x" + loaded.mid(1).toLatin1() + "\"";
     EXPECT_EQ(w.bytes("circles.xc"), replaced(before, from, "\"0xFF00FF\""));
     EXPECT_TRUE(w.prompts->messages.isEmpty()) << qPrintable(w.prompts->messages.join('\n'));
+}
+
+// The help balloon of a list page names the entry's file (and line) once, in
+// each language: where the balloon's first line gives them, the entry's own
+// help text does not give them again.
+TEST(ListPages, HelpBalloonsNameTheFileOnce)
+{
+    const struct
+    {
+        const char *name;
+        std::initializer_list<const char *> sheets; // opened before pointing
+        const char *box;
+        const char *target; // the first control of this name on the box
+        const char *file;
+    } cases[] = {
+        { "TransparencyName", {}, "ScrollBox23", "AlphaValueHelp", "alpha.xc" },
+        { "TransparencyRow", {}, "ScrollBox26", "AlphaRowHelp", "alpha.xc" },
+        { "Colour", { "TabSheet11", "TabSheet10_1" }, "ScrollBox1", "Color_ValueScrollBox10",
+            "colors.xc" },
+        { "Circle", {}, "ScrollBox25", "Dst_ImgMapCircle0", "circles.xc" },
+        { "Lines", {}, "sScrollBox10", "En_MapEnLine", "lines.xc" },
+    };
+    const QRegularExpression placeholder(
+        QStringLiteral("#(NL|LINE|FILE|CFG|KEY)#"), QRegularExpression::CaseInsensitiveOption);
+    for (const char *language : { "En", "Ru" }) {
+        SampleWindow w(true, true, language);
+        ASSERT_TRUE(w.copied);
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(language) + " " + c.name);
+            w.open(c.sheets);
+            auto *target = w.control<QWidget>(c.box)->findChild<QWidget *>(c.target);
+            ASSERT_NE(target, nullptr);
+            QEvent enter(QEvent::Enter);
+            QCoreApplication::sendEvent(target, &enter);
+            const QString shown = w.window->sAlphaHints1()->text();
+            EXPECT_EQ(shown.count(QLatin1String(c.file)), 1) << shown.toStdString();
+            EXPECT_FALSE(shown.contains(placeholder)) << shown.toStdString();
+            w.window->sAlphaHints1()->HideBaloonHint();
+        }
+    }
+}
+
+// A player's configuration of a recent XVM version holds keys the sample does
+// not: every entry of the colour groups and the named transparencies shows a
+// caption of its own in each language, never its raw key.
+TEST(ListPages, EveryKeyOfCurrentConfigurationsHasACaptionInEachLanguage)
+{
+    const struct
+    {
+        const char *box;
+        const char *entryPrefix; // of the groups (and check boxes) of the entries
+        int entries;
+    } lists[] = {
+        { "ScrollBox4", "Color_", 17 }, // system
+        { "ScrollBox5", "Color_", 9 }, // dmg_kind
+        { "ScrollBox6", "Color_", 7 }, // vtype
+        { "ScrollBox7", "Color_", 90 }, // damage
+        { "ScrollBox23", "sGroupBox", 6 }, // alphaRating
+        { "ScrollBox24", "sGroupBox", 4 }, // alphaHP
+    };
+    const QByteArray colors = TestSupport::readBytes(
+        TestSupport::fixturePath(QStringLiteral("lists/colors_current.xc")));
+    const QByteArray alpha = TestSupport::readBytes(
+        TestSupport::fixturePath(QStringLiteral("lists/alpha_current.xc")));
+    QSet<QString> keys; // every key the two files hold
+    static const QRegularExpression quotedKey(QStringLiteral("\"(\\w+)\"\\s*:"));
+    for (const QByteArray &file : { colors, alpha }) {
+        for (const QRegularExpressionMatch &match : quotedKey.globalMatch(QString::fromUtf8(file)))
+            keys.insert(match.captured(1));
+    }
+    ASSERT_TRUE(keys.contains(QStringLiteral("unknown_self_blowup")));
+    for (const char *language : { "En", "Ru" }) {
+        SampleWindow w(true, true, language);
+        ASSERT_TRUE(w.copied);
+        w.write("colors.xc", colors);
+        w.write("alpha.xc", alpha);
+        w.press("BtRefresh19");
+        w.press("BtRefresh20");
+        w.open({ "TabSheet11", "TabSheet10_2", "TabSheet10_2_1", "TabSheet10_2_2", "TabSheet10_2_3",
+            "TabSheet10_2_4" });
+        for (const auto &list : lists) {
+            SCOPED_TRACE(std::string(language) + " " + list.box);
+            const QString boxName = QLatin1String(list.box);
+            QStringList captions;
+            for (QWidget *entry : w.control<QWidget>(list.box)->findChildren<QWidget *>()) {
+                const QString name = entry->objectName();
+                const bool isEntry = name.startsWith(QLatin1String(list.entryPrefix))
+                    && (name.contains(QStringLiteral("GroupBox") + boxName)
+                        || name.contains(QStringLiteral("Bool") + boxName));
+                if (!isEntry || entry->isHidden())
+                    continue;
+                if (auto *group = qobject_cast<QGroupBox *>(entry))
+                    captions << group->title();
+                else if (auto *check = qobject_cast<QCheckBox *>(entry))
+                    captions << check->text();
+            }
+            EXPECT_EQ(captions.size(), list.entries);
+            QStringList raw;
+            for (const QString &caption : captions) {
+                if (caption.isEmpty() || keys.contains(caption))
+                    raw << caption;
+            }
+            EXPECT_TRUE(raw.isEmpty()) << qPrintable(raw.join(QStringLiteral(", ")));
+        }
+    }
+}
+
+// A list's name fields (the names other entries refer to its entries by) are
+// wide enough for the longest name of the list: each shows its whole name,
+// the same whether the edit looks at the name's start or at its end.
+TEST(ListPages, NameFieldsShowTheirWholeName)
+{
+    const struct
+    {
+        const char *name;
+        std::initializer_list<const char *> sheets;
+        const char *box;
+        const char *field; // the fields' names without the box and index
+        const char *longest;
+    } cases[] = {
+        { "TransparencyRatings", { "TabSheet12", "TabSheet11_1", "TabSheet11_1_1" }, "ScrollBox23",
+            "sSubstEdit", "def.alphaRating.very_good" },
+        { "TransparencyHealth", { "TabSheet11_1_2" }, "ScrollBox24", "sSubstEdit",
+            "def.alphaHP.above_average" },
+        { "ColourRatings", { "TabSheet11", "TabSheet10_1", "TabSheet10_1_2" }, "ScrollBox2",
+            "Color_SubstEdit", "def.colorRating.very_good" },
+        { "ColourHealth", { "TabSheet10_1_3" }, "ScrollBox3", "Color_SubstEdit",
+            "def.colorHP.above_average" },
+        { "LineStyles", { "TabSheet10", "TabSheet9_3", "TabSheet9_3_1" }, "sScrollBox10",
+            "Subst_Edt", "def.traverseAngle" },
+    };
+    SampleWindow w(true, true);
+    ASSERT_TRUE(w.copied);
+    w.window->resize(1100, 700);
+    w.write("colors.xc",
+        TestSupport::readBytes(
+            TestSupport::fixturePath(QStringLiteral("lists/colors_current.xc"))));
+    w.write("alpha.xc",
+        TestSupport::readBytes(TestSupport::fixturePath(QStringLiteral("lists/alpha_current.xc"))));
+    w.press("BtRefresh19");
+    w.press("BtRefresh20");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        w.open(c.sheets);
+        QCoreApplication::processEvents();
+        QStringList shown;
+        QStringList cut;
+        for (QLineEdit *field : w.control<QWidget>(c.box)->findChildren<QLineEdit *>()) {
+            if (!field->objectName().startsWith(QLatin1String(c.field)) || !field->isVisible())
+                continue;
+            shown << field->text();
+            field->setCursorPosition(0);
+            const QImage start = field->grab().toImage();
+            field->setCursorPosition(int(field->text().size()));
+            if (field->grab().toImage() != start)
+                cut << field->text();
+        }
+        EXPECT_TRUE(shown.contains(QLatin1String(c.longest))) << qPrintable(shown.join(' '));
+        EXPECT_TRUE(cut.isEmpty()) << qPrintable(cut.join(QStringLiteral(", ")));
+    }
 }

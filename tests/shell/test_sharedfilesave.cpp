@@ -1,12 +1,18 @@
 // Saves through the page buttons while other programs work on the same files:
 // a program writing a file slowly, another copy of Plindor saving the same
-// file, a pipe or a device put in a file's place, and files in an encoding
-// that cannot hold every character. The bytes on disk and the messages.
+// file, a pipe or a device put in a file's place, files reached through
+// links, and files in an encoding that cannot hold every character. The bytes
+// on disk and the messages.
 
 #include "samplewindow.h"
 
+#include "keyinput.h"
+
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QStringEncoder>
 
 #include <gtest/gtest.h>
 
@@ -54,47 +60,72 @@ public:
 
 // Another program truncates the file, writes half of it, pauses and writes
 // the rest. A save pressed in the pause writes nothing and says why; the
-// file ends as that program wrote it, and a save after it writes the edit.
+// file ends as that program wrote it, and a save after it writes the edits.
+// So too for a file that was never balanced: a stray closing brace, as a few
+// players' files have, does not keep the half from reading as cut short.
 TEST(SharedFileSave, ASaveDuringAnotherProgramsSlowWriteWritesNothingAndSaysWhy)
 {
-    Squad w;
-    ASSERT_TRUE(w.copied);
-    const QByteArray theirs
-        = replaced(w.bytes("squad.xc"), "\"showClan\": false", "\"showClan\": true");
-    ASSERT_FALSE(theirs.isEmpty());
-    w.type("Edit11", QStringLiteral("{{nick}}"));
+    struct Case
+    {
+        const char *name;
+        QByteArray after; // what the file holds after its own text
+    };
+    const Case cases[] = {
+        { "BalancedFile", {} },
+        { "StrayClosingBrace", "}\r\n" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Squad w;
+        ASSERT_TRUE(w.copied);
+        w.write("squad.xc", w.bytes("squad.xc") + c.after);
+        w.press("BtRefresh4");
+        const QByteArray theirs
+            = replaced(w.bytes("squad.xc"), "\"showClan\": false", "\"showClan\": true");
+        ASSERT_FALSE(theirs.isEmpty());
+        TestSupport::retypeText(w.control<QLineEdit>("Edit11"), QStringLiteral("{{nick}}"));
+        auto *enabled = w.control<QCheckBox>("CheckBox35"); // its line is in the first half
+        ASSERT_TRUE(enabled->isChecked());
+        enabled->click();
 
-    Pipe halfWritten;
-    Pipe goOn;
-    ASSERT_TRUE(halfWritten.ok && goOn.ok);
-    const QByteArray path = QFile::encodeName(w.path());
-    const pid_t writer = ::fork();
-    ASSERT_GE(writer, 0);
-    if (writer == 0) {
-        const int fd = ::open(path.constData(), O_WRONLY | O_TRUNC);
+        Pipe halfWritten;
+        Pipe goOn;
+        ASSERT_TRUE(halfWritten.ok && goOn.ok);
+        const QByteArray path = QFile::encodeName(w.path());
         const qsizetype half = theirs.size() / 2;
-        bool ok = fd >= 0 && ::write(fd, theirs.constData(), size_t(half)) == half;
-        halfWritten.send('h');
-        ok = goOn.receive() == 'g' && ok;
-        ok = ok && ::write(fd, theirs.constData() + half, size_t(theirs.size() - half)) > 0;
-        ::close(fd);
-        std::_Exit(ok ? 0 : 1);
+        ASSERT_GT(theirs.indexOf("\"enabled\""), 0);
+        ASSERT_LT(theirs.indexOf("\"enabled\""), half - 20);
+        const pid_t writer = ::fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            const int fd = ::open(path.constData(), O_WRONLY | O_TRUNC);
+            bool ok = fd >= 0 && ::write(fd, theirs.constData(), size_t(half)) == half;
+            halfWritten.send('h');
+            ok = goOn.receive() == 'g' && ok;
+            ok = ok && ::write(fd, theirs.constData() + half, size_t(theirs.size() - half)) > 0;
+            ::close(fd);
+            std::_Exit(ok ? 0 : 1);
+        }
+        ASSERT_EQ(halfWritten.receive(), 'h');
+        w.press("BtSave4");
+        goOn.send('g');
+        ASSERT_TRUE(finished(writer));
+
+        EXPECT_EQ(w.bytes("squad.xc"), theirs);
+        ASSERT_EQ(w.prompts->messages.size(), 1);
+        EXPECT_TRUE(w.lastMessage().contains(QLatin1String("squad.xc: the file seems to be being "
+                                                           "written by another program")))
+            << w.lastMessage().toStdString();
+        // The edits are kept on screen.
+        EXPECT_EQ(w.shown(), QStringLiteral("{{nick}}"));
+        EXPECT_FALSE(enabled->isChecked());
+
+        w.press("BtSave4");
+        EXPECT_EQ(w.bytes("squad.xc"),
+            replaced(replaced(theirs, "\"{{rlevel}} {{vehicle}}\"", "\"{{nick}}\""),
+                "\"enabled\": true", "\"enabled\": false"));
+        EXPECT_EQ(w.prompts->messages.size(), 1);
     }
-    ASSERT_EQ(halfWritten.receive(), 'h');
-    w.press("BtSave4");
-    goOn.send('g');
-    ASSERT_TRUE(finished(writer));
-
-    EXPECT_EQ(w.bytes("squad.xc"), theirs);
-    ASSERT_EQ(w.prompts->messages.size(), 1);
-    EXPECT_TRUE(w.lastMessage().contains(QLatin1String("squad.xc: the file seems to be being "
-                                                       "written by another program")))
-        << w.lastMessage().toStdString();
-    EXPECT_EQ(w.shown(), QStringLiteral("{{nick}}")); // the edit is kept on screen
-
-    w.press("BtSave4");
-    EXPECT_EQ(w.bytes("squad.xc"), replaced(theirs, "\"{{rlevel}} {{vehicle}}\"", "\"{{nick}}\""));
-    EXPECT_EQ(w.prompts->messages.size(), 1);
 }
 
 // Two copies of the program, each changing its own value of one file, press
@@ -286,6 +317,50 @@ TEST(SharedFileSave, AValueTheFilesEncodingCannotHoldIsRefusedAndNamed)
     }
 }
 
+namespace {
+
+QByteArray utf16WithMark(const QByteArray &utf8, bool bigEndian)
+{
+    QStringEncoder encoder(bigEndian ? QStringEncoder::Utf16BE : QStringEncoder::Utf16LE,
+        QStringEncoder::Flag::WriteBom);
+    return encoder.encode(QString::fromUtf8(utf8));
+}
+
+} // namespace
+
+// A UTF-16 file with an odd number of bytes, its last byte half a character:
+// a save that changes a value keeps that byte as every other one.
+TEST(SharedFileSave, AUtf16FileKeepsItsOddLastByteThroughASave)
+{
+    struct Case
+    {
+        const char *name;
+        bool bigEndian;
+        QByteArray lastByte;
+    };
+    const Case cases[] = {
+        { "LittleEndian", false, "\n" },
+        { "BigEndian", true, "}" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Squad w;
+        ASSERT_TRUE(w.copied);
+        const QByteArray text = w.bytes("squad.xc");
+        w.write("squad.xc", utf16WithMark(text, c.bigEndian) + c.lastByte);
+        w.press("BtRefresh4");
+        ASSERT_EQ(w.shown(), QStringLiteral("{{rlevel}} {{vehicle}}"));
+        TestSupport::retypeText(w.control<QLineEdit>("Edit11"), QStringLiteral("{{nick}}"));
+        w.press("BtSave4");
+
+        EXPECT_TRUE(w.prompts->messages.isEmpty()) << w.lastMessage().toStdString();
+        EXPECT_EQ(w.bytes("squad.xc"),
+            utf16WithMark(replaced(text, "\"{{rlevel}} {{vehicle}}\"", "\"{{nick}}\""), c.bigEndian)
+                + c.lastByte);
+        EXPECT_EQ(w.shown(), QStringLiteral("{{nick}}"));
+    }
+}
+
 // A save whose changed values were not written says that other changes were
 // saved only when a file took some.
 TEST(SharedFileSave, TheMessageSaysOtherChangesWereSavedOnlyWhenSomeWere)
@@ -310,4 +385,43 @@ TEST(SharedFileSave, TheMessageSaysOtherChangesWereSavedOnlyWhenSomeWere)
             << message.toStdString();
         EXPECT_EQ(w.bytes("squad.xc").contains("\"showClan\": true"), otherChange);
     }
+}
+
+// The XVM folder is reached through a linked folder, and the login file is a
+// relative link out of it (xvm/default/login.xc -> ../../login.xc, which the
+// system resolves from the folder the link really stands in). The page reads
+// and saves the file the links lead to; no file appears beside the linked
+// folder, and the link stays a link.
+TEST(SharedFileSave, AFileReachedThroughLinksIsSavedWhereTheLinksLead)
+{
+    SampleWindow w;
+    ASSERT_TRUE(w.copied);
+    const QString root = QDir::cleanPath(w.configDir() + QStringLiteral("../.."));
+    const QString real = root + QStringLiteral("/real");
+    ASSERT_TRUE(QDir().mkpath(real));
+    ASSERT_TRUE(QDir().rename(root + QStringLiteral("/xvm"), real + QStringLiteral("/xvm")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("real/xvm"), root + QStringLiteral("/xvm")));
+    const QString realLogin = real + QStringLiteral("/login.xc");
+    const QString link = real + QStringLiteral("/xvm/default/login.xc");
+    ASSERT_TRUE(QDir().rename(link, realLogin));
+    ASSERT_EQ(::symlink("../../login.xc", QFile::encodeName(link).constData()), 0);
+    // Another program changes the real file: a Refresh shows it.
+    const QByteArray theirs = replaced(
+        TestSupport::readBytes(realLogin), "\"saveLastServer\": false", "\"saveLastServer\": true");
+    ASSERT_TRUE(TestSupport::writeBytes(realLogin, theirs));
+    w.press("BtRefresh3");
+    ASSERT_TRUE(w.control<QCheckBox>("CheckBox25")->isChecked());
+
+    auto *skipIntro = w.control<QCheckBox>("CheckBox24");
+    ASSERT_TRUE(skipIntro->isChecked());
+    skipIntro->click();
+    w.press("BtSave3");
+
+    EXPECT_TRUE(w.prompts->messages.isEmpty()) << w.prompts->messages.join('\n').toStdString();
+    EXPECT_EQ(TestSupport::readBytes(realLogin),
+        replaced(theirs, "\"skipIntro\": true", "\"skipIntro\": false"));
+    EXPECT_FALSE(QFileInfo::exists(root + QStringLiteral("/login.xc")));
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), realLogin);
+    EXPECT_EQ(QFile::symLinkTarget(root + QStringLiteral("/xvm")), real + QStringLiteral("/xvm"));
+    EXPECT_FALSE(skipIntro->isChecked());
 }

@@ -1,4 +1,5 @@
 #include "keyinput.h"
+#include "samplewindow.h"
 #include "testsupport.h"
 
 #include "config/configstate.h"
@@ -7,6 +8,7 @@
 #include "sections/helpimage.h"
 #include "sections/sectioncatalog.h"
 #include "sections/sectionroutines.h"
+#include "shell/balloonhint.h"
 #include "shell/tedit_xvm.h"
 
 #include <QApplication>
@@ -184,4 +186,36 @@ TEST(TEdit_XVM, AValueOnTheLineAfterItsKeyIsDisabledAndNamed)
     EXPECT_TRUE(SaveSectionHeader(w.editor, w.state, &error));
     EXPECT_TRUE(error.contains(QStringLiteral("description"))) << error.toStdString();
     EXPECT_EQ(w.bytes(), main);
+}
+
+// The editor is built when the player first opens it, after the header was
+// loaded: its help images show their help from that first opening on.
+TEST(TEdit_XVM, HelpImagesShowTheirHelpFromTheFirstOpening)
+{
+    SampleWindow w(false, true);
+    ASSERT_TRUE(w.copied);
+    const IniFile hints(QStringLiteral(PLINDOR_LOCALE_DIR "/Hint_En.hlp"));
+    QStringList silent;
+    QMetaObject::invokeMethod(
+        qApp,
+        [&] {
+            auto *editor = qobject_cast<TEdit_XVM *>(QApplication::activeModalWidget());
+            if (!editor)
+                return;
+            for (HelpImage *image : editor->findChildren<HelpImage *>()) {
+                w.window->sAlphaHints1()->HideBaloonHint();
+                QEvent enter(QEvent::Enter);
+                QCoreApplication::sendEvent(image, &enter);
+                const QString own
+                    = hints.readString(QStringLiteral("Hint"), image->objectName()).left(20);
+                const QString shown = w.window->sAlphaHints1()->text();
+                if (own.isEmpty() || !shown.contains(own) || !shown.contains(kMain))
+                    silent << image->objectName() + QStringLiteral(": ") + shown;
+            }
+            editor->reject();
+        },
+        Qt::QueuedConnection);
+    w.press("Image1");
+
+    EXPECT_TRUE(silent.isEmpty()) << qPrintable(silent.join(QLatin1Char('\n')));
 }

@@ -918,12 +918,50 @@ TEST(TPlindor_Form1Menu, ChangeLogOpensAsALocalFile)
 {
     ShellFixture fixture;
     fixture.writeStandardConfig();
+    ASSERT_TRUE(
+        TestSupport::writeBytes(fixture.programDir + QStringLiteral("/ChangeLog.txt"), "1.0\r\n"));
     TPlindor_Form1 &window = fixture.start();
     window.MenuItem3Click();
     ASSERT_EQ(fixture.prompts->opened.size(), 1);
     EXPECT_TRUE(fixture.prompts->opened.first().isLocalFile());
     EXPECT_EQ(fixture.prompts->opened.first().toLocalFile(),
         fixture.programDir + QStringLiteral("/ChangeLog.txt"));
+    EXPECT_TRUE(fixture.prompts->messages.isEmpty());
+}
+
+// A change log that is not there, or that no program of the system opens, is
+// said in the player's language, naming the file.
+TEST(TPlindor_Form1Menu, AChangeLogThatCannotBeOpenedIsSaidNamingTheFile)
+{
+    const struct
+    {
+        const char *name;
+        bool fileThere;
+        bool opens;
+        const char *messageKey;
+    } cases[] = {
+        { "Missing", false, true, "ChangeLogMissing" },
+        { "NoProgramForTextFiles", true, false, "ChangeLogNotOpened" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ShellFixture fixture;
+        fixture.writeConfig(
+            "[Main]\r\nXVM_dir=" + fixture.xvmDir.toUtf8() + "\r\n[Lang]\r\nSet=Ru\r\n");
+        const QString path = fixture.programDir + QStringLiteral("/ChangeLog.txt");
+        if (c.fileThere)
+            ASSERT_TRUE(TestSupport::writeBytes(path, "1.0\r\n"));
+        TPlindor_Form1 &window = fixture.start();
+        fixture.prompts->openSucceeds = c.opens;
+        window.MenuItem3Click();
+
+        ASSERT_EQ(fixture.prompts->messages.size(), 1);
+        const QString message = fixture.prompts->messages.first();
+        const QString words = window.LangIni().readString("Message", QLatin1String(c.messageKey));
+        ASSERT_FALSE(words.isEmpty());
+        EXPECT_TRUE(message.contains(words)) << message.toStdString();
+        EXPECT_TRUE(message.contains(QDir::toNativeSeparators(path))) << message.toStdString();
+    }
 }
 
 TEST(TPlindor_Form1Menu, MenuItemsCarryTheirNames)

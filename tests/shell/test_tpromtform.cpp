@@ -4,11 +4,16 @@
 
 #include "testsupport.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -43,6 +48,18 @@ struct ProgramFolder
 QString selectedName(const TPromtForm &prompt)
 {
     return prompt.findChild<QComboBox *>("sComboBox1")->currentText();
+}
+
+QString cancelText(const QWidget &dialog)
+{
+    QCoreApplication::sendPostedEvents(); // the change of language reaches the buttons
+    return dialog.findChild<QPushButton *>("BtCancel")->text().remove(QLatin1Char('&'));
+}
+
+bool toolkitSpeaksRussian()
+{
+    return QFile::exists(
+        QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_ru.qm"));
 }
 
 } // namespace
@@ -148,4 +165,54 @@ TEST(TPromtForm, OpensInTheMiddleOfTheScreen)
     ASSERT_TRUE(screen);
     const QPoint offset = prompt.frameGeometry().center() - screen->availableGeometry().center();
     EXPECT_LE(offset.manhattanLength(), 4);
+}
+
+// At first start the prompt is the first window a player sees: the toolkit's
+// texts on it (its buttons, the file chooser) speak the language chosen in it,
+// and follow another choice at once. They go with the prompt: the main window
+// then speaks the language the player chose. Opened from the menu, where the
+// language cannot be changed, the prompt leaves the toolkit's language alone.
+TEST(TPromtForm, ToolkitTextsSpeakTheLanguageChosenInIt)
+{
+    if (!toolkitSpeaksRussian())
+        GTEST_SKIP() << "the toolkit's Russian texts are not installed";
+    ProgramFolder folder({ { "English", "En" }, { "Русский", "Ru" } });
+    const IniFile config = folder.config("[Lang]\r\nSet=Ru\r\n");
+    {
+        TPromtForm prompt(config, folder.dir.path());
+        prompt.show();
+        EXPECT_EQ(cancelText(prompt), QStringLiteral("Отмена"));
+
+        QString chooserCancel;
+        QStringList chooserFilters;
+        QMetaObject::invokeMethod(
+            qApp,
+            [&] {
+                if (auto *chooser
+                    = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+                    chooserCancel = chooser->labelText(QFileDialog::Reject);
+                    chooserFilters = chooser->nameFilters();
+                    chooser->reject();
+                }
+            },
+            Qt::QueuedConnection);
+        prompt.findChild<QPushButton *>("Button1")->click();
+        EXPECT_EQ(chooserCancel.remove(QLatin1Char('&')), QStringLiteral("Отмена"));
+        ASSERT_EQ(chooserFilters.size(), 1);
+        EXPECT_TRUE(chooserFilters.first().startsWith(QStringLiteral("Загрузочный")))
+            << chooserFilters.first().toStdString();
+
+        auto *languages = prompt.findChild<QComboBox *>("sComboBox1");
+        languages->setCurrentIndex(languages->findText(QStringLiteral("English")));
+        EXPECT_EQ(cancelText(prompt), QStringLiteral("Cancel"));
+        languages->setCurrentIndex(languages->findText(QStringLiteral("Русский")));
+        EXPECT_EQ(cancelText(prompt), QStringLiteral("Отмена"));
+    }
+    QMessageBox box(QMessageBox::Question, QString(), QString(), QMessageBox::Yes);
+    EXPECT_EQ(box.button(QMessageBox::Yes)->text().remove(QLatin1Char('&')), "Yes");
+
+    TPromtForm fromMenu(config, folder.dir.path());
+    fromMenu.setFromMenu("/games/xvm/");
+    fromMenu.show();
+    EXPECT_EQ(cancelText(fromMenu), QStringLiteral("Cancel"));
 }

@@ -134,3 +134,69 @@ TEST_F(VehicleNamesPage, ASectionWithoutRecognisedVehiclesSaysSo)
     button("BtRefresh18")->click();
     EXPECT_FALSE(label->isVisibleTo(w.control<QWidget>("TabSheet15")));
 }
+
+// A modern file holds vehicles of nations beyond the seven known ones, and
+// keys that are no vehicles: every vehicle is a row (the known nations'
+// first, then the others, each in file order), a rename of another nation's
+// vehicle is written into its own line by the save button, and the grid
+// shows the saved names after the save and after a Refresh.
+TEST_F(VehicleNamesPage, EveryNationsVehicleIsARowThatSaves)
+{
+    const QByteArray modern
+        = "{\n  \"vehicleNames\": {\n"
+          "    \"sweden-S01_Strv_74_A2\": { \"name\": null, \"short\": null },\n"
+          "    \"ussr-R07_T-34-85\":      { \"name\": null, \"short\": null },\n"
+          "    \"italy-It08_Progetto_M40_mod_65\": { \"name\": null, \"short\": null },\n"
+          "    \"x-scale\": { \"value\": 1 },\n"
+          "    \"czech-Cz04_T50_51\": { \"name\": \"T 50/51\", \"short\": null },\n"
+          "    \"france-F01_RenaultFT\":  { \"name\": null, \"short\": null }\n"
+          "  }\n}";
+    ASSERT_TRUE(TestSupport::writeBytes(file(), modern));
+    button("BtRefresh18")->click();
+    const QStringList rows = { "ussr-R07_T-34-85", "france-F01_RenaultFT", "sweden-S01_Strv_74_A2",
+        "italy-It08_Progetto_M40_mod_65", "czech-Cz04_T50_51" };
+    ASSERT_EQ(model()->rowCount(), rows.size());
+    for (int row = 0; row < rows.size(); ++row)
+        EXPECT_EQ(model()->index(row, 0).data().toString(), rows.at(row)) << row;
+    EXPECT_EQ(model()->index(4, 1).data().toString(), QStringLiteral("T 50/51"));
+
+    ASSERT_TRUE(model()->setData(model()->index(2, 2), QStringLiteral("Strv 74")));
+    ASSERT_TRUE(model()->setData(model()->index(4, 1), QString()));
+    button("BtSave18")->click();
+
+    EXPECT_TRUE(prompts->messages.isEmpty()) << qPrintable(prompts->messages.join('\n'));
+    QByteArray expected = modern;
+    expected.replace(R"("sweden-S01_Strv_74_A2": { "name": null, "short": null })",
+        R"("sweden-S01_Strv_74_A2": { "name": null, "short": "Strv 74" })");
+    expected.replace(R"("czech-Cz04_T50_51": { "name": "T 50/51", "short": null })",
+        R"("czech-Cz04_T50_51": { "name": null, "short": null })");
+    EXPECT_EQ(TestSupport::readBytes(file()), expected);
+    for (const char *step : { "AfterSave", "AfterRefresh" }) {
+        SCOPED_TRACE(step);
+        ASSERT_EQ(model()->rowCount(), rows.size());
+        EXPECT_EQ(model()->index(2, 2).data().toString(), QStringLiteral("Strv 74"));
+        EXPECT_EQ(model()->index(4, 1).data().toString(), QStringLiteral("(default)"));
+        button("BtRefresh18")->click();
+    }
+}
+
+// Another program is writing the file: the save reads it cut short (half of
+// it), writes nothing, says why, and keeps the renamed vehicle on the page.
+TEST_F(VehicleNamesPage, ASaveOfAFileReadAsCutShortWritesNothingAndSaysWhy)
+{
+    const int row = rowOf(QStringLiteral("ussr-MS-1"));
+    ASSERT_EQ(row, 0);
+    ASSERT_TRUE(model()->setData(model()->index(row, 2), QStringLiteral("МС-1")));
+    const QByteArray half = original.left(original.size() / 2);
+    ASSERT_TRUE(half.contains("\"ussr-MS-1\""));
+    ASSERT_TRUE(TestSupport::writeBytes(file(), half));
+
+    button("BtSave18")->click();
+
+    EXPECT_EQ(TestSupport::readBytes(file()), half);
+    ASSERT_EQ(prompts->messages.size(), 1);
+    EXPECT_TRUE(prompts->messages.first().contains(
+        QLatin1String("vehicleNames.xc: the file seems to be being written by another program")))
+        << prompts->messages.first().toStdString();
+    EXPECT_EQ(model()->index(row, 2).data().toString(), QStringLiteral("МС-1"));
+}

@@ -1,6 +1,8 @@
 #include "sections/sectionroutines.h"
 
+#include "sections/binding.h"
 #include "sections/controlprops.h"
+#include "sections/helpimage.h"
 #include "sections/sectionengine.h"
 
 #include "config/configstate.h"
@@ -152,6 +154,24 @@ void LoadSectionHeader(QWidget *window, ConfigState &state)
 {
     state.section(SectionId::Header).FileName = state.MainConfigFile;
     SectionEngine::load(kHeaderTable, headerRoots(window), state);
+}
+
+void attachHeaderHelp(QWidget *editor, const ConfigState &state)
+{
+    if (!editor)
+        return;
+    const ConfigSection &header = state.section(SectionId::Header);
+    for (const KeyRow &row : kHeaderTable) {
+        auto *image
+            = row.help.name ? editor->findChild<HelpImage *>(controlName(row.help.name)) : nullptr;
+        const int line = header.KeyLines.value(row.slot, -1);
+        if (!image || row.kind == Kind::Object || line < 0)
+            continue;
+        // As the load's: only a key whose value it could read on its line.
+        int slot = -1;
+        if (findValueToken({}, header.Lines, SectionEngine::keyText(row.key), line, slot))
+            attachHelpTarget(image, header.FileName, slot);
+    }
 }
 
 bool SaveSectionHeader(QWidget *editor, ConfigState &state, QString *error)
