@@ -90,14 +90,15 @@ TEST(UpdateClient, OnlyRedirectsWithinTheServerAreFollowed)
     EXPECT_TRUE(refused.body.isEmpty());
 }
 
-// Answers the client reads whole, whatever way the server tells their end.
-TEST(UpdateClient, ABodyIsReadWholeByItsLengthItsChunksOrItsConnection)
+// Answers the client reads whole: a body by its length, in chunks, or a byte
+// at a time.
+TEST(UpdateClient, ABodyIsReadWholeByItsLengthInChunksOrAByteAtATime)
 {
     const QByteArray body = "Version 0.7.0.0\r\n- fixes\r\n";
     const std::pair<const char *, StubHttpServer::Reply> cases[] = {
         { "ByLength", { 200, body } },
         { "InChunks", { 200, body, false, {}, 0, false, false, false, 5 } },
-        { "ByItsConnection", { 200, body, false, "Content-Type: text/plain\r\n", 10 } },
+        { "AByteAtATime", { 200, body, false, "Content-Type: text/plain\r\n", 10 } },
     };
     for (const auto &[name, reply] : cases) {
         SCOPED_TRACE(name);
