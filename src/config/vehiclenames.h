@@ -58,7 +58,9 @@ struct TokenSpan
 // first quoted string (empty when that string is never closed). The keys
 // are found as quoted strings followed by ":", outside other strings and
 // before a "//" comment, so a name that reads "short" is never taken for the
-// key; the first occurrence of each key counts.
+// key, and up to the end of the first object the line opens, so a second
+// vehicle on the line lends none of its names; of a key the object gives
+// twice, the later one counts, as XVM reads it.
 struct VehicleLine
 {
     QString identifier;

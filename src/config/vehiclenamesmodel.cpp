@@ -3,6 +3,7 @@
 #include "bracketbalance.h"
 #include "configsection.h"
 #include "configsyntax.h"
+#include "textplaces.h"
 #include "vehiclenames.h"
 
 #include <QHash>
@@ -22,6 +23,27 @@ VehicleNamesModel::VehicleNamesModel(QObject *parent)
           QStringLiteral("Краткое название (short)") })
 { }
 
+// The lines of the section's members that XVM does not read, each with the
+// later member that it reads in their place: a vehicle the section's object
+// gives again further on, or every vehicle of a section object that is
+// itself given again.
+static QHash<int, LaterMember> replacedLines(const QStringList &lines)
+{
+    QHash<int, LaterMember> replaced;
+    const TextPlaces places(joinListText(lines));
+    const ListBlock block = findListBlock(places, QStringLiteral("vehicleNames"), QLatin1Char('{'));
+    if (!block.found())
+        return replaced;
+    const QVector<TextItem> items = places.itemsOf(block.open);
+    const QVector<LaterMember> later = replacingMembers(places, items);
+    for (int i = 0; i < items.size(); ++i) {
+        const LaterMember &by = block.replacedBy.exists() ? block.replacedBy : later.at(i);
+        if (items.at(i).kind == TextItem::Kind::Member && by.exists())
+            replaced.insert(places.lineSpan(items.at(i).keyStart, 0).line, by);
+    }
+    return replaced;
+}
+
 bool VehicleNamesModel::loadLines(const QStringList &lines)
 {
     beginResetModel();
@@ -32,11 +54,13 @@ bool VehicleNamesModel::loadLines(const QStringList &lines)
         // over several lines) is no row: the lines are read with their
         // comments blanked, each character where it stands.
         const QStringList code = withoutComments(lines);
+        const QHash<int, LaterMember> replaced = replacedLines(lines);
         for (const int i : vehicleLines(code, m_sectionLine)) {
             const QString &line = code.at(i);
             const VehicleLine parsed = parseLine(line);
             Row row;
             row.identifier = parsed.identifier;
+            row.replacedBy = replaced.value(i);
             row.name.token = tokenAt(line, parsed.name);
             row.name.text = VehicleNames::cellText(row.name.token);
             row.shortName.token = tokenAt(line, parsed.shortName);
@@ -254,6 +278,10 @@ QVariant VehicleNamesModel::data(const QModelIndex &index, int role) const
     case Qt::TextAlignmentRole:
         return index.column() == IdentifierColumn ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
                                                   : QVariant(Qt::AlignCenter);
+    case Qt::ToolTipRole: {
+        const LaterMember later = replacedBy(index.row());
+        return later.exists() && m_replacedText ? QVariant(m_replacedText(later)) : QVariant();
+    }
     default:
         return {};
     }
@@ -272,14 +300,25 @@ bool VehicleNamesModel::setData(const QModelIndex &index, const QVariant &value,
     return true;
 }
 
+LaterMember VehicleNamesModel::replacedBy(int row) const
+{
+    return row >= 0 && row < m_rows.size() ? m_rows.at(row).replacedBy : LaterMember();
+}
+
+void VehicleNamesModel::setReplacedText(std::function<QString(const LaterMember &)> text)
+{
+    m_replacedText = std::move(text);
+}
+
 Qt::ItemFlags VehicleNamesModel::flags(const QModelIndex &index) const
 {
     if (!index.isValid())
         return Qt::NoItemFlags;
     Qt::ItemFlags result = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    // A line without the key has nowhere to take a name.
+    // A line without the key has nowhere to take a name, and nothing of a
+    // vehicle XVM does not read is edited.
     const Value *value = valueAt(index.row(), index.column());
-    if (value && value->present())
+    if (value && value->present() && !replacedBy(index.row()).exists())
         result |= Qt::ItemIsEditable;
     return result;
 }

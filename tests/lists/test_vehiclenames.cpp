@@ -96,8 +96,8 @@ TEST(VehicleNamesLoad, ShowsEveryVehicleLineInFileOrder)
         {"usa-T110E5",    "(default)",      ""},           // no "short" key
         {"china-113",     "A \"short\" name", "short"},
         {"japan-STB_1",   "(default)",      "(default)"},
-        {"ussr-T-34",     "Twin",           "(default)"},
-        {"uk-FV4005",     "(default)",      "(default)"},  // after the section's object
+        {"ussr-T-34",     "Twin",           "(default)"},  // this and the next: after the section's object
+        {"uk-FV4005",     "(default)",      "(default)"},
         {"note",          "",               ""},           // "uk-" inside another value
     };
     // clang-format on
@@ -214,6 +214,33 @@ TEST(VehicleNamesLines, KeysAreFoundOutsideStringsAndComments)
 
     const QString unclosed = QStringLiteral(R"(  "uk-X)");
     EXPECT_EQ(VehicleNames::parseLine(unclosed).identifier, QString());
+}
+
+// Of a key the vehicle's object gives twice, the later one counts, as XVM
+// reads it; a second vehicle on the line lends the first none of its keys.
+TEST(VehicleNamesLines, TheLaterKeyOfTheVehiclesOwnObjectCounts)
+{
+    struct Case
+    {
+        const char *line;
+        const char *name;
+        const char *shortName;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {R"(  "uk-X": { "name": null, "short": null, "name": "Later" },)", "\"Later\"", "null"},
+        {R"(  "uk-X": { "short": "S", "name": "N", "short": ${"a.xc":"b"} })", "\"N\"", "${\"a.xc\":\"b\"}"},
+        {R"(  "uk-X": { "name": "X" }, "uk-Y": { "name": "Y", "short": "Y" },)", "\"X\"", ""},
+        {R"(  "uk-X": { "name": "{{a?b|c}}", "short": "}" }, "name": "outside")", "\"{{a?b|c}}\"", "\"}\""},
+    };
+    // clang-format on
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.line);
+        const QString line = QString::fromUtf8(c.line);
+        const VehicleNames::VehicleLine parsed = VehicleNames::parseLine(line);
+        EXPECT_EQ(VehicleNames::tokenAt(line, parsed.name), QString::fromUtf8(c.name));
+        EXPECT_EQ(VehicleNames::tokenAt(line, parsed.shortName), QString::fromUtf8(c.shortName));
+    }
 }
 
 TEST(VehicleNamesLines, CellTextsAndTheTokensTheyAreWrittenAs)
