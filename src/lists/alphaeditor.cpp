@@ -114,6 +114,7 @@ void showValue(DecimalSpinEdit *spin, const std::optional<double> &value, const 
         spin->setValue(*value);
     else
         spin->showText(token);
+    noteSpinEditLoaded(spin, value && spin->value() != *value);
     ListShown::remember(spin);
 }
 

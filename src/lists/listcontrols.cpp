@@ -1,5 +1,6 @@
 #include "listcontrols.h"
 
+#include "sections/binding.h"
 #include "sections/bindingservices.h"
 #include "sections/colorswatch.h"
 #include "sections/controlkinds.h"
@@ -99,6 +100,9 @@ void showPair(const SpinBarPair &pair, const std::optional<double> &value, const
         setPairValue(pair, *value);
     else
         pair.spin->showText(token);
+    // A value shown held in the range (12 as 10) is written once the player
+    // moves the pair, also back to what it showed (ListShown::changed()).
+    noteSpinEditLoaded(pair.spin, value && pair.spin->value() != *value);
 }
 
 namespace {
@@ -370,7 +374,8 @@ bool changed(const QWidget *control)
     if (!control)
         return false;
     const QVariant shown = control->property(kShown);
-    return shown.isValid() && shown != shownValue(control);
+    return shown.isValid()
+        && (shown != shownValue(control) || SpinEditMovedFromLimitedValue(control));
 }
 
 } // namespace ListShown

@@ -183,7 +183,8 @@ namespace ListShown {
 
 void remember(QWidget *control);
 // True when the control shows something else than it did then (a control
-// never remembered counts as unchanged).
+// never remembered counts as unchanged), or is a pair's spin edit that
+// showed its file's value held in its range and was moved since (showPair()).
 bool changed(const QWidget *control);
 
 } // namespace ListShown

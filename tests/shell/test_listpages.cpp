@@ -6,6 +6,7 @@
 #include "samplewindow.h"
 
 #include "sections/colorswatch.h"
+#include "sections/decimalspinedit.h"
 #include "shell/balloonhint.h"
 
 #include "config/textprimitives.h"
@@ -585,5 +586,84 @@ TEST(ListPages, NameFieldsShowTheirWholeName)
         }
         EXPECT_TRUE(shown.contains(QLatin1String(c.longest))) << qPrintable(shown.join(' '));
         EXPECT_TRUE(cut.isEmpty()) << qPrintable(cut.join(QStringLiteral(", ")));
+    }
+}
+
+namespace {
+
+// A spin edit of a list page whose file value lies outside its range.
+struct HeldValue
+{
+    const char *name;
+    const char *file;
+    const char *from; // the file's text as the sample has it
+    const char *to; // the value outside the range (the same text: the sample's own)
+    int button;
+    const char *pageControl; // with `sheet`: the inner page the buttons act on
+    const char *sheet;
+    const char *box;
+    const char *spin;
+    double shown; // the limit the spin edit shows
+    const char *saved; // the file's text after the player typed another value, then the limit
+};
+
+// clang-format off
+const HeldValue kHeldValues[] = {
+    {"CircleThickness", "circles.xc",
+     "\"scale\": 1.5, \"thickness\": 12,", "\"scale\": 1.5, \"thickness\": 12,",
+     15, "PageControl9", "TabSheet9_2", "ScrollBox25", "Thck_SpnEdtMapCircle4", 10,
+     "\"scale\": 1.5, \"thickness\": 10,"},
+    {"LineAlpha", "lines.xc",
+     "\"thickness\": 1.5, \"alpha\": 90 }", "\"thickness\": 1.5, \"alpha\": 150 }",
+     15, "PageControl9", "TabSheet9_3", "sScrollBox13", "Alp_SpnEdtMapLine0", 100,
+     "\"thickness\": 1.5, \"alpha\": 100 }"},
+    {"TransparencyNamedValue", "alpha.xc",
+     "\"unique\":    70", "\"unique\":    170",
+     20, nullptr, nullptr, "ScrollBox23", "sAlphaValueScrollBox235", 100,
+     "\"unique\":    \"100\""},
+};
+// clang-format on
+
+} // namespace
+
+// A value outside its spin edit's range shows as the limit (12 as 10) and,
+// left alone, is kept; once the player moves the spin edit, also back to the
+// limit it showed, the limit is written, as the bound pages do, and the page
+// shows what the file then holds after Save and Refresh.
+TEST(ListPages, AValueShownHeldInItsRangeIsWrittenOnceMoved)
+{
+    for (const HeldValue &c : kHeldValues) {
+        SCOPED_TRACE(c.name);
+        SampleWindow w;
+        ASSERT_TRUE(w.copied);
+        if (c.pageControl)
+            w.showInnerPage(c.pageControl, c.sheet);
+        const QByteArray outside = replaced(w.bytes(c.file), c.from, c.to);
+        ASSERT_FALSE(outside.isEmpty());
+        w.write(c.file, outside);
+        const QByteArray button = QByteArray::number(c.button);
+        w.press("BtRefresh" + button);
+        auto *scroll = w.control<QScrollArea>(c.box);
+        ASSERT_NE(scroll, nullptr);
+        auto *spin = scroll->widget()->findChild<DecimalSpinEdit *>(QLatin1String(c.spin));
+        ASSERT_NE(spin, nullptr);
+        ASSERT_TRUE(spin->isEnabled());
+        EXPECT_EQ(spin->value(), c.shown);
+
+        // Left alone, the file keeps its value.
+        w.press("BtSave" + button);
+        EXPECT_EQ(w.bytes(c.file), outside);
+
+        TestSupport::retypeText(spin, QStringLiteral("5"));
+        TestSupport::retypeText(spin, QString::number(c.shown));
+        w.press("BtSave" + button);
+        EXPECT_TRUE(w.prompts->messages.isEmpty()) << qPrintable(w.prompts->messages.join('\n'));
+        EXPECT_EQ(w.bytes(c.file), replaced(outside, c.to, c.saved));
+        w.press("BtRefresh" + button);
+        EXPECT_EQ(spin->value(), c.shown);
+        // Saved again untouched, the file stays as it is.
+        const QByteArray saved = w.bytes(c.file);
+        w.press("BtSave" + button);
+        EXPECT_EQ(w.bytes(c.file), saved);
     }
 }
