@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -17,7 +18,8 @@ class TextPlaces;
 // key line search takes them); the object is the "{" after that key's colon.
 // Strings, comments ("//" to the line's end, "/* */") and the objects and
 // lists nested in the object are passed over, and the search ends at the
-// object's closing brace. -1 when the object holds no such key, when the
+// object's closing brace. Of a key the object gives more than once, the
+// last, which XVM reads. -1 when the object holds no such key, when the
 // value after `objectKey` is no object (a reference to another file), or
 // when the key's line holds the key earlier too (where a save, which writes
 // after the first, would not reach the object's own).
@@ -26,6 +28,12 @@ int memberLine(
 // The same in the structure of the lines already read (joinListText()).
 int memberLine(
     const TextPlaces &places, int objectLine, const QString &objectKey, const QString &key);
+
+// The keys (without quotes) that the object whose "{" is at `open` gives
+// more than once at its first level, each with the line of the last of
+// them, which XVM reads; -1 where a save could not reach that one (its line
+// holds the key earlier too).
+QHash<QString, int> repeatedMembers(const TextPlaces &places, qsizetype open);
 
 // The braces of the object that `objectKey` on line `objectLine` holds as
 // its value (offsets in the structure's text, the closing one -1 when it is

@@ -428,6 +428,17 @@ public:
         return it == found.end() ? -1 : *it;
     }
 
+    // The keys the object whose "{" is at `open` gives more than once, each
+    // with the line XVM reads it from (repeatedMembers()), found once per
+    // object.
+    const QHash<QString, int> &repeatedIn(qsizetype open) const
+    {
+        auto it = m_repeated.constFind(open);
+        if (it == m_repeated.cend())
+            it = m_repeated.insert(open, repeatedMembers(places(), open));
+        return *it;
+    }
+
     // True when the first place of `key` on `line` lies in a comment, before
     // the live key: a value read or written there would be the comment's.
     bool firstIsInComment(int line, const QString &key) const
@@ -478,6 +489,7 @@ private:
     std::vector<int> m_keyOf; // per row: its key's index in m_linesOf, -1 when not indexed
     std::vector<std::vector<int>> m_linesOf;
     mutable std::unique_ptr<const TextPlaces> m_places;
+    mutable QHash<qsizetype, QHash<QString, int>> m_repeated; // repeatedIn(), by object
     bool m_commentsRead = false; // keys in comments are passed over
 
 public:
@@ -584,6 +596,23 @@ static bool liesInOtherObject(const SectionTable &table, const std::vector<Objec
     return false;
 }
 
+// The line of a key `line` holds, or, when the object of row `owner` gives
+// the key more than once, the line of the last, which XVM reads (-1 when a
+// save could not reach that one): an edit of the earlier one would change
+// nothing in the game.
+static int liveLine(const KeyLineIndex &index, const std::vector<ObjectBlock> &blocks, int owner,
+    const QString &key, int line)
+{
+    for (const ObjectBlock &block : blocks) {
+        if (block.row != owner)
+            continue;
+        const QHash<QString, int> &repeated = index.repeatedIn(block.open);
+        const auto it = repeated.constFind(key.mid(1, key.size() - 2));
+        return it == repeated.cend() ? line : *it;
+    }
+    return line;
+}
+
 // The line of a key row's key searched from `start`: the first line at or
 // after it that holds the key, or for an object's own key its line at the
 // first level of that object (whose line `start` is). With `blocks`, a key
@@ -607,7 +636,7 @@ static int keyLine(const SectionTable &table, const TablePlan &plan, const KeyLi
         const qsizetype ownerAt = keyOffset(index, start, plan.keys[size_t(owner)]);
         if (at >= 0 && ownerAt >= 0 && liesInOtherObject(table, *blocks, rowIndex, at, ownerAt))
             return -1;
-        return line;
+        return liveLine(index, *blocks, owner, key, line);
     }
     if (start < 0 || owner < 0)
         return -1;

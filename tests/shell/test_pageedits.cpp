@@ -731,3 +731,98 @@ TEST(PageEdits, AKeyInACommentBeforeTheLiveKeyOnItsLineDisablesTheEdit)
     p.save(kTexts);
     EXPECT_EQ(p.bytes(kTexts.file), before);
 }
+
+namespace {
+
+const Page kBattle { "battle.xc", nullptr, nullptr, "BtSave2", "BtRefresh2" };
+const Page kCircles { "circles.xc", "PageControl9", "TabSheet9_2", "BtSave15", "BtRefresh15" };
+
+// A key its object gives twice, as players' files do after pasting a
+// setting in again; "\n" in `to` and `written` stands for the file's line end.
+struct TwiceCase
+{
+    const char *name;
+    const Page *page;
+    const char *control;
+    const char *from; // the sample's text
+    const char *to; // the same with the key given again
+    const char *typed; // over the control's text; nullptr: the check box is clicked
+    const char *written; // `to` after the save; nullptr: the control is off, nothing written
+    const char *shown; // the control's value before the edit: its text, or "true"/"false"
+    const char *shownAfter; // after Save and after Refresh
+};
+
+// clang-format off
+const TwiceCase kTwiceCases[] = {
+    {"CheckBoxGivenAgainBelow", &kBattle, "CheckBox18",
+     "\"mirroredVehicleIcons\": true,",
+     "\"mirroredVehicleIcons\": true,\n    \"mirroredVehicleIcons\": false,",
+     nullptr, "\"mirroredVehicleIcons\": true,\n    \"mirroredVehicleIcons\": true,", "false", "true"},
+    {"MacroEditGivenAgainBelow", &kBattle, "Edit1",
+     "\"clockFormat\": \"H:N\",",
+     "\"clockFormat\": \"H:N\",\n    \"clockFormat\": \"{{py:xvm.h?H|N}}:N\",",
+     "HH:NN", "\"clockFormat\": \"H:N\",\n    \"clockFormat\": \"HH:NN\",", "{{py:xvm.h?H|N}}:N",
+     "HH:NN"},
+    {"SpinEditGivenAgainBelow", &kHitLog, "SpinEdit63",
+     "\"lines\": 15,", "\"lines\": 15,\n    \"lines\": 20,",
+     "25", "\"lines\": 15,\n    \"lines\": 25,", "20", "25"},
+    {"ObjectsOwnKeyGivenAgainAfterItsList", &kCircles, "CheckBox61",
+     "\"special\": []", "\"special\": [],\n    \"enabled\": false",
+     nullptr, "\"special\": [],\n    \"enabled\": true", "false", "true"},
+    {"GivenTwiceOnOneLine", &kBattle, "CheckBox20",
+     "\"highlightVehicleIcon\": true,",
+     "\"highlightVehicleIcon\": true, \"highlightVehicleIcon\": false,",
+     nullptr, nullptr, nullptr, nullptr},
+};
+// clang-format on
+
+QString shownValue(const QWidget *control)
+{
+    if (auto *check = qobject_cast<const QCheckBox *>(control))
+        return check->isChecked() ? QStringLiteral("true") : QStringLiteral("false");
+    if (auto *spin = qobject_cast<const DecimalSpinEdit *>(control))
+        return spin->text();
+    return static_cast<const QLineEdit *>(control)->text();
+}
+
+} // namespace
+
+// XVM reads the last of a key its object gives twice: the page shows that
+// one, and an edit is written there; the earlier one, which the game never
+// reads, keeps its bytes. Where the save could not reach the later one (the
+// same line holds the key before it), the control is off and writes nothing.
+TEST(PageEdits, AKeyGivenTwiceInItsObjectIsEditedWhereXvmReadsIt)
+{
+    for (const TwiceCase &c : kTwiceCases) {
+        SCOPED_TRACE(c.name);
+        Pages w;
+        ASSERT_TRUE(w.copied);
+        const QByteArray lineEnd = w.bytes(c.page->file).contains("\r\n") ? "\r\n" : "\n";
+        const auto inFile = [&](const char *text) {
+            return QByteArray(text).replace("\n", lineEnd);
+        };
+        w.rewrite(*c.page, c.from, inFile(c.to));
+        const QByteArray before = w.bytes(c.page->file);
+        QWidget *control = w.control<QWidget>(c.control);
+        ASSERT_NE(control, nullptr);
+        if (!c.written) {
+            EXPECT_FALSE(control->isEnabled());
+            w.save(*c.page);
+            EXPECT_EQ(w.bytes(c.page->file), before);
+            continue;
+        }
+        ASSERT_TRUE(control->isEnabled());
+        EXPECT_EQ(shownValue(control), utf8(c.shown));
+        if (c.typed)
+            TestSupport::retypeText(control, utf8(c.typed));
+        else
+            static_cast<QCheckBox *>(control)->click();
+        w.save(*c.page);
+
+        EXPECT_TRUE(w.prompts->messages.isEmpty()) << qPrintable(w.prompts->messages.join('\n'));
+        EXPECT_EQ(w.bytes(c.page->file), replaced(before, inFile(c.to), inFile(c.written)));
+        EXPECT_EQ(shownValue(control), utf8(c.shownAfter));
+        w.press(c.page->refresh);
+        EXPECT_EQ(shownValue(control), utf8(c.shownAfter));
+    }
+}
