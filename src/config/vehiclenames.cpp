@@ -40,7 +40,7 @@ bool holdsNationPrefix(const QString &line)
 QString identifierNation(const QString &line)
 {
     static const QRegularExpression key(QStringLiteral(
-        R"re(^[\s,]*"([a-z]+)(?:-[A-Z0-9][^\s"\\]*|_[A-Z][A-Za-z]*[0-9]+_[^\s"\\]*)"\s*:\s*\{)re"));
+        R"re(^[\s,]*"([a-z]+)(?:-[A-Z0-9][^\s"\\]*|_[A-Z][A-Za-z]*[0-9]+_[^\s"\\]*)"\s*:\s*(?:\{|$))re"));
     const QRegularExpressionMatch match = key.match(line);
     return match.hasMatch() ? match.captured(1) : QString();
 }

@@ -23,26 +23,57 @@ VehicleNamesModel::VehicleNamesModel(QObject *parent)
           QStringLiteral("Краткое название (short)") })
 { }
 
-// The lines of the section's members that XVM does not read, each with the
-// later member that it reads in their place: a vehicle the section's object
-// gives again further on, or every vehicle of a section object that is
-// itself given again.
-static QHash<int, LaterMember> replacedLines(const QStringList &lines)
+namespace {
+
+// What the structure of the text tells of the section's members, by the line
+// of each member's key.
+struct SectionMembers
 {
+    // The members XVM does not read, each with the later member that it
+    // reads in their place: a vehicle the section's object gives again
+    // further on, or every vehicle of a section object that is itself
+    // given again.
     QHash<int, LaterMember> replaced;
+    // Each vehicle's "name" and "short" tokens as its object holds them,
+    // wherever they stand (the last of a key given twice).
+    QHash<int, std::pair<QString, QString>> names;
+};
+
+QString memberToken(const TextPlaces &places, const QVector<TextItem> &items, const char *key)
+{
+    const TextItem *item = TextPlaces::member(items, QLatin1String(key));
+    return item && item->hasValue() && !item->nested
+        ? places.text().mid(item->start, item->length())
+        : QString();
+}
+
+SectionMembers sectionMembers(const QStringList &lines)
+{
+    SectionMembers members;
     const TextPlaces places(joinListText(lines));
     const ListBlock block = findListBlock(places, QStringLiteral("vehicleNames"), QLatin1Char('{'));
     if (!block.found())
-        return replaced;
+        return members;
     const QVector<TextItem> items = places.itemsOf(block.open);
     const QVector<LaterMember> later = replacingMembers(places, items);
     for (int i = 0; i < items.size(); ++i) {
+        const TextItem &item = items.at(i);
+        if (item.kind != TextItem::Kind::Member)
+            continue;
+        const int line = places.lineSpan(item.keyStart, 0).line;
         const LaterMember &by = block.replacedBy.exists() ? block.replacedBy : later.at(i);
-        if (items.at(i).kind == TextItem::Kind::Member && by.exists())
-            replaced.insert(places.lineSpan(items.at(i).keyStart, 0).line, by);
+        if (by.exists())
+            members.replaced.insert(line, by);
+        if (item.nested && places.text().at(item.start) == QLatin1Char('{')) {
+            const QVector<TextItem> inner = places.itemsOf(item.start);
+            members.names.insert(
+                line, { memberToken(places, inner, "name"), memberToken(places, inner, "short") });
+        }
     }
-    return replaced;
+    return members;
 }
+
+} // namespace
 
 bool VehicleNamesModel::loadLines(const QStringList &lines)
 {
@@ -54,17 +85,22 @@ bool VehicleNamesModel::loadLines(const QStringList &lines)
         // over several lines) is no row: the lines are read with their
         // comments blanked, each character where it stands.
         const QStringList code = withoutComments(lines);
-        const QHash<int, LaterMember> replaced = replacedLines(lines);
+        const SectionMembers members = sectionMembers(lines);
         for (const int i : vehicleLines(code, m_sectionLine)) {
             const QString &line = code.at(i);
             const VehicleLine parsed = parseLine(line);
             Row row;
             row.identifier = parsed.identifier;
-            row.replacedBy = replaced.value(i);
+            row.replacedBy = members.replaced.value(i);
             row.name.token = tokenAt(line, parsed.name);
-            row.name.text = VehicleNames::cellText(row.name.token);
             row.shortName.token = tokenAt(line, parsed.shortName);
-            row.shortName.text = VehicleNames::cellText(row.shortName.token);
+            // A name on another line than the vehicle's key is shown as the
+            // file holds it; with no token of the key's line it is not edited.
+            const auto elsewhere = members.names.value(i);
+            row.name.text
+                = VehicleNames::cellText(row.name.present() ? row.name.token : elsewhere.first);
+            row.shortName.text = VehicleNames::cellText(
+                row.shortName.present() ? row.shortName.token : elsewhere.second);
             m_rows.append(std::move(row));
         }
     }

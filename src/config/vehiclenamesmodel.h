@@ -27,7 +27,9 @@ struct ConfigSection;
 //
 // A vehicle that the section's object gives again further on is read by XVM
 // from the later line: the earlier row is shown greyed out, can be neither
-// edited nor written, and tells (as its tooltip) which line counts.
+// edited nor written, and tells (as its tooltip) which line counts. A name
+// that the vehicle's object holds on another line than the vehicle's key
+// is shown as the file holds it, and not edited.
 class VehicleNamesModel final : public QAbstractTableModel
 {
     Q_OBJECT

@@ -19,8 +19,8 @@ namespace {
 const QString kTabSheet = QStringLiteral("TabSheet15");
 
 // The identifier column is the grid's fixed column: drawn bold like the
-// header. A vehicle XVM does not read is drawn greyed out; it can still be
-// found and selected.
+// header. A vehicle XVM does not read, and a name that cannot be edited
+// here, are drawn greyed out; they can still be found and selected.
 class VehicleGridDelegate final : public QStyledItemDelegate
 {
 public:
@@ -33,7 +33,9 @@ protected:
         if (index.column() == VehicleNamesModel::IdentifierColumn)
             option->font.setBold(true);
         const auto *model = qobject_cast<const VehicleNamesModel *>(index.model());
-        if (model && model->replacedBy(index.row()).exists())
+        const bool nameOff = index.column() != VehicleNamesModel::IdentifierColumn
+            && !(index.flags() & Qt::ItemIsEditable);
+        if (model && (nameOff || model->replacedBy(index.row()).exists()))
             option->state &= ~QStyle::State_Enabled;
     }
 };

@@ -175,6 +175,7 @@ TEST(VehicleNamesLines, EveryNationsIdentifierMakesAVehicleLine)
         { R"(    "sweden-S01_Strv_74_A2": { "name": null, "short": null },)", Kind::OtherNation },
         { R"(    "czech-Cz04_T50_51":{"name":null,"short":null},)", Kind::OtherNation },
         { R"(  "italy-It08_Progetto_M40_mod_65" : {)", Kind::OtherNation },
+        { R"(  "sweden-S01_Strv_74_A2":)", Kind::OtherNation }, // its object on the next line
         { R"(	"poland-Pl15_60TP_Lewandowskiego": { "name": "60TP", "short": null } // Pl)",
             Kind::OtherNation },
         { R"(    , "sweden-S16_Kranvagn": { "name": "uk-like" })", Kind::OtherNation },

@@ -253,3 +253,65 @@ TEST_F(VehicleNamesPage, AVehicleOrANameGivenTwiceIsEditedWhereXvmReadsIt)
         button("BtRefresh18")->click();
     }
 }
+
+// A vehicle whose object spreads over several lines, or stands on the line
+// after its key, is a row all the same: its names show what the file holds
+// and, standing on other lines than the key the save writes into, cannot be
+// edited. The other vehicles save as usual and the grid then shows the file.
+TEST_F(VehicleNamesPage, AVehicleOverSeveralLinesShowsWhatItsFileHolds)
+{
+    const QByteArray spread
+        = "{\n  \"vehicleNames\": {\n"
+          "    \"germany-G04_PzVI_Tiger_I\": {\n      \"name\": \"Tiger\",\n"
+          "      \"short\": null\n    },\n"
+          "    \"sweden-S01_Strv_74_A2\":\n      { \"name\": \"Strv\", \"short\": \"S74\" },\n"
+          "    \"uk-GB01_Medium_Mark_I\": { \"name\": \"Mk I\",\n      \"short\": \"M1\" },\n"
+          "    \"ussr-R04_T-34\": { \"name\": null, \"short\": null }\n"
+          "  }\n}\n";
+    ASSERT_TRUE(TestSupport::writeBytes(file(), spread));
+    button("BtRefresh18")->click();
+    struct Row
+    {
+        const char *identifier;
+        const char *name;
+        const char *shortName;
+        bool nameEdited;
+        bool shortEdited;
+    };
+    const Row rows[] = {
+        { "germany-G04_PzVI_Tiger_I", "Tiger", "(default)", false, false },
+        { "uk-GB01_Medium_Mark_I", "Mk I", "M1", true, false },
+        { "ussr-R04_T-34", "(default)", "(default)", true, true },
+        { "sweden-S01_Strv_74_A2", "Strv", "S74", false, false },
+    };
+    auto expectShown = [&](const char *t34) {
+        ASSERT_EQ(model()->rowCount(), int(std::size(rows)));
+        for (int row = 0; row < model()->rowCount(); ++row) {
+            const Row &r = rows[row];
+            SCOPED_TRACE(r.identifier);
+            EXPECT_EQ(model()->index(row, 0).data().toString(), QLatin1String(r.identifier));
+            EXPECT_EQ(model()->index(row, 1).data().toString(), QString::fromUtf8(r.name));
+            const QString shortName = model()->index(row, 2).data().toString();
+            EXPECT_EQ(
+                shortName, row == 2 ? QString::fromUtf8(t34) : QString::fromUtf8(r.shortName));
+            EXPECT_EQ(
+                bool(model()->flags(model()->index(row, 1)) & Qt::ItemIsEditable), r.nameEdited);
+            EXPECT_EQ(
+                bool(model()->flags(model()->index(row, 2)) & Qt::ItemIsEditable), r.shortEdited);
+        }
+    };
+    expectShown("(default)");
+
+    ASSERT_TRUE(model()->setData(model()->index(2, 2), QStringLiteral("Т-34")));
+    button("BtSave18")->click();
+
+    EXPECT_TRUE(prompts->messages.isEmpty()) << qPrintable(prompts->messages.join('\n'));
+    EXPECT_EQ(TestSupport::readBytes(file()),
+        replaced(spread, R"("ussr-R04_T-34": { "name": null, "short": null })",
+            R"("ussr-R04_T-34": { "name": null, "short": "Т-34" })"));
+    for (const char *step : { "AfterSave", "AfterRefresh" }) {
+        SCOPED_TRACE(step);
+        expectShown("Т-34");
+        button("BtRefresh18")->click();
+    }
+}
