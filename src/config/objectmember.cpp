@@ -59,20 +59,21 @@ int memberLine(
     return last < 0 ? -1 : reachableLine(places, last, key);
 }
 
-QHash<QString, int> repeatedMembers(const TextPlaces &places, qsizetype open)
+QHash<QString, RepeatedMember> repeatedMembers(const TextPlaces &places, qsizetype open)
 {
     QHash<QString, qsizetype> last;
-    QHash<QString, int> repeated;
+    QHash<QString, RepeatedMember> repeated;
     for (const TextItem &item : places.itemsOf(open)) {
         if (item.kind != TextItem::Kind::Member)
             continue;
-        if (last.contains(item.key))
-            repeated.insert(item.key, -1);
+        const auto before = last.constFind(item.key);
+        if (before != last.cend())
+            repeated[item.key].earlier.append(*before);
         last.insert(item.key, item.keyStart);
     }
     for (auto it = repeated.begin(); it != repeated.end(); ++it) {
         const QString quoted = QLatin1Char('"') + it.key() + QLatin1Char('"');
-        it.value() = reachableLine(places, last.value(it.key()), quoted);
+        it->line = reachableLine(places, last.value(it.key()), quoted);
     }
     return repeated;
 }

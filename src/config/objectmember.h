@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <optional>
 #include <utility>
@@ -29,11 +30,17 @@ int memberLine(
 int memberLine(
     const TextPlaces &places, int objectLine, const QString &objectKey, const QString &key);
 
+// A key that an object gives more than once at its first level.
+struct RepeatedMember
+{
+    QVector<qsizetype> earlier; // where the keys before the last stand
+    // The line of the last, which XVM reads; -1 where a save could not
+    // reach it (its line holds the key earlier too).
+    int line = -1;
+};
 // The keys (without quotes) that the object whose "{" is at `open` gives
-// more than once at its first level, each with the line of the last of
-// them, which XVM reads; -1 where a save could not reach that one (its line
-// holds the key earlier too).
-QHash<QString, int> repeatedMembers(const TextPlaces &places, qsizetype open);
+// more than once at its first level.
+QHash<QString, RepeatedMember> repeatedMembers(const TextPlaces &places, qsizetype open);
 
 // The braces of the object that `objectKey` on line `objectLine` holds as
 // its value (offsets in the structure's text, the closing one -1 when it is

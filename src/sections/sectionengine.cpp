@@ -431,7 +431,7 @@ public:
     // The keys the object whose "{" is at `open` gives more than once, each
     // with the line XVM reads it from (repeatedMembers()), found once per
     // object.
-    const QHash<QString, int> &repeatedIn(qsizetype open) const
+    const QHash<QString, RepeatedMember> &repeatedIn(qsizetype open) const
     {
         auto it = m_repeated.constFind(open);
         if (it == m_repeated.cend())
@@ -489,7 +489,7 @@ private:
     std::vector<int> m_keyOf; // per row: its key's index in m_linesOf, -1 when not indexed
     std::vector<std::vector<int>> m_linesOf;
     mutable std::unique_ptr<const TextPlaces> m_places;
-    mutable QHash<qsizetype, QHash<QString, int>> m_repeated; // repeatedIn(), by object
+    mutable QHash<qsizetype, QHash<QString, RepeatedMember>> m_repeated; // repeatedIn(), by object
     bool m_commentsRead = false; // keys in comments are passed over
 
 public:
@@ -596,19 +596,19 @@ static bool liesInOtherObject(const SectionTable &table, const std::vector<Objec
     return false;
 }
 
-// The line of a key `line` holds, or, when the object of row `owner` gives
-// the key more than once, the line of the last, which XVM reads (-1 when a
-// save could not reach that one): an edit of the earlier one would change
-// nothing in the game.
+// The line `line` of a key found at `at`, or, when that is a member of the
+// object of row `owner` that the object gives again further on, the line of
+// the last, which XVM reads (-1 when a save could not reach that one): an
+// edit of the earlier one would change nothing in the game.
 static int liveLine(const KeyLineIndex &index, const std::vector<ObjectBlock> &blocks, int owner,
-    const QString &key, int line)
+    const QString &key, int line, qsizetype at)
 {
     for (const ObjectBlock &block : blocks) {
         if (block.row != owner)
             continue;
-        const QHash<QString, int> &repeated = index.repeatedIn(block.open);
+        const QHash<QString, RepeatedMember> &repeated = index.repeatedIn(block.open);
         const auto it = repeated.constFind(key.mid(1, key.size() - 2));
-        return it == repeated.cend() ? line : *it;
+        return it != repeated.cend() && it->earlier.contains(at) ? it->line : line;
     }
     return line;
 }
@@ -636,7 +636,7 @@ static int keyLine(const SectionTable &table, const TablePlan &plan, const KeyLi
         const qsizetype ownerAt = keyOffset(index, start, plan.keys[size_t(owner)]);
         if (at >= 0 && ownerAt >= 0 && liesInOtherObject(table, *blocks, rowIndex, at, ownerAt))
             return -1;
-        return liveLine(index, *blocks, owner, key, line);
+        return liveLine(index, *blocks, owner, key, line, at);
     }
     if (start < 0 || owner < 0)
         return -1;
