@@ -197,7 +197,10 @@ struct NamedBlock
 };
 // The named lists whose values references name: the lists `names`
 // ("colorRating", "alphaHP", ...) wherever they stand, then every other list
-// inside "def" ("def.colorRatingNew."), in the order "def" holds them.
+// inside "def" ("def.colorRatingNew."), in the order "def" holds them;
+// each as XVM reads it (findListBlock()): of a list given twice in its
+// object the later one, and none that a later member of its key replaces
+// with a value of another kind.
 QVector<NamedBlock> namedBlocks(const TextPlaces &places, const QStringList &names);
 // The prefixes of the named lists (namedBlocks()) that the text holds, by name.
 QHash<QString, QString> namedListPrefixes(const TextPlaces &places, const QStringList &names);

@@ -19,7 +19,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -266,9 +265,9 @@ QGroupBox *buildRowGroup(QWidget *box, int index)
     value->setObjectName(indexed("Alpha_Value", box, index));
     value->setAlignment(Qt::AlignCenter);
     value->setMinimumWidth(150);
-    // A number or a name: nothing that could break the file's line.
-    value->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[-0-9A-Za-z_.]*")), value));
+    // A number or a name: nothing that could break the file's line. A
+    // decimal comma is the file's point, as in the threshold beside it.
+    ListControls::acceptPattern(value, QStringLiteral("[-0-9A-Za-z_.]*"));
     auto *combo = new QComboBox(group);
     combo->setObjectName(indexed("Alpha_SubStrValue", box, index));
     combo->setMaxVisibleItems(15);

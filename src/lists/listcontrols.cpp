@@ -103,13 +103,12 @@ void showPair(const SpinBarPair &pair, const std::optional<double> &value, const
 
 namespace {
 
-// A number as a threshold is written, a "," taken as the decimal point.
-class ThresholdValidator final : public QRegularExpressionValidator
+// What a pattern matches, a "," taken as the decimal point.
+class CommaAsPointValidator final : public QRegularExpressionValidator
 {
 public:
-    explicit ThresholdValidator(QObject *parent)
-        : QRegularExpressionValidator(
-            QRegularExpression(QStringLiteral("-?[0-9]*(\\.[0-9]*)?")), parent)
+    CommaAsPointValidator(const QString &pattern, QObject *parent)
+        : QRegularExpressionValidator(QRegularExpression(pattern), parent)
     { }
 
     State validate(QString &input, int &pos) const override
@@ -129,9 +128,14 @@ QLineEdit *createThresholdEdit(QWidget *group, const QString &name, int tag)
     edit->setFixedWidth(60);
     edit->setAlignment(Qt::AlignCenter);
     // A number and nothing else: no quote or line break can reach the file.
-    edit->setValidator(new ThresholdValidator(edit));
+    acceptPattern(edit, QStringLiteral("-?[0-9]*(\\.[0-9]*)?"));
     ControlProps::setTag(edit, tag);
     return edit;
+}
+
+void acceptPattern(QLineEdit *edit, const QString &pattern)
+{
+    edit->setValidator(new CommaAsPointValidator(pattern, edit));
 }
 
 ColorTrio createColorTrio(QWidget *group, const QString &editName, const QString &swatchName,

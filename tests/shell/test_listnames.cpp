@@ -146,6 +146,27 @@ const TypedCase kTypedCases[] = {
      "def.alphaRatingNew.unique", false, "{ \"value\": 1000, \"alpha\": 40 }",
      "{ \"value\": 1000, \"alpha\": ${\"def.alphaRatingNew.unique\"} }", nullptr,
      "def.alphaRatingNew.unique"},
+    // A decimal comma is the file's point, as in the threshold beside it.
+    {"TransparencyDecimalComma", &kTransparency, "alpha_modern.xc", "Alpha_ValueScrollBox261",
+     "50,5", false, "{ \"value\": 1000, \"alpha\": 40 }", "{ \"value\": 1000, \"alpha\": 50.5 }",
+     nullptr, "50.5"},
+    // A list "def" gives twice: XVM reads the later one, and knows none of
+    // the earlier one's names.
+    {"ColourNameOfAListGivenAgainInDef", &kColourValues, "colors_player.xc", "Color_ValueScrollBox41",
+     "def.colorRatingNew.old_good", true, nullptr, nullptr, "system.enemy_alive", "#F50800"},
+    {"TransparencyNameOfAListGivenAgainInDef", &kTransparency, "alpha_player.xc",
+     "Alpha_ValueScrollBox261", "def.alphaRating.old", false, nullptr, nullptr, "hp #2", "40"},
+    // A named colour that refers to itself, or round a loop back to itself,
+    // is no colour XVM can resolve.
+    {"NamedColourReferringToItself", &kColours, "colors_player.xc", "Color_ValueScrollBox11",
+     "def.en", true, nullptr, nullptr, "def.en", "#F50800"},
+    {"NamedColourReferringRoundALoop", &kColours, "colors_player.xc", "Color_ValueScrollBox10",
+     "def.lit", true, nullptr, nullptr, "def.al", "#96FF00"},
+    {"NamedColourReferringToAName", &kColours, "colors_player.xc", "Color_ValueScrollBox11",
+     "${\"def.lit\"}", true, "\"en\": \"0xF50800\"", "\"en\": ${\"def.lit\"}", nullptr, "def.lit"},
+    // No colour, pasted: written and shown as such.
+    {"ColourNull", &kColours, "colors_player.xc", "Color_ValueScrollBox11",
+     "null", true, "\"en\": \"0xF50800\"", "\"en\": null", nullptr, "null"},
 };
 // clang-format on
 
@@ -285,6 +306,34 @@ TEST(ListNames, EveryListInsideDefIsOfferedWithItsColours)
     }
 }
 
+// A list that "def" gives twice is read by XVM from the later one: the
+// combos offer its names alone, each once, and paint the later colours.
+TEST(ListNames, AListGivenTwiceInDefOffersOnlyTheLaterListsNames)
+{
+    PageWindow colours(kColourValues, fixture("colors_player.xc"));
+    ASSERT_TRUE(colours.copied);
+    auto *combo = colours.control<QComboBox>("Color_SubStrValueScrollBox40");
+    ASSERT_NE(combo, nullptr);
+    QStringList offered;
+    for (int i = 1; i < combo->count(); ++i)
+        offered << combo->itemText(i);
+    EXPECT_EQ(offered,
+        QStringList({ "def.al", "def.colorRating.bad", "def.colorRating.good",
+            "def.colorRatingNew.good", "def.colorRatingNew.very_bad", "def.en", "def.lit" }));
+    EXPECT_EQ(combo->currentText(), QLatin1String("def.colorRatingNew.very_bad"));
+    auto *swatch = colours.control<ColorSwatch>("Color_ValuePreviewScrollBox40");
+    ASSERT_NE(swatch, nullptr);
+    EXPECT_EQ(swatch->brushColor(), HexToTColor(QStringLiteral("#AA0000")).value());
+
+    PageWindow alpha(kTransparency, fixture("alpha_player.xc"));
+    ASSERT_TRUE(alpha.copied);
+    auto *alphaCombo = alpha.control<QComboBox>("Alpha_SubStrValueScrollBox260");
+    ASSERT_NE(alphaCombo, nullptr);
+    EXPECT_LT(alphaCombo->findText(QStringLiteral("def.alphaRating.old")), 0);
+    EXPECT_GT(alphaCombo->findText(QStringLiteral("def.alphaRating.good")), 0);
+    EXPECT_EQ(alphaCombo->currentText(), QLatin1String("def.alphaHP.low"));
+}
+
 namespace {
 
 struct LeftCase
@@ -304,6 +353,8 @@ const LeftCase kLeftCases[] = {
      "Color_ValueScrollBox41", "color"},
     {"ScaleColourReferenceToAnotherFile", &kColourScales, "colors_modern.xc", nullptr, nullptr,
      "Color_ValueScrollBox82", "color"},
+    {"ColourNull", &kColourValues, "colors_player.xc", nullptr, nullptr,
+     "Color_ValueScrollBox42", "null"},
     {"CircleColourWithAlpha", &kCircles, nullptr,
      "\"alpha\": 80, \"color\": \"0x3EB5F1\"", "\"alpha\": 80, \"color\": \"0xFF3EB5F1\"",
      "Clr_EdtMapCircle0", "\"0xFF3EB5F1\""},
