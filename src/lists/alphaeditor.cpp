@@ -378,9 +378,11 @@ void LoadSectionAlpha(QWidget *window, ConfigState &state)
     bool anyNamed = false;
     for (const NamedListRow &list : kNamedLists)
         anyNamed = loadNamedList(window, state, places, list) || anyNamed;
-    // Offered in the tables' combos at every load, also after another
-    // configuration folder was chosen: the named values shown above and
-    // those of the other lists inside "def".
+    // Offered in the tables' combos: the names the file holds now, those of
+    // the named values shown above and of the other lists inside "def", and
+    // no other, which a save would refuse (a name the file no longer has, one
+    // of another configuration folder).
+    state.AlphaSubstList.clear();
     for (const QString &name : alphaNames(places))
         state.AlphaSubstList.add(name);
     setPageShown(window, "TabSheet11_1", anyNamed);

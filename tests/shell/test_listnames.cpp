@@ -306,9 +306,10 @@ TEST(ListNames, EveryListInsideDefIsOfferedWithItsColours)
     }
 }
 
-// A list that "def" gives twice is read by XVM from the later one: the
-// combos offer its names alone, each once, and paint the later colours.
-TEST(ListNames, AListGivenTwiceInDefOffersOnlyTheLaterListsNames)
+// The combos offer the names the file holds as XVM reads them, and no other:
+// of a list that "def" gives twice the later one's, each once, with the later
+// colours; not the names of the file the page showed before.
+TEST(ListNames, TheCombosOfferOnlyTheNamesXvmReadsInTheFile)
 {
     PageWindow colours(kColourValues, fixture("colors_player.xc"));
     ASSERT_TRUE(colours.copied);
@@ -329,8 +330,12 @@ TEST(ListNames, AListGivenTwiceInDefOffersOnlyTheLaterListsNames)
     ASSERT_TRUE(alpha.copied);
     auto *alphaCombo = alpha.control<QComboBox>("Alpha_SubStrValueScrollBox260");
     ASSERT_NE(alphaCombo, nullptr);
-    EXPECT_LT(alphaCombo->findText(QStringLiteral("def.alphaRating.old")), 0);
-    EXPECT_GT(alphaCombo->findText(QStringLiteral("def.alphaRating.good")), 0);
+    QStringList alphaOffered;
+    for (int i = 1; i < alphaCombo->count(); ++i)
+        alphaOffered << alphaCombo->itemText(i);
+    EXPECT_EQ(alphaOffered,
+        QStringList({ "def.alphaHP.average", "def.alphaHP.low", "def.alphaRating.bad",
+            "def.alphaRating.good" }));
     EXPECT_EQ(alphaCombo->currentText(), QLatin1String("def.alphaHP.low"));
 }
 
