@@ -365,3 +365,55 @@ TEST(ColorLists, AnObjectInsideARowIsNoValueOfIt)
         QStringList { QStringLiteral("2:     { \"value\": 16, \"textFormat\": { \"color\": "
                                      "\"0xF4EFE8\", \"size\": 15 }, \"color\": \"0xABCDEF\" },") });
 }
+
+// The names references may give are those of the lists XVM reads: of a list
+// an object gives twice the later one, and none of a list a later reference
+// replaces, whose names may stand for anything.
+TEST(ColorLists, NamesAreThoseOfTheListsXvmReads)
+{
+    const QStringList lines = linesOf(R"({
+  "def": {
+    "al": "0x96FF00",
+    "colorRatingNew": { "old": "0x111111", "good": "0x222222" },
+    "colorFlag": { "red": "0xFF0000" },
+    "colorRatingNew": { "good": "0x333333" }
+  },
+  "colorHP": { "low": "0x444444" },
+  "colorHP": ${"other.xc":"colorHP"}
+})");
+    EXPECT_EQ(colorNames(TextPlaces(joinListText(lines))).entries(),
+        (QStringList {
+            "def.al=#96FF00", "def.colorFlag.red=#FF0000", "def.colorRatingNew.good=#333333" }));
+}
+
+// A named colour may refer to another name, but not to itself nor round a
+// loop of names back to itself, which XVM cannot resolve; two edits of one
+// save that would make such a loop together are both refused.
+TEST(ColorLists, ANameThatLeadsBackToItsOwnEntryIsNotWritten)
+{
+    struct Case
+    {
+        const char *name;
+        QVector<NamedColorEdit> edits;
+        QStringList changed;
+        QStringList notWritten;
+    };
+    const Case cases[] = {
+        { "Itself", { { "al", 0, QStringLiteral("def.al"), {} } }, {}, { "al" } },
+        { "RoundALoop", { { "al", 0, QStringLiteral("def.lit"), {} } }, {}, { "al" } },
+        { "ToANameOfAName", { { "heal", 0, QStringLiteral("def.lit"), {} } },
+            { QStringLiteral("8:     \"heal\": ${\"def.lit\"}, \"dmg\": \"0xFF6600\",") }, {} },
+        { "LoopOfTwoEdits",
+            { { "heal", 0, QStringLiteral("def.dmg"), {} },
+                { "dmg", 0, QStringLiteral("def.heal"), {} } },
+            {}, { "heal", "dmg" } },
+    };
+    const QStringList lines = linesOf(kFile);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList notWritten;
+        const QStringList saved = saveNamedColors(lines, kDef, c.edits, &notWritten);
+        EXPECT_EQ(changedLines(lines, saved), c.changed);
+        EXPECT_EQ(notWritten, c.notWritten);
+    }
+}
