@@ -103,13 +103,15 @@ DecimalSpinEdit *createSpin(QWidget *group, const QString &name)
     return spin;
 }
 
-// Shows a value the spin edit cannot hold as it is written, and keeps the
-// player from changing it (a save then leaves it alone).
+// Shows a value the spin edit cannot hold as it is written (no whole number,
+// or one outside 0..100), and keeps the player from changing it (a save then
+// leaves it alone).
 void showValue(DecimalSpinEdit *spin, const std::optional<double> &value, const QString &token)
 {
-    spin->setEnabled(value.has_value());
-    spin->setToolTip(value ? QString() : token);
-    if (value)
+    const bool shown = value && spin->holds(*value);
+    spin->setEnabled(shown);
+    spin->setToolTip(shown ? QString() : token);
+    if (shown)
         spin->setValue(*value);
     else
         spin->showText(token);

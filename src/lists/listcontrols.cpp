@@ -93,9 +93,11 @@ void showKept(QWidget *control, bool read, const QString &token)
 
 void showPair(const SpinBarPair &pair, const std::optional<double> &value, const QString &token)
 {
-    setPairEnabled(pair, value.has_value());
-    pair.spin->setToolTip(value ? QString() : token);
-    if (value)
+    // A value outside the pair's range would be shown as another one.
+    const bool shown = value && pair.spin->holds(*value);
+    setPairEnabled(pair, shown);
+    pair.spin->setToolTip(shown ? QString() : token);
+    if (shown)
         setPairValue(pair, *value);
     else
         pair.spin->showText(token);

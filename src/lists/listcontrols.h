@@ -73,8 +73,8 @@ void setPairEnabled(const SpinBarPair &pair, bool enabled);
 // file keeps).
 void showKept(QWidget *control, bool read, const QString &token);
 // A pair showing a file's value: enabled with the value when it could be
-// read, else switched off showing the token as the file holds it (its
-// tooltip too), which the file keeps.
+// read and lies within the pair's range, else switched off showing the token
+// as the file holds it (its tooltip too), which the file keeps.
 void showPair(const SpinBarPair &pair, const std::optional<double> &value, const QString &token);
 
 // A centred colour edit (colour key filter, corrected when
