@@ -162,5 +162,6 @@ QStringList saveColorTable(const QStringList &lines, const QString &name,
 // "def", of every list inside it ("def.colorRating.", "def.colorRatingNew.")
 // and of "colorRating" and "colorHP" where they stand outside it, each list
 // as XVM reads it (namedBlocks()); switches, entries in comments and entries
-// a later one of their key replaces left out. The page offers these names, and a save writes a reference to no other.
+// a later one of their key replaces left out. The page offers these names,
+// and a save writes a reference to no other.
 SubstitutionList colorNames(const TextPlaces &places);

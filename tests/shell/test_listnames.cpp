@@ -306,37 +306,50 @@ TEST(ListNames, EveryListInsideDefIsOfferedWithItsColours)
     }
 }
 
+namespace {
+
+struct OfferedCase
+{
+    const char *name;
+    const ListPage *page;
+    const char *fixture;
+    const char *combo;
+    const char *offered; // the names after "Select", joined by ", "
+    const char *selected;
+    const char *swatch; // the colour it paints; nullptr: no swatch
+};
+
+// clang-format off
+const OfferedCase kOfferedCases[] = {
+    {"Colours", &kColourValues, "colors_player.xc", "Color_SubStrValueScrollBox40",
+     "def.al, def.colorRating.bad, def.colorRating.good, def.colorRatingNew.good, "
+     "def.colorRatingNew.very_bad, def.en, def.lit",
+     "def.colorRatingNew.very_bad", "#AA0000"},
+    {"Transparency", &kTransparency, "alpha_player.xc", "Alpha_SubStrValueScrollBox260",
+     "def.alphaHP.average, def.alphaHP.low, def.alphaRating.bad, def.alphaRating.good",
+     "def.alphaHP.low", nullptr},
+};
+// clang-format on
+
+} // namespace
+
 // The combos offer the names the file holds as XVM reads them, and no other:
 // of a list that "def" gives twice the later one's, each once, with the later
 // colours; not the names of the file the page showed before.
 TEST(ListNames, TheCombosOfferOnlyTheNamesXvmReadsInTheFile)
 {
-    PageWindow colours(kColourValues, fixture("colors_player.xc"));
-    ASSERT_TRUE(colours.copied);
-    auto *combo = colours.control<QComboBox>("Color_SubStrValueScrollBox40");
-    ASSERT_NE(combo, nullptr);
-    QStringList offered;
-    for (int i = 1; i < combo->count(); ++i)
-        offered << combo->itemText(i);
-    EXPECT_EQ(offered,
-        QStringList({ "def.al", "def.colorRating.bad", "def.colorRating.good",
-            "def.colorRatingNew.good", "def.colorRatingNew.very_bad", "def.en", "def.lit" }));
-    EXPECT_EQ(combo->currentText(), QLatin1String("def.colorRatingNew.very_bad"));
-    auto *swatch = colours.control<ColorSwatch>("Color_ValuePreviewScrollBox40");
-    ASSERT_NE(swatch, nullptr);
-    EXPECT_EQ(swatch->brushColor(), HexToTColor(QStringLiteral("#AA0000")).value());
-
-    PageWindow alpha(kTransparency, fixture("alpha_player.xc"));
-    ASSERT_TRUE(alpha.copied);
-    auto *alphaCombo = alpha.control<QComboBox>("Alpha_SubStrValueScrollBox260");
-    ASSERT_NE(alphaCombo, nullptr);
-    QStringList alphaOffered;
-    for (int i = 1; i < alphaCombo->count(); ++i)
-        alphaOffered << alphaCombo->itemText(i);
-    EXPECT_EQ(alphaOffered,
-        QStringList({ "def.alphaHP.average", "def.alphaHP.low", "def.alphaRating.bad",
-            "def.alphaRating.good" }));
-    EXPECT_EQ(alphaCombo->currentText(), QLatin1String("def.alphaHP.low"));
+    for (const OfferedCase &c : kOfferedCases) {
+        SCOPED_TRACE(c.name);
+        PageWindow w(*c.page, fixture(c.fixture));
+        ASSERT_TRUE(w.copied);
+        auto *combo = w.control<QComboBox>(c.combo);
+        ASSERT_NE(combo, nullptr);
+        QStringList offered;
+        for (int i = 1; i < combo->count(); ++i)
+            offered << combo->itemText(i);
+        EXPECT_EQ(offered.join(QLatin1String(", ")), QLatin1String(c.offered));
+        expectShown(w, { c.combo, c.selected, c.swatch });
+    }
 }
 
 namespace {
