@@ -107,7 +107,7 @@ NamedColorList cutNamedColors(const TextPlaces &places, const QString &name)
 std::optional<ColorTableRow> rowOf(const TextPlaces &rowPlaces, const TextItem &object,
     bool commented, const QHash<QString, QString> &prefixes)
 {
-    const QVector<ValueToken> values = leadingTokens(rowPlaces, object, 2, !commented);
+    const QVector<ValueToken> values = rowTokens(rowPlaces, object, QLatin1String("color"), !commented);
     if (values.size() < 2)
         return std::nullopt;
     ColorTableRow row;

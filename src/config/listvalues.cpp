@@ -291,13 +291,24 @@ bool fitsAsToken(const TextPlaces &places, qsizetype start, qsizetype length, co
     return !bare || !continuesBareToken(places, start + length);
 }
 
-QVector<ValueToken> leadingTokens(
-    const TextPlaces &places, const TextItem &object, int count, bool writable)
+QVector<ValueToken> rowTokens(
+    const TextPlaces &places, const TextItem &object, QLatin1String valueKey, bool writable)
 {
-    QVector<ValueToken> values;
     const qsizetype end = places.insideEnd(object.start, object.end);
-    for (const TextItem &member : places.itemsIn(object.start + 1, end)) {
-        if (values.size() == count)
+    const QVector<TextItem> members = places.itemsIn(object.start + 1, end);
+    // By key, as XVM reads a row: a threshold typed into a row written
+    // { "color": ..., "value": ... } must not land on its colour.
+    const TextItem *threshold = TextPlaces::member(members, QLatin1String("value"));
+    const TextItem *value = TextPlaces::member(members, valueKey);
+    if (threshold && value) {
+        const auto thresholdToken = memberToken(places, *threshold, writable);
+        const auto valueToken = memberToken(places, *value, writable);
+        if (thresholdToken && valueToken)
+            return { *thresholdToken, *valueToken };
+    }
+    QVector<ValueToken> values;
+    for (const TextItem &member : members) {
+        if (values.size() == 2)
             break;
         if (const auto token = memberToken(places, member, writable))
             values.append(*token);

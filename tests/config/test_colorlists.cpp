@@ -366,6 +366,50 @@ TEST(ColorLists, AnObjectInsideARowIsNoValueOfIt)
                                      "\"0xF4EFE8\", \"size\": 15 }, \"color\": \"0xABCDEF\" },") });
 }
 
+// A row is read by its keys, as XVM reads it: whatever their order, or
+// with another member before them, the threshold edit gets "value" and a
+// typed threshold never lands on the colour.
+TEST(ColorLists, ARowIsReadAndWrittenByItsKeysWhateverTheirOrder)
+{
+    struct Case
+    {
+        const char *name;
+        const char *row;
+        const char *saved;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"ColourFirst",
+         "{ \"color\": \"0x111111\", \"value\": 16 }",
+         "{ \"color\": \"0xABCDEF\", \"value\": 20 }"},
+        {"AnotherMemberFirst",
+         "{ \"enabled\": true, \"value\": 16, \"color\": \"0x111111\" }",
+         "{ \"enabled\": true, \"value\": 20, \"color\": \"0xABCDEF\" }"},
+        {"ValueGivenTwice",
+         "{ \"value\": 5, \"color\": \"0x111111\", \"value\": 16 }",
+         "{ \"value\": 5, \"color\": \"0xABCDEF\", \"value\": 20 }"},
+    };
+    // clang-format on
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QStringList lines = linesOf(
+            (QByteArray("{\n  \"x\": [\n    ") + c.row + ",\n    { \"value\": 34, \"color\": "
+                                                       "\"0x222222\" }\n  ]\n}")
+                .constData());
+        const ColorTable table = readColorTable(lines, QStringLiteral("x"));
+        ASSERT_EQ(table.rows.size(), 2);
+        EXPECT_EQ(table.rows.at(0).threshold, QStringLiteral("16"));
+        EXPECT_EQ(table.rows.at(0).shown.text, QStringLiteral("#111111"));
+        QStringList notWritten;
+        const QStringList saved = saveColorTable(lines, QStringLiteral("x"),
+            { { 0, table.rows.at(0).text, QStringLiteral("20"), QStringLiteral("#ABCDEF") } },
+            &notWritten);
+        EXPECT_TRUE(notWritten.isEmpty());
+        EXPECT_EQ(changedLines(lines, saved),
+            QStringList { QStringLiteral("2:     ") + QLatin1String(c.saved) + QLatin1Char(',') });
+    }
+}
+
 // The names references may give are those of the lists XVM reads: of a list
 // an object gives twice the later one, and none of a list a later reference
 // replaces, whose names may stand for anything.
