@@ -356,18 +356,13 @@ void LoadSpinEdit(DecimalSpinEdit *spin, TrackBar *bar, const QStringList &lines
         moveBarToValue(bar, spin);
         attachTrackBarHandler(bar);
     }
-    noteSpinEditLoaded(spin, limited);
-    attachHelpTarget(helpControl ? helpControl : spin->parentWidget(), fileName, slot);
-}
-
-void noteSpinEditLoaded(DecimalSpinEdit *spin, bool limited)
-{
     ControlProps::setValue(spin, kLimitedAtLoad, limited);
     ControlProps::setValue(spin, kChangedSinceLoad, false);
     if (ControlProps::markAttached(spin, "plindorChangeTracker")) {
         QObject::connect(spin, &DecimalSpinEdit::valueChanged, spin,
             [spin](double) { ControlProps::setValue(spin, kChangedSinceLoad, true); });
     }
+    attachHelpTarget(helpControl ? helpControl : spin->parentWidget(), fileName, slot);
 }
 
 bool SpinEditMovedFromLimitedValue(const QWidget *control)

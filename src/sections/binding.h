@@ -73,11 +73,6 @@ void SaveSpinEdit(
 // a change to write even when it ends on the value shown, which the file
 // does not hold.
 bool SpinEditMovedFromLimitedValue(const QWidget *control);
-// Marks a spin edit as just given its file's value, `limited` when it could
-// not show that value as it is (outside its range, or past its decimals):
-// the start of what SpinEditMovedFromLimitedValue() tells. The list editors
-// mark theirs too.
-void noteSpinEditLoaded(DecimalSpinEdit *spin, bool limited);
 
 // The item equal to the value (quotes removed, letter case counting) is
 // selected; an item's value is its code (item data) where it has one, else

@@ -603,34 +603,29 @@ struct HeldValue
     const char *sheet;
     const char *box;
     const char *spin;
-    double shown; // the limit the spin edit shows
-    const char *saved; // the file's text after the player typed another value, then the limit
+    const char *shown; // the value as the file writes it
 };
 
 // clang-format off
 const HeldValue kHeldValues[] = {
     {"CircleThickness", "circles.xc",
      "\"scale\": 1.5, \"thickness\": 12,", "\"scale\": 1.5, \"thickness\": 12,",
-     15, "PageControl9", "TabSheet9_2", "ScrollBox25", "Thck_SpnEdtMapCircle4", 10,
-     "\"scale\": 1.5, \"thickness\": 10,"},
+     15, "PageControl9", "TabSheet9_2", "ScrollBox25", "Thck_SpnEdtMapCircle4", "12"},
     {"LineAlpha", "lines.xc",
      "\"thickness\": 1.5, \"alpha\": 90 }", "\"thickness\": 1.5, \"alpha\": 150 }",
-     15, "PageControl9", "TabSheet9_3", "sScrollBox13", "Alp_SpnEdtMapLine0", 100,
-     "\"thickness\": 1.5, \"alpha\": 100 }"},
+     15, "PageControl9", "TabSheet9_3", "sScrollBox13", "Alp_SpnEdtMapLine0", "150"},
     {"TransparencyNamedValue", "alpha.xc",
      "\"unique\":    70", "\"unique\":    170",
-     20, nullptr, nullptr, "ScrollBox23", "sAlphaValueScrollBox235", 100,
-     "\"unique\":    \"100\""},
+     20, nullptr, nullptr, "ScrollBox23", "sAlphaValueScrollBox235", "170"},
 };
 // clang-format on
 
 } // namespace
 
-// A value outside its spin edit's range shows as the limit (12 as 10) and,
-// left alone, is kept; once the player moves the spin edit, also back to the
-// limit it showed, the limit is written, as the bound pages do, and the page
-// shows what the file then holds after Save and Refresh.
-TEST(ListPages, AValueShownHeldInItsRangeIsWrittenOnceMoved)
+// A value outside its spin edit's range is shown as the file writes it and
+// greyed out on each list page (never as the limit, which a save would not
+// write), Save leaves it as it is, and Refresh shows it again.
+TEST(ListPages, AValueBeyondItsRangeIsShownAsWrittenAndKept)
 {
     for (const HeldValue &c : kHeldValues) {
         SCOPED_TRACE(c.name);
@@ -647,23 +642,14 @@ TEST(ListPages, AValueShownHeldInItsRangeIsWrittenOnceMoved)
         ASSERT_NE(scroll, nullptr);
         auto *spin = scroll->widget()->findChild<DecimalSpinEdit *>(QLatin1String(c.spin));
         ASSERT_NE(spin, nullptr);
-        ASSERT_TRUE(spin->isEnabled());
-        EXPECT_EQ(spin->value(), c.shown);
+        EXPECT_FALSE(spin->isEnabled());
+        EXPECT_EQ(spin->text(), QLatin1String(c.shown));
 
-        // Left alone, the file keeps its value.
-        w.press("BtSave" + button);
-        EXPECT_EQ(w.bytes(c.file), outside);
-
-        TestSupport::retypeText(spin, QStringLiteral("5"));
-        TestSupport::retypeText(spin, QString::number(c.shown));
         w.press("BtSave" + button);
         EXPECT_TRUE(w.prompts->messages.isEmpty()) << qPrintable(w.prompts->messages.join('\n'));
-        EXPECT_EQ(w.bytes(c.file), replaced(outside, c.to, c.saved));
+        EXPECT_EQ(w.bytes(c.file), outside);
         w.press("BtRefresh" + button);
-        EXPECT_EQ(spin->value(), c.shown);
-        // Saved again untouched, the file stays as it is.
-        const QByteArray saved = w.bytes(c.file);
-        w.press("BtSave" + button);
-        EXPECT_EQ(w.bytes(c.file), saved);
+        EXPECT_FALSE(spin->isEnabled());
+        EXPECT_EQ(spin->text(), QLatin1String(c.shown));
     }
 }
