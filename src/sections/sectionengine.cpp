@@ -852,11 +852,13 @@ static int sourceOf(const QString &filePath)
 
 // After a row's load: a control that shows a value of this file notes the
 // file in `shown` (its row's entry of RootIndex::valueSources). One that
-// shows none (its key not found, not searched, or unreadable) while it still
-// shows a value of another file, a configuration loaded before, is cleared:
-// it shows nothing rather than another folder's value.
+// shows none while it still shows a value loaded before is cleared: it shows
+// nothing rather than another folder's value, or a value of this file that
+// is no longer there (its key gone, or its value now on the next line or
+// unreadable). Only a row the load did not search (in a group switched off)
+// keeps what this file gave it.
 static void noteValueSource(const ControlKind &kind, const KeyRow &row, const RowControls &controls,
-    bool found, int source, int &shown)
+    bool found, bool searched, int source, int &shown)
 {
     if (!kind.clear)
         return;
@@ -864,7 +866,7 @@ static void noteValueSource(const ControlKind &kind, const KeyRow &row, const Ro
         shown = source;
         return;
     }
-    if (shown == 0 || shown == source)
+    if (shown == 0 || (shown == source && !searched))
         return;
     kind.clear(row, controls);
     shown = 0;
@@ -1063,8 +1065,8 @@ void load(const SectionTable &table, const QList<QWidget *> &roots, ConfigState 
                         section.KeyLines[row.slot] };
                     kind.load(row, controls, args);
                 }
-                noteValueSource(kind, row, controls, section.KeyLines[row.slot] >= 0, source,
-                    sources[size_t(i)]);
+                noteValueSource(kind, row, controls, section.KeyLines[row.slot] >= 0, searched,
+                    source, sources[size_t(i)]);
             }
             if (row.afterLoad)
                 row.afterLoad(root);

@@ -826,3 +826,67 @@ TEST(PageEdits, AKeyGivenTwiceInItsObjectIsEditedWhereXvmReadsIt)
         EXPECT_EQ(shownValue(control), utf8(c.shownAfter));
     }
 }
+
+namespace {
+
+// What a control of the battle page shows: a check box's state, an edit's or
+// a spin edit's text.
+QString shownBy(const Pages &p, const char *name)
+{
+    if (auto *box = p.control<QCheckBox>(name))
+        return box->isChecked() ? QStringLiteral("checked") : QStringLiteral("unchecked");
+    if (auto *spin = p.control<DecimalSpinEdit>(name))
+        return spin->text();
+    return p.control<QLineEdit>(name)->text();
+}
+
+struct GoneValueCase
+{
+    const char *name;
+    QByteArray from; // the key and its value as the sample has them
+    QByteArray to; // what another program puts there
+    const char *control;
+    const char *shownBefore; // the sample's value
+    const char *shownAfter; // cleared
+};
+
+// clang-format off
+const GoneValueCase kGoneValues[] = {
+    {"CheckBoxValueOnTheNextLine", "\"showPostmortemTips\": true,",
+     "\"showPostmortemTips\":\r\n      false,", "CheckBox19", "checked", "unchecked"},
+    {"CheckBoxGivenTwiceOnItsLine", "\"highlightVehicleIcon\": true,",
+     "\"highlightVehicleIcon\": true, \"highlightVehicleIcon\": false,", "CheckBox20", "checked", "unchecked"},
+    {"EditValueOnTheNextLine", "\"clockFormat\": \"H:N\",",
+     "\"clockFormat\":\r\n      \"{{py:h?H|N}}:N\",", "Edit1", "H:N", ""},
+    {"EditKeyGone", "\"clanIconsFolder\": \"clanicons\"",
+     "\"clanIconsFolderOld\": \"clanicons\"", "Edit2", "clanicons", ""},
+    {"SpinEditValueOnTheNextLine", "\"scale\": 150", "\"scale\":\r\n      120.5", "SpinEdit2", "150", ""},
+};
+// clang-format on
+
+} // namespace
+
+// A value of the file that another program moves where no save can write it
+// (onto the next line, after the key again on its line) or takes away: after
+// Refresh its control is off and no longer shows the value the file held
+// before, Save leaves the file as it is, and a second Refresh shows the same.
+TEST(PageEdits, AValueTheFileNoLongerHoldsEditablyIsNotShownAfterRefresh)
+{
+    for (const GoneValueCase &c : kGoneValues) {
+        SCOPED_TRACE(c.name);
+        Pages p;
+        ASSERT_TRUE(p.copied);
+        ASSERT_EQ(shownBy(p, c.control), QLatin1String(c.shownBefore));
+        p.rewrite(kBattle, c.from, c.to);
+        const QByteArray outside = p.bytes(kBattle.file);
+        EXPECT_FALSE(p.usable(c.control));
+        EXPECT_EQ(shownBy(p, c.control), QLatin1String(c.shownAfter));
+
+        p.save(kBattle);
+        EXPECT_TRUE(p.prompts->messages.isEmpty()) << qPrintable(p.prompts->messages.join('\n'));
+        EXPECT_EQ(p.bytes(kBattle.file), outside);
+        p.press(kBattle.refresh);
+        EXPECT_FALSE(p.usable(c.control));
+        EXPECT_EQ(shownBy(p, c.control), QLatin1String(c.shownAfter));
+    }
+}
