@@ -7,6 +7,7 @@
 
 #include "sections/colorswatch.h"
 #include "sections/decimalspinedit.h"
+#include "sections/trackbar.h"
 #include "shell/balloonhint.h"
 
 #include "config/textprimitives.h"
@@ -604,27 +605,33 @@ struct HeldValue
     const char *box;
     const char *spin;
     const char *shown; // the value as the file writes it
+    const char *bar; // the spin edit's bar, if it has one
+    int barAt; // where the bar then stands: at the value held in its range
 };
 
 // clang-format off
 const HeldValue kHeldValues[] = {
     {"CircleThickness", "circles.xc",
      "\"scale\": 1.5, \"thickness\": 12,", "\"scale\": 1.5, \"thickness\": 12,",
-     15, "PageControl9", "TabSheet9_2", "ScrollBox25", "Thck_SpnEdtMapCircle4", "12"},
+     15, "PageControl9", "TabSheet9_2", "ScrollBox25", "Thck_SpnEdtMapCircle4", "12", "Thck_TrckBrMapCircle4", 1000},
     {"LineAlpha", "lines.xc",
      "\"thickness\": 1.5, \"alpha\": 90 }", "\"thickness\": 1.5, \"alpha\": 150 }",
-     15, "PageControl9", "TabSheet9_3", "sScrollBox13", "Alp_SpnEdtMapLine0", "150"},
+     15, "PageControl9", "TabSheet9_3", "sScrollBox13", "Alp_SpnEdtMapLine0", "150", "Alp_TrckBrMapLine0", 100},
     {"TransparencyNamedValue", "alpha.xc",
      "\"unique\":    70", "\"unique\":    170",
-     20, nullptr, nullptr, "ScrollBox23", "sAlphaValueScrollBox235", "170"},
+     20, nullptr, nullptr, "ScrollBox23", "sAlphaValueScrollBox235", "170", nullptr, 0},
+    {"CircleAlphaDecimal", "circles.xc",
+     "\"thickness\": 1.1, \"alpha\": 45,", "\"thickness\": 1.1, \"alpha\": 70.5,",
+     15, "PageControl9", "TabSheet9_2", "ScrollBox25", "Alp_SpnEdtMapCircle1", "70.5", "Alp_TrckBrMapCircle1", 70},
 };
 // clang-format on
 
 } // namespace
 
-// A value outside its spin edit's range is shown as the file writes it and
-// greyed out on each list page (never as the limit, which a save would not
-// write), Save leaves it as it is, and Refresh shows it again.
+// A value outside its spin edit's range, or with decimals it does not take,
+// is shown as the file writes it and greyed out on each list page (never as
+// the limit, which a save would not write), its bar where the value lies in
+// the bar's range; Save leaves it as it is, and Refresh shows it again.
 TEST(ListPages, AValueBeyondItsRangeIsShownAsWrittenAndKept)
 {
     for (const HeldValue &c : kHeldValues) {
@@ -644,6 +651,12 @@ TEST(ListPages, AValueBeyondItsRangeIsShownAsWrittenAndKept)
         ASSERT_NE(spin, nullptr);
         EXPECT_FALSE(spin->isEnabled());
         EXPECT_EQ(spin->text(), QLatin1String(c.shown));
+        auto *bar = c.bar ? scroll->widget()->findChild<TrackBar *>(QLatin1String(c.bar)) : nullptr;
+        if (c.bar) {
+            ASSERT_NE(bar, nullptr);
+            EXPECT_FALSE(bar->isEnabled());
+            EXPECT_EQ(bar->position(), c.barAt);
+        }
 
         w.press("BtSave" + button);
         EXPECT_TRUE(w.prompts->messages.isEmpty()) << qPrintable(w.prompts->messages.join('\n'));
@@ -651,5 +664,7 @@ TEST(ListPages, AValueBeyondItsRangeIsShownAsWrittenAndKept)
         w.press("BtRefresh" + button);
         EXPECT_FALSE(spin->isEnabled());
         EXPECT_EQ(spin->text(), QLatin1String(c.shown));
+        if (bar)
+            EXPECT_EQ(bar->position(), c.barAt);
     }
 }
