@@ -851,12 +851,12 @@ static int sourceOf(const QString &filePath)
 }
 
 // After a row's load: a control that shows a value of this file notes the
-// file in `shown` (its row's entry of RootIndex::valueSources). One that
-// shows none while it still shows a value loaded before is cleared: it shows
-// nothing rather than another folder's value, or a value of this file that
-// is no longer there (its key gone, or its value now on the next line or
-// unreadable). Only a row the load did not search (in a group switched off)
-// keeps what this file gave it.
+// file in `shown` (its row's entry of RootIndex::valueSources). One whose
+// key the load searched but could not show (its key gone, its value on the
+// next line, after the key again on its line, or unreadable) is cleared: it
+// shows nothing rather than the layout's value, another folder's or one this
+// file no longer holds. A row the load did not search (in a group switched
+// off) keeps what this file gave it, and is cleared only of another file's.
 static void noteValueSource(const ControlKind &kind, const KeyRow &row, const RowControls &controls,
     bool found, bool searched, int source, int &shown)
 {
@@ -866,7 +866,7 @@ static void noteValueSource(const ControlKind &kind, const KeyRow &row, const Ro
         shown = source;
         return;
     }
-    if (shown == 0 || (shown == source && !searched))
+    if (!searched && (shown == 0 || shown == source))
         return;
     kind.clear(row, controls);
     shown = 0;
