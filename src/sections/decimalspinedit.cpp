@@ -45,9 +45,27 @@ QString DecimalSpinEdit::formattedValue() const
     return formatValue(m_value, m_decimals);
 }
 
+// The decimals `value` holds, up to kMostShownPlaces (what lies beyond is
+// taken for the noise of binary fractions, as in 0.1 + 0.2).
+static int decimalsHeld(double value)
+{
+    const QString text
+        = QString::number(value, 'f', DecimalSpinEdit::kMostShownPlaces);
+    const qsizetype point = text.indexOf(QLatin1Char('.'));
+    if (point < 0)
+        return 0;
+    qsizetype last = text.size() - 1;
+    while (last > point && text.at(last) == QLatin1Char('0'))
+        --last;
+    return int(last - point);
+}
+
 QString DecimalSpinEdit::formatValue(double value, int places)
 {
-    QString text = QString::number(value, 'f', std::max(0, places));
+    // Never fewer decimals than the value holds: a save writes the value
+    // held, so a file's 15.5 or a typed 16,25 is shown as such, not rounded.
+    places = std::max({ 0, places, decimalsHeld(value) });
+    QString text = QString::number(value, 'f', places);
     if (text.startsWith(QLatin1Char('-')) && text.toDouble() == 0.0)
         text.remove(0, 1); // no "-0" for a tiny negative value
     return text.replace(QLatin1Char('.'), QLatin1Char(','));

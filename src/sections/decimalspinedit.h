@@ -6,9 +6,10 @@
 
 // A spin edit that holds a decimal value exactly as it was given (it does not
 // round to its decimal places the way QDoubleSpinBox does, because a save
-// writes the held value), shows it with DecimalPlaces decimals and "," as the
-// decimal separator, and limits values the program sets: negative values
-// become 0 (or MinValue when larger) unless AllowNegative, then, when
+// writes the held value), shows it with DecimalPlaces decimals (more when it
+// holds more) and "," as the decimal separator, and limits values the
+// program sets: negative values become 0 (or MinValue when larger) unless
+// AllowNegative, then, when
 // MinValue < MaxValue, the value is held in range. Typed text is read as the
 // user types it; the text is reformatted only when the edit is left.
 class DecimalSpinEdit final : public QAbstractSpinBox
@@ -44,8 +45,10 @@ public:
     // Shows `text` in place of the value until a value is set: what a file
     // holds in a form the edit cannot take, on a disabled edit.
     void showText(const QString &text);
-    // Any value as such an edit shows it with `places` decimals.
+    // Any value as such an edit shows it: with `places` decimals, or with
+    // every decimal it holds when it holds more (up to kMostShownPlaces).
     static QString formatValue(double value, int places);
+    static constexpr int kMostShownPlaces = 6;
     // The decimal places a layout's Increment gives a bound spin edit: 0 for
     // a step of 1 or more, 1 for 0.1, 2 for 0.01; none for any other step,
     // which keeps the places the edit has (kDefaultDecimalPlaces at first).

@@ -312,7 +312,9 @@ struct SpinCase
 // clang-format off
 const SpinCase kSpinCases[] = {
     {"StepOneWholeNumber",    "12.0",  1,    0,   100, true,  12,    0, "12",     10,  "12"},
-    {"StepTenthBarInTenths",  "0.25",  0.1,  0,   1,   true,  0.25,  1, "0,3",    2,   "0.25"},
+    {"StepTenthBarInTenths",  "0.25",  0.1,  0,   1,   true,  0.25,  1, "0,25",   2,   "0.25"},
+    {"StepOneDecimalShown",   "15.5",  1,    0,   100, true,  15.5,  0, "15,5",   10,  "15.5"},
+    {"StepHundredthThreeShown","0.125",0.01, 0,   1,   true,  0.125, 2, "0,125",  10,  "0.125"},
     {"StepHundredth",         "0.5",   0.01, 0,   1,   true,  0.5,   2, "0,50",   10,  "0.5"},
     {"StepTenNoDecimals",     "60000", 10,   0,   0,   true,  60000, 0, "60000",  10,  "60000"},
     {"OddStepKeepsTwoPlaces", "1.5",   0.5,  0,   10,  true,  1.5,   2, "1,50",   10,  "1.5"},
@@ -355,6 +357,23 @@ TEST_F(BindingTest, SpinEditReadsNumbersSetsPlacesAndWritesShortestForm)
         SaveSpinEdit(spin, lines, QString(), kKey, slot);
         EXPECT_EQ(
             lines.at(kKeyLine), c.saved ? savedLine(latin(c.saved)) : savedLine(latin(c.token)));
+    }
+}
+
+// The decimals a load showed for one number are not kept for the next:
+// after 15.5, a Refresh that reads 16 shows 16, as the layout gives it.
+TEST_F(BindingTest, SpinEditShowsEachLoadsNumberWithItsOwnDecimals)
+{
+    auto *spin = new DecimalSpinEdit(&page);
+    spin->setIncrement(1);
+    spin->setMaxValue(100);
+    const char *const tokens[] = { "15.5", "16", "2.75", "3" };
+    const char *const shown[] = { "15,5", "16", "2,75", "3" };
+    for (int i = 0; i < 4; ++i) {
+        QStringList lines = linesWith(latin(tokens[i]));
+        int slot = -1;
+        LoadSpinEdit(spin, nullptr, lines, QString(), kKey, 0, slot, nullptr, kFile);
+        EXPECT_EQ(spin->text(), latin(shown[i])) << tokens[i];
     }
 }
 

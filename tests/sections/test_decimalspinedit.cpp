@@ -67,9 +67,10 @@ struct ShowCase
 const ShowCase kShowCases[] = {
     {"WholeNumberWithoutDecimals", 12,      0, "12"},
     {"PaddedToDecimalPlaces",      0.5,     2, "0,50"},
-    {"RoundedForShowingOnly",      10.26,   1, "10,3"},
+    {"EveryDecimalHeldIsShown",    10.26,   1, "10,26"},
+    {"BinaryNoiseIsNoDecimal",     0.1 + 0.2, 0, "0,3"},
     {"NegativeNumber",             -3,      2, "-3,00"},
-    {"NoNegativeZero",             -0.001,  2, "0,00"},
+    {"NoNegativeZero",             -1e-9,   2, "0,00"},
     {"DefaultTwoPlaces",           7,       -1, "7,00"},
 };
 // clang-format on
