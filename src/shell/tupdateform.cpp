@@ -5,6 +5,7 @@
 #include "updateclient.h"
 
 #include "config/inifile.h"
+#include "config/sectionfile.h"
 #include "config/updaterules.h"
 
 #include <QCryptographicHash>
@@ -396,6 +397,9 @@ void TUpdateForm::download(const QString &fileName, const QByteArray &digest)
 {
     const QString folder = updatesFolder();
     const QString path = folder + QLatin1Char('/') + fileName;
+    // An installer larger than the file size limit set for the program is
+    // a write that fails, not the end of the program.
+    SectionFile::failWritesPastTheSizeLimit();
     auto file = std::make_shared<QSaveFile>(path);
     if (!QDir().mkpath(folder) || !file->open(QIODevice::WriteOnly)) {
         setBusy(false);
