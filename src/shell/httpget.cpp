@@ -61,13 +61,7 @@ void HttpGet::start()
     m_socket->setReadBufferSize(m_readBufferBytes);
     connect(m_socket, &QAbstractSocket::readyRead, this, &HttpGet::onReadyRead);
     connect(m_socket, &QAbstractSocket::disconnected, this, &HttpGet::onClosed);
-    connect(m_socket, &QAbstractSocket::errorOccurred, this,
-        [this](QAbstractSocket::SocketError error) {
-            if (error == QAbstractSocket::RemoteHostClosedError)
-                onClosed();
-            else
-                end(m_anyByte ? Outcome::CutShort : Outcome::NoConnection);
-        });
+    connect(m_socket, &QAbstractSocket::errorOccurred, this, &HttpGet::onError);
     m_stallTimer->start();
     const quint16 port = quint16(m_url.port(secure ? 443 : 80));
 #if QT_CONFIG(ssl)
@@ -154,6 +148,24 @@ void HttpGet::onClosed()
     // A body of untold length ends with its connection.
     const bool whole = m_stage == Stage::Body && m_left < 0;
     end(!m_anyByte ? Outcome::NoConnection : whole ? Outcome::Complete : Outcome::CutShort);
+}
+
+void HttpGet::onError(QAbstractSocket::SocketError error)
+{
+    if (error == QAbstractSocket::RemoteHostClosedError) {
+        onClosed();
+        return;
+    }
+#if QT_CONFIG(ssl)
+    // A certificate that failed the check ends the handshake before the
+    // request was sent.
+    const auto *secure = qobject_cast<QSslSocket *>(m_socket);
+    if (secure && !secure->sslHandshakeErrors().isEmpty()) {
+        end(Outcome::Unverified);
+        return;
+    }
+#endif
+    end(m_anyByte ? Outcome::CutShort : Outcome::NoConnection);
 }
 
 void HttpGet::take(const QByteArray &bytes)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractSocket>
 #include <QByteArray>
 #include <QObject>
 #include <QPointer>
@@ -7,7 +8,6 @@
 
 #include <functional>
 
-class QAbstractSocket;
 class QTimer;
 
 // One HTTP/1.1 GET on a connection of its own, on this thread and without
@@ -31,6 +31,7 @@ public:
         CutShort, // the connection ended before the answer did
         BadAnswer, // no HTTP answer, or a head without end
         Stalled, // no byte for the stall time
+        Unverified, // the server's certificate did not pass the check: nothing was asked
     };
 
     struct Head
@@ -65,6 +66,7 @@ private:
     void sendRequest();
     void onReadyRead();
     void onClosed();
+    void onError(QAbstractSocket::SocketError error);
     void take(const QByteArray &bytes);
     qsizetype headLength();
     bool takeHead();

@@ -282,6 +282,8 @@ QString TUpdateForm::failureText(const UpdateClient::Result &result, const QStri
         return text("RedirectLoop") + lineEnd + fileName;
     case UpdateClient::Failure::Network:
         return text("NotConnect") + lineEnd + text("Repeat");
+    case UpdateClient::Failure::Unverified:
+        return text("Unverified");
     case UpdateClient::Failure::CutShort:
         return text("CutShort") + lineEnd + fileName;
     case UpdateClient::Failure::BadAnswer:

@@ -334,6 +334,21 @@ TEST(TUpdateFormCheck, EveryFailureIsReportedByItsCauseAndNothingIsBelieved)
     }
 }
 
+// A server that cannot prove who it is is asked nothing, and the message
+// says so rather than blame the connection.
+TEST(TUpdateFormCheck, AServerWhoseCertificateFailsTheCheckIsNamedAndAskedNothing)
+{
+    StubHttpServer secure(StubHttpServer::testTls());
+    secure.set(kVersionPath, "0.7.0.0");
+    UpdateFixture fixture(secure.url());
+    fixture.check();
+    ASSERT_EQ(fixture.prompts.messages.size(), 1);
+    EXPECT_EQ(fixture.prompts.messages.first(), fixture.text("Unverified"));
+    EXPECT_FALSE(fixture.text("Unverified").isEmpty());
+    EXPECT_EQ(secure.hits(kVersionPath), 0);
+    EXPECT_TRUE(fixture.control<QLabel>("Label4")->text().isEmpty());
+}
+
 TEST(TUpdateFormCheck, WithoutAServerTheButtonSaysSo)
 {
     UpdateFixture fixture { QUrl() };

@@ -175,3 +175,42 @@ TEST(UpdateClient, ARequestNotDoneWithinItsTimeLimitIsGivenUp)
     EXPECT_LT(server.sent(path), 1000);
     EXPECT_TRUE(waitUntil([&] { return server.open(path) == 0; }));
 }
+
+// Over https the program asks only a server whose certificate passes the
+// check: one of an authority it does not trust, or made out to another host,
+// ends the handshake before any request, and is named as such; an address
+// that says https never falls back to plain text.
+TEST(UpdateClient, OnlyAServerWhoseCertificatePassesTheCheckIsAsked)
+{
+    struct Case
+    {
+        const char *name;
+        const char *certificate; // none: the server speaks plain text
+        bool trusted;
+        UpdateClient::Failure failure;
+    };
+    const Case cases[] = {
+        { "Trusted", "server.pem", true, UpdateClient::Failure::None },
+        { "UnknownAuthority", "server.pem", false, UpdateClient::Failure::Unverified },
+        { "MadeOutToAnotherHost", "elsewhere.pem", true, UpdateClient::Failure::Unverified },
+        { "PlainTextServer", nullptr, true, UpdateClient::Failure::TimedOut },
+    };
+    const QByteArray path = "/Plindor/version.txt";
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        StubHttpServer server(
+            c.certificate ? StubHttpServer::testTls(c.certificate) : StubHttpServer::Tls());
+        server.set(path, "0.7.0.0");
+        std::optional<StubHttpServer::TrustedAuthority> trust;
+        if (c.trusted)
+            trust.emplace();
+        QUrl address = server.url();
+        address.setScheme(QStringLiteral("https"));
+        UpdateClient client(address);
+        client.setStallTimeout(400); // a plain-text server waits for a request that never comes
+        const UpdateClient::Result result = fetch(client, QString::fromLatin1(path), 64);
+        EXPECT_EQ(result.failure, c.failure);
+        EXPECT_EQ(server.hits(path), c.failure == UpdateClient::Failure::None ? 1 : 0);
+        EXPECT_EQ(result.body, c.failure == UpdateClient::Failure::None ? "0.7.0.0" : "");
+    }
+}
