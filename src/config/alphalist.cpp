@@ -89,7 +89,7 @@ AlphaTable cutRows(const TextPlaces &places, const QString &name)
         if (object.kind != TextItem::Kind::Object)
             continue;
         const QVector<ValueToken> values
-            = leadingTokens(places, object, 2, !block.replacedBy.exists());
+            = rowTokens(places, object, QLatin1String("alpha"), !block.replacedBy.exists());
         if (values.size() < 2)
             continue;
         AlphaRow row;

@@ -107,7 +107,7 @@ NamedColorList cutNamedColors(const TextPlaces &places, const QString &name)
 std::optional<ColorTableRow> rowOf(const TextPlaces &rowPlaces, const TextItem &object,
     bool commented, const QHash<QString, QString> &prefixes)
 {
-    const QVector<ValueToken> values = leadingTokens(rowPlaces, object, 2, !commented);
+    const QVector<ValueToken> values = rowTokens(rowPlaces, object, QLatin1String("color"), !commented);
     if (values.size() < 2)
         return std::nullopt;
     ColorTableRow row;
@@ -160,6 +160,37 @@ bool isHexColorText(const QString &text)
     return hex.match(text).hasMatch();
 }
 
+// What each name stands for, by its name in lower case: a colour, or the
+// name it refers to.
+using NameValues = QHash<QString, QString>;
+
+NameValues nameValuesOf(const SubstitutionList &names)
+{
+    NameValues values;
+    for (const QString &entry : names.entries()) {
+        const QString name = SubstitutionList::nameOf(entry);
+        values.insert(name.toLower(), entry.mid(name.size() + 1));
+    }
+    return values;
+}
+
+// True when a reference to `name` written at the named value `own` sends XVM
+// round references that never reach a colour: `name` is `own`, or what it
+// refers to leads back to `own` or round another loop.
+bool referenceLoops(const NameValues &values, const QString &own, const QString &name)
+{
+    QString current = name;
+    for (qsizetype step = 0; step <= values.size(); ++step) {
+        if (current.compare(own, Qt::CaseInsensitive) == 0)
+            return true;
+        const auto found = values.constFind(current.toLower());
+        if (found == values.cend() || !values.contains(found->toLower()))
+            return false;
+        current = *found;
+    }
+    return true;
+}
+
 } // namespace
 
 ShownColor shownColorOf(const QString &token)
@@ -172,6 +203,12 @@ ShownColor shownColorOf(const QString &token)
         // A reference that holds the name alone, blanks allowed.
         static const QRegularExpression alone(QStringLiteral("^\\$\\{\\s*\"[^\"]*\"\\s*\\}$"));
         shown.readable = !shown.text.isEmpty() && alone.match(token).hasMatch();
+        return shown;
+    }
+    // No colour, which a save writes as such ("null"), shown as written.
+    if (token == QLatin1String("null")) {
+        shown.text = token;
+        shown.readable = true;
         return shown;
     }
     const QString name = quotedName(token);
@@ -206,6 +243,8 @@ SubstitutionList colorNames(const TextPlaces &places)
     for (const NamedBlock &block : namedBlocks(places, kNamedColorLists))
         lists.append(namedColorsAt(places, block.open, block.prefix));
     for (const NamedColorList &list : std::as_const(lists)) {
+        if (list.replacedBy.exists())
+            continue;
         for (const NamedColor &entry : list.entries) {
             // A name stands for the colour of its entry XVM reads.
             if (!entry.isBoolean && !entry.commented && !entry.replacedBy.exists())
@@ -232,7 +271,17 @@ QStringList saveNamedColors(const QStringList &lines, const QString &name,
         return lines;
     const TextPlaces places(joinListText(lines));
     const NamedColorList list = cutNamedColors(places, name);
-    const QStringList names = colorNames(places).names();
+    const SubstitutionList substitutions = colorNames(places);
+    const QStringList names = substitutions.names();
+    // What each name will stand for once the edits are written.
+    NameValues values = nameValuesOf(substitutions);
+    for (const NamedColorEdit &edit : edits) {
+        const QString own = (list.prefix + edit.key).toLower();
+        if (edit.colorText && values.contains(own)) {
+            const QString offered = offeredName(*edit.colorText, names);
+            values.insert(own, offered.isEmpty() ? *edit.colorText : offered);
+        }
+    }
     QHash<std::pair<QString, int>, const NamedColor *> byKey;
     for (const NamedColor &entry : list.entries)
         byKey.insert({ entry.key, entry.occurrence }, &entry);
@@ -244,10 +293,13 @@ QStringList saveNamedColors(const QStringList &lines, const QString &name,
         std::optional<QString> token;
         const bool asLoaded = entry && (!edit.loadedToken || entry->token == *edit.loadedToken);
         if (asLoaded && !entry->commented && entry->at >= 0) {
-            if (edit.boolean && entry->isBoolean)
+            if (edit.boolean && entry->isBoolean) {
                 token = fileBoolean(*edit.boolean);
-            else if (edit.colorText && !entry->isBoolean)
-                token = fileColorText(*edit.colorText, names);
+            } else if (edit.colorText && !entry->isBoolean) {
+                const QString offered = offeredName(*edit.colorText, names);
+                if (offered.isEmpty() || !referenceLoops(values, list.prefix + edit.key, offered))
+                    token = fileColorText(*edit.colorText, names);
+            }
         }
         if (!token || token->isEmpty()
             || !fitsAsToken(places, entry->at, entry->token.size(), *token)) {

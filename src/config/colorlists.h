@@ -49,7 +49,7 @@
 // A value as its colour edit shows it.
 struct ShownColor
 {
-    QString text; // "#RRGGBB", a referenced name, or "#" and what could not be read
+    QString text; // "#RRGGBB", a referenced name, "null", or "#" and what could not be read
     std::optional<TColor> color; // the swatch's colour; none: blank
     bool isReference = false;
     // The text writes back what the file holds; false for "#" shown for a bare
@@ -58,7 +58,7 @@ struct ShownColor
     bool readable = false;
 };
 
-// The shown form of a value token: a quoted "0x" colour, a reference, or
+// The shown form of a value token: a quoted "0x" colour, a reference, null or
 // anything else.
 ShownColor shownColorOf(const QString &token);
 
@@ -114,8 +114,9 @@ struct NamedColorEdit
 
 // `lines` with each edit written into its own entry's token. The keys of the
 // edits that could not be written (entry gone or changed since the load,
-// commented out, text that is neither a colour nor a name of colorNames())
-// are added to `notWritten`.
+// commented out, text that is neither a colour nor a name of colorNames(), a
+// name that refers back to the entry itself, which XVM cannot resolve) are
+// added to `notWritten`.
 QStringList saveNamedColors(const QStringList &lines, const QString &name,
     const QVector<NamedColorEdit> &edits, QStringList *notWritten = nullptr);
 
@@ -159,7 +160,8 @@ QStringList saveColorTable(const QStringList &lines, const QString &name,
 // The names references may give the file's colours, each with its value as a
 // colour edit shows it ("def.al=#96FF00", "def.lit=def.al"): the colours of
 // "def", of every list inside it ("def.colorRating.", "def.colorRatingNew.")
-// and of "colorRating" and "colorHP" where they stand outside it; switches,
-// entries in comments and entries a later one of their key replaces left
-// out. The page offers these names, and a save writes a reference to no other.
+// and of "colorRating" and "colorHP" where they stand outside it, each list
+// as XVM reads it (namedBlocks()); switches, entries in comments and entries
+// a later one of their key replaces left out. The page offers these names,
+// and a save writes a reference to no other.
 SubstitutionList colorNames(const TextPlaces &places);

@@ -291,13 +291,24 @@ bool fitsAsToken(const TextPlaces &places, qsizetype start, qsizetype length, co
     return !bare || !continuesBareToken(places, start + length);
 }
 
-QVector<ValueToken> leadingTokens(
-    const TextPlaces &places, const TextItem &object, int count, bool writable)
+QVector<ValueToken> rowTokens(
+    const TextPlaces &places, const TextItem &object, QLatin1String valueKey, bool writable)
 {
-    QVector<ValueToken> values;
     const qsizetype end = places.insideEnd(object.start, object.end);
-    for (const TextItem &member : places.itemsIn(object.start + 1, end)) {
-        if (values.size() == count)
+    const QVector<TextItem> members = places.itemsIn(object.start + 1, end);
+    // By key, as XVM reads a row: a threshold typed into a row written
+    // { "color": ..., "value": ... } must not land on its colour.
+    const TextItem *threshold = TextPlaces::member(members, QLatin1String("value"));
+    const TextItem *value = TextPlaces::member(members, valueKey);
+    if (threshold && value) {
+        const auto thresholdToken = memberToken(places, *threshold, writable);
+        const auto valueToken = memberToken(places, *value, writable);
+        if (thresholdToken && valueToken)
+            return { *thresholdToken, *valueToken };
+    }
+    QVector<ValueToken> values;
+    for (const TextItem &member : members) {
+        if (values.size() == 2)
             break;
         if (const auto token = memberToken(places, member, writable))
             values.append(*token);
@@ -386,20 +397,26 @@ QString namedListPrefix(const TextPlaces &places, qsizetype open, const QString 
 
 QVector<NamedBlock> namedBlocks(const TextPlaces &places, const QStringList &names)
 {
+    // Only lists XVM reads: of a list its object gives twice, the later one;
+    // none of a list that a later member of another kind (a reference)
+    // replaces, whose names may resolve to anything.
     QVector<NamedBlock> blocks;
     QSet<qsizetype> taken;
     for (const QString &name : names) {
-        const qsizetype open = places.findBlock(name, QLatin1Char('{'));
-        if (open >= 0 && !taken.contains(open)) {
-            blocks.append({ name, open, namedListPrefix(places, open, name) });
-            taken.insert(open);
+        const ListBlock block = findListBlock(places, name, QLatin1Char('{'));
+        if (block.found() && !block.replacedBy.exists() && !taken.contains(block.open)) {
+            blocks.append({ name, block.open, namedListPrefix(places, block.open, name) });
+            taken.insert(block.open);
         }
     }
-    const qsizetype def = places.findBlock(QStringLiteral("def"), QLatin1Char('{'));
-    if (def < 0)
+    const ListBlock def = findListBlock(places, QStringLiteral("def"), QLatin1Char('{'));
+    if (!def.found() || def.replacedBy.exists())
         return blocks;
-    for (const TextItem &item : places.itemsOf(def)) {
-        if (item.kind != TextItem::Kind::Member || !item.nested
+    const QVector<TextItem> items = places.itemsOf(def.open);
+    const QVector<LaterMember> replacing = replacingMembers(places, items);
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const TextItem &item = items.at(i);
+        if (item.kind != TextItem::Kind::Member || !item.nested || replacing.at(i).exists()
             || places.text().at(item.start) != QLatin1Char('{') || taken.contains(item.start))
             continue;
         blocks.append({ item.key, item.start, namedListPrefix(places, item.start, item.key) });

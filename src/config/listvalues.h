@@ -112,10 +112,12 @@ struct ValueToken
 };
 std::optional<ValueToken> memberToken(
     const TextPlaces &places, const TextItem &item, bool writable = true);
-// The value tokens of the first `count` members of the object `object` that
-// have one (a table row's threshold and value); fewer when it holds fewer.
-QVector<ValueToken> leadingTokens(
-    const TextPlaces &places, const TextItem &object, int count, bool writable = true);
+// The threshold and value tokens of the table row `object`: its members
+// "value" and `valueKey` ("color", "alpha") when it holds both with a token,
+// whatever their order (the later of a key given twice); otherwise the first
+// two members that have one, in the order written. Fewer when it holds fewer.
+QVector<ValueToken> rowTokens(const TextPlaces &places, const TextItem &object,
+    QLatin1String valueKey, bool writable = true);
 //
 // The value token of member `key` among `items` (an entry's members), read
 // by `read`; its place is kept when the token lies on one line.
@@ -197,7 +199,10 @@ struct NamedBlock
 };
 // The named lists whose values references name: the lists `names`
 // ("colorRating", "alphaHP", ...) wherever they stand, then every other list
-// inside "def" ("def.colorRatingNew."), in the order "def" holds them.
+// inside "def" ("def.colorRatingNew."), in the order "def" holds them;
+// each as XVM reads it (findListBlock()): of a list given twice in its
+// object the later one, and none that a later member of its key replaces
+// with a value of another kind.
 QVector<NamedBlock> namedBlocks(const TextPlaces &places, const QStringList &names);
 // The prefixes of the named lists (namedBlocks()) that the text holds, by name.
 QHash<QString, QString> namedListPrefixes(const TextPlaces &places, const QStringList &names);

@@ -19,7 +19,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -104,13 +103,15 @@ DecimalSpinEdit *createSpin(QWidget *group, const QString &name)
     return spin;
 }
 
-// Shows a value the spin edit cannot hold as it is written, and keeps the
-// player from changing it (a save then leaves it alone).
+// Shows a value the spin edit cannot hold as it is written (no whole number,
+// or one outside 0..100), and keeps the player from changing it (a save then
+// leaves it alone).
 void showValue(DecimalSpinEdit *spin, const std::optional<double> &value, const QString &token)
 {
-    spin->setEnabled(value.has_value());
-    spin->setToolTip(value ? QString() : token);
-    if (value)
+    const bool shown = value && spin->holds(*value);
+    spin->setEnabled(shown);
+    spin->setToolTip(shown ? QString() : token);
+    if (shown)
         spin->setValue(*value);
     else
         spin->showText(token);
@@ -266,9 +267,9 @@ QGroupBox *buildRowGroup(QWidget *box, int index)
     value->setObjectName(indexed("Alpha_Value", box, index));
     value->setAlignment(Qt::AlignCenter);
     value->setMinimumWidth(150);
-    // A number or a name: nothing that could break the file's line.
-    value->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[-0-9A-Za-z_.]*")), value));
+    // A number or a name: nothing that could break the file's line. A
+    // decimal comma is the file's point, as in the threshold beside it.
+    ListControls::acceptPattern(value, QStringLiteral("[-0-9A-Za-z_.]*"));
     auto *combo = new QComboBox(group);
     combo->setObjectName(indexed("Alpha_SubStrValue", box, index));
     combo->setMaxVisibleItems(15);
@@ -379,9 +380,11 @@ void LoadSectionAlpha(QWidget *window, ConfigState &state)
     bool anyNamed = false;
     for (const NamedListRow &list : kNamedLists)
         anyNamed = loadNamedList(window, state, places, list) || anyNamed;
-    // Offered in the tables' combos at every load, also after another
-    // configuration folder was chosen: the named values shown above and
-    // those of the other lists inside "def".
+    // Offered in the tables' combos: the names the file holds now, those of
+    // the named values shown above and of the other lists inside "def", and
+    // no other, which a save would refuse (a name the file no longer has, one
+    // of another configuration folder).
+    state.AlphaSubstList.clear();
     for (const QString &name : alphaNames(places))
         state.AlphaSubstList.add(name);
     setPageShown(window, "TabSheet11_1", anyNamed);

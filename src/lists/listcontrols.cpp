@@ -93,9 +93,11 @@ void showKept(QWidget *control, bool read, const QString &token)
 
 void showPair(const SpinBarPair &pair, const std::optional<double> &value, const QString &token)
 {
-    setPairEnabled(pair, value.has_value());
-    pair.spin->setToolTip(value ? QString() : token);
-    if (value)
+    // A value outside the pair's range would be shown as another one.
+    const bool shown = value && pair.spin->holds(*value);
+    setPairEnabled(pair, shown);
+    pair.spin->setToolTip(shown ? QString() : token);
+    if (shown)
         setPairValue(pair, *value);
     else
         pair.spin->showText(token);
@@ -103,13 +105,12 @@ void showPair(const SpinBarPair &pair, const std::optional<double> &value, const
 
 namespace {
 
-// A number as a threshold is written, a "," taken as the decimal point.
-class ThresholdValidator final : public QRegularExpressionValidator
+// What a pattern matches, a "," taken as the decimal point.
+class CommaAsPointValidator final : public QRegularExpressionValidator
 {
 public:
-    explicit ThresholdValidator(QObject *parent)
-        : QRegularExpressionValidator(
-            QRegularExpression(QStringLiteral("-?[0-9]*(\\.[0-9]*)?")), parent)
+    CommaAsPointValidator(const QString &pattern, QObject *parent)
+        : QRegularExpressionValidator(QRegularExpression(pattern), parent)
     { }
 
     State validate(QString &input, int &pos) const override
@@ -129,9 +130,14 @@ QLineEdit *createThresholdEdit(QWidget *group, const QString &name, int tag)
     edit->setFixedWidth(60);
     edit->setAlignment(Qt::AlignCenter);
     // A number and nothing else: no quote or line break can reach the file.
-    edit->setValidator(new ThresholdValidator(edit));
+    acceptPattern(edit, QStringLiteral("-?[0-9]*(\\.[0-9]*)?"));
     ControlProps::setTag(edit, tag);
     return edit;
+}
+
+void acceptPattern(QLineEdit *edit, const QString &pattern)
+{
+    edit->setValidator(new CommaAsPointValidator(pattern, edit));
 }
 
 ColorTrio createColorTrio(QWidget *group, const QString &editName, const QString &swatchName,

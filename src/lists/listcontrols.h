@@ -73,8 +73,8 @@ void setPairEnabled(const SpinBarPair &pair, bool enabled);
 // file keeps).
 void showKept(QWidget *control, bool read, const QString &token);
 // A pair showing a file's value: enabled with the value when it could be
-// read, else switched off showing the token as the file holds it (its
-// tooltip too), which the file keeps.
+// read and lies within the pair's range, else switched off showing the token
+// as the file holds it (its tooltip too), which the file keeps.
 void showPair(const SpinBarPair &pair, const std::optional<double> &value, const QString &token);
 
 // A centred colour edit (colour key filter, corrected when
@@ -96,6 +96,9 @@ void setTrioEnabled(const ColorTrio &trio, bool enabled);
 // optional "-" and decimal part, seven characters at most); a "," typed or
 // pasted is taken as the decimal point, the file's ".".
 QLineEdit *createThresholdEdit(QWidget *group, const QString &name, int tag);
+// Lets the player type into `edit` only what `pattern` matches, a "," typed
+// or pasted taken as the decimal point, the file's ".", as in a threshold.
+void acceptPattern(QLineEdit *edit, const QString &pattern);
 
 // A 16 x 16 help image; pointing at it shows, in the help balloon, the hint
 // file's [Hint] text of the image's name (or, when the file has none, of the

@@ -20,6 +20,9 @@ public:
 
     double value() const { return m_value; }
     void setValue(double value);
+    // True when the edit takes `value` as it is, its limits leaving it
+    // unchanged: a value outside them would be shown, and held, as another.
+    bool holds(double value) const { return limited(value) == value; }
 
     double minValue() const { return m_min; }
     double maxValue() const { return m_max; }

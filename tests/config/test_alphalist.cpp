@@ -132,6 +132,31 @@ TEST(AlphaList, RowsLeftFromALongerLoadAreNeverWritten)
     EXPECT_EQ(skipped.size(), 1);
 }
 
+// A row is read by its keys, as XVM reads it: a threshold typed into a row
+// written with "alpha" first goes into "value", not over the transparency.
+TEST(AlphaList, ARowIsReadAndWrittenByItsKeysWhateverTheirOrder)
+{
+    const QStringList lines = QString::fromUtf8("{\n  \"hp\": [\n"
+                                                "    { \"alpha\": 40, \"value\": 200 },\n"
+                                                "    { \"value\": 1000, \"alpha\": 90 }\n  ]\n}")
+                                  .split(QLatin1Char('\n'));
+    const AlphaTable table = readAlphaTable(lines, QStringLiteral("hp"));
+    ASSERT_EQ(table.rows.size(), 2);
+    EXPECT_EQ(table.rows.at(0).thresholdToken, QStringLiteral("200"));
+    EXPECT_EQ(table.rows.at(0).alphaText, QStringLiteral("40"));
+    AlphaRowEdit edit;
+    edit.index = 0;
+    edit.loadedText = table.rows.at(0).text;
+    edit.threshold = QStringLiteral("250");
+    edit.alphaText = QStringLiteral("30");
+    QStringList skipped;
+    const QStringList saved = saveAlphaTable(lines, QStringLiteral("hp"), { edit }, &skipped);
+    EXPECT_TRUE(skipped.isEmpty());
+    QStringList expected = lines;
+    expected[2] = QStringLiteral("    { \"alpha\": 30, \"value\": 250 },");
+    EXPECT_EQ(saved, expected);
+}
+
 TEST(AlphaList, FileForms)
 {
     EXPECT_EQ(alphaNamedToken(80), "\"80\"");

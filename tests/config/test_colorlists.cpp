@@ -365,3 +365,99 @@ TEST(ColorLists, AnObjectInsideARowIsNoValueOfIt)
         QStringList { QStringLiteral("2:     { \"value\": 16, \"textFormat\": { \"color\": "
                                      "\"0xF4EFE8\", \"size\": 15 }, \"color\": \"0xABCDEF\" },") });
 }
+
+// A row is read by its keys, as XVM reads it: whatever their order, or
+// with another member before them, the threshold edit gets "value" and a
+// typed threshold never lands on the colour.
+TEST(ColorLists, ARowIsReadAndWrittenByItsKeysWhateverTheirOrder)
+{
+    struct Case
+    {
+        const char *name;
+        const char *row;
+        const char *saved;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"ColourFirst",
+         "{ \"color\": \"0x111111\", \"value\": 16 }",
+         "{ \"color\": \"0xABCDEF\", \"value\": 20 }"},
+        {"AnotherMemberFirst",
+         "{ \"enabled\": true, \"value\": 16, \"color\": \"0x111111\" }",
+         "{ \"enabled\": true, \"value\": 20, \"color\": \"0xABCDEF\" }"},
+        {"ValueGivenTwice",
+         "{ \"value\": 5, \"color\": \"0x111111\", \"value\": 16 }",
+         "{ \"value\": 5, \"color\": \"0xABCDEF\", \"value\": 20 }"},
+    };
+    // clang-format on
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QStringList lines = linesOf(
+            (QByteArray("{\n  \"x\": [\n    ") + c.row + ",\n    { \"value\": 34, \"color\": "
+                                                       "\"0x222222\" }\n  ]\n}")
+                .constData());
+        const ColorTable table = readColorTable(lines, QStringLiteral("x"));
+        ASSERT_EQ(table.rows.size(), 2);
+        EXPECT_EQ(table.rows.at(0).threshold, QStringLiteral("16"));
+        EXPECT_EQ(table.rows.at(0).shown.text, QStringLiteral("#111111"));
+        QStringList notWritten;
+        const QStringList saved = saveColorTable(lines, QStringLiteral("x"),
+            { { 0, table.rows.at(0).text, QStringLiteral("20"), QStringLiteral("#ABCDEF") } },
+            &notWritten);
+        EXPECT_TRUE(notWritten.isEmpty());
+        EXPECT_EQ(changedLines(lines, saved),
+            QStringList { QStringLiteral("2:     ") + QLatin1String(c.saved) + QLatin1Char(',') });
+    }
+}
+
+// The names references may give are those of the lists XVM reads: of a list
+// an object gives twice the later one, and none of a list a later reference
+// replaces, whose names may stand for anything.
+TEST(ColorLists, NamesAreThoseOfTheListsXvmReads)
+{
+    const QStringList lines = linesOf(R"({
+  "def": {
+    "al": "0x96FF00",
+    "colorRatingNew": { "old": "0x111111", "good": "0x222222" },
+    "colorFlag": { "red": "0xFF0000" },
+    "colorRatingNew": { "good": "0x333333" }
+  },
+  "colorHP": { "low": "0x444444" },
+  "colorHP": ${"other.xc":"colorHP"}
+})");
+    EXPECT_EQ(colorNames(TextPlaces(joinListText(lines))).entries(),
+        (QStringList {
+            "def.al=#96FF00", "def.colorFlag.red=#FF0000", "def.colorRatingNew.good=#333333" }));
+}
+
+// A named colour may refer to another name, but not to itself nor round a
+// loop of names back to itself, which XVM cannot resolve; two edits of one
+// save that would make such a loop together are both refused.
+TEST(ColorLists, ANameThatLeadsBackToItsOwnEntryIsNotWritten)
+{
+    struct Case
+    {
+        const char *name;
+        QVector<NamedColorEdit> edits;
+        QStringList changed;
+        QStringList notWritten;
+    };
+    const Case cases[] = {
+        { "Itself", { { "al", 0, QStringLiteral("def.al"), {} } }, {}, { "al" } },
+        { "RoundALoop", { { "al", 0, QStringLiteral("def.lit"), {} } }, {}, { "al" } },
+        { "ToANameOfAName", { { "heal", 0, QStringLiteral("def.lit"), {} } },
+            { QStringLiteral("8:     \"heal\": ${\"def.lit\"}, \"dmg\": \"0xFF6600\",") }, {} },
+        { "LoopOfTwoEdits",
+            { { "heal", 0, QStringLiteral("def.dmg"), {} },
+                { "dmg", 0, QStringLiteral("def.heal"), {} } },
+            {}, { "heal", "dmg" } },
+    };
+    const QStringList lines = linesOf(kFile);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList notWritten;
+        const QStringList saved = saveNamedColors(lines, kDef, c.edits, &notWritten);
+        EXPECT_EQ(changedLines(lines, saved), c.changed);
+        EXPECT_EQ(notWritten, c.notWritten);
+    }
+}

@@ -84,13 +84,15 @@ TEST(MapCirclesEditor, EveryCircleShowsAsAGroupWithItsValues)
     EXPECT_EQ(w.in<QLineEdit>(1, "Dst_Edt")->text(), QStringLiteral("445"));
     EXPECT_EQ(w.in<QComboBox>(1, "Dst_CB")->currentIndex(), 0);
 
-    // Scale 1.5 is no whole number: its pair is off and shows what the file holds;
-    // a thickness of 12 shows as 10.
+    // Scale 1.5 is no whole number, and a thickness of 12 lies beyond the
+    // pair's 10: each pair is off and shows what the file holds.
     EXPECT_FALSE(w.in<DecimalSpinEdit>(4, "Scl_SpnEdt")->isEnabled());
     EXPECT_FALSE(w.in<TrackBar>(4, "Scl_TrckBr")->isEnabled());
     EXPECT_EQ(w.in<DecimalSpinEdit>(4, "Scl_SpnEdt")->text(), QStringLiteral("1.5"));
     EXPECT_TRUE(w.in<DecimalSpinEdit>(4, "Alp_SpnEdt")->isEnabled());
-    EXPECT_EQ(w.in<DecimalSpinEdit>(4, "Thck_SpnEdt")->value(), 10);
+    EXPECT_FALSE(w.in<DecimalSpinEdit>(4, "Thck_SpnEdt")->isEnabled());
+    EXPECT_FALSE(w.in<TrackBar>(4, "Thck_TrckBr")->isEnabled());
+    EXPECT_EQ(w.in<DecimalSpinEdit>(4, "Thck_SpnEdt")->text(), QStringLiteral("12"));
 
     // A reference where a colour is expected is shown as written.
     EXPECT_EQ(

@@ -48,6 +48,8 @@ TEST(DecimalSpinEdit, LimitsValuesTheProgramSets)
         spin.setMinValue(c.min);
         spin.setMaxValue(c.max);
         spin.setAllowNegative(c.allowNegative);
+        // It holds a value as it is only where its limits leave it alone.
+        EXPECT_EQ(spin.holds(c.set), c.set == c.held);
         spin.setValue(c.set);
         EXPECT_EQ(spin.value(), c.held);
     }

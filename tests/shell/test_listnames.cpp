@@ -146,6 +146,27 @@ const TypedCase kTypedCases[] = {
      "def.alphaRatingNew.unique", false, "{ \"value\": 1000, \"alpha\": 40 }",
      "{ \"value\": 1000, \"alpha\": ${\"def.alphaRatingNew.unique\"} }", nullptr,
      "def.alphaRatingNew.unique"},
+    // A decimal comma is the file's point, as in the threshold beside it.
+    {"TransparencyDecimalComma", &kTransparency, "alpha_modern.xc", "Alpha_ValueScrollBox261",
+     "50,5", false, "{ \"value\": 1000, \"alpha\": 40 }", "{ \"value\": 1000, \"alpha\": 50.5 }",
+     nullptr, "50.5"},
+    // A list "def" gives twice: XVM reads the later one, and knows none of
+    // the earlier one's names.
+    {"ColourNameOfAListGivenAgainInDef", &kColourValues, "colors_player.xc", "Color_ValueScrollBox41",
+     "def.colorRatingNew.old_good", true, nullptr, nullptr, "system.enemy_alive", "#F50800"},
+    {"TransparencyNameOfAListGivenAgainInDef", &kTransparency, "alpha_player.xc",
+     "Alpha_ValueScrollBox261", "def.alphaRating.old", false, nullptr, nullptr, "hp #2", "40"},
+    // A named colour that refers to itself, or round a loop back to itself,
+    // is no colour XVM can resolve.
+    {"NamedColourReferringToItself", &kColours, "colors_player.xc", "Color_ValueScrollBox11",
+     "def.en", true, nullptr, nullptr, "def.en", "#F50800"},
+    {"NamedColourReferringRoundALoop", &kColours, "colors_player.xc", "Color_ValueScrollBox10",
+     "def.lit", true, nullptr, nullptr, "def.al", "#96FF00"},
+    {"NamedColourReferringToAName", &kColours, "colors_player.xc", "Color_ValueScrollBox11",
+     "${\"def.lit\"}", true, "\"en\": \"0xF50800\"", "\"en\": ${\"def.lit\"}", nullptr, "def.lit"},
+    // No colour, pasted: written and shown as such.
+    {"ColourNull", &kColours, "colors_player.xc", "Color_ValueScrollBox11",
+     "null", true, "\"en\": \"0xF50800\"", "\"en\": null", nullptr, "null"},
 };
 // clang-format on
 
@@ -287,6 +308,52 @@ TEST(ListNames, EveryListInsideDefIsOfferedWithItsColours)
 
 namespace {
 
+struct OfferedCase
+{
+    const char *name;
+    const ListPage *page;
+    const char *fixture;
+    const char *combo;
+    const char *offered; // the names after "Select", joined by ", "
+    const char *selected;
+    const char *swatch; // the colour it paints; nullptr: no swatch
+};
+
+// clang-format off
+const OfferedCase kOfferedCases[] = {
+    {"Colours", &kColourValues, "colors_player.xc", "Color_SubStrValueScrollBox40",
+     "def.al, def.colorRating.bad, def.colorRating.good, def.colorRatingNew.good, "
+     "def.colorRatingNew.very_bad, def.en, def.lit",
+     "def.colorRatingNew.very_bad", "#AA0000"},
+    {"Transparency", &kTransparency, "alpha_player.xc", "Alpha_SubStrValueScrollBox260",
+     "def.alphaHP.average, def.alphaHP.low, def.alphaRating.bad, def.alphaRating.good",
+     "def.alphaHP.low", nullptr},
+};
+// clang-format on
+
+} // namespace
+
+// The combos offer the names the file holds as XVM reads them, and no other:
+// of a list that "def" gives twice the later one's, each once, with the later
+// colours; not the names of the file the page showed before.
+TEST(ListNames, TheCombosOfferOnlyTheNamesXvmReadsInTheFile)
+{
+    for (const OfferedCase &c : kOfferedCases) {
+        SCOPED_TRACE(c.name);
+        PageWindow w(*c.page, fixture(c.fixture));
+        ASSERT_TRUE(w.copied);
+        auto *combo = w.control<QComboBox>(c.combo);
+        ASSERT_NE(combo, nullptr);
+        QStringList offered;
+        for (int i = 1; i < combo->count(); ++i)
+            offered << combo->itemText(i);
+        EXPECT_EQ(offered.join(QLatin1String(", ")), QLatin1String(c.offered));
+        expectShown(w, { c.combo, c.selected, c.swatch });
+    }
+}
+
+namespace {
+
 struct LeftCase
 {
     const char *name;
@@ -304,6 +371,8 @@ const LeftCase kLeftCases[] = {
      "Color_ValueScrollBox41", "color"},
     {"ScaleColourReferenceToAnotherFile", &kColourScales, "colors_modern.xc", nullptr, nullptr,
      "Color_ValueScrollBox82", "color"},
+    {"ColourNull", &kColourValues, "colors_player.xc", nullptr, nullptr,
+     "Color_ValueScrollBox42", "null"},
     {"CircleColourWithAlpha", &kCircles, nullptr,
      "\"alpha\": 80, \"color\": \"0x3EB5F1\"", "\"alpha\": 80, \"color\": \"0xFF3EB5F1\"",
      "Clr_EdtMapCircle0", "\"0xFF3EB5F1\""},

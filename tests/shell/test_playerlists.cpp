@@ -376,3 +376,53 @@ TEST(PlayerLists, AListTheFileDoesNotHaveIsSaidSo)
         EXPECT_FALSE(note->isVisibleTo(w.control<QWidget>(c.box)));
     }
 }
+
+namespace {
+
+// A named transparency the file holds beyond the spin edit's 0 to 100.
+struct RangeCase
+{
+    const char *name;
+    QByteArray from;
+    QByteArray to;
+    const char *spin;
+    const char *shown; // as the file writes it
+};
+
+// clang-format off
+const RangeCase kRangeCases[] = {
+    {"Above", "\"very_bad\":  \"100\"", "\"very_bad\":  \"150\"", "sAlphaValueScrollBox230", "\"150\""},
+    {"Below", "\"bad\":       \"100\"", "\"bad\":       \"-5\"", "sAlphaValueScrollBox231", "\"-5\""},
+};
+// clang-format on
+
+} // namespace
+
+// A transparency beyond what its spin edit holds is shown as the file writes
+// it and greyed out, not as the nearest value the edit holds; Save leaves it
+// as it is and writes the page's other edits, and Refresh shows it again.
+TEST(PlayerLists, ANamedTransparencyBeyondItsRangeIsShownAsWrittenAndKept)
+{
+    for (const RangeCase &c : kRangeCases) {
+        SCOPED_TRACE(c.name);
+        SampleWindow w(true, true);
+        ASSERT_TRUE(w.copied);
+        const QByteArray bytes = replaced(w.bytes("alpha.xc"), c.from, c.to);
+        ASSERT_FALSE(bytes.isEmpty());
+        w.write("alpha.xc", bytes);
+        w.press("BtRefresh20");
+        auto *spin = w.control<DecimalSpinEdit>(c.spin);
+        ASSERT_NE(spin, nullptr);
+        EXPECT_FALSE(spin->isEnabled());
+        EXPECT_EQ(spin->text(), QLatin1String(c.shown));
+
+        TestSupport::retypeText(w.control<QWidget>("sAlphaValueScrollBox233"), "55");
+        w.press("BtSave20");
+        EXPECT_TRUE(w.prompts->messages.isEmpty()) << qPrintable(w.prompts->messages.join('\n'));
+        EXPECT_EQ(
+            w.bytes("alpha.xc"), replaced(bytes, "\"good\":      \"80\"", "\"good\":      \"55\""));
+        w.press("BtRefresh20");
+        EXPECT_FALSE(spin->isEnabled());
+        EXPECT_EQ(spin->text(), QLatin1String(c.shown));
+    }
+}
