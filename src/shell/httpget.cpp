@@ -2,6 +2,8 @@
 
 #include <QTcpSocket>
 #include <QTimer>
+
+#include <utility>
 #if QT_CONFIG(ssl)
 #include <QSslSocket>
 #endif
@@ -99,6 +101,12 @@ void HttpGet::end(Outcome outcome)
         m_reader.end(outcome);
 }
 
+void HttpGet::complete()
+{
+    if (flush())
+        end(Outcome::Complete);
+}
+
 bool HttpGet::refuse()
 {
     end(Outcome::BadAnswer);
@@ -184,9 +192,12 @@ void HttpGet::take(const QByteArray &bytes)
             more = takeChunks();
             break;
         }
-        if (m_ended || !more)
+        if (m_ended)
             return;
+        if (!more)
+            break;
     }
+    flush();
 }
 
 bool HttpGet::takeLine(QByteArray *line)
@@ -270,19 +281,28 @@ bool HttpGet::takeHead()
     m_stage = chunked ? Stage::ChunkSize : Stage::Body;
     m_left = head.length;
     if (m_stage == Stage::Body && m_left == 0) {
-        end(Outcome::Complete);
+        complete();
         return false;
     }
     return true;
 }
 
-bool HttpGet::deliver(qint64 bytes)
+void HttpGet::deliver(qint64 bytes)
 {
-    const QByteArray chunk = m_pending.left(bytes);
+    m_body.append(m_pending.constData(), bytes);
     m_pending.remove(0, bytes);
     if (m_left > 0)
-        m_left -= chunk.size();
-    if (!m_reader.body(chunk)) {
+        m_left -= bytes;
+}
+
+// Hands on the body bytes taken from one read at once: a server sending
+// chunks of a byte each costs a call per read, not per byte.
+bool HttpGet::flush()
+{
+    if (m_body.isEmpty())
+        return !m_ended;
+    const QByteArray piece = std::exchange(m_body, QByteArray());
+    if (!m_reader.body(piece)) {
         abort();
         return false;
     }
@@ -293,11 +313,9 @@ bool HttpGet::takeBody()
 {
     if (m_pending.isEmpty())
         return false;
-    const qint64 bytes = m_left < 0 ? m_pending.size() : qMin<qint64>(m_left, m_pending.size());
-    if (!deliver(bytes))
-        return false;
+    deliver(m_left < 0 ? m_pending.size() : qMin<qint64>(m_left, m_pending.size()));
     if (m_left == 0) {
-        end(Outcome::Complete);
+        complete();
         return false;
     }
     return !m_pending.isEmpty();
@@ -320,8 +338,9 @@ bool HttpGet::takeChunks()
         return true;
     }
     case Stage::ChunkData:
-        if (m_pending.isEmpty() || !deliver(qMin<qint64>(m_left, m_pending.size())))
+        if (m_pending.isEmpty())
             return false;
+        deliver(qMin<qint64>(m_left, m_pending.size()));
         if (m_left == 0)
             m_stage = Stage::ChunkEnd;
         return true;
@@ -343,7 +362,7 @@ bool HttpGet::takeChunks()
         if (m_headBytes > kMaxHeadBytes)
             return refuse();
         if (line.isEmpty()) {
-            end(Outcome::Complete);
+            complete();
             return false;
         }
         return true;

@@ -72,7 +72,10 @@ private:
     bool takeHead();
     bool takeBody();
     bool takeChunks();
-    bool deliver(qint64 bytes);
+    void deliver(qint64 bytes);
+    bool flush();
+    // Hands on what is left of the body, then ends the transfer as whole.
+    void complete();
     bool takeLine(QByteArray *line);
     void end(Outcome outcome);
     // Ends the transfer as no answer this program takes; false.
@@ -87,6 +90,7 @@ private:
     bool m_anyByte = false;
     Stage m_stage = Stage::Head;
     QByteArray m_pending; // received, not yet taken
+    QByteArray m_body; // body bytes taken, not yet handed on
     qsizetype m_headScan = 0; // where the search for the head's end goes on
     qint64 m_headBytes = 0; // of the heads taken so far
     qint64 m_left = -1; // body or chunk bytes still to come; -1: up to the end of the connection

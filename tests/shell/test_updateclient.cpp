@@ -112,6 +112,34 @@ TEST(UpdateClient, ABodyIsReadWholeByItsLengthInChunksOrAByteAtATime)
     }
 }
 
+// A body sent in chunks of a byte each is handed on in the pieces that came
+// together, not byte by byte: a callback and a copy of what was still to be
+// read for every chunk made such a server cost the window's thread about a
+// second of processor time for each megabyte.
+TEST(UpdateClient, ABodyOfTinyChunksIsHandedOnInThePiecesThatCameTogether)
+{
+    const QByteArray path = "/Plindor/Plindor_9.exe";
+    QByteArray body(1024 * 1024, Qt::Uninitialized);
+    for (qsizetype i = 0; i < body.size(); ++i)
+        body[i] = char('a' + i % 26);
+    StubHttpServer server;
+    server.set(path, { 200, body, false, {}, 0, false, false, false, 1 });
+    UpdateClient client(server.url());
+    qsizetype pieces = 0;
+    QByteArray received;
+    const UpdateClient::Sink sink = [&](const QByteArray &piece) {
+        ++pieces;
+        received += piece;
+        return true;
+    };
+    const UpdateClient::Result result
+        = fetch(client, QString::fromLatin1(path), 2 * body.size(), sink);
+    EXPECT_EQ(result.failure, UpdateClient::Failure::None);
+    EXPECT_EQ(received, body);
+    // Each piece holds the data of many chunks: far fewer pieces than bytes.
+    EXPECT_LT(pieces, body.size() / 64);
+}
+
 // What a server does wrong is named as what it is, and the connection is
 // closed the moment the request is given up, whatever the server goes on
 // sending: header lines without end are no answer, a connection ended before
