@@ -343,32 +343,10 @@ TEST(ColorLists, AReferenceWithBlanksOrAMacroEndsNoList)
             QStringLiteral("5:     \"enemy_alive\": \"0x000001\"") }));
 }
 
-// A row that holds an object of its own ("textFormat": { "color": ... })
-// takes its threshold and colour from its own keys; a save writes the
-// colour over the row's own colour token, never over the object.
-TEST(ColorLists, AnObjectInsideARowIsNoValueOfIt)
-{
-    const QStringList lines
-        = linesOf("{\n  \"x\": [\n"
-                  "    { \"value\": 16, \"textFormat\": { \"color\": \"0xF4EFE8\", \"size\": 15 }, "
-                  "\"color\": \"0x111111\" },\n"
-                  "    { \"value\": 34, \"color\": \"0x222222\" }\n  ]\n}");
-    const ColorTable table = readColorTable(lines, QStringLiteral("x"));
-    ASSERT_EQ(table.rows.size(), 2);
-    EXPECT_EQ(table.rows.at(0).threshold, QStringLiteral("16"));
-    EXPECT_EQ(table.rows.at(0).shown.text, QStringLiteral("#111111"));
-    QStringList notWritten;
-    const QStringList saved = saveColorTable(lines, QStringLiteral("x"),
-        { { 0, table.rows.at(0).text, {}, QStringLiteral("#ABCDEF") } }, &notWritten);
-    EXPECT_TRUE(notWritten.isEmpty());
-    EXPECT_EQ(changedLines(lines, saved),
-        QStringList { QStringLiteral("2:     { \"value\": 16, \"textFormat\": { \"color\": "
-                                     "\"0xF4EFE8\", \"size\": 15 }, \"color\": \"0xABCDEF\" },") });
-}
-
 // A row is read by its keys, as XVM reads it: whatever their order, or
 // with another member before them, the threshold edit gets "value" and a
-// typed threshold never lands on the colour.
+// typed threshold never lands on the colour; an object of the row's own
+// ("textFormat": { "color": ... }) is no value of it.
 TEST(ColorLists, ARowIsReadAndWrittenByItsKeysWhateverTheirOrder)
 {
     struct Case
@@ -385,6 +363,9 @@ TEST(ColorLists, ARowIsReadAndWrittenByItsKeysWhateverTheirOrder)
         {"AnotherMemberFirst",
          "{ \"enabled\": true, \"value\": 16, \"color\": \"0x111111\" }",
          "{ \"enabled\": true, \"value\": 20, \"color\": \"0xABCDEF\" }"},
+        {"AnObjectInsideTheRow",
+         "{ \"value\": 16, \"textFormat\": { \"color\": \"0xF4EFE8\", \"size\": 15 }, \"color\": \"0x111111\" }",
+         "{ \"value\": 20, \"textFormat\": { \"color\": \"0xF4EFE8\", \"size\": 15 }, \"color\": \"0xABCDEF\" }"},
         {"ValueGivenTwice",
          "{ \"value\": 5, \"color\": \"0x111111\", \"value\": 16 }",
          "{ \"value\": 5, \"color\": \"0xABCDEF\", \"value\": 20 }"},
