@@ -71,8 +71,8 @@ public:
     // was (a file without the section names the changed vehicles and why,
     // in the words of SectionFile::valuesMessage()). Paths are shown with
     // the system's separators. True with `error` naming the file and the
-    // vehicles whose changes
-    // could not be written (writeChanges()) when the others were saved.
+    // vehicles whose changes could not be written (writeChanges()) when the
+    // others were saved.
     bool save(ConfigSection &section, const QString &configDir, QString *error = nullptr) const;
 
     // The first cell after `after` (from the start when none) whose shown

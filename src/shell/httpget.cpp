@@ -2,11 +2,11 @@
 
 #include <QTcpSocket>
 #include <QTimer>
-
-#include <utility>
 #if QT_CONFIG(ssl)
 #include <QSslSocket>
 #endif
+
+#include <utility>
 
 namespace {
 
