@@ -572,7 +572,10 @@ void checkLines(Choices &choices, const QStringList &lines)
         QVector<std::optional<QString>> tokens(5);
         if (choices.coin()) {
             edit.path = colorText(choices);
-            tokens[0] = QLatin1Char('"') + *edit.path + QLatin1Char('"');
+            // A path is written in the spelling of the style the file defines.
+            const QString style = offeredName(*edit.path, file.definitionNames());
+            tokens[0]
+                = QLatin1Char('"') + (style.isEmpty() ? *edit.path : style) + QLatin1Char('"');
         }
         if (choices.coin())
             tokens[1] = QString::number(*(edit.from = choices.inRange(0, 2000)));

@@ -121,8 +121,12 @@ QString mapCircleDistanceToken(const QString &editText)
 {
     if (editText.isEmpty())
         return {}; // no distance: nothing a save may write
-    if (readDecimal(editText).value || isReferenceToken(editText))
+    if (readDecimal(editText).value)
         return editText;
+    // The circles page offers no names to refer to: a typed reference could
+    // name nothing the file defines.
+    if (editText.startsWith(QLatin1String("${")))
+        return {};
     return QLatin1Char('"') + editText + QLatin1Char('"');
 }
 

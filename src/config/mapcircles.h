@@ -90,5 +90,7 @@ QStringList saveMapCircles(const QStringList &lines, const QVector<MapCircleEdit
     QStringList *notWritten = nullptr);
 
 // The file forms of a circle's values.
-QString mapCircleDistanceToken(const QString &editText); // 75 bare, a name quoted
+// 75 bare, a name quoted; empty (nothing a save writes) for no text or a
+// reference, which the page offers no name for.
+QString mapCircleDistanceToken(const QString &editText);
 QString mapCircleThicknessToken(double value); // 1 is "1.0", 10 is "10", 0.75 "0.75"

@@ -52,12 +52,14 @@ ObjectText objectText(const TextPlaces &places, const TextItem &object)
 QVector<MapLineDefinition> readDefinitions(const TextPlaces &places)
 {
     QVector<MapLineDefinition> definitions;
-    const qsizetype block = places.findBlock(QStringLiteral("def"), QLatin1Char('{'));
-    if (block < 0)
+    const ListBlock block = findListBlock(places, QStringLiteral("def"), QLatin1Char('{'));
+    if (!block.found())
         return definitions;
-    const QVector<TextItem> items = places.itemsOf(block);
+    const QVector<TextItem> items = places.itemsOf(block.open);
+    const QVector<LaterMember> replacing = replacingMembers(places, items);
     for (const QString &name : mapLineDefinitionNames()) {
-        for (const TextItem &item : items) {
+        for (int i = 0; i < items.size(); ++i) {
+            const TextItem &item = items.at(i);
             if (item.kind != TextItem::Kind::Member || item.key != name || !item.nested
                 || places.text().at(item.start) != QLatin1Char('{'))
                 continue;
@@ -70,6 +72,13 @@ QVector<MapLineDefinition> readDefinitions(const TextPlaces &places)
             definition.enabled = memberField<bool>(places, body.members, "enabled", readBoolean);
             definition.inMeters = memberField<bool>(places, body.members, "inmeters", readBoolean);
             definition.color = memberField<TColor>(places, body.members, "color", readHexColor);
+            definition.replacedBy = block.replacedBy.exists() ? block.replacedBy : replacing.at(i);
+            if (definition.replacedBy.exists()) {
+                // Nothing of a style XVM does not read is written.
+                for (qsizetype *at :
+                    { &definition.enabled.at, &definition.inMeters.at, &definition.color.at })
+                    *at = -1;
+            }
             definitions.append(definition);
         }
     }
@@ -125,6 +134,16 @@ MapLineList readList(const TextPlaces &places, const QString &name)
 QString MapLineDefinition::colorText() const
 {
     return color.value ? ColorToHex(*color.value) : color.token;
+}
+
+QStringList MapLinesFile::definitionNames() const
+{
+    QStringList names;
+    for (const MapLineDefinition &definition : definitions) {
+        if (!names.contains(definition.substitutionName(), Qt::CaseInsensitive))
+            names.append(definition.substitutionName());
+    }
+    return names;
 }
 
 QString MapLineRow::pathText() const
@@ -217,6 +236,7 @@ QStringList saveMapLines(
         put(definition.color, edit.color, fileColorText(edit.color.value_or(QString()), {}), what);
     }
 
+    const QStringList definitionNames = file.definitionNames();
     for (int k = 0; k < kMapLineListCount; ++k) {
         const MapLineList &list = file.lists[size_t(k)];
         for (const MapLineRowEdit &edit : edits.rows[size_t(k)]) {
@@ -230,12 +250,13 @@ QStringList saveMapLines(
                 continue;
             }
             const MapLineRow &row = list.rows.at(edit.index);
-            // A path without "." would end the list's reading at this row.
-            if (edit.path && !edit.path->contains(QLatin1Char('.')))
+            // A path names a style the file defines as the save finds it,
+            // in the file's spelling, or XVM finds nothing there.
+            const QString style = edit.path ? offeredName(*edit.path, definitionNames) : QString();
+            if (edit.path && style.isEmpty())
                 passOver(what);
             else
-                put(row.path, edit.path,
-                    QLatin1Char('"') + edit.path.value_or(QString()) + QLatin1Char('"'), what);
+                put(row.path, edit.path, QLatin1Char('"') + style + QLatin1Char('"'), what);
             put(row.from, edit.from, QString::number(edit.from.value_or(0)), what);
             put(row.to, edit.to, QString::number(edit.to.value_or(0)), what);
             put(row.thickness, edit.thickness, mapLineThicknessToken(edit.thickness.value_or(0)),

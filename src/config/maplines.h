@@ -24,9 +24,10 @@
 //       ],
 //       "camera": [ ... ], "traverseAngle": [ ... ]
 //     }
-// A definition is a member "<name>": { ... } of the "def" object; the names
-// are read in the fixed order vehicle, camera, dot, traverseAngle, whatever
-// their order in the file. A list is the first "<key>": [ ... ] (any blanks
+// A definition is a member "<name>": { ... } of the "def" object (the one
+// XVM reads, findListBlock()); the names are read in the fixed order
+// vehicle, camera, dot, traverseAngle, whatever their order in the file. A
+// list is the first "<key>": [ ... ] (any blanks
 // around the colon) up to its own closing bracket; an entry is an object
 // standing in it, from its "{" to its own "}". An entry's "path" is its own
 // or that of an object inside it ("$ref"); its other values are its own
@@ -47,6 +48,10 @@ struct MapLineDefinition
     MapLineField<bool> enabled;
     MapLineField<bool> inMeters;
     MapLineField<TColor> color;
+    // The later member XVM reads in place of this one, when "def" gives the
+    // name again further on (or a later "def" replaces this one): the
+    // definition is then shown and never written.
+    LaterMember replacedBy;
 
     // The colour as its edit shows it: "#RRGGBB", or the token as written.
     QString colorText() const;
@@ -89,6 +94,9 @@ struct MapLinesFile
     std::array<MapLineList, kMapLineListCount> lists;
 
     const MapLineList &list(MapLineListKey key) const { return lists[size_t(key)]; }
+    // The names a row's path may give: "def." and each definition's name,
+    // once each, in the order of the definitions.
+    QStringList definitionNames() const;
 };
 
 MapLinesFile readMapLines(const QStringList &lines);
@@ -136,8 +144,9 @@ struct MapLinesEdits
 // The lines with every edit written into the token of its own value; nothing
 // else changes and no line is added or removed. An edit whose definition or
 // row the file no longer holds as loaded, whose key it lacks or whose value
-// stands over several lines, or whose text is no value, is passed over and
-// named in `passedOver` ("camera 3", "def.dot"), once.
+// stands over several lines, or whose text is no value (a path that names
+// no definition the file holds), is passed over and named in `passedOver`
+// ("camera 3", "def.dot"), once.
 QStringList saveMapLines(
     const QStringList &lines, const MapLinesEdits &edits, QStringList *passedOver = nullptr);
 

@@ -31,6 +31,16 @@ std::optional<std::pair<qsizetype, qsizetype>> objectBraces(
     return std::make_pair(open, places.closer(open));
 }
 
+// The line of the member whose key starts at `keyStart`, when a save, which
+// writes after the first place of the key (`key`, quoted) on its line,
+// reaches it there; -1 otherwise.
+static int reachableLine(const TextPlaces &places, qsizetype keyStart, QStringView key)
+{
+    const LineSpan span = places.lineSpan(keyStart, 1);
+    const QStringView line = QStringView(places.text()).mid(places.lineStart(span.line));
+    return line.indexOf(key) == span.column ? span.line : -1;
+}
+
 int memberLine(
     const TextPlaces &places, int objectLine, const QString &objectKey, const QString &key)
 {
@@ -39,18 +49,33 @@ int memberLine(
     const auto braces = objectBraces(places, objectLine, objectKey);
     if (!braces)
         return -1;
-    const qsizetype open = braces->first;
-    const QString &text = places.text();
     const QStringView name = unquoted(key);
-    for (const TextItem &item : places.itemsOf(open)) {
-        if (item.kind != TextItem::Kind::Member || item.key != name)
-            continue;
-        const LineSpan span = places.lineSpan(item.keyStart, 1);
-        const QStringView line = QStringView(text).mid(places.lineStart(span.line));
-        // A save writes after the first place of the key on its line.
-        return line.indexOf(key) == span.column ? span.line : -1;
+    // Of a key the object gives more than once, XVM reads the last.
+    qsizetype last = -1;
+    for (const TextItem &item : places.itemsOf(braces->first)) {
+        if (item.kind == TextItem::Kind::Member && item.key == name)
+            last = item.keyStart;
     }
-    return -1;
+    return last < 0 ? -1 : reachableLine(places, last, key);
+}
+
+QHash<QString, RepeatedMember> repeatedMembers(const TextPlaces &places, qsizetype open)
+{
+    QHash<QString, qsizetype> last;
+    QHash<QString, RepeatedMember> repeated;
+    for (const TextItem &item : places.itemsOf(open)) {
+        if (item.kind != TextItem::Kind::Member)
+            continue;
+        const auto before = last.constFind(item.key);
+        if (before != last.cend())
+            repeated[item.key].earlier.append(*before);
+        last.insert(item.key, item.keyStart);
+    }
+    for (auto it = repeated.begin(); it != repeated.end(); ++it) {
+        const QString quoted = QLatin1Char('"') + it.key() + QLatin1Char('"');
+        it->line = reachableLine(places, last.value(it.key()), quoted);
+    }
+    return repeated;
 }
 
 int memberLine(

@@ -40,7 +40,7 @@ bool holdsNationPrefix(const QString &line)
 QString identifierNation(const QString &line)
 {
     static const QRegularExpression key(QStringLiteral(
-        R"re(^[\s,]*"([a-z]+)(?:-[A-Z0-9][^\s"\\]*|_[A-Z][A-Za-z]*[0-9]+_[^\s"\\]*)"\s*:\s*\{)re"));
+        R"re(^[\s,]*"([a-z]+)(?:-[A-Z0-9][^\s"\\]*|_[A-Z][A-Za-z]*[0-9]+_[^\s"\\]*)"\s*:\s*(?:\{|$))re"));
     const QRegularExpressionMatch match = key.match(line);
     return match.hasMatch() ? match.captured(1) : QString();
 }
@@ -235,11 +235,19 @@ VehicleLine parseLine(const QString &line)
 {
     VehicleLine parsed;
     bool identifierSeen = false;
+    // How deep in braces the scan stands: the keys of the vehicle's own
+    // object count, and the scan ends with that object.
+    int depth = 0;
     int i = 0;
     while (i < line.size()) {
         const QChar c = line.at(i);
         if (c == QLatin1Char('/') && i + 1 < line.size() && line.at(i + 1) == QLatin1Char('/'))
             break;
+        if (c == QLatin1Char('{')) {
+            ++depth;
+        } else if (c == QLatin1Char('}') && depth > 0 && --depth == 0) {
+            break;
+        }
         if (c == QLatin1Char('/') && i + 1 < line.size() && line.at(i + 1) == QLatin1Char('*')) {
             const int close = line.indexOf(QLatin1String("*/"), i + 2);
             if (close < 0)
@@ -263,10 +271,11 @@ VehicleLine parseLine(const QString &line)
         const int colon = skipBlanks(line, i);
         if (colon >= line.size() || line.at(colon) != QLatin1Char(':'))
             continue;
+        // Of a key given twice, the later one: XVM reads that one.
         TokenSpan *span = nullptr;
-        if (contents == QLatin1String("name") && !parsed.name.found())
+        if (depth <= 1 && contents == QLatin1String("name"))
             span = &parsed.name;
-        else if (contents == QLatin1String("short") && !parsed.shortName.found())
+        else if (depth <= 1 && contents == QLatin1String("short"))
             span = &parsed.shortName;
         // Any other key's value (the vehicle's object) is scanned on.
         i = colon + 1;

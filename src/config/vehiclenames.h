@@ -28,8 +28,9 @@ int findSectionLine(const QStringList &lines);
 // Which vehicles a line stands for. A line that is blank or begins with "//"
 // after its leading blanks stands for none. Otherwise:
 // - a line whose first key is a vehicle's identifier, a nation's name in
-//   lower case and the vehicle's code, and whose value opens an object, is
-//   the vehicle of that nation: "sweden-S01_Strv_74_A2": { ... }; the code
+//   lower case and the vehicle's code, and whose value opens an object (or
+//   stands on a later line), is the vehicle of that nation:
+//   "sweden-S01_Strv_74_A2": { ... }; the code
 //   follows a "-" and begins with a capital letter or a digit, or in older
 //   files follows a "_" and begins as "Ch01_" does ("china_Ch01_Type59");
 // - any other line is a vehicle of a known nation when it holds one of the
@@ -58,7 +59,9 @@ struct TokenSpan
 // first quoted string (empty when that string is never closed). The keys
 // are found as quoted strings followed by ":", outside other strings and
 // before a "//" comment, so a name that reads "short" is never taken for the
-// key; the first occurrence of each key counts.
+// key, and up to the end of the first object the line opens, so a second
+// vehicle on the line lends none of its names; of a key the object gives
+// twice, the later one counts, as XVM reads it.
 struct VehicleLine
 {
     QString identifier;

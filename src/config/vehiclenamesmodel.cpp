@@ -5,6 +5,7 @@
 #include "configsyntax.h"
 #include "pathcase.h"
 #include "sectionfile.h"
+#include "textplaces.h"
 #include "vehiclenames.h"
 
 #include <QHash>
@@ -24,6 +25,58 @@ VehicleNamesModel::VehicleNamesModel(QObject *parent)
           QStringLiteral("Краткое название (short)") })
 { }
 
+namespace {
+
+// What the structure of the text tells of the section's members, by the line
+// of each member's key.
+struct SectionMembers
+{
+    // The members XVM does not read, each with the later member that it
+    // reads in their place: a vehicle the section's object gives again
+    // further on, or every vehicle of a section object that is itself
+    // given again.
+    QHash<int, LaterMember> replaced;
+    // Each vehicle's "name" and "short" tokens as its object holds them,
+    // wherever they stand (the last of a key given twice).
+    QHash<int, std::pair<QString, QString>> names;
+};
+
+QString memberToken(const TextPlaces &places, const QVector<TextItem> &items, const char *key)
+{
+    const TextItem *item = TextPlaces::member(items, QLatin1String(key));
+    return item && item->hasValue() && !item->nested
+        ? places.text().mid(item->start, item->length())
+        : QString();
+}
+
+SectionMembers sectionMembers(const QStringList &lines)
+{
+    SectionMembers members;
+    const TextPlaces places(joinListText(lines));
+    const ListBlock block = findListBlock(places, QStringLiteral("vehicleNames"), QLatin1Char('{'));
+    if (!block.found())
+        return members;
+    const QVector<TextItem> items = places.itemsOf(block.open);
+    const QVector<LaterMember> later = replacingMembers(places, items);
+    for (int i = 0; i < items.size(); ++i) {
+        const TextItem &item = items.at(i);
+        if (item.kind != TextItem::Kind::Member)
+            continue;
+        const int line = places.lineSpan(item.keyStart, 0).line;
+        const LaterMember &by = block.replacedBy.exists() ? block.replacedBy : later.at(i);
+        if (by.exists())
+            members.replaced.insert(line, by);
+        if (item.nested && places.text().at(item.start) == QLatin1Char('{')) {
+            const QVector<TextItem> inner = places.itemsOf(item.start);
+            members.names.insert(
+                line, { memberToken(places, inner, "name"), memberToken(places, inner, "short") });
+        }
+    }
+    return members;
+}
+
+} // namespace
+
 bool VehicleNamesModel::loadLines(const QStringList &lines)
 {
     beginResetModel();
@@ -34,15 +87,22 @@ bool VehicleNamesModel::loadLines(const QStringList &lines)
         // over several lines) is no row: the lines are read with their
         // comments blanked, each character where it stands.
         const QStringList code = withoutComments(lines);
+        const SectionMembers members = sectionMembers(lines);
         for (const int i : vehicleLines(code, m_sectionLine)) {
             const QString &line = code.at(i);
             const VehicleLine parsed = parseLine(line);
             Row row;
             row.identifier = parsed.identifier;
+            row.replacedBy = members.replaced.value(i);
             row.name.token = tokenAt(line, parsed.name);
-            row.name.text = VehicleNames::cellText(row.name.token);
             row.shortName.token = tokenAt(line, parsed.shortName);
-            row.shortName.text = VehicleNames::cellText(row.shortName.token);
+            // A name on another line than the vehicle's key is shown as the
+            // file holds it; with no token of the key's line it is not edited.
+            const auto elsewhere = members.names.value(i);
+            row.name.text
+                = VehicleNames::cellText(row.name.present() ? row.name.token : elsewhere.first);
+            row.shortName.text = VehicleNames::cellText(
+                row.shortName.present() ? row.shortName.token : elsewhere.second);
             m_rows.append(std::move(row));
         }
     }
@@ -265,6 +325,10 @@ QVariant VehicleNamesModel::data(const QModelIndex &index, int role) const
     case Qt::TextAlignmentRole:
         return index.column() == IdentifierColumn ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
                                                   : QVariant(Qt::AlignCenter);
+    case Qt::ToolTipRole: {
+        const LaterMember later = replacedBy(index.row());
+        return later.exists() && m_replacedText ? QVariant(m_replacedText(later)) : QVariant();
+    }
     default:
         return {};
     }
@@ -283,14 +347,25 @@ bool VehicleNamesModel::setData(const QModelIndex &index, const QVariant &value,
     return true;
 }
 
+LaterMember VehicleNamesModel::replacedBy(int row) const
+{
+    return row >= 0 && row < m_rows.size() ? m_rows.at(row).replacedBy : LaterMember();
+}
+
+void VehicleNamesModel::setReplacedText(std::function<QString(const LaterMember &)> text)
+{
+    m_replacedText = std::move(text);
+}
+
 Qt::ItemFlags VehicleNamesModel::flags(const QModelIndex &index) const
 {
     if (!index.isValid())
         return Qt::NoItemFlags;
     Qt::ItemFlags result = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    // A line without the key has nowhere to take a name.
+    // A line without the key has nowhere to take a name, and nothing of a
+    // vehicle XVM does not read is edited.
     const Value *value = valueAt(index.row(), index.column());
-    if (value && value->present())
+    if (value && value->present() && !replacedBy(index.row()).exists())
         result |= Qt::ItemIsEditable;
     return result;
 }

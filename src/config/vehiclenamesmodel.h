@@ -1,10 +1,13 @@
 #pragma once
 
+#include "config/listvalues.h"
+
 #include <QAbstractTableModel>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
 #include <optional>
 
 struct ConfigSection;
@@ -21,6 +24,12 @@ struct ConfigSection;
 // that holds the row's identifier in the file as it is at save time (the n-th
 // row of an identifier into the n-th line of it). A line no row matches, and
 // every cell the player left alone, keep their bytes.
+//
+// A vehicle that the section's object gives again further on is read by XVM
+// from the later line: the earlier row is shown greyed out, can be neither
+// edited nor written, and tells (as its tooltip) which line counts. A name
+// that the vehicle's object holds on another line than the vehicle's key
+// is shown as the file holds it, and not edited.
 class VehicleNamesModel final : public QAbstractTableModel
 {
     Q_OBJECT
@@ -51,6 +60,11 @@ public:
 
     // Line index of the section key at the last load, or -1.
     int sectionLine() const { return m_sectionLine; }
+    // The later member XVM reads in place of the row's vehicle; none for a
+    // row it reads.
+    LaterMember replacedBy(int row) const;
+    // What the tooltip of a replaced row says, from the later member.
+    void setReplacedText(std::function<QString(const LaterMember &)> text);
     bool hasChanges() const;
 
     // Writes every changed cell into `lines` (the file as it is now). Returns
@@ -108,6 +122,7 @@ private:
         QString identifier;
         Value name;
         Value shortName;
+        LaterMember replacedBy;
     };
 
     const Value *valueAt(int row, int column) const;
@@ -116,4 +131,5 @@ private:
     QVector<Row> m_rows;
     QStringList m_header;
     int m_sectionLine = -1;
+    std::function<QString(const LaterMember &)> m_replacedText;
 };

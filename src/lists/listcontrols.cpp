@@ -11,6 +11,7 @@
 #include "sections/trackbar.h"
 #include "sections/typinglimit.h"
 
+#include "config/listvalues.h"
 #include "config/pathcase.h"
 #include "config/textprimitives.h"
 
@@ -25,6 +26,7 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QToolButton>
@@ -97,10 +99,23 @@ void showPair(const SpinBarPair &pair, const std::optional<double> &value, const
     const bool shown = value && pair.spin->holds(*value);
     setPairEnabled(pair, shown);
     pair.spin->setToolTip(shown ? QString() : token);
-    if (shown)
+    if (shown) {
         setPairValue(pair, *value);
-    else
-        pair.spin->showText(token);
+        return;
+    }
+    pair.spin->showText(token);
+    // The bar, greyed out with it, stands where the number lies in its range
+    // (a decimal of a whole-number pair included; at its start for no
+    // number) rather than where an earlier value left it; the spin edit
+    // keeps its text.
+    std::optional<double> number = value;
+    if (!number && isNumberToken(token))
+        number = token.toDouble();
+    const QSignalBlocker quiet(pair.bar);
+    const auto factor = pairFactor(pair.spin->decimalPlaces());
+    pair.bar->setPosition(
+        number && factor ? barPositionFor(*number, *factor) : pair.bar->minimum());
+    pair.bar->setSelEnd(pair.bar->position());
 }
 
 namespace {

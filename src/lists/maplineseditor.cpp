@@ -213,9 +213,14 @@ QGroupBox *createDefinitionGroup(QWidget *box, int n)
     return group;
 }
 
-void showDefinition(const DefinitionControls &c, const MapLineDefinition &definition)
+void showDefinition(
+    const DefinitionControls &c, const MapLineDefinition &definition, const QString &fileName)
 {
     c.group->setTitle(text(definition.name));
+    // A style given again further on is shown, and nothing of it can be changed.
+    c.group->setEnabled(!definition.replacedBy.exists());
+    c.group->setToolTip(
+        ListControls::replacedText(kTexts, "StyleReplaced", definition.replacedBy, fileName));
     c.substitution->setText(definition.substitutionName());
 
     ListControls::showKept(c.enabled, definition.enabled.isRead(), definition.enabled.token);
@@ -258,7 +263,7 @@ void loadDefinitions(QWidget *box, const MapLinesFile &file, ConfigState &state)
             group = createDefinitionGroup(box, n);
         const DefinitionControls controls = definitionControls(group);
         if (controls.complete()) {
-            showDefinition(controls, definition);
+            showDefinition(controls, definition, box->property(kFileName).toString());
             names << controls.substitution;
         }
         ListGroups::showEntry(group, true);
@@ -520,10 +525,14 @@ void LoadSectionMinimapLines(QWidget *window, ConfigState &state)
         definitionsBox->setProperty(kFileName, section.FileName);
         loadDefinitions(definitionsBox, file, state);
     }
+    // The path combos offer the styles this file defines, and no name an
+    // earlier load or another folder left behind: XVM finds only those.
+    SubstitutionList styles;
+    for (const QString &name : file.definitionNames())
+        styles.add(name);
     for (int k = 0; k < kMapLineListCount; ++k) {
         if (QWidget *box = find(window, kListBoxes[k]))
-            loadList(window, box, definitionsBox, MapLineListKey(k), file.lists[size_t(k)],
-                state.LineSubstList);
+            loadList(window, box, definitionsBox, MapLineListKey(k), file.lists[size_t(k)], styles);
     }
 }
 

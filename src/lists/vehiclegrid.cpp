@@ -1,5 +1,7 @@
 #include "vehiclegrid.h"
 
+#include "listcontrols.h"
+
 #include "config/configstate.h"
 #include "sections/binding.h"
 #include "sections/controlprops.h"
@@ -16,7 +18,9 @@ namespace {
 
 const QString kTabSheet = QStringLiteral("TabSheet15");
 
-// The identifier column is the grid's fixed column: drawn bold like the header.
+// The identifier column is the grid's fixed column: drawn bold like the
+// header. A vehicle XVM does not read, and a name that cannot be edited
+// here, are drawn greyed out; they can still be found and selected.
 class VehicleGridDelegate final : public QStyledItemDelegate
 {
 public:
@@ -28,6 +32,11 @@ protected:
         QStyledItemDelegate::initStyleOption(option, index);
         if (index.column() == VehicleNamesModel::IdentifierColumn)
             option->font.setBold(true);
+        const auto *model = qobject_cast<const VehicleNamesModel *>(index.model());
+        const bool nameOff = index.column() != VehicleNamesModel::IdentifierColumn
+            && !(index.flags() & Qt::ItemIsEditable);
+        if (model && (nameOff || model->replacedBy(index.row()).exists()))
+            option->state &= ~QStyle::State_Enabled;
     }
 };
 
@@ -88,6 +97,10 @@ VehicleGrid::VehicleGrid(QWidget *tabSheet)
     m_button1 = createSearchButton("Button1", QStringLiteral("Найти"), tabSheet);
     m_button2 = createSearchButton("Button2", QStringLiteral("Найти далее"), tabSheet);
     m_grid = createGrid(tabSheet, m_model);
+    m_model->setReplacedText([this](const LaterMember &later) {
+        return ListControls::replacedText(
+            QStringLiteral("VehicleGrid"), "Replaced", later, m_fileName);
+    });
     // Said when the section is there but none of its lines is a vehicle's;
     // its text comes from the language file.
     m_noVehicles = new QLabel(tabSheet);
@@ -128,6 +141,7 @@ VehicleGrid *VehicleGrid::of(const QWidget *window)
 void VehicleGrid::load(ConfigState &state)
 {
     ConfigSection &section = state.section(SectionId::VehicleNames);
+    m_fileName = section.FileName;
     const bool found = m_model->load(section, state.ConfigDir);
     attachHelpTarget(m_sEdit1, section.FileName, m_model->sectionLine());
     enablePage(found);

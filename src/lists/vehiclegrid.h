@@ -59,6 +59,7 @@ private:
     QPointer<QPushButton> m_button1;
     QPointer<QPushButton> m_button2;
     QPointer<QLabel> m_noVehicles;
+    QString m_fileName; // the section's file at the last load, for the replaced rows' tooltips
 
     // The text of the last find and where it stopped, for find next.
     QString m_findText;

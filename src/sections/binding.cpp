@@ -224,9 +224,12 @@ static QString colorEditText(const QString &token, ColorSwatch *swatch)
         swatch->setBrushColor(ColorSwatch::kBlankColor);
         return token;
     }
-    // A colour written as a bare number ("0xF50800") reads as a quoted one.
+    // A colour written as a bare number ("0xF50800") reads as a quoted one,
+    // and one written with its "#" ("#F50800") keeps just that one.
     const bool bareHex = token.startsWith(QLatin1String("0x"), Qt::CaseInsensitive);
-    const QString text = bareHex ? token.mid(2) : DelStartEnd(token);
+    QString text = bareHex ? token.mid(2) : DelStartEnd(token);
+    if (text.startsWith(QLatin1Char('#')))
+        text.remove(0, 1);
     if (text == QLatin1String("null")) {
         swatch->setBrushColor(ColorSwatch::kBlankColor);
         return text;

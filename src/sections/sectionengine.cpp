@@ -428,6 +428,17 @@ public:
         return it == found.end() ? -1 : *it;
     }
 
+    // The keys the object whose "{" is at `open` gives more than once, each
+    // with the line XVM reads it from (repeatedMembers()), found once per
+    // object.
+    const QHash<QString, RepeatedMember> &repeatedIn(qsizetype open) const
+    {
+        auto it = m_repeated.constFind(open);
+        if (it == m_repeated.cend())
+            it = m_repeated.insert(open, repeatedMembers(places(), open));
+        return *it;
+    }
+
     // True when the first place of `key` on `line` lies in a comment, before
     // the live key: a value read or written there would be the comment's.
     bool firstIsInComment(int line, const QString &key) const
@@ -478,6 +489,7 @@ private:
     std::vector<int> m_keyOf; // per row: its key's index in m_linesOf, -1 when not indexed
     std::vector<std::vector<int>> m_linesOf;
     mutable std::unique_ptr<const TextPlaces> m_places;
+    mutable QHash<qsizetype, QHash<QString, RepeatedMember>> m_repeated; // repeatedIn(), by object
     bool m_commentsRead = false; // keys in comments are passed over
 
 public:
@@ -584,6 +596,23 @@ static bool liesInOtherObject(const SectionTable &table, const std::vector<Objec
     return false;
 }
 
+// The line `line` of a key found at `at`, or, when that is a member of the
+// object of row `owner` that the object gives again further on, the line of
+// the last, which XVM reads (-1 when a save could not reach that one): an
+// edit of the earlier one would change nothing in the game.
+static int liveLine(const KeyLineIndex &index, const std::vector<ObjectBlock> &blocks, int owner,
+    const QString &key, int line, qsizetype at)
+{
+    for (const ObjectBlock &block : blocks) {
+        if (block.row != owner)
+            continue;
+        const QHash<QString, RepeatedMember> &repeated = index.repeatedIn(block.open);
+        const auto it = repeated.constFind(key.mid(1, key.size() - 2));
+        return it != repeated.cend() && it->earlier.contains(at) ? it->line : line;
+    }
+    return line;
+}
+
 // The line of a key row's key searched from `start`: the first line at or
 // after it that holds the key, or for an object's own key its line at the
 // first level of that object (whose line `start` is). With `blocks`, a key
@@ -607,7 +636,7 @@ static int keyLine(const SectionTable &table, const TablePlan &plan, const KeyLi
         const qsizetype ownerAt = keyOffset(index, start, plan.keys[size_t(owner)]);
         if (at >= 0 && ownerAt >= 0 && liesInOtherObject(table, *blocks, rowIndex, at, ownerAt))
             return -1;
-        return line;
+        return liveLine(index, *blocks, owner, key, line, at);
     }
     if (start < 0 || owner < 0)
         return -1;
@@ -822,12 +851,14 @@ static int sourceOf(const QString &filePath)
 }
 
 // After a row's load: a control that shows a value of this file notes the
-// file in `shown` (its row's entry of RootIndex::valueSources). One that
-// shows none (its key not found, not searched, or unreadable) while it still
-// shows a value of another file, a configuration loaded before, is cleared:
-// it shows nothing rather than another folder's value.
+// file in `shown` (its row's entry of RootIndex::valueSources). One whose
+// key the load searched but could not show (its key gone, its value on the
+// next line, after the key again on its line, or unreadable) is cleared: it
+// shows nothing rather than the layout's value, another folder's or one this
+// file no longer holds. A row the load did not search (in a group switched
+// off) keeps what this file gave it, and is cleared only of another file's.
 static void noteValueSource(const ControlKind &kind, const KeyRow &row, const RowControls &controls,
-    bool found, int source, int &shown)
+    bool found, bool searched, int source, int &shown)
 {
     if (!kind.clear)
         return;
@@ -835,7 +866,7 @@ static void noteValueSource(const ControlKind &kind, const KeyRow &row, const Ro
         shown = source;
         return;
     }
-    if (shown == 0 || shown == source)
+    if (!searched && (shown == 0 || shown == source))
         return;
     kind.clear(row, controls);
     shown = 0;
@@ -1034,8 +1065,8 @@ void load(const SectionTable &table, const QList<QWidget *> &roots, ConfigState 
                         section.KeyLines[row.slot] };
                     kind.load(row, controls, args);
                 }
-                noteValueSource(kind, row, controls, section.KeyLines[row.slot] >= 0, source,
-                    sources[size_t(i)]);
+                noteValueSource(kind, row, controls, section.KeyLines[row.slot] >= 0, searched,
+                    source, sources[size_t(i)]);
             }
             if (row.afterLoad)
                 row.afterLoad(root);

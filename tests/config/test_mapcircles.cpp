@@ -215,6 +215,8 @@ TEST(MapCirclesSave, TokenForms)
     EXPECT_EQ(mapCircleDistanceToken(QStringLiteral("75")), QStringLiteral("75"));
     EXPECT_EQ(mapCircleDistanceToken(QStringLiteral("motion")), QStringLiteral("\"motion\""));
     EXPECT_EQ(mapCircleDistanceToken(QStringLiteral("12.5")), QStringLiteral("12.5"));
+    // The page offers no names: a typed reference could name nothing the file defines.
+    EXPECT_EQ(mapCircleDistanceToken(QStringLiteral("${\"def.distance\"}")), QString());
     EXPECT_EQ(fileColorText(QStringLiteral("null"), {}), QStringLiteral("null"));
     // The circles page offers no names: a name is no colour it writes.
     EXPECT_EQ(fileColorText(QStringLiteral("#def.x"), {}), QString());

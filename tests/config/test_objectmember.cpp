@@ -43,6 +43,10 @@ const MemberCase kMemberCases[] = {
      "{\n \"circles\": {\n  \"view\": [ { \"enabled\": true } ], \"enabled\": false\n }\n}", -1},
     {"WholeObjectOnOneLine",
      "{\n \"circles\": { \"enabled\": true, \"view\": [] }\n}", 1},
+    {"GivenAgainAfterTheList",
+     "{\n \"circles\": {\n  \"enabled\": true,\n  \"view\": [],\n  \"enabled\": false\n }\n}", 4},
+    {"GivenAgainOnItsLine",
+     "{\n \"circles\": {\n  \"enabled\": true, \"enabled\": false,\n  \"view\": []\n }\n}", -1},
 };
 // clang-format on
 

@@ -96,8 +96,8 @@ TEST(VehicleNamesLoad, ShowsEveryVehicleLineInFileOrder)
         {"usa-T110E5",    "(default)",      ""},           // no "short" key
         {"china-113",     "A \"short\" name", "short"},
         {"japan-STB_1",   "(default)",      "(default)"},
-        {"ussr-T-34",     "Twin",           "(default)"},
-        {"uk-FV4005",     "(default)",      "(default)"},  // after the section's object
+        {"ussr-T-34",     "Twin",           "(default)"},  // this and the next: after the section's object
+        {"uk-FV4005",     "(default)",      "(default)"},
         {"note",          "",               ""},           // "uk-" inside another value
     };
     // clang-format on
@@ -175,6 +175,7 @@ TEST(VehicleNamesLines, EveryNationsIdentifierMakesAVehicleLine)
         { R"(    "sweden-S01_Strv_74_A2": { "name": null, "short": null },)", Kind::OtherNation },
         { R"(    "czech-Cz04_T50_51":{"name":null,"short":null},)", Kind::OtherNation },
         { R"(  "italy-It08_Progetto_M40_mod_65" : {)", Kind::OtherNation },
+        { R"(  "sweden-S01_Strv_74_A2":)", Kind::OtherNation }, // its object on the next line
         { R"(	"poland-Pl15_60TP_Lewandowskiego": { "name": "60TP", "short": null } // Pl)",
             Kind::OtherNation },
         { R"(    , "sweden-S16_Kranvagn": { "name": "uk-like" })", Kind::OtherNation },
@@ -214,6 +215,33 @@ TEST(VehicleNamesLines, KeysAreFoundOutsideStringsAndComments)
 
     const QString unclosed = QStringLiteral(R"(  "uk-X)");
     EXPECT_EQ(VehicleNames::parseLine(unclosed).identifier, QString());
+}
+
+// Of a key the vehicle's object gives twice, the later one counts, as XVM
+// reads it; a second vehicle on the line lends the first none of its keys.
+TEST(VehicleNamesLines, TheLaterKeyOfTheVehiclesOwnObjectCounts)
+{
+    struct Case
+    {
+        const char *line;
+        const char *name;
+        const char *shortName;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {R"(  "uk-X": { "name": null, "short": null, "name": "Later" },)", "\"Later\"", "null"},
+        {R"(  "uk-X": { "short": "S", "name": "N", "short": ${"a.xc":"b"} })", "\"N\"", "${\"a.xc\":\"b\"}"},
+        {R"(  "uk-X": { "name": "X" }, "uk-Y": { "name": "Y", "short": "Y" },)", "\"X\"", ""},
+        {R"(  "uk-X": { "name": "{{a?b|c}}", "short": "}" }, "name": "outside")", "\"{{a?b|c}}\"", "\"}\""},
+    };
+    // clang-format on
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.line);
+        const QString line = QString::fromUtf8(c.line);
+        const VehicleNames::VehicleLine parsed = VehicleNames::parseLine(line);
+        EXPECT_EQ(VehicleNames::tokenAt(line, parsed.name), QString::fromUtf8(c.name));
+        EXPECT_EQ(VehicleNames::tokenAt(line, parsed.shortName), QString::fromUtf8(c.shortName));
+    }
 }
 
 TEST(VehicleNamesLines, CellTextsAndTheTokensTheyAreWrittenAs)

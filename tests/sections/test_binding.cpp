@@ -198,16 +198,36 @@ TEST_F(BindingTest, EditShowsValueAndWritesItBack)
     }
 }
 
+// A colour shows as "#RRGGBB" and paints its swatch however the file writes
+// it: quoted, bare, or already with a "#".
 TEST_F(BindingTest, ColorEditSwatchPaintsTheFileColour)
 {
-    auto *edit = new QLineEdit(&page);
-    auto *swatch = new ColorSwatch(&page);
-    swatch->resize(swatch->sizeHint());
-    QStringList lines = linesWith(QStringLiteral("\"0xFF8000\""));
-    int slot = -1;
-    LoadEdit(edit, swatch, lines, QString(), kKey, 0, slot, new HelpImage(&page), kFile);
-    const QImage image = swatch->grab().toImage();
-    EXPECT_EQ(image.pixelColor(image.rect().center()), QColor(255, 128, 0));
+    struct Case
+    {
+        const char *token;
+        const char *shown;
+    };
+    const Case cases[] = {
+        { "\"0xFF8000\"", "#FF8000" },
+        { "0xFF8000", "#FF8000" },
+        { "\"#FF8000\"", "#FF8000" },
+        { "\"#ff8000\"", "#ff8000" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.token);
+        auto *edit = new QLineEdit(&page);
+        auto *swatch = new ColorSwatch(&page);
+        swatch->resize(swatch->sizeHint());
+        QStringList lines = linesWith(QLatin1String(c.token));
+        int slot = -1;
+        LoadEdit(edit, swatch, lines, QString(), kKey, 0, slot, new HelpImage(&page), kFile);
+        EXPECT_EQ(edit->text(), QLatin1String(c.shown));
+        const QImage image = swatch->grab().toImage();
+        EXPECT_EQ(image.pixelColor(image.rect().center()), QColor(255, 128, 0));
+        // Shown, not touched: nothing is written.
+        SaveEdit(edit, lines, QString(), kKey, slot);
+        EXPECT_EQ(lines, linesWith(QLatin1String(c.token)));
+    }
 }
 
 TEST_F(BindingTest, EmptiedColorEditGoesBackToItsLoadedText)

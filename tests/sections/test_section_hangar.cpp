@@ -164,7 +164,7 @@ TEST(SectionHangar, FontListSelectsTheEqualFontIgnoringCaseAndNeverChangesTheNam
     }
 }
 
-// A "fontStyle" without "name": the edit keeps its earlier text, and the
+// A "fontStyle" without "name": the edit is emptied and disabled, and the
 // list, which could only choose a font that no save would write, selects
 // nothing and is disabled with the edit.
 TEST(SectionHangar, WithoutANameTheFontListIsDisabledWithTheEdit)
@@ -174,7 +174,8 @@ TEST(SectionHangar, WithoutANameTheFontListIsDisabledWithTheEdit)
     ASSERT_TRUE(w.editFile(kFile, "\"name\": \"$TextFont\",", "\"face\": \"$TextFont\","));
     LoadSectionHangar(w.window.get(), w.state);
     EXPECT_FALSE(w.enabled("Edit4"));
-    EXPECT_EQ(w.shown("Edit4"), QStringLiteral("arial"));
+    // The file holds no name: the edit no longer shows the one typed before.
+    EXPECT_EQ(w.shown("Edit4"), QString());
     EXPECT_EQ(w.control<QComboBox>("ComboBox1")->currentIndex(), -1);
     EXPECT_FALSE(w.enabled("ComboBox1"));
 }

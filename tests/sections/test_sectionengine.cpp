@@ -526,6 +526,39 @@ TEST(SectionEngine, FileWithoutItsSectionKeyLeavesNoControlUsable)
     }
 }
 
+// A first load leaves a spin edit whose value it cannot edit (on the line
+// after its key, or its key gone) greyed out and empty, not showing the
+// layout's 0,00 as if the file held it; a save then writes nothing.
+TEST(SectionEngine, AFirstLoadShowsNoValueInASpinEditItCannotEdit)
+{
+    struct Case
+    {
+        const char *name;
+        QByteArray from;
+        QByteArray to;
+        const char *spin;
+    };
+    const Case cases[] = {
+        { "ValueOnTheNextLine", "\"scale\": 150", "\"scale\":\r\n      150", "SpinEdit2" },
+        { "KeyGone", "\"delay\": 15,", "\"delayOld\": 15,", "SpinEdit1" },
+    };
+    const QString file = QStringLiteral("battle.xc");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        SectionTestWindow w;
+        ASSERT_TRUE(w.useSample());
+        ASSERT_TRUE(w.editFile(file, c.from, c.to));
+        auto *spin = w.control<DecimalSpinEdit>(c.spin);
+        ASSERT_EQ(spin->text(), QStringLiteral("0,00"));
+        LoadSectionExpertPanel(w.window.get(), w.state);
+        EXPECT_FALSE(spin->isEnabled());
+        EXPECT_EQ(spin->text(), QString());
+        const QByteArray before = w.bytes(file);
+        ASSERT_TRUE(SaveSectionExpertPanel(w.window.get(), w.state));
+        EXPECT_EQ(w.bytes(file), before);
+    }
+}
+
 TEST(SectionEngine, SaveFindsKeysAgainInAFileChangedSinceTheLoad)
 {
     FramePage p;

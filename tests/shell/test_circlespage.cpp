@@ -305,3 +305,34 @@ TEST(CirclesPage, AValueNoSaveCouldWriteIsOffFromTheLoadOn)
         expectOff();
     }
 }
+
+// The circles page offers no names to refer to: a reference typed as a
+// distance could name nothing the file defines, so the save names the
+// circle and writes its other changes; the page then shows the file.
+TEST(CirclesPage, ATypedReferenceIsNoDistance)
+{
+    for (const char *typed : { R"(${"def.distance"})", R"(${"colors.xc":"def.standing"})" }) {
+        SCOPED_TRACE(typed);
+        CirclesWindow w;
+        ASSERT_TRUE(w.copied);
+        w.refresh();
+        const QByteArray before = w.bytes("circles.xc");
+        auto group = [&](const char *role) {
+            return w.control<QWidget>(
+                qPrintable(QLatin1String(role) + QStringLiteral("MapCircle1")));
+        };
+        retypeText(group("Dst_Edt"), QString::fromUtf8(typed));
+        ASSERT_EQ(static_cast<QLineEdit *>(group("Dst_Edt"))->text(), QString::fromUtf8(typed));
+        retypeText(group("Alp_SpnEdt"), QStringLiteral("55"));
+        w.save();
+
+        EXPECT_EQ(w.bytes("circles.xc"),
+            replaced(before, R"("distance": 445, "scale": 1, "thickness": 1.1, "alpha": 45,)",
+                R"("distance": 445, "scale": 1, "thickness": 1.1, "alpha": 55,)"));
+        ASSERT_EQ(w.prompts->messages.size(), 1);
+        EXPECT_TRUE(w.prompts->messages.first().contains(QLatin1String("circles.xc: view 2")))
+            << qPrintable(w.prompts->messages.first());
+        EXPECT_EQ(static_cast<QLineEdit *>(group("Dst_Edt"))->text(), QStringLiteral("445"));
+        EXPECT_EQ(static_cast<DecimalSpinEdit *>(group("Alp_SpnEdt"))->value(), 55);
+    }
+}

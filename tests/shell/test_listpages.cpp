@@ -6,6 +6,8 @@
 #include "samplewindow.h"
 
 #include "sections/colorswatch.h"
+#include "sections/decimalspinedit.h"
+#include "sections/trackbar.h"
 #include "shell/balloonhint.h"
 
 #include "config/textprimitives.h"
@@ -596,5 +598,84 @@ TEST(ListPages, NameFieldsShowTheirWholeName)
                 metrics.horizontalAdvance(field->text()) + 2 * metrics.averageCharWidth())
                 << field->width();
         }
+    }
+}
+
+namespace {
+
+// A spin edit of a list page whose file value lies outside its range.
+struct HeldValue
+{
+    const char *name;
+    const char *file;
+    const char *from; // the file's text as the sample has it
+    const char *to; // the value outside the range (the same text: the sample's own)
+    int button;
+    const char *pageControl; // with `sheet`: the inner page the buttons act on
+    const char *sheet;
+    const char *box;
+    const char *spin;
+    const char *shown; // the value as the file writes it
+    const char *bar; // the spin edit's bar, if it has one
+    int barAt; // where the bar then stands: at the value held in its range
+};
+
+// clang-format off
+const HeldValue kHeldValues[] = {
+    {"CircleThickness", "circles.xc",
+     "\"scale\": 1.5, \"thickness\": 12,", "\"scale\": 1.5, \"thickness\": 12,",
+     15, "PageControl9", "TabSheet9_2", "ScrollBox25", "Thck_SpnEdtMapCircle4", "12", "Thck_TrckBrMapCircle4", 1000},
+    {"LineAlpha", "lines.xc",
+     "\"thickness\": 1.5, \"alpha\": 90 }", "\"thickness\": 1.5, \"alpha\": 150 }",
+     15, "PageControl9", "TabSheet9_3", "sScrollBox13", "Alp_SpnEdtMapLine0", "150", "Alp_TrckBrMapLine0", 100},
+    {"TransparencyNamedValue", "alpha.xc",
+     "\"unique\":    70", "\"unique\":    170",
+     20, nullptr, nullptr, "ScrollBox23", "sAlphaValueScrollBox235", "170", nullptr, 0},
+    {"CircleAlphaDecimal", "circles.xc",
+     "\"thickness\": 1.1, \"alpha\": 45,", "\"thickness\": 1.1, \"alpha\": 70.5,",
+     15, "PageControl9", "TabSheet9_2", "ScrollBox25", "Alp_SpnEdtMapCircle1", "70.5", "Alp_TrckBrMapCircle1", 70},
+};
+// clang-format on
+
+} // namespace
+
+// A value outside its spin edit's range, or with decimals it does not take,
+// is shown as the file writes it and greyed out on each list page (never as
+// the limit, which a save would not write), its bar where the value lies in
+// the bar's range; Save leaves it as it is, and Refresh shows it again.
+TEST(ListPages, AValueBeyondItsRangeIsShownAsWrittenAndKept)
+{
+    for (const HeldValue &c : kHeldValues) {
+        SCOPED_TRACE(c.name);
+        SampleWindow w;
+        ASSERT_TRUE(w.copied);
+        if (c.pageControl)
+            w.showInnerPage(c.pageControl, c.sheet);
+        const QByteArray outside = replaced(w.bytes(c.file), c.from, c.to);
+        ASSERT_FALSE(outside.isEmpty());
+        w.write(c.file, outside);
+        const QByteArray button = QByteArray::number(c.button);
+        w.press("BtRefresh" + button);
+        auto *scroll = w.control<QScrollArea>(c.box);
+        ASSERT_NE(scroll, nullptr);
+        auto *spin = scroll->widget()->findChild<DecimalSpinEdit *>(QLatin1String(c.spin));
+        ASSERT_NE(spin, nullptr);
+        EXPECT_FALSE(spin->isEnabled());
+        EXPECT_EQ(spin->text(), QLatin1String(c.shown));
+        auto *bar = c.bar ? scroll->widget()->findChild<TrackBar *>(QLatin1String(c.bar)) : nullptr;
+        if (c.bar) {
+            ASSERT_NE(bar, nullptr);
+            EXPECT_FALSE(bar->isEnabled());
+            EXPECT_EQ(bar->position(), c.barAt);
+        }
+
+        w.press("BtSave" + button);
+        EXPECT_TRUE(w.prompts->messages.isEmpty()) << qPrintable(w.prompts->messages.join('\n'));
+        EXPECT_EQ(w.bytes(c.file), outside);
+        w.press("BtRefresh" + button);
+        EXPECT_FALSE(spin->isEnabled());
+        EXPECT_EQ(spin->text(), QLatin1String(c.shown));
+        if (bar)
+            EXPECT_EQ(bar->position(), c.barAt);
     }
 }

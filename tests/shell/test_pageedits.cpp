@@ -731,3 +731,162 @@ TEST(PageEdits, AKeyInACommentBeforeTheLiveKeyOnItsLineDisablesTheEdit)
     p.save(kTexts);
     EXPECT_EQ(p.bytes(kTexts.file), before);
 }
+
+namespace {
+
+const Page kBattle { "battle.xc", nullptr, nullptr, "BtSave2", "BtRefresh2" };
+const Page kCircles { "circles.xc", "PageControl9", "TabSheet9_2", "BtSave15", "BtRefresh15" };
+
+// A key its object gives twice, as players' files do after pasting a
+// setting in again; "\n" in `to` and `written` stands for the file's line end.
+struct TwiceCase
+{
+    const char *name;
+    const Page *page;
+    const char *control;
+    const char *from; // the sample's text
+    const char *to; // the same with the key given again
+    const char *typed; // over the control's text; nullptr: the check box is clicked
+    const char *written; // `to` after the save; nullptr: the control is off, nothing written
+    const char *shown; // the control's value before the edit: its text, or "true"/"false"
+    const char *shownAfter; // after Save and after Refresh
+};
+
+// clang-format off
+const TwiceCase kTwiceCases[] = {
+    {"CheckBoxGivenAgainBelow", &kBattle, "CheckBox18",
+     "\"mirroredVehicleIcons\": true,",
+     "\"mirroredVehicleIcons\": true,\n    \"mirroredVehicleIcons\": false,",
+     nullptr, "\"mirroredVehicleIcons\": true,\n    \"mirroredVehicleIcons\": true,", "false", "true"},
+    {"MacroEditGivenAgainBelow", &kBattle, "Edit1",
+     "\"clockFormat\": \"H:N\",",
+     "\"clockFormat\": \"H:N\",\n    \"clockFormat\": \"{{py:xvm.h?H|N}}:N\",",
+     "HH:NN", "\"clockFormat\": \"H:N\",\n    \"clockFormat\": \"HH:NN\",", "{{py:xvm.h?H|N}}:N",
+     "HH:NN"},
+    {"SpinEditGivenAgainBelow", &kHitLog, "SpinEdit63",
+     "\"lines\": 15,", "\"lines\": 15,\n    \"lines\": 20,",
+     "25", "\"lines\": 15,\n    \"lines\": 25,", "20", "25"},
+    {"ObjectsOwnKeyGivenAgainAfterItsList", &kCircles, "CheckBox61",
+     "\"special\": []", "\"special\": [],\n    \"enabled\": false",
+     nullptr, "\"special\": [],\n    \"enabled\": true", "false", "true"},
+    {"GivenTwiceOnOneLine", &kBattle, "CheckBox20",
+     "\"highlightVehicleIcon\": true,",
+     "\"highlightVehicleIcon\": true, \"highlightVehicleIcon\": false,",
+     nullptr, nullptr, nullptr, nullptr},
+};
+// clang-format on
+
+QString shownValue(const QWidget *control)
+{
+    if (auto *check = qobject_cast<const QCheckBox *>(control))
+        return check->isChecked() ? QStringLiteral("true") : QStringLiteral("false");
+    if (auto *spin = qobject_cast<const DecimalSpinEdit *>(control))
+        return spin->text();
+    return static_cast<const QLineEdit *>(control)->text();
+}
+
+} // namespace
+
+// XVM reads the last of a key its object gives twice: the page shows that
+// one, and an edit is written there; the earlier one, which the game never
+// reads, keeps its bytes. Where the save could not reach the later one (the
+// same line holds the key before it), the control is off and writes nothing.
+TEST(PageEdits, AKeyGivenTwiceInItsObjectIsEditedWhereXvmReadsIt)
+{
+    for (const TwiceCase &c : kTwiceCases) {
+        SCOPED_TRACE(c.name);
+        Pages w;
+        ASSERT_TRUE(w.copied);
+        const QByteArray lineEnd = w.bytes(c.page->file).contains("\r\n") ? "\r\n" : "\n";
+        const auto inFile = [&](const char *text) {
+            return QByteArray(text).replace("\n", lineEnd);
+        };
+        w.rewrite(*c.page, c.from, inFile(c.to));
+        const QByteArray before = w.bytes(c.page->file);
+        QWidget *control = w.control<QWidget>(c.control);
+        ASSERT_NE(control, nullptr);
+        if (!c.written) {
+            EXPECT_FALSE(control->isEnabled());
+            w.save(*c.page);
+            EXPECT_EQ(w.bytes(c.page->file), before);
+            continue;
+        }
+        ASSERT_TRUE(control->isEnabled());
+        EXPECT_EQ(shownValue(control), utf8(c.shown));
+        if (c.typed)
+            TestSupport::retypeText(control, utf8(c.typed));
+        else
+            static_cast<QCheckBox *>(control)->click();
+        w.save(*c.page);
+
+        EXPECT_TRUE(w.prompts->messages.isEmpty()) << qPrintable(w.prompts->messages.join('\n'));
+        EXPECT_EQ(w.bytes(c.page->file), replaced(before, inFile(c.to), inFile(c.written)));
+        EXPECT_EQ(shownValue(control), utf8(c.shownAfter));
+        w.press(c.page->refresh);
+        EXPECT_EQ(shownValue(control), utf8(c.shownAfter));
+    }
+}
+
+namespace {
+
+// What a control of the battle page shows: a check box's state, an edit's or
+// a spin edit's text.
+QString shownBy(const Pages &p, const char *name)
+{
+    if (auto *box = p.control<QCheckBox>(name))
+        return box->isChecked() ? QStringLiteral("checked") : QStringLiteral("unchecked");
+    if (auto *spin = p.control<DecimalSpinEdit>(name))
+        return spin->text();
+    return p.control<QLineEdit>(name)->text();
+}
+
+struct GoneValueCase
+{
+    const char *name;
+    QByteArray from; // the key and its value as the sample has them
+    QByteArray to; // what another program puts there
+    const char *control;
+    const char *shownBefore; // the sample's value
+    const char *shownAfter; // cleared
+};
+
+// clang-format off
+const GoneValueCase kGoneValues[] = {
+    {"CheckBoxValueOnTheNextLine", "\"showPostmortemTips\": true,",
+     "\"showPostmortemTips\":\r\n      false,", "CheckBox19", "checked", "unchecked"},
+    {"CheckBoxGivenTwiceOnItsLine", "\"highlightVehicleIcon\": true,",
+     "\"highlightVehicleIcon\": true, \"highlightVehicleIcon\": false,", "CheckBox20", "checked", "unchecked"},
+    {"EditValueOnTheNextLine", "\"clockFormat\": \"H:N\",",
+     "\"clockFormat\":\r\n      \"{{py:h?H|N}}:N\",", "Edit1", "H:N", ""},
+    {"EditKeyGone", "\"clanIconsFolder\": \"clanicons\"",
+     "\"clanIconsFolderOld\": \"clanicons\"", "Edit2", "clanicons", ""},
+    {"SpinEditValueOnTheNextLine", "\"scale\": 150", "\"scale\":\r\n      120.5", "SpinEdit2", "150", ""},
+};
+// clang-format on
+
+} // namespace
+
+// A value of the file that another program moves where no save can write it
+// (onto the next line, after the key again on its line) or takes away: after
+// Refresh its control is off and no longer shows the value the file held
+// before, Save leaves the file as it is, and a second Refresh shows the same.
+TEST(PageEdits, AValueTheFileNoLongerHoldsEditablyIsNotShownAfterRefresh)
+{
+    for (const GoneValueCase &c : kGoneValues) {
+        SCOPED_TRACE(c.name);
+        Pages p;
+        ASSERT_TRUE(p.copied);
+        ASSERT_EQ(shownBy(p, c.control), QLatin1String(c.shownBefore));
+        p.rewrite(kBattle, c.from, c.to);
+        const QByteArray outside = p.bytes(kBattle.file);
+        EXPECT_FALSE(p.usable(c.control));
+        EXPECT_EQ(shownBy(p, c.control), QLatin1String(c.shownAfter));
+
+        p.save(kBattle);
+        EXPECT_TRUE(p.prompts->messages.isEmpty()) << qPrintable(p.prompts->messages.join('\n'));
+        EXPECT_EQ(p.bytes(kBattle.file), outside);
+        p.press(kBattle.refresh);
+        EXPECT_FALSE(p.usable(c.control));
+        EXPECT_EQ(shownBy(p, c.control), QLatin1String(c.shownAfter));
+    }
+}

@@ -236,3 +236,118 @@ TEST(VehicleNamesPageLanguages, ASaveIntoAFileThatLostTheKeySaysWhyInThePrograms
         EXPECT_EQ(model->index(0, 2).data().toString(), QStringLiteral("МС-1"));
     }
 }
+
+// XVM reads the last of a key its object gives twice. A vehicle given again
+// further on is greyed out, says which line counts and takes no edit; the
+// later one takes them. A name given twice in a vehicle's object shows the
+// later one, and an edit goes there. Save writes those and says nothing, and
+// the grid shows the file after the save and after a Refresh.
+TEST_F(VehicleNamesPage, AVehicleOrANameGivenTwiceIsEditedWhereXvmReadsIt)
+{
+    const QByteArray twice
+        = "\xEF\xBB\xBF{\r\n  \"vehicleNames\": {\r\n"
+          "    \"ussr-R04_T-34\": { \"name\": \"first\", \"short\": null },\r\n"
+          "    \"poland-Pl01_TKS_20mm\": { \"name\": null, \"short\": \"TKS\" },\r\n"
+          "    \"ussr-R04_T-34\": { \"name\": \"second\", \"short\": null },\r\n"
+          "    \"uk-GB01_Medium_Mark_I\": { \"short\": null, \"name\": null, \"name\": \"Mk I\" "
+          "}\r\n"
+          "  }\r\n}";
+    ASSERT_TRUE(TestSupport::writeBytes(file(), twice));
+    button("BtRefresh18")->click();
+    const QStringList rows
+        = { "ussr-R04_T-34", "ussr-R04_T-34", "uk-GB01_Medium_Mark_I", "poland-Pl01_TKS_20mm" };
+    auto expectShown = [&](const char *lastName) {
+        ASSERT_EQ(model()->rowCount(), rows.size());
+        for (int row = 0; row < rows.size(); ++row)
+            EXPECT_EQ(model()->index(row, 0).data().toString(), rows.at(row)) << row;
+        EXPECT_EQ(model()->index(0, 1).data().toString(), QStringLiteral("first"));
+        for (int column : { 1, 2 })
+            EXPECT_FALSE(model()->flags(model()->index(0, column)) & Qt::ItemIsEditable) << column;
+        const QString note = model()->index(0, 1).data(Qt::ToolTipRole).toString();
+        EXPECT_TRUE(note.contains(QLatin1String("\"ussr-R04_T-34\"")) && note.contains("line 5 "))
+            << qPrintable(note);
+        EXPECT_TRUE(model()->index(1, 1).data(Qt::ToolTipRole).isNull());
+        EXPECT_EQ(model()->index(2, 1).data().toString(), QLatin1String(lastName));
+    };
+    expectShown("Mk I");
+    EXPECT_FALSE(model()->setData(model()->index(0, 2), QStringLiteral("T-34")));
+
+    ASSERT_TRUE(model()->setData(model()->index(1, 2), QStringLiteral("T-34")));
+    ASSERT_TRUE(model()->setData(model()->index(2, 1), QStringLiteral("Mark I")));
+    button("BtSave18")->click();
+
+    EXPECT_TRUE(prompts->messages.isEmpty()) << qPrintable(prompts->messages.join('\n'));
+    QByteArray expected = twice;
+    expected.replace(
+        R"({ "name": "second", "short": null })", R"({ "name": "second", "short": "T-34" })");
+    expected.replace(R"("name": null, "name": "Mk I" })", R"("name": null, "name": "Mark I" })");
+    EXPECT_EQ(TestSupport::readBytes(file()), expected);
+    for (const char *step : { "AfterSave", "AfterRefresh" }) {
+        SCOPED_TRACE(step);
+        expectShown("Mark I");
+        EXPECT_EQ(model()->index(1, 2).data().toString(), QStringLiteral("T-34"));
+        button("BtRefresh18")->click();
+    }
+}
+
+// A vehicle whose object spreads over several lines, or stands on the line
+// after its key, is a row all the same: its names show what the file holds
+// and, standing on other lines than the key the save writes into, cannot be
+// edited. The other vehicles save as usual and the grid then shows the file.
+TEST_F(VehicleNamesPage, AVehicleOverSeveralLinesShowsWhatItsFileHolds)
+{
+    const QByteArray spread
+        = "{\n  \"vehicleNames\": {\n"
+          "    \"germany-G04_PzVI_Tiger_I\": {\n      \"name\": \"Tiger\",\n"
+          "      \"short\": null\n    },\n"
+          "    \"sweden-S01_Strv_74_A2\":\n      { \"name\": \"Strv\", \"short\": \"S74\" },\n"
+          "    \"uk-GB01_Medium_Mark_I\": { \"name\": \"Mk I\",\n      \"short\": \"M1\" },\n"
+          "    \"ussr-R04_T-34\": { \"name\": null, \"short\": null }\n"
+          "  }\n}\n";
+    ASSERT_TRUE(TestSupport::writeBytes(file(), spread));
+    button("BtRefresh18")->click();
+    struct Row
+    {
+        const char *identifier;
+        const char *name;
+        const char *shortName;
+        bool nameEdited;
+        bool shortEdited;
+    };
+    const Row rows[] = {
+        { "germany-G04_PzVI_Tiger_I", "Tiger", "(default)", false, false },
+        { "uk-GB01_Medium_Mark_I", "Mk I", "M1", true, false },
+        { "ussr-R04_T-34", "(default)", "(default)", true, true },
+        { "sweden-S01_Strv_74_A2", "Strv", "S74", false, false },
+    };
+    auto expectShown = [&](const char *t34) {
+        ASSERT_EQ(model()->rowCount(), int(std::size(rows)));
+        for (int row = 0; row < model()->rowCount(); ++row) {
+            const Row &r = rows[row];
+            SCOPED_TRACE(r.identifier);
+            EXPECT_EQ(model()->index(row, 0).data().toString(), QLatin1String(r.identifier));
+            EXPECT_EQ(model()->index(row, 1).data().toString(), QString::fromUtf8(r.name));
+            const QString shortName = model()->index(row, 2).data().toString();
+            EXPECT_EQ(
+                shortName, row == 2 ? QString::fromUtf8(t34) : QString::fromUtf8(r.shortName));
+            EXPECT_EQ(
+                bool(model()->flags(model()->index(row, 1)) & Qt::ItemIsEditable), r.nameEdited);
+            EXPECT_EQ(
+                bool(model()->flags(model()->index(row, 2)) & Qt::ItemIsEditable), r.shortEdited);
+        }
+    };
+    expectShown("(default)");
+
+    ASSERT_TRUE(model()->setData(model()->index(2, 2), QStringLiteral("Т-34")));
+    button("BtSave18")->click();
+
+    EXPECT_TRUE(prompts->messages.isEmpty()) << qPrintable(prompts->messages.join('\n'));
+    EXPECT_EQ(TestSupport::readBytes(file()),
+        replaced(spread, R"("ussr-R04_T-34": { "name": null, "short": null })",
+            R"("ussr-R04_T-34": { "name": null, "short": "Т-34" })"));
+    for (const char *step : { "AfterSave", "AfterRefresh" }) {
+        SCOPED_TRACE(step);
+        expectShown("Т-34");
+        button("BtRefresh18")->click();
+    }
+}
