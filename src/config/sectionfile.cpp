@@ -752,18 +752,15 @@ private:
 // A write past the file size limit of the process (ulimit -f) raises
 // SIGXFSZ, which would end the program and every unsaved edit with it.
 // Ignored, the write fails with EFBIG and is reported as any failed write.
-static void ignoreFileSizeSignal()
+void failWritesPastTheSizeLimit()
 {
 #ifdef Q_OS_UNIX
-    static const bool ignored = [] {
-        struct sigaction action
-        {
-        };
-        action.sa_handler = SIG_IGN;
-        sigemptyset(&action.sa_mask);
-        return ::sigaction(SIGXFSZ, &action, nullptr) == 0;
-    }();
-    Q_UNUSED(ignored);
+    struct sigaction action
+    {
+    };
+    action.sa_handler = SIG_IGN;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(SIGXFSZ, &action, nullptr);
 #endif
 }
 
@@ -818,7 +815,7 @@ bool writeAtomically(
         return fail(resolved, Problem::Missing);
     if (info.exists() && !info.isFile())
         return fail(resolved, Problem::NotRegularFile);
-    ignoreFileSizeSignal();
+    failWritesPastTheSizeLimit();
     QSaveFile file(info.filePath());
     errno = 0;
     if (!file.open(QIODevice::WriteOnly))

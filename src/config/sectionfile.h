@@ -127,6 +127,12 @@ bool save(const QString &path, const QStringList &lines, TextEncoding encoding,
 bool writeAtomically(const QString &path, const QByteArray &bytes, QString *error = nullptr,
     WriteGuard *guard = nullptr);
 
+// From this call on, a write past the file size limit set for the process
+// (ulimit -f) fails, to be reported as any failed write, instead of ending
+// the program and every unsaved edit with it. Every write of the program's
+// own files (writeAtomically) and of a downloaded update calls it first.
+void failWritesPastTheSizeLimit();
+
 // True when every character of `text` can be written in `encoding` (only
 // Windows-1251 cannot hold every character).
 bool canEncode(QStringView text, TextEncoding encoding);

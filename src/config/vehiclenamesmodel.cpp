@@ -3,6 +3,8 @@
 #include "bracketbalance.h"
 #include "configsection.h"
 #include "configsyntax.h"
+#include "pathcase.h"
+#include "sectionfile.h"
 #include "textplaces.h"
 #include "vehiclenames.h"
 
@@ -129,8 +131,15 @@ int VehicleNamesModel::writeChanges(QStringList &lines, QStringList *notWritten)
     if (!hasChanges())
         return 0;
     const int start = findSectionLine(lines);
-    if (start < 0)
+    if (start < 0) {
+        if (notWritten) {
+            for (const Row &row : m_rows) {
+                if (row.name.changed() || row.shortName.changed())
+                    *notWritten << row.identifier;
+            }
+        }
         return -1;
+    }
 
     // The vehicle lines of each identifier, in the order of the rows,
     // comments passed over as the load passes them over.
@@ -201,9 +210,10 @@ bool VehicleNamesModel::save(ConfigSection &section, const QString &configDir, Q
     if (!hasChanges())
         return true;
     const QString path = configDir + section.FileName;
+    const QString shownPath = PathCase::forDisplay(path);
     auto fail = [&](const QString &problem) {
         if (error)
-            *error = withPath(problem, path);
+            *error = withPath(problem, shownPath);
         return false;
     };
     if (section.FileName.isEmpty() || section.FileName == QLatin1String("-1"))
@@ -224,12 +234,13 @@ bool VehicleNamesModel::save(ConfigSection &section, const QString &configDir, Q
         QStringList notWritten;
         const int changed = writeChanges(file.Lines, &notWritten);
         if (changed < 0)
-            return fail(sectionKey() + QLatin1String(" is no longer in the file."));
+            return fail(
+                SectionFile::valuesMessage(path, notWritten, SectionFile::Problem::KeysGone));
         // The vehicles whose changes could not be written are named, as the
         // list pages name their entries; the others are saved all the same.
         const auto written = [&] {
             if (error && !notWritten.isEmpty())
-                *error = path + QLatin1String(": ") + notWritten.join(QLatin1String(", "));
+                *error = shownPath + QLatin1String(": ") + notWritten.join(QLatin1String(", "));
             return true;
         };
         if (changed == 0)

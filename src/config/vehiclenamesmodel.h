@@ -69,10 +69,11 @@ public:
 
     // Writes every changed cell into `lines` (the file as it is now). Returns
     // the number of lines that changed; -1 when a cell changed but `lines`
-    // hold no section key any more. A cell is written only over the value
-    // its load read: the identifiers of changed rows that could not be
-    // written (their line gone, no longer holding the key, or holding
-    // another value there since the load) are added to `notWritten`.
+    // hold no section key any more (every changed row is then not written).
+    // A cell is written only over the value its load read: the identifiers
+    // of changed rows that could not be written (their line gone, no longer
+    // holding the key, or holding another value there since the load) are
+    // added to `notWritten`.
     int writeChanges(QStringList &lines, QStringList *notWritten = nullptr) const;
 
     // Reads the file again, writes the changed cells into it and writes the
@@ -81,8 +82,11 @@ public:
     // lines keep their bytes and line ends, a missing final line end stays
     // missing. False with a message naming the file when it could not be
     // read or written, or no longer holds the section; it is then left as it
-    // was. True with `error` naming the file and the vehicles whose changes
-    // could not be written (writeChanges()) when the others were saved.
+    // was (a file without the section names the changed vehicles and why,
+    // in the words of SectionFile::valuesMessage()). Paths are shown with
+    // the system's separators. True with `error` naming the file and the
+    // vehicles whose changes could not be written (writeChanges()) when the
+    // others were saved.
     bool save(ConfigSection &section, const QString &configDir, QString *error = nullptr) const;
 
     // The first cell after `after` (from the start when none) whose shown

@@ -291,8 +291,12 @@ static int widthShowing(const QLineEdit *field, const QString &text)
 void fitNameFields(const QList<QLineEdit *> &fields, int minimumWidth)
 {
     int width = minimumWidth;
-    for (const QLineEdit *field : fields)
-        width = qMax(width, widthShowing(field, field->text()));
+    for (const QLineEdit *field : fields) {
+        // A character's room on each side: the longest name does not touch
+        // the frame.
+        const int room = 2 * field->fontMetrics().averageCharWidth();
+        width = qMax(width, widthShowing(field, field->text()) + room);
+    }
     for (QLineEdit *field : fields)
         field->setFixedWidth(width);
 }

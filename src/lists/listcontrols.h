@@ -110,7 +110,8 @@ QString helpImageText(const QString &imageName, const QString &fileName);
 
 // The read-only fields of one list that show the names other entries refer
 // to its entries by ("def.alphaHP.above_average") get one width: enough for
-// the longest of their texts to show whole, and at least `minimumWidth`.
+// the longest of their texts to show whole with a character's room on each
+// side, and at least `minimumWidth`.
 void fitNameFields(const QList<QLineEdit *> &fields, int minimumWidth);
 
 // A label whose text the language file gives ([section] key), set now.

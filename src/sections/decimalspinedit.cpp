@@ -205,6 +205,7 @@ void DecimalSpinEdit::storeValue(double value)
 void DecimalSpinEdit::showText(const QString &text)
 {
     lineEdit()->setText(text);
+    lineEdit()->setCursorPosition(0); // a text longer than the edit shows its start
 }
 
 void DecimalSpinEdit::updateText()

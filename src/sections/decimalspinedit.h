@@ -43,7 +43,8 @@ public:
     // The value as the edit shows it when not being typed into.
     QString formattedValue() const;
     // Shows `text` in place of the value until a value is set: what a file
-    // holds in a form the edit cannot take, on a disabled edit.
+    // holds in a form the edit cannot take, on a disabled edit; a text
+    // longer than the edit shows its start.
     void showText(const QString &text);
     // Any value as such an edit shows it: with `places` decimals, or with
     // every decimal it holds when it holds more (up to kMostShownPlaces).

@@ -6,6 +6,8 @@
 #include <QSslSocket>
 #endif
 
+#include <utility>
+
 namespace {
 
 // A chunk-size line is a few hexadecimal digits and perhaps an extension.
@@ -61,13 +63,7 @@ void HttpGet::start()
     m_socket->setReadBufferSize(m_readBufferBytes);
     connect(m_socket, &QAbstractSocket::readyRead, this, &HttpGet::onReadyRead);
     connect(m_socket, &QAbstractSocket::disconnected, this, &HttpGet::onClosed);
-    connect(m_socket, &QAbstractSocket::errorOccurred, this,
-        [this](QAbstractSocket::SocketError error) {
-            if (error == QAbstractSocket::RemoteHostClosedError)
-                onClosed();
-            else
-                end(m_anyByte ? Outcome::CutShort : Outcome::NoConnection);
-        });
+    connect(m_socket, &QAbstractSocket::errorOccurred, this, &HttpGet::onError);
     m_stallTimer->start();
     const quint16 port = quint16(m_url.port(secure ? 443 : 80));
 #if QT_CONFIG(ssl)
@@ -103,6 +99,12 @@ void HttpGet::end(Outcome outcome)
     abort();
     if (m_reader.end)
         m_reader.end(outcome);
+}
+
+void HttpGet::complete()
+{
+    if (flush())
+        end(Outcome::Complete);
 }
 
 bool HttpGet::refuse()
@@ -156,6 +158,24 @@ void HttpGet::onClosed()
     end(!m_anyByte ? Outcome::NoConnection : whole ? Outcome::Complete : Outcome::CutShort);
 }
 
+void HttpGet::onError(QAbstractSocket::SocketError error)
+{
+    if (error == QAbstractSocket::RemoteHostClosedError) {
+        onClosed();
+        return;
+    }
+#if QT_CONFIG(ssl)
+    // A certificate that failed the check ends the handshake before the
+    // request was sent.
+    const auto *secure = qobject_cast<QSslSocket *>(m_socket);
+    if (secure && !secure->sslHandshakeErrors().isEmpty()) {
+        end(Outcome::Unverified);
+        return;
+    }
+#endif
+    end(m_anyByte ? Outcome::CutShort : Outcome::NoConnection);
+}
+
 void HttpGet::take(const QByteArray &bytes)
 {
     m_pending += bytes;
@@ -172,9 +192,12 @@ void HttpGet::take(const QByteArray &bytes)
             more = takeChunks();
             break;
         }
-        if (m_ended || !more)
+        if (m_ended)
             return;
+        if (!more)
+            break;
     }
+    flush();
 }
 
 bool HttpGet::takeLine(QByteArray *line)
@@ -258,19 +281,28 @@ bool HttpGet::takeHead()
     m_stage = chunked ? Stage::ChunkSize : Stage::Body;
     m_left = head.length;
     if (m_stage == Stage::Body && m_left == 0) {
-        end(Outcome::Complete);
+        complete();
         return false;
     }
     return true;
 }
 
-bool HttpGet::deliver(qint64 bytes)
+void HttpGet::deliver(qint64 bytes)
 {
-    const QByteArray chunk = m_pending.left(bytes);
+    m_body.append(m_pending.constData(), bytes);
     m_pending.remove(0, bytes);
     if (m_left > 0)
-        m_left -= chunk.size();
-    if (!m_reader.body(chunk)) {
+        m_left -= bytes;
+}
+
+// Hands on the body bytes taken from one read at once: a server sending
+// chunks of a byte each costs a call per read, not per byte.
+bool HttpGet::flush()
+{
+    if (m_body.isEmpty())
+        return !m_ended;
+    const QByteArray piece = std::exchange(m_body, QByteArray());
+    if (!m_reader.body(piece)) {
         abort();
         return false;
     }
@@ -281,11 +313,9 @@ bool HttpGet::takeBody()
 {
     if (m_pending.isEmpty())
         return false;
-    const qint64 bytes = m_left < 0 ? m_pending.size() : qMin<qint64>(m_left, m_pending.size());
-    if (!deliver(bytes))
-        return false;
+    deliver(m_left < 0 ? m_pending.size() : qMin<qint64>(m_left, m_pending.size()));
     if (m_left == 0) {
-        end(Outcome::Complete);
+        complete();
         return false;
     }
     return !m_pending.isEmpty();
@@ -308,8 +338,9 @@ bool HttpGet::takeChunks()
         return true;
     }
     case Stage::ChunkData:
-        if (m_pending.isEmpty() || !deliver(qMin<qint64>(m_left, m_pending.size())))
+        if (m_pending.isEmpty())
             return false;
+        deliver(qMin<qint64>(m_left, m_pending.size()));
         if (m_left == 0)
             m_stage = Stage::ChunkEnd;
         return true;
@@ -331,7 +362,7 @@ bool HttpGet::takeChunks()
         if (m_headBytes > kMaxHeadBytes)
             return refuse();
         if (line.isEmpty()) {
-            end(Outcome::Complete);
+            complete();
             return false;
         }
         return true;

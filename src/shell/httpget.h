@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractSocket>
 #include <QByteArray>
 #include <QObject>
 #include <QPointer>
@@ -7,7 +8,6 @@
 
 #include <functional>
 
-class QAbstractSocket;
 class QTimer;
 
 // One HTTP/1.1 GET on a connection of its own, on this thread and without
@@ -31,6 +31,7 @@ public:
         CutShort, // the connection ended before the answer did
         BadAnswer, // no HTTP answer, or a head without end
         Stalled, // no byte for the stall time
+        Unverified, // the server's certificate did not pass the check: nothing was asked
     };
 
     struct Head
@@ -65,12 +66,16 @@ private:
     void sendRequest();
     void onReadyRead();
     void onClosed();
+    void onError(QAbstractSocket::SocketError error);
     void take(const QByteArray &bytes);
     qsizetype headLength();
     bool takeHead();
     bool takeBody();
     bool takeChunks();
-    bool deliver(qint64 bytes);
+    void deliver(qint64 bytes);
+    bool flush();
+    // Hands on what is left of the body, then ends the transfer as whole.
+    void complete();
     bool takeLine(QByteArray *line);
     void end(Outcome outcome);
     // Ends the transfer as no answer this program takes; false.
@@ -85,6 +90,7 @@ private:
     bool m_anyByte = false;
     Stage m_stage = Stage::Head;
     QByteArray m_pending; // received, not yet taken
+    QByteArray m_body; // body bytes taken, not yet handed on
     qsizetype m_headScan = 0; // where the search for the head's end goes on
     qint64 m_headBytes = 0; // of the heads taken so far
     qint64 m_left = -1; // body or chunk bytes still to come; -1: up to the end of the connection

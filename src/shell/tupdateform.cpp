@@ -5,6 +5,7 @@
 #include "updateclient.h"
 
 #include "config/inifile.h"
+#include "config/sectionfile.h"
 #include "config/updaterules.h"
 
 #include <QCryptographicHash>
@@ -281,6 +282,8 @@ QString TUpdateForm::failureText(const UpdateClient::Result &result, const QStri
         return text("RedirectLoop") + lineEnd + fileName;
     case UpdateClient::Failure::Network:
         return text("NotConnect") + lineEnd + text("Repeat");
+    case UpdateClient::Failure::Unverified:
+        return text("Unverified");
     case UpdateClient::Failure::CutShort:
         return text("CutShort") + lineEnd + fileName;
     case UpdateClient::Failure::BadAnswer:
@@ -396,6 +399,9 @@ void TUpdateForm::download(const QString &fileName, const QByteArray &digest)
 {
     const QString folder = updatesFolder();
     const QString path = folder + QLatin1Char('/') + fileName;
+    // An installer larger than the file size limit set for the program is
+    // a write that fails, not the end of the program.
+    SectionFile::failWritesPastTheSizeLimit();
     auto file = std::make_shared<QSaveFile>(path);
     if (!QDir().mkpath(folder) || !file->open(QIODevice::WriteOnly)) {
         setBusy(false);

@@ -35,6 +35,8 @@ UpdateClient::Failure failureOf(HttpGet::Outcome outcome)
         return UpdateClient::Failure::BadAnswer;
     case HttpGet::Outcome::Stalled:
         return UpdateClient::Failure::TimedOut;
+    case HttpGet::Outcome::Unverified:
+        return UpdateClient::Failure::Unverified;
     }
     return UpdateClient::Failure::Network;
 }

@@ -12,7 +12,8 @@ class HttpGet;
 class QTimer;
 
 // One GET at a time against the update server, without blocking the window:
-// redirects within the server only (a circle of them is refused), no
+// over https only to a server whose certificate passes the check, redirects
+// within the server only (a circle of them is refused), no
 // cookies, a size limit and a time limit per request, and a time-out when no
 // byte arrives for a while. The connection holds at most kReadBufferBytes
 // that have not been taken yet, so the program stops reading from the
@@ -37,6 +38,7 @@ public:
         Redirected, // the server sent the request to another address, which is not followed
         RedirectLoop, // the server's redirects went round in a circle, or on without end
         Network, // no connection, refused, closed before any answer
+        Unverified, // the server's certificate did not pass the check: nothing was asked
         CutShort, // the connection ended before the answer did
         BadAnswer, // no HTTP answer, or header lines without end
         TimedOut, // no byte for the stall time

@@ -229,3 +229,16 @@ TEST(DecimalSpinEdit, MaxLengthNeverCutsAValueTheProgramSets)
 }
 
 } // namespace
+
+// A value no edit holds is shown as the file writes it (a reference, say);
+// longer than the edit, it reads from its start, as the other edits' texts do.
+TEST(DecimalSpinEdit, AWrittenTextShownInPlaceOfAValueReadsFromItsStart)
+{
+    DecimalSpinEdit spin;
+    spin.setFixedWidth(60);
+    spin.showText(QStringLiteral("${\"def.alphaRating.good\"}"));
+    auto *edit = spin.findChild<QLineEdit *>();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(spin.text(), QStringLiteral("${\"def.alphaRating.good\"}"));
+    EXPECT_EQ(edit->cursorPosition(), 0);
+}

@@ -1,10 +1,15 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QHash>
 #include <QHostAddress>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
@@ -19,10 +24,47 @@
 // lines that never end), cut short of its end, or never (a stalled server).
 // It runs on a thread of its own, as a real server would, so it goes on
 // sending while the program under test is busy. Every request, every body
-// byte sent and every connection still open is counted by path.
+// byte sent and every connection still open is counted by path. Given a
+// certificate and its key, it speaks HTTPS: a request counts only once it
+// came through the encryption.
 class StubHttpServer final
 {
 public:
+    // PEM text of the server's certificate and of its private key.
+    struct Tls
+    {
+        QByteArray certificate;
+        QByteArray key;
+    };
+
+    // A certificate of the tests' own authority (fixtures/tls, valid from
+    // 2000 to 2100): "server.pem" for 127.0.0.1, "elsewhere.pem" for
+    // updates.example.org.
+    static Tls testTls(const char *certificate = "server.pem")
+    {
+        return { fixture(certificate), fixture("server.key") };
+    }
+
+    // While it lives, the program trusts the tests' authority as it trusts
+    // those of the system.
+    class TrustedAuthority final
+    {
+    public:
+        TrustedAuthority()
+            : m_saved(QSslConfiguration::defaultConfiguration())
+        {
+            QSslConfiguration trusting = m_saved;
+            trusting.addCaCertificates(QSslCertificate::fromData(fixture("authority.pem")));
+            QSslConfiguration::setDefaultConfiguration(trusting);
+        }
+        ~TrustedAuthority() { QSslConfiguration::setDefaultConfiguration(m_saved); }
+        TrustedAuthority(const TrustedAuthority &) = delete;
+        TrustedAuthority &operator=(const TrustedAuthority &) = delete;
+
+    private:
+        QSslConfiguration m_saved;
+    };
+
     struct Reply
     {
         int status = 200;
@@ -36,14 +78,18 @@ public:
         int chunkSize = 0; // the body in chunks of this size, its length untold; 0: whole
     };
 
-    StubHttpServer()
+    explicit StubHttpServer(const Tls &tls = {})
+        : m_tls(!tls.certificate.isEmpty())
     {
         m_context.moveToThread(&m_thread);
         m_thread.start();
         QMetaObject::invokeMethod(
             &m_context,
-            [this] {
-                m_server = new QTcpServer(&m_context);
+            [this, tls] {
+                m_server = tls.certificate.isEmpty()
+                    ? new QTcpServer(&m_context)
+                    : new TlsListener(
+                        QSslCertificate(tls.certificate), QSslKey(tls.key, QSsl::Rsa), &m_context);
                 m_server->listen(QHostAddress::LocalHost, 0);
                 m_port = m_server->serverPort();
                 QObject::connect(m_server, &QTcpServer::newConnection, &m_context, [this] {
@@ -67,7 +113,12 @@ public:
         m_thread.wait();
     }
 
-    QUrl url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_port)); }
+    QUrl url() const
+    {
+        return QUrl(QStringLiteral("%1://127.0.0.1:%2")
+                        .arg(m_tls ? QStringLiteral("https") : QStringLiteral("http"))
+                        .arg(m_port));
+    }
     void set(const QByteArray &path, const Reply &reply)
     {
         const QMutexLocker lock(&m_mutex);
@@ -98,6 +149,42 @@ public:
     }
 
 private:
+    static QByteArray fixture(const char *name)
+    {
+        QFile file(QStringLiteral(PLINDOR_FIXTURES "/tls/") + QLatin1String(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // Takes each connection through the encryption before it is served.
+    class TlsListener final : public QTcpServer
+    {
+    public:
+        TlsListener(const QSslCertificate &certificate, const QSslKey &key, QObject *parent)
+            : QTcpServer(parent)
+            , m_certificate(certificate)
+            , m_key(key)
+        { }
+
+    protected:
+        void incomingConnection(qintptr descriptor) override
+        {
+            auto *socket = new QSslSocket(this);
+            if (!socket->setSocketDescriptor(descriptor)) {
+                delete socket;
+                return;
+            }
+            socket->setLocalCertificate(m_certificate);
+            socket->setPrivateKey(m_key);
+            socket->setPeerVerifyMode(QSslSocket::VerifyNone);
+            addPendingConnection(socket);
+            socket->startServerEncryption();
+        }
+
+    private:
+        QSslCertificate m_certificate;
+        QSslKey m_key;
+    };
+
     void serve(QTcpSocket *socket)
     {
         auto *request = new QByteArray;
@@ -213,6 +300,7 @@ private:
     QObject m_context; // lives on m_thread; owns the server and its connections
     QTcpServer *m_server = nullptr; // owned by m_context
     quint16 m_port = 0;
+    bool m_tls = false;
     mutable QMutex m_mutex; // guards the tables below
     QHash<QByteArray, Reply> m_replies;
     QHash<QByteArray, int> m_hits;

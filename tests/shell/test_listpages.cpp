@@ -537,7 +537,8 @@ TEST(ListPages, EveryKeyOfCurrentConfigurationsHasACaptionInEachLanguage)
 
 // A list's name fields (the names other entries refer to its entries by) are
 // wide enough for the longest name of the list: each shows its whole name,
-// the same whether the edit looks at the name's start or at its end.
+// the same whether the edit looks at the name's start or at its end, with
+// room to spare.
 TEST(ListPages, NameFieldsShowTheirWholeName)
 {
     const struct
@@ -587,6 +588,16 @@ TEST(ListPages, NameFieldsShowTheirWholeName)
         }
         EXPECT_TRUE(shown.contains(QLatin1String(c.longest))) << qPrintable(shown.join(' '));
         EXPECT_TRUE(cut.isEmpty()) << qPrintable(cut.join(QStringLiteral(", ")));
+        // The longest name keeps a character's room on each side, not
+        // filling its field edge to edge.
+        for (QLineEdit *field : w.control<QWidget>(c.box)->findChildren<QLineEdit *>()) {
+            if (field->text() != QLatin1String(c.longest))
+                continue;
+            const QFontMetrics metrics = field->fontMetrics();
+            EXPECT_GE(field->width(),
+                metrics.horizontalAdvance(field->text()) + 2 * metrics.averageCharWidth())
+                << field->width();
+        }
     }
 }
 

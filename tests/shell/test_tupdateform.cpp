@@ -20,8 +20,12 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdio>
 #include <functional>
 #include <memory>
+
+#include <sys/resource.h>
 
 using TestSupport::waitUntil;
 
@@ -330,6 +334,21 @@ TEST(TUpdateFormCheck, EveryFailureIsReportedByItsCauseAndNothingIsBelieved)
     }
 }
 
+// A server that cannot prove who it is is asked nothing, and the message
+// says so rather than blame the connection.
+TEST(TUpdateFormCheck, AServerWhoseCertificateFailsTheCheckIsNamedAndAskedNothing)
+{
+    StubHttpServer secure(StubHttpServer::testTls());
+    secure.set(kVersionPath, "0.7.0.0");
+    UpdateFixture fixture(secure.url());
+    fixture.check();
+    ASSERT_EQ(fixture.prompts.messages.size(), 1);
+    EXPECT_EQ(fixture.prompts.messages.first(), fixture.text("Unverified"));
+    EXPECT_FALSE(fixture.text("Unverified").isEmpty());
+    EXPECT_EQ(secure.hits(kVersionPath), 0);
+    EXPECT_TRUE(fixture.control<QLabel>("Label4")->text().isEmpty());
+}
+
 TEST(TUpdateFormCheck, WithoutAServerTheButtonSaysSo)
 {
     UpdateFixture fixture { QUrl() };
@@ -490,6 +509,38 @@ TEST(TUpdateFormDownload, AnInstallerThatCannotBeTakenIsReportedByItsCause)
         EXPECT_TRUE(fixture.prompts.questions.isEmpty());
         EXPECT_TRUE(fixture.prompts.started.isEmpty());
     }
+}
+
+// An installer larger than the file size limit set for the program (ulimit
+// -f) is a download that could not be written: it is named, nothing of it is
+// kept, and the program goes on.
+TEST(TUpdateFormDownloadDeathTest, AnInstallerPastTheFileSizeLimitIsNamedAndTheProgramGoesOn)
+{
+    // Runs in a child process, the server's thread with it: the size limit
+    // stays there.
+    const auto downloadWithLittleRoom = [] {
+        std::signal(SIGXFSZ, SIG_DFL); // as the program starts
+        bool reported = false;
+        {
+            UpdateFixture fixture;
+            const QByteArray installer(512 * 1024, 'i');
+            fixture.publish("0.7.0.0");
+            fixture.publishInstaller("0.7.0.0", installer, installer);
+            fixture.check();
+            const rlimit limit { 64 * 1024, 64 * 1024 };
+            if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+                std::_Exit(3);
+            fixture.download();
+            const QStringList &messages = fixture.prompts.messages;
+            std::fprintf(stderr, "%s\n", qPrintable(messages.join(QLatin1Char('|'))));
+            reported = messages.size() == 1
+                && messages.first().startsWith(fixture.text("NotWritten"))
+                && messages.first().contains(QStringLiteral("Plindor_0.7.0.0.exe"))
+                && QDir(fixture.updates()).entryList(QDir::Files | QDir::Hidden).isEmpty();
+        }
+        std::_Exit(reported ? 0 : 1);
+    };
+    EXPECT_EXIT(downloadWithLittleRoom(), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(TUpdateFormDownload, AnInstallerThatDoesNotStartStaysPending)

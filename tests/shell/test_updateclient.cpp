@@ -112,6 +112,34 @@ TEST(UpdateClient, ABodyIsReadWholeByItsLengthInChunksOrAByteAtATime)
     }
 }
 
+// A body sent in chunks of a byte each is handed on in the pieces that came
+// together, not byte by byte: a callback and a copy of what was still to be
+// read for every chunk made such a server cost the window's thread about a
+// second of processor time for each megabyte.
+TEST(UpdateClient, ABodyOfTinyChunksIsHandedOnInThePiecesThatCameTogether)
+{
+    const QByteArray path = "/Plindor/Plindor_9.exe";
+    QByteArray body(1024 * 1024, Qt::Uninitialized);
+    for (qsizetype i = 0; i < body.size(); ++i)
+        body[i] = char('a' + i % 26);
+    StubHttpServer server;
+    server.set(path, { 200, body, false, {}, 0, false, false, false, 1 });
+    UpdateClient client(server.url());
+    qsizetype pieces = 0;
+    QByteArray received;
+    const UpdateClient::Sink sink = [&](const QByteArray &piece) {
+        ++pieces;
+        received += piece;
+        return true;
+    };
+    const UpdateClient::Result result
+        = fetch(client, QString::fromLatin1(path), 2 * body.size(), sink);
+    EXPECT_EQ(result.failure, UpdateClient::Failure::None);
+    EXPECT_EQ(received, body);
+    // Each piece holds the data of many chunks: far fewer pieces than bytes.
+    EXPECT_LT(pieces, body.size() / 64);
+}
+
 // What a server does wrong is named as what it is, and the connection is
 // closed the moment the request is given up, whatever the server goes on
 // sending: header lines without end are no answer, a connection ended before
@@ -174,4 +202,43 @@ TEST(UpdateClient, ARequestNotDoneWithinItsTimeLimitIsGivenUp)
     EXPECT_TRUE(result.body.isEmpty());
     EXPECT_LT(server.sent(path), 1000);
     EXPECT_TRUE(waitUntil([&] { return server.open(path) == 0; }));
+}
+
+// Over https the program asks only a server whose certificate passes the
+// check: one of an authority it does not trust, or made out to another host,
+// ends the handshake before any request, and is named as such; an address
+// that says https never falls back to plain text.
+TEST(UpdateClient, OnlyAServerWhoseCertificatePassesTheCheckIsAsked)
+{
+    struct Case
+    {
+        const char *name;
+        const char *certificate; // none: the server speaks plain text
+        bool trusted;
+        UpdateClient::Failure failure;
+    };
+    const Case cases[] = {
+        { "Trusted", "server.pem", true, UpdateClient::Failure::None },
+        { "UnknownAuthority", "server.pem", false, UpdateClient::Failure::Unverified },
+        { "MadeOutToAnotherHost", "elsewhere.pem", true, UpdateClient::Failure::Unverified },
+        { "PlainTextServer", nullptr, true, UpdateClient::Failure::TimedOut },
+    };
+    const QByteArray path = "/Plindor/version.txt";
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        StubHttpServer server(
+            c.certificate ? StubHttpServer::testTls(c.certificate) : StubHttpServer::Tls());
+        server.set(path, "0.7.0.0");
+        std::optional<StubHttpServer::TrustedAuthority> trust;
+        if (c.trusted)
+            trust.emplace();
+        QUrl address = server.url();
+        address.setScheme(QStringLiteral("https"));
+        UpdateClient client(address);
+        client.setStallTimeout(400); // a plain-text server waits for a request that never comes
+        const UpdateClient::Result result = fetch(client, QString::fromLatin1(path), 64);
+        EXPECT_EQ(result.failure, c.failure);
+        EXPECT_EQ(server.hits(path), c.failure == UpdateClient::Failure::None ? 1 : 0);
+        EXPECT_EQ(result.body, c.failure == UpdateClient::Failure::None ? "0.7.0.0" : "");
+    }
 }

@@ -6,6 +6,7 @@
 #include "samplewindow.h"
 
 #include <QAbstractItemModel>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -199,6 +200,41 @@ TEST_F(VehicleNamesPage, ASaveOfAFileReadAsCutShortWritesNothingAndSaysWhy)
         QLatin1String("vehicleNames.xc: the file seems to be being written by another program")))
         << prompts->messages.first().toStdString();
     EXPECT_EQ(model()->index(row, 2).data().toString(), QStringLiteral("МС-1"));
+}
+
+// Another program took the "vehicleNames" key out of the file since the load:
+// the save writes nothing, keeps the renamed vehicle on the page, and says so
+// in the program's language, naming the file and the vehicle.
+TEST(VehicleNamesPageLanguages, ASaveIntoAFileThatLostTheKeySaysWhyInTheProgramsLanguage)
+{
+    for (const char *language : { "En", "Ru" }) {
+        SCOPED_TRACE(language);
+        SampleWindow w(false, false, language);
+        ASSERT_TRUE(w.copied);
+        w.control<QTabWidget>("PageControl0")->setCurrentWidget(w.control<QWidget>("TabSheet15"));
+        auto *grid = w.control<QTableView>("AdvStringGrid1");
+        ASSERT_NE(grid, nullptr);
+        QAbstractItemModel *model = grid->model();
+        ASSERT_EQ(model->index(0, 0).data().toString(), QStringLiteral("ussr-MS-1"));
+        ASSERT_TRUE(model->setData(model->index(0, 2), QStringLiteral("МС-1")));
+        QByteArray outside = w.bytes("vehicleNames.xc");
+        outside.replace("\"vehicleNames\":", "\"vehicleNamesOld\":");
+        const QString file = w.configDir() + QStringLiteral("vehicleNames.xc");
+        ASSERT_TRUE(TestSupport::writeBytes(file, outside));
+
+        w.control<QPushButton>("BtSave18")->click();
+
+        EXPECT_EQ(w.bytes("vehicleNames.xc"), outside);
+        ASSERT_EQ(w.prompts->messages.size(), 1);
+        const QString message = w.prompts->messages.first();
+        const QString why
+            = w.window->LangIni().readString(QStringLiteral("Message"), QStringLiteral("KeysGone"));
+        ASSERT_FALSE(why.isEmpty());
+        EXPECT_TRUE(message.contains(
+            QDir::toNativeSeparators(file) + QStringLiteral(": ussr-MS-1 \u2014 ") + why))
+            << message.toStdString();
+        EXPECT_EQ(model->index(0, 2).data().toString(), QStringLiteral("МС-1"));
+    }
 }
 
 // XVM reads the last of a key its object gives twice. A vehicle given again
