@@ -70,7 +70,8 @@ public:
     QString path(const char *relative) const { return m_dir.filePath(QLatin1String(relative)); }
 
     // Runs a script as a player would, from another folder; its exit code.
-    int run(const char *script, const QStringList &arguments) const
+    int run(const char *script, const QStringList &arguments,
+        const QStringList &variables = {}) const
     {
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -78,6 +79,10 @@ public:
             path("stand-ins") + QLatin1Char(':') + environment.value(QStringLiteral("PATH")));
         environment.insert(QStringLiteral("TMPDIR"), path("tmp"));
         environment.remove(QStringLiteral("PLINDOR_SCRATCH"));
+        environment.remove(QStringLiteral("PLINDOR_LANG"));
+        for (const QString &variable : variables)
+            environment.insert(variable.section(QLatin1Char('='), 0, 0),
+                variable.section(QLatin1Char('='), 1));
         process.setProcessEnvironment(environment);
         process.setWorkingDirectory(path("tmp"));
         process.start(QStringLiteral("bash"),
@@ -148,4 +153,44 @@ TEST(SampleScripts, StartSampleBuildsOnlyTheProgramAndStartsItOnACopyOfTheSample
                                .readString(QStringLiteral("Main"), QStringLiteral("XVM_dir"));
     EXPECT_EQ(QDir(xvmDir), QDir(checkout.path("tmp/plindor-sample")));
     EXPECT_TRUE(QFile::exists(xvmDir + QStringLiteral("xvm.xc")));
+}
+
+// The start command points the program at the copy and changes nothing else
+// the player set there (the hints, the language chosen from the menu, any
+// other setting); only a language given on the command line is taken, and a
+// program folder without a config.ini gets one.
+TEST(SampleScripts, StartSampleChangesOnlyTheFolderOfThePlayersSettings)
+{
+    struct Case
+    {
+        const char *name;
+        QByteArray before; // empty: no config.ini
+        QStringList variables;
+        QByteArray after; // %1 stands for the copy's folder
+    };
+    const Case cases[] = {
+        { "PlayersSettingsKept", kPlayersConfig + "[Window]\r\nWidth=900\r\n", {},
+            "[Main]\r\nXVM_dir=%1/\r\nShowHints=0\r\n[Lang]\r\nSet=Ru\r\n"
+            "[Window]\r\nWidth=900\r\n" },
+        { "LanguageGiven", kPlayersConfig, { QStringLiteral("PLINDOR_LANG=En") },
+            "[Main]\r\nXVM_dir=%1/\r\nShowHints=0\r\n[Lang]\r\nSet=En\r\n" },
+        { "FolderKeyMissing", "[Lang]\r\nSet=Ru\r\n[main]\r\nShowHints=0", {},
+            "[Lang]\r\nSet=Ru\r\n[main]\r\nShowHints=0\r\nXVM_dir=%1/\r\n" },
+        { "NoConfigIni", {}, {},
+            "[Main]\r\nXVM_dir=%1/\r\nShowHints=1\r\n[Lang]\r\nSet=En\r\n" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Checkout checkout;
+        ASSERT_TRUE(checkout.ok);
+        const QString ini = checkout.path("build/bin/config.ini");
+        if (c.before.isEmpty())
+            QFile::remove(ini);
+        else
+            ASSERT_TRUE(TestSupport::writeBytes(ini, c.before));
+        ASSERT_EQ(checkout.run("start-sample", {}, c.variables), 0) << checkout.output.constData();
+        const QString copy = QDir(checkout.path("tmp/plindor-sample")).absolutePath();
+        EXPECT_EQ(QString::fromUtf8(TestSupport::readBytes(ini)),
+            QString::fromUtf8(c.after).arg(copy));
+    }
 }
