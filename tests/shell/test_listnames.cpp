@@ -164,6 +164,15 @@ const TypedCase kTypedCases[] = {
      "def.lit", true, nullptr, nullptr, "def.al", "#96FF00"},
     {"NamedColourReferringToAName", &kColours, "colors_player.xc", "Color_ValueScrollBox11",
      "${\"def.lit\"}", true, "\"en\": \"0xF50800\"", "\"en\": ${\"def.lit\"}", nullptr, "def.lit"},
+    // A threshold is written bare, so only as a number JSON reads: a
+    // leading zero would leave the file unreadable to XVM.
+    {"TransparencyThresholdLeadingZero", &kTransparency, "alpha_modern.xc", "Alpha_EditScrollBox261",
+     "0500", false, nullptr, nullptr, "hp #2", "1000"},
+    {"ScaleThresholdLeadingZero", &kColourScales, "colors_modern.xc", "Color_EditScrollBox81",
+     "01001", false, nullptr, nullptr, "hp #2", "1001"},
+    {"ScaleThresholdNegativeDecimal", &kColourScales, "colors_modern.xc", "Color_EditScrollBox81",
+     "-0.5", false, "{ \"value\": 1001, \"color\"", "{ \"value\": -0.5, \"color\"", nullptr,
+     "-0.5"},
     // No colour, pasted: written and shown as such.
     {"ColourNull", &kColours, "colors_player.xc", "Color_ValueScrollBox11",
      "null", true, "\"en\": \"0xF50800\"", "\"en\": null", nullptr, "null"},
