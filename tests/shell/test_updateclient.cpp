@@ -22,10 +22,12 @@ namespace {
 // Longer than any test transfer needs.
 constexpr int kNoTimeLimit = 60000;
 
-// Runs one GET to its end, with events running; the deadline only stops a
-// broken test from hanging.
-UpdateClient::Result fetch(UpdateClient &client, const QString &path, qint64 maxBytes,
-    const UpdateClient::Sink &sink = {}, int timeLimitMs = kNoTimeLimit)
+// Runs one GET to its end, with events running, or until `deadlineMs` stops
+// a broken test from hanging. A transfer still running then is ended here:
+// its callback points into this frame, and the events of a later test would
+// run it after the frame is gone.
+std::optional<UpdateClient::Result> tryFetch(UpdateClient &client, const QString &path,
+    qint64 maxBytes, const UpdateClient::Sink &sink, int timeLimitMs, int deadlineMs)
 {
     std::optional<UpdateClient::Result> outcome;
     client.get(
@@ -33,8 +35,18 @@ UpdateClient::Result fetch(UpdateClient &client, const QString &path, qint64 max
         [&outcome](const UpdateClient::Result &result) { outcome = result; }, sink);
     QElapsedTimer clock;
     clock.start();
-    while (!outcome && clock.elapsed() < 60000)
+    while (!outcome && clock.elapsed() < deadlineMs)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    if (!outcome)
+        client.cancel();
+    return outcome;
+}
+
+UpdateClient::Result fetch(UpdateClient &client, const QString &path, qint64 maxBytes,
+    const UpdateClient::Sink &sink = {}, int timeLimitMs = kNoTimeLimit)
+{
+    const std::optional<UpdateClient::Result> outcome
+        = tryFetch(client, path, maxBytes, sink, timeLimitMs, 60000);
     EXPECT_TRUE(outcome.has_value());
     return outcome.value_or(UpdateClient::Result());
 }
@@ -241,4 +253,20 @@ TEST(UpdateClient, OnlyAServerWhoseCertificatePassesTheCheckIsAsked)
         EXPECT_EQ(server.hits(path), c.failure == UpdateClient::Failure::None ? 1 : 0);
         EXPECT_EQ(result.body, c.failure == UpdateClient::Failure::None ? "0.7.0.0" : "");
     }
+}
+
+// The helper above gives a transfer up at its deadline and ends it there: a
+// transfer left running would, once it ended, write into the helper's frame
+// long gone, and bring the whole test run down with it.
+TEST(UpdateClient, ATransferTheTestHelperGivesUpIsEnded)
+{
+    const QByteArray path = "/Plindor/version.txt";
+    StubHttpServer server;
+    server.set(path, { 200, "", true }); // never answers
+    UpdateClient client(server.url());
+    const std::optional<UpdateClient::Result> outcome
+        = tryFetch(client, QString::fromLatin1(path), 64, {}, kNoTimeLimit, 50);
+    EXPECT_FALSE(outcome.has_value());
+    EXPECT_FALSE(client.isBusy());
+    EXPECT_TRUE(waitUntil([&] { return server.open(path) == 0; }));
 }
