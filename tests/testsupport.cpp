@@ -9,8 +9,10 @@
 
 #ifdef Q_OS_UNIX
 #include <cstring>
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 #endif
@@ -116,6 +118,44 @@ bool placeSocket(const QString &path)
         = ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
     ::close(fd);
     return bound;
+}
+
+bool placePipe(const QString &path)
+{
+    return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+}
+
+PipeWatchdog::PipeWatchdog(const QString &path, int seconds)
+    : m_thread(&PipeWatchdog::watch, this, QFile::encodeName(path), seconds)
+{ }
+
+PipeWatchdog::~PipeWatchdog()
+{
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_stopping = true;
+    }
+    m_wake.notify_all();
+    m_thread.join();
+}
+
+void PipeWatchdog::watch(const QByteArray &path, int seconds)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    if (m_wake.wait_for(lock, std::chrono::seconds(seconds), [this] { return m_stopping; }))
+        return;
+    // Opening without waiting succeeds only while a reader holds the pipe,
+    // one that waits in its own open included.
+    while (!m_stopping) {
+        lock.unlock();
+        const int fd = ::open(path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd >= 0) {
+            m_fired = true;
+            ::close(fd);
+        }
+        lock.lock();
+        m_wake.wait_for(lock, std::chrono::milliseconds(10), [this] { return m_stopping; });
+    }
 }
 
 #ifdef Q_OS_LINUX

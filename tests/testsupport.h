@@ -7,6 +7,13 @@
 
 #include <functional>
 
+#ifdef Q_OS_UNIX
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#endif
+
 // Small helpers shared by all test executables.
 namespace TestSupport {
 
@@ -41,6 +48,33 @@ struct Pipe
 
 // Puts a socket (as a server program leaves one) at `path`.
 bool placeSocket(const QString &path);
+
+// Makes a pipe (FIFO) at `path`.
+bool placePipe(const QString &path);
+
+// While it lives, whatever opens the pipe at `path` to read and waits there
+// for a writer is freed after `seconds`: a writer opens the pipe and closes
+// it again, so that the read ends. A regression that waits on a pipe for
+// good then fails its test instead of blocking the run; fired() tells that
+// it came to that.
+class PipeWatchdog
+{
+public:
+    explicit PipeWatchdog(const QString &path, int seconds = 10);
+    ~PipeWatchdog();
+    PipeWatchdog(const PipeWatchdog &) = delete;
+    PipeWatchdog &operator=(const PipeWatchdog &) = delete;
+    bool fired() const { return m_fired; }
+
+private:
+    void watch(const QByteArray &path, int seconds);
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_stopping = false; // guarded by m_mutex
+    std::atomic<bool> m_fired { false };
+    std::thread m_thread;
+};
 
 // While it lives, file permissions bind this thread as they bind a player,
 // also when the tests run as the administrator, who may otherwise open

@@ -605,6 +605,57 @@ std::optional<QByteArray> readBytes(
     return bytes;
 }
 
+#ifdef Q_OS_UNIX
+
+bool openRegular(QFile &file, QString *error, Problem *problem)
+{
+    const QString path = file.fileName();
+    Problem found = Problem::NotReadable;
+    // As for a section file: opened without waiting, kept only when regular.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        found = openProblem(errno);
+    } else {
+        struct stat info
+        {
+        };
+        if (::fstat(fd, &info) != 0)
+            found = Problem::NotReadable;
+        else if (!S_ISREG(info.st_mode))
+            found = S_ISDIR(info.st_mode) ? Problem::IsFolder : Problem::NotRegularFile;
+        else if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) == 0
+            && file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+            return true;
+        ::close(fd);
+    }
+    report(error, path, found);
+    if (problem)
+        *problem = found;
+    return false;
+}
+
+#else
+
+bool openRegular(QFile &file, QString *error, Problem *problem)
+{
+    const QFileInfo info(file.fileName());
+    Problem found = Problem::NotReadable;
+    if (!info.exists())
+        found = Problem::Missing;
+    else if (info.isDir())
+        found = Problem::IsFolder;
+    else if (!info.isFile())
+        found = Problem::NotRegularFile;
+    else if (file.open(QIODevice::ReadOnly))
+        return true;
+    report(error, file.fileName(), found);
+    if (problem)
+        *problem = found;
+    return false;
+}
+
+#endif
+
 // The files decoded last, with the bytes they were decoded from: the
 // sections of a page read their shared file one after the other, and bytes
 // read again that equal those of the last read need no second decoding. The

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class QFile;
+
 #include <functional>
 #include <optional>
 
@@ -98,6 +100,12 @@ QString valuesMessage(const QString &path, const QStringList &names, Problem pro
 // `error` from problemMessage(), and `problem`) when the file cannot be read.
 std::optional<QByteArray> readBytes(const QString &path, QString *error = nullptr,
     FileStamp *stamp = nullptr, Problem *problem = nullptr);
+
+// Opens `file` (by its name, as given) for reading when it is a regular file
+// (a link is followed to its target), of any size: what stands in its place
+// otherwise, a pipe above all, is refused without being waited on. False
+// (with `error` from problemMessage(), and `problem`) when it cannot be read.
+bool openRegular(QFile &file, QString *error = nullptr, Problem *problem = nullptr);
 
 // No value (with `error` from problemMessage(), and `problem`) when the file
 // cannot be read.

@@ -110,14 +110,29 @@ std::optional<QByteArray> parseChecksum(const QByteArray &text)
     return QByteArray::fromHex(digits);
 }
 
-std::optional<QByteArray> fileChecksum(const QString &path)
+// Opens a regular file; `error` stays empty for one that is not there.
+static bool openToRead(QFile &file, QString *error)
+{
+    QString why;
+    SectionFile::Problem problem = SectionFile::Problem::NotReadable;
+    if (SectionFile::openRegular(file, &why, &problem))
+        return true;
+    if (error && problem != SectionFile::Problem::Missing)
+        *error = why;
+    return false;
+}
+
+std::optional<QByteArray> fileChecksum(const QString &path, QString *error)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!openToRead(file, error))
         return std::nullopt;
     QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!hash.addData(&file))
+    if (!hash.addData(&file)) {
+        if (error)
+            *error = SectionFile::problemMessage(path, SectionFile::Problem::NotReadable);
         return std::nullopt;
+    }
     return hash.result();
 }
 
@@ -126,25 +141,28 @@ static QString inFolder(const QString &folder, const QString &name)
     return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
 }
 
-std::optional<QByteArray> keptChecksum(const QString &folder, const QString &installer)
+std::optional<QByteArray> keptChecksum(
+    const QString &folder, const QString &installer, QString *error)
 {
     QFile file(inFolder(folder, checksumName(installer)));
-    if (!file.open(QIODevice::ReadOnly))
+    if (!openToRead(file, error))
         return std::nullopt;
     return parseChecksum(file.read(kMaxChecksumBytes + 1));
 }
 
-bool keepChecksum(const QString &folder, const QString &installer, const QByteArray &digest)
+bool keepChecksum(
+    const QString &folder, const QString &installer, const QByteArray &digest, QString *error)
 {
     const QByteArray text = digest.toHex() + "  " + installer.toUtf8() + "\n";
-    return SectionFile::writeAtomically(inFolder(folder, checksumName(installer)), text);
+    return SectionFile::writeAtomically(inFolder(folder, checksumName(installer)), text, error);
 }
 
-bool installerMatches(const QString &folder, const QString &installer, const QByteArray &digest)
+bool installerMatches(
+    const QString &folder, const QString &installer, const QByteArray &digest, QString *error)
 {
     if (!isInstallerName(installer) || digest.size() != 32)
         return false;
-    const std::optional<QByteArray> actual = fileChecksum(inFolder(folder, installer));
+    const std::optional<QByteArray> actual = fileChecksum(inFolder(folder, installer), error);
     return actual && *actual == digest;
 }
 

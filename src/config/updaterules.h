@@ -53,15 +53,23 @@ bool isInstallerName(const QString &fileName);
 // The 32-byte digest at the start of a ".sha256" text (64 hexadecimal digits,
 // optionally followed by blanks and a file name), or none.
 std::optional<QByteArray> parseChecksum(const QByteArray &text);
+// Only regular files are read below: a pipe in a file's place would hold the
+// window for good. Where a file cannot be read, `error` (when given) names it
+// and says why, unless it is simply not there.
+
 // The digest of a file, or none when it cannot be read.
-std::optional<QByteArray> fileChecksum(const QString &path);
+std::optional<QByteArray> fileChecksum(const QString &path, QString *error = nullptr);
 
 // The checksum kept beside an installer in `folder`, or none.
-std::optional<QByteArray> keptChecksum(const QString &folder, const QString &installer);
-// Writes "<installer>.sha256" beside it; false when it could not be written.
-bool keepChecksum(const QString &folder, const QString &installer, const QByteArray &digest);
+std::optional<QByteArray> keptChecksum(
+    const QString &folder, const QString &installer, QString *error = nullptr);
+// Writes "<installer>.sha256" beside it; false (with `error` naming the file
+// and saying why) when it could not be written.
+bool keepChecksum(const QString &folder, const QString &installer, const QByteArray &digest,
+    QString *error = nullptr);
 // The installer is in `folder` and its digest equals `digest`.
-bool installerMatches(const QString &folder, const QString &installer, const QByteArray &digest);
+bool installerMatches(const QString &folder, const QString &installer, const QByteArray &digest,
+    QString *error = nullptr);
 // Removes the installer and its kept checksum.
 void discardInstaller(const QString &folder, const QString &installer);
 

@@ -61,6 +61,7 @@ void HttpGet::start()
     }
     // Bytes not taken yet stay with the server.
     m_socket->setReadBufferSize(m_readBufferBytes);
+    connect(m_socket, &QAbstractSocket::connected, this, [this] { m_connected = true; });
     connect(m_socket, &QAbstractSocket::readyRead, this, &HttpGet::onReadyRead);
     connect(m_socket, &QAbstractSocket::disconnected, this, &HttpGet::onClosed);
     connect(m_socket, &QAbstractSocket::errorOccurred, this, &HttpGet::onError);
@@ -155,7 +156,10 @@ void HttpGet::onClosed()
         return;
     // A body of untold length ends with its connection.
     const bool whole = m_stage == Stage::Body && m_left < 0;
-    end(!m_anyByte ? Outcome::NoConnection : whole ? Outcome::Complete : Outcome::CutShort);
+    if (!m_anyByte)
+        end(m_connected ? Outcome::Unanswered : Outcome::NoConnection);
+    else
+        end(whole ? Outcome::Complete : Outcome::CutShort);
 }
 
 void HttpGet::onError(QAbstractSocket::SocketError error)
@@ -230,6 +234,14 @@ qsizetype HttpGet::headLength()
 // Takes the status and header lines once the blank line after them came.
 bool HttpGet::takeHead()
 {
+    // Whatever does not begin as an HTTP answer is given up at once, not
+    // waited on until it ends or passes the head's limit.
+    static constexpr QByteArrayView kStart = "HTTP/1.";
+    if (!kStart.startsWith(
+            QByteArrayView(m_pending).first(qMin(m_pending.size(), kStart.size())))) {
+        end(Outcome::NotHttp);
+        return false;
+    }
     const qsizetype length = headLength();
     // Interim answers count too: a head never ends without end.
     if (m_headBytes + (length > 0 ? length : m_pending.size()) > kMaxHeadBytes)

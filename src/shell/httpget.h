@@ -27,9 +27,11 @@ public:
 
     enum class Outcome {
         Complete, // the whole body arrived
-        NoConnection, // no connection, or it ended before the answer began
+        NoConnection, // no connection could be made
+        Unanswered, // the server took the connection, then closed it without a byte
         CutShort, // the connection ended before the answer did
-        BadAnswer, // no HTTP answer, or a head without end
+        NotHttp, // what the server sent does not begin as an HTTP answer
+        BadAnswer, // an HTTP answer the program cannot read: a bad head, or one without end
         Stalled, // no byte for the stall time
         Unverified, // the server's certificate did not pass the check: nothing was asked
     };
@@ -87,6 +89,7 @@ private:
     QPointer<QAbstractSocket> m_socket; // owned by this
     QTimer *m_stallTimer = nullptr; // owned by this
     bool m_ended = false;
+    bool m_connected = false;
     bool m_anyByte = false;
     Stage m_stage = Stage::Head;
     QByteArray m_pending; // received, not yet taken

@@ -275,17 +275,24 @@ QString TUpdateForm::failureText(const UpdateClient::Result &result, const QStri
         return text("ServerError") + lineEnd + fileName
             + QStringLiteral(" (HTTP %1)").arg(result.httpStatus);
     case UpdateClient::Failure::Redirected:
-        return text("Redirected") + lineEnd
-            + (result.redirectTarget.isEmpty() ? fileName
-                                               : result.redirectTarget.toDisplayString());
+        return text("Redirected") + lineEnd + result.redirectTarget.toDisplayString();
+    case UpdateClient::Failure::NoRedirectAddress:
+        return text("RedirectNoAddress") + lineEnd + fileName
+            + QStringLiteral(" (HTTP %1)").arg(result.httpStatus);
     case UpdateClient::Failure::RedirectLoop:
         return text("RedirectLoop") + lineEnd + fileName;
+    case UpdateClient::Failure::TooManyRedirects:
+        return text("TooManyRedirects").arg(UpdateClient::kMaxRedirects) + lineEnd + fileName;
     case UpdateClient::Failure::Network:
         return text("NotConnect") + lineEnd + text("Repeat");
+    case UpdateClient::Failure::Unanswered:
+        return text("Unanswered") + lineEnd + fileName;
     case UpdateClient::Failure::Unverified:
         return text("Unverified");
     case UpdateClient::Failure::CutShort:
         return text("CutShort") + lineEnd + fileName;
+    case UpdateClient::Failure::NotHttp:
+        return text("NotHttp") + lineEnd + fileName;
     case UpdateClient::Failure::BadAnswer:
         return text("BadAnswer") + lineEnd + fileName;
     case UpdateClient::Failure::TimedOut:
@@ -385,12 +392,12 @@ void TUpdateForm::checksumArrived(
     if (UpdateRules::installerMatches(folder, fileName, *digest)) {
         // Left from an earlier download and still the published one.
         setBusy(false);
-        if (!UpdateRules::keepChecksum(folder, fileName, *digest))
-            return report(
-                text("NotWritten") + QStringLiteral("\r\n") + QDir::toNativeSeparators(folder));
+        QString why;
+        if (!UpdateRules::keepChecksum(folder, fileName, *digest, &why))
+            return report(text("NotWritten") + QStringLiteral("\r\n") + why);
         return askToInstall(fileName);
     }
-    // Anything else under that name is stale or damaged.
+    // Anything else under that name (a pipe included) is stale or damaged.
     UpdateRules::discardInstaller(folder, fileName);
     download(fileName, *digest);
 }
@@ -431,10 +438,10 @@ void TUpdateForm::download(const QString &fileName, const QByteArray &digest)
                   return report(
                       text("NotWritten") + QStringLiteral("\r\n") + QDir::toNativeSeparators(path));
               }
-              if (!UpdateRules::keepChecksum(folder, fileName, digest)) {
+              QString why;
+              if (!UpdateRules::keepChecksum(folder, fileName, digest, &why)) {
                   UpdateRules::discardInstaller(folder, fileName);
-                  return report(text("NotWritten") + QStringLiteral("\r\n")
-                      + QDir::toNativeSeparators(folder));
+                  return report(text("NotWritten") + QStringLiteral("\r\n") + why);
               }
               askToInstall(fileName);
           };
@@ -462,8 +469,19 @@ bool TUpdateForm::startInstaller(const QString &folder, const QString &fileName,
     ShellPrompts &prompts, const IniFile *lang, QWidget *parent)
 {
     const QString path = QDir(folder).filePath(fileName);
-    const std::optional<QByteArray> kept = UpdateRules::keptChecksum(folder, fileName);
-    if (!kept || !UpdateRules::installerMatches(folder, fileName, *kept)) {
+    QString unreadable;
+    const std::optional<QByteArray> kept = UpdateRules::keptChecksum(folder, fileName, &unreadable);
+    const bool matches
+        = kept && UpdateRules::installerMatches(folder, fileName, *kept, &unreadable);
+    if (!unreadable.isEmpty()) {
+        // Something the program cannot read (a pipe, say) is not its to remove.
+        remember(settings, false);
+        prompts.message(parent,
+            langText(lang, "Update", "NotChecked") + QStringLiteral("\r\n") + unreadable,
+            applicationTitle(), ShellPrompts::Icon::Warning);
+        return false;
+    }
+    if (!matches) {
         UpdateRules::discardInstaller(folder, fileName);
         remember(settings, false);
         prompts.message(parent,

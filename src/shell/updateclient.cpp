@@ -29,8 +29,12 @@ UpdateClient::Failure failureOf(HttpGet::Outcome outcome)
         return UpdateClient::Failure::None;
     case HttpGet::Outcome::NoConnection:
         return UpdateClient::Failure::Network;
+    case HttpGet::Outcome::Unanswered:
+        return UpdateClient::Failure::Unanswered;
     case HttpGet::Outcome::CutShort:
         return UpdateClient::Failure::CutShort;
+    case HttpGet::Outcome::NotHttp:
+        return UpdateClient::Failure::NotHttp;
     case HttpGet::Outcome::BadAnswer:
         return UpdateClient::Failure::BadAnswer;
     case HttpGet::Outcome::Stalled:
@@ -117,11 +121,17 @@ bool UpdateClient::headArrived(
     m_result.httpStatus = status;
     if (status >= 300 && status < 400) {
         const QUrl target = location.isEmpty() ? QUrl() : url.resolved(QUrl::fromEncoded(location));
-        if (target.isEmpty() || !sameOrigin(target, m_server)) {
+        if (!target.isValid() || target.isEmpty()) {
+            // A 304 (this program asks nothing that could be "not modified"),
+            // or a redirect that names no address to go to.
+            finish(Failure::NoRedirectAddress);
+        } else if (!sameOrigin(target, m_server)) {
             m_result.redirectTarget = target;
             finish(Failure::Redirected);
-        } else if (m_visited.contains(target) || m_visited.size() > kMaxRedirects) {
+        } else if (m_visited.contains(target)) {
             finish(Failure::RedirectLoop);
+        } else if (m_visited.size() > kMaxRedirects) {
+            finish(Failure::TooManyRedirects);
         } else {
             m_visited.append(target);
             request(target);

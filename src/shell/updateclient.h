@@ -36,11 +36,15 @@ public:
         NoServer, // no address, or one the program may not ask
         HttpStatus, // the server answered with an error status
         Redirected, // the server sent the request to another address, which is not followed
-        RedirectLoop, // the server's redirects went round in a circle, or on without end
-        Network, // no connection, refused, closed before any answer
+        NoRedirectAddress, // a 3xx status (304 among them) without an address to follow
+        RedirectLoop, // the server's redirects went round in a circle
+        TooManyRedirects, // more than kMaxRedirects redirects, each to another address
+        Network, // no connection could be made
+        Unanswered, // the server took the connection, then closed it without a byte
         Unverified, // the server's certificate did not pass the check: nothing was asked
         CutShort, // the connection ended before the answer did
-        BadAnswer, // no HTTP answer, or header lines without end
+        NotHttp, // the server sent something that is no HTTP answer
+        BadAnswer, // an HTTP answer the program cannot read, or header lines without end
         TimedOut, // no byte for the stall time
         TooSlow, // the request's time limit passed
         TooLarge,

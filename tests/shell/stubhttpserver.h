@@ -21,7 +21,8 @@
 // A tiny HTTP/1.1 server on 127.0.0.1 for the update tests: each path
 // answers with a status, headers and a body, all at once, a byte at a time
 // (a dripping server), in chunks, without end (an endless body, or header
-// lines that never end), cut short of its end, or never (a stalled server).
+// lines that never end), cut short of its end, or never (a stalled server);
+// or with bytes that are no HTTP at all, or none, before it closes.
 // It runs on a thread of its own, as a real server would, so it goes on
 // sending while the program under test is busy. Every request, every body
 // byte sent and every connection still open is counted by path. Given a
@@ -76,7 +77,20 @@ public:
         bool endlessHeaders = false; // header lines without end, and never a body
         bool cutShort = false; // ends a byte short of the length told, or without its last chunk
         int chunkSize = 0; // the body in chunks of this size, its length untold; 0: whole
+        // The body alone, as it is, with no status line nor header lines,
+        // then the connection closes: with an empty body, closed unanswered.
+        bool raw = false;
     };
+
+    // Bytes that are no HTTP answer, sent as they are before the connection
+    // closes; none: the connection closes unanswered.
+    static Reply rawReply(const QByteArray &bytes = {})
+    {
+        Reply reply;
+        reply.body = bytes;
+        reply.raw = true;
+        return reply;
+    }
 
     explicit StubHttpServer(const Tls &tls = {})
         : m_tls(!tls.certificate.isEmpty())
@@ -219,6 +233,12 @@ private:
 
     void answer(QTcpSocket *socket, const QByteArray &path, const Reply &reply)
     {
+        if (reply.raw) {
+            socket->write(reply.body);
+            countSent(path, reply.body.size());
+            socket->disconnectFromHost();
+            return;
+        }
         QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + " Status\r\n";
         if (reply.endlessHeaders) {
             socket->write(head);

@@ -1081,6 +1081,35 @@ TEST(TPlindor_Form1Close, PendingInstallerIsOfferedAgainUntilAccepted)
     EXPECT_TRUE(fixture.prompts->started.first().endsWith("/Updates/Plindor_9.exe"));
 }
 
+// Agreeing at the close to install an update whose kept checksum is a pipe
+// neither hangs the closing window nor starts anything: the message says
+// which file is not an ordinary one.
+TEST(TPlindor_Form1Close, APipeInPlaceOfTheKeptChecksumIsNamedAndNotWaitedOn)
+{
+    ShellFixture fixture;
+    fixture.writeStandardConfig();
+    const QString updates = fixture.programDir + "/Updates";
+    QDir().mkpath(updates);
+    TestSupport::writeBytes(updates + "/Plindor_9.exe", "installer");
+    const QString checksum = updates + "/Plindor_9.exe.sha256";
+    ASSERT_TRUE(TestSupport::placePipe(checksum));
+    const TestSupport::PipeWatchdog watchdog(checksum);
+    IniFile(fixture.configPath()).writeString("Update", "HasUpdate", "1");
+    IniFile(fixture.configPath()).writeString("Update", "FileName", "Plindor_9.exe");
+    TPlindor_Form1 &window = fixture.start();
+
+    fixture.prompts->questionAnswer = true;
+    window.close();
+    EXPECT_FALSE(watchdog.fired());
+    EXPECT_EQ(fixture.prompts->questions.size(), 1);
+    EXPECT_TRUE(fixture.prompts->started.isEmpty());
+    EXPECT_EQ(fixture.prompts->messages,
+        QStringList { window.LangIni().readString("Update", "NotChecked") + "\r\n"
+            + QDir::toNativeSeparators(checksum) + ": "
+            + window.LangIni().readString("Message", "FileNotRegular") });
+    EXPECT_EQ(fixture.configValue("Update", "HasUpdate"), "0");
+}
+
 TEST(TPlindor_Form1Close, StoredNameThatIsNoInstallerOfOursIsIgnored)
 {
     ShellFixture fixture;

@@ -2,6 +2,7 @@
 #include "shell/updateclient.h"
 
 #include "config/inifile.h"
+#include "config/sectionfile.h"
 #include "config/updaterules.h"
 
 #include "shellfakes.h"
@@ -10,7 +11,9 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -334,6 +337,81 @@ TEST(TUpdateFormCheck, EveryFailureIsReportedByItsCauseAndNothingIsBelieved)
     }
 }
 
+// What a server did is named as it was, in the player's words: a connection
+// closed unanswered is no failure to connect, bytes that are no HTTP are no
+// transfer broken off, a status without an address sends the request
+// nowhere, and a chain of redirects that never returns is no circle.
+TEST(TUpdateFormCheck, WhatTheServerDidIsNamedAsItWas)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(UpdateFixture &)> arrange;
+        const char *english;
+        const char *russian;
+    };
+    const Case cases[] = {
+        { "ClosedWithoutAByte",
+            [](UpdateFixture &f) { f.server.set(kVersionPath, StubHttpServer::rawReply()); },
+            "The update server took the connection but closed it without answering. Try again "
+            "later:\r\nversion.txt",
+            "Сервер обновлений принял соединение, но закрыл его, ничего не ответив. Повторите "
+            "попытку позже:\r\nversion.txt" },
+        { "NotHttp",
+            [](UpdateFixture &f) {
+                f.server.set(kVersionPath, StubHttpServer::rawReply("<html>0.7.0.0</html>"));
+            },
+            "The update server answered with something that is not a web server's answer, so it "
+            "was not taken:\r\nversion.txt",
+            "Сервер обновлений ответил не так, как отвечает веб-сервер, поэтому его ответ не "
+            "принят:\r\nversion.txt" },
+        { "NotModified", [](UpdateFixture &f) { f.server.set(kVersionPath, { 304 }); },
+            "The update server answered with a status that brings no file and gives no address "
+            "to follow, so nothing came:\r\nversion.txt (HTTP 304)",
+            "Сервер обновлений ответил кодом, который не передаёт файл и не указывает адреса для "
+            "перехода, поэтому ничего не получено:\r\nversion.txt (HTTP 304)" },
+        { "RedirectedWithoutAddress", [](UpdateFixture &f) { f.server.set(kVersionPath, { 301 }); },
+            "The update server answered with a status that brings no file and gives no address "
+            "to follow, so nothing came:\r\nversion.txt (HTTP 301)",
+            "Сервер обновлений ответил кодом, который не передаёт файл и не указывает адреса для "
+            "перехода, поэтому ничего не получено:\r\nversion.txt (HTTP 301)" },
+        { "ElevenRedirects",
+            [](UpdateFixture &f) {
+                for (int i = 0; i <= 10; ++i)
+                    f.server.set(i == 0 ? kVersionPath : "/Plindor/r" + QByteArray::number(i),
+                        { 302, "", false,
+                            "Location: /Plindor/r" + QByteArray::number(i + 1) + "\r\n" });
+            },
+            "The update server sent the request on too many times (more than 10 redirects), so "
+            "it was given up:\r\nversion.txt",
+            "Сервер обновлений перенаправлял запрос слишком много раз (больше 10 "
+            "перенаправлений), поэтому запрос прерван:\r\nversion.txt" },
+        { "ACircle",
+            [](UpdateFixture &f) {
+                f.server.set(kVersionPath, { 302, "", false, "Location: /Plindor/v.txt\r\n" });
+                f.server.set(
+                    "/Plindor/v.txt", { 302, "", false, "Location: /Plindor/version.txt\r\n" });
+            },
+            "The update server sent the request round in a circle of redirects, so it was given "
+            "up:\r\nversion.txt",
+            "Сервер обновлений перенаправлял запрос по кругу, поэтому запрос прерван:\r\n"
+            "version.txt" },
+    };
+    for (const Case &c : cases) {
+        for (const char *language : { "En", "Ru" }) {
+            SCOPED_TRACE(std::string(c.name) + " " + language);
+            UpdateFixture fixture;
+            fixture.lang = IniFile(QStringLiteral(PLINDOR_LOCALE_DIR "/") + QLatin1String(language)
+                + QStringLiteral(".lng"));
+            c.arrange(fixture);
+            fixture.check();
+            const QString told
+                = QString::fromUtf8(QByteArrayView(language) == "En" ? c.english : c.russian);
+            EXPECT_EQ(fixture.prompts.messages, QStringList { told });
+        }
+    }
+}
+
 // A server that cannot prove who it is is asked nothing, and the message
 // says so rather than blame the connection.
 TEST(TUpdateFormCheck, AServerWhoseCertificateFailsTheCheckIsNamedAndAskedNothing)
@@ -574,4 +652,85 @@ TEST(TUpdateFormInstaller, AnInstallerChangedSinceItsDownloadIsRemovedAndNeverSt
     EXPECT_TRUE(prompts.started.isEmpty());
     EXPECT_FALSE(QFile::exists(dir.filePath(name)));
     EXPECT_EQ(prompts.messages.size(), 1);
+}
+
+// A pipe where the installer or its kept checksum should be would hold the
+// window for good once read: neither is opened to wait, nothing is started,
+// and the message names the file and says what it is. The pipe stays where
+// it is: what the program cannot read is not its to remove.
+TEST(TUpdateFormInstaller, APipeInPlaceOfTheInstallerOrItsChecksumIsNamedAndNotWaitedOn)
+{
+    const QString name = "Plindor_0.7.0.0.exe";
+    for (const QString &piped : { name, name + ".sha256" }) {
+        SCOPED_TRACE(piped.toStdString());
+        QTemporaryDir dir;
+        IniFile settings(dir.filePath("config.ini"));
+        settings.writeString("Update", "HasUpdate", "1");
+        const IniFile lang(QStringLiteral(PLINDOR_LOCALE_DIR "/En.lng"));
+        ScriptedPrompts prompts;
+        TestSupport::writeBytes(dir.filePath(name), "installer bytes");
+        UpdateRules::keepChecksum(dir.path(), name, sha256("installer bytes"));
+        const QString pipe = dir.filePath(piped);
+        ASSERT_TRUE(QFile::remove(pipe) && TestSupport::placePipe(pipe));
+        const TestSupport::PipeWatchdog watchdog(pipe);
+
+        EXPECT_FALSE(
+            TUpdateForm::startInstaller(dir.path(), name, settings, prompts, &lang, nullptr));
+        EXPECT_FALSE(watchdog.fired());
+        EXPECT_TRUE(prompts.started.isEmpty());
+        EXPECT_EQ(prompts.messages,
+            QStringList { lang.readString("Update", "NotChecked") + "\r\n"
+                + SectionFile::problemMessage(pipe, SectionFile::Problem::NotRegularFile) });
+        EXPECT_TRUE(prompts.messages.value(0).contains(": this is not an ordinary file"));
+        EXPECT_EQ(settings.readString("Update", "HasUpdate"), "0");
+        EXPECT_FALSE(QFileInfo(pipe).isFile());
+        EXPECT_TRUE(QFileInfo::exists(pipe));
+    }
+}
+
+// A pipe left where the download goes is never read: the download takes its
+// place, and the installer is asked about and started as usual.
+TEST(TUpdateFormDownload, APipeWhereTheInstallerGoesIsReplacedByTheDownload)
+{
+    UpdateFixture fixture;
+    fixture.publish("0.7.0.0");
+    fixture.publishInstaller("0.7.0.0", "installer bytes", "installer bytes");
+    ASSERT_TRUE(QDir().mkpath(fixture.updates()));
+    const QString installer = fixture.updates("Plindor_0.7.0.0.exe");
+    ASSERT_TRUE(TestSupport::placePipe(installer));
+    const TestSupport::PipeWatchdog watchdog(installer);
+    fixture.check();
+    fixture.prompts.questionAnswer = true;
+    fixture.download();
+
+    EXPECT_FALSE(watchdog.fired());
+    EXPECT_TRUE(fixture.prompts.messages.isEmpty())
+        << qPrintable(fixture.prompts.messages.join('|'));
+    EXPECT_TRUE(QFileInfo(installer).isFile());
+    EXPECT_EQ(TestSupport::readBytes(installer), "installer bytes");
+    EXPECT_EQ(fixture.prompts.started, QStringList { installer });
+}
+
+// The installer left from an earlier download is still the published one,
+// but a pipe stands where its checksum is kept: the message names that file
+// and says what it is, instead of blaming the folder.
+TEST(TUpdateFormDownload, APipeWhereTheChecksumIsKeptIsNamed)
+{
+    UpdateFixture fixture;
+    fixture.publish("0.7.0.0");
+    fixture.publishInstaller("0.7.0.0", "installer bytes", "installer bytes");
+    ASSERT_TRUE(TestSupport::writeBytes(fixture.updates("Plindor_0.7.0.0.exe"), "installer bytes"));
+    const QString checksum = fixture.updates("Plindor_0.7.0.0.exe.sha256");
+    ASSERT_TRUE(TestSupport::placePipe(checksum));
+    const TestSupport::PipeWatchdog watchdog(checksum);
+    fixture.check();
+    fixture.prompts.questionAnswer = true;
+    fixture.download();
+
+    EXPECT_FALSE(watchdog.fired());
+    EXPECT_EQ(fixture.prompts.messages,
+        QStringList { fixture.text("NotWritten") + "\r\n"
+            + SectionFile::problemMessage(checksum, SectionFile::Problem::NotRegularFile) });
+    EXPECT_TRUE(fixture.prompts.questions.isEmpty());
+    EXPECT_TRUE(fixture.prompts.started.isEmpty());
 }

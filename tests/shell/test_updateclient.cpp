@@ -155,8 +155,11 @@ TEST(UpdateClient, ABodyOfTinyChunksIsHandedOnInThePiecesThatCameTogether)
 // What a server does wrong is named as what it is, and the connection is
 // closed the moment the request is given up, whatever the server goes on
 // sending: header lines without end are no answer, a connection ended before
-// the length it told or before the last chunk is a transfer cut short, and
-// redirects that go round within the server are a loop.
+// the length it told or before the last chunk is a transfer cut short, a
+// connection closed before any byte is unanswered, bytes that do not begin
+// as HTTP are no HTTP answer, a redirect without an address has none to
+// follow, redirects that come back to an address already asked are a loop,
+// and more than the limit of them, each to a new address, are too many.
 TEST(UpdateClient, AFaultyAnswerIsNamedAndItsConnectionClosed)
 {
     struct Case
@@ -185,7 +188,17 @@ TEST(UpdateClient, AFaultyAnswerIsNamedAndItsConnectionClosed)
         { "RedirectedToItself", { { path, redirect(path) } }, UpdateClient::Failure::RedirectLoop },
         { "RedirectedInACircle", { { path, redirect("/b") }, { "/b", redirect(path) } },
             UpdateClient::Failure::RedirectLoop },
-        { "RedirectedWithoutEnd", chain, UpdateClient::Failure::RedirectLoop },
+        { "RedirectedWithoutEnd", chain, UpdateClient::Failure::TooManyRedirects },
+        { "ClosedWithoutAByte", { { path, StubHttpServer::rawReply() } },
+            UpdateClient::Failure::Unanswered },
+        { "AnotherKindOfServer", { { path, StubHttpServer::rawReply("SSH-2.0-OpenSSH_9.2\r\n") } },
+            UpdateClient::Failure::NotHttp },
+        { "APageWithoutHead",
+            { { path, StubHttpServer::rawReply("<html><body>0.7.0.0</body></html>") } },
+            UpdateClient::Failure::NotHttp },
+        { "NotModified", { { path, { 304 } } }, UpdateClient::Failure::NoRedirectAddress },
+        { "RedirectWithoutAddress", { { path, { 302 } } },
+            UpdateClient::Failure::NoRedirectAddress },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
