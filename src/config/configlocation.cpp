@@ -88,12 +88,17 @@ bool activ_conf(ConfigState &state, LocationObserver &observer)
 
     const QString bootFile = state.XvmDir + QStringLiteral("xvm.xc");
     // Whatever stands in the file's place is read only when it is a file;
-    // anything else there is named with what it is.
+    // anything else there, or a file that may not be read, is named with
+    // what it is: only a file that is not there is called missing.
     QString error;
-    const auto boot
-        = PathCase::exists(bootFile) ? SectionFile::load(bootFile, &error) : std::nullopt;
+    SectionFile::Problem problem = SectionFile::Problem::NotReadable;
+    const auto boot = SectionFile::load(bootFile, &error, &problem);
+    if (!boot && problem == SectionFile::Problem::Missing) {
+        observer.showWarning(QStringLiteral("Msg1"), PathCase::forDisplay(bootFile));
+        return false;
+    }
     if (!boot) {
-        observer.showWarning(QStringLiteral("Msg1"), error);
+        observer.showWarning(QStringLiteral("BootNotRead"), error);
         return false;
     }
     state.XvmLines = boot->lines;
@@ -108,7 +113,8 @@ bool activ_conf(ConfigState &state, LocationObserver &observer)
     if (!searchReferences(blankReference(), text, state.XvmDir, candidate))
         searchReferences(anyReference(), text, state.XvmDir, candidate);
     if (candidate.isEmpty()) {
-        observer.showWarning(QStringLiteral("Msg2"), QString());
+        observer.showWarning(
+            QStringLiteral("Msg2"), PathCase::forDisplay(PathCase::resolve(bootFile)));
         return false;
     }
 
@@ -123,6 +129,14 @@ bool activ_conf(ConfigState &state, LocationObserver &observer)
     state.ConfigSubDir.replace(QLatin1Char('/'), QLatin1Char('\\'));
     state.ConfigDir = state.XvmDir + state.ConfigSubDir;
     return true;
+}
+
+bool bootFileMissing(const QString &xvmDir)
+{
+    // The same reading as the load's, so that both tell one story.
+    SectionFile::Problem problem = SectionFile::Problem::NotReadable;
+    return !SectionFile::readBytes(xvmDir + QStringLiteral("xvm.xc"), nullptr, nullptr, &problem)
+        && problem == SectionFile::Problem::Missing;
 }
 
 QString FindFilesXVM(const QString &FindStr, const QStringList &FileXVMAllStr)
@@ -182,15 +196,25 @@ bool loadMainConfig(ConfigState &state, QString *error)
     header.Lines.clear();
     header.Loaded = false;
     header.FileName = state.MainConfigFile;
-    if (state.MainConfigFile.isEmpty())
-        return false;
     QString why;
     SectionFile::Problem problem = SectionFile::Problem::NotReadable;
+    if (state.MainConfigFile.isEmpty()) {
+        // A reference that ends in "/" names the folder: said as what it is.
+        SectionFile::load(state.ConfigDir, &why, &problem);
+        if (problem != SectionFile::Problem::Missing && error)
+            *error = why;
+        return false;
+    }
     header.Loaded = header.load(state.ConfigDir, &why, &problem);
-    // A missing main file needs no more words than the shell's own message.
+    // A missing main file is named by the shell's own message (mainConfigPath).
     if (!header.Loaded && problem != SectionFile::Problem::Missing && error)
         *error = why;
     return header.Loaded;
+}
+
+QString mainConfigPath(const ConfigState &state)
+{
+    return PathCase::forDisplay(state.ConfigDir + state.MainConfigFile);
 }
 
 void FreeStringLists(ConfigState &state)

@@ -13,9 +13,9 @@ class LocationObserver
 {
 public:
     virtual ~LocationObserver() = default;
-    // `messageKey` is "Msg1" (no xvm.xc) or "Msg2" (no usable reference);
-    // `detail`, when not empty, names a file that is there but cannot be read
-    // and says why.
+    // `messageKey` is "Msg1" (no xvm.xc), "BootNotRead" (something stands in
+    // its place that cannot be read) or "Msg2" (no usable reference);
+    // `detail` names the file, and for "BootNotRead" says why.
     virtual void showWarning(const QString &messageKey, const QString &detail) = 0;
     // A section file is about to be loaded (splash label and progress). The
     // shell may let pending window events run here so that the splash repaints.
@@ -44,16 +44,25 @@ const QVector<SectionLocation> &sectionLocations();
 
 // Reads xvm.xc from state.XvmDir and fills XvmLines, ConfigSubDir (with "\"
 // separators) and MainConfigFile and ConfigDir; references inside comments
-// are not seen. False when the start-up has to
-// be aborted (the observer has been asked to show "Msg1" or "Msg2").
+// are not seen. False when the start-up has to be aborted (the observer has
+// been asked to show its warning).
 bool activ_conf(ConfigState &state, LocationObserver &observer);
+
+// True when nothing named xvm.xc is in the XVM folder (or the folder is not
+// there). Something there that cannot be read is not missing: the load
+// names it and says why.
+bool bootFileMissing(const QString &xvmDir);
 
 // Loads ConfigDir + MainConfigFile into the header section (its FileName is the
 // main file's name). False when the main file is missing, and with `error`
 // naming it and saying why when something is there that cannot be read (a
 // folder, a pipe, a file too large, a folder on the way that may not be
-// opened); the shell then asks whether to forget the XVM folder.
+// opened; a reference that names a folder, not a file); the shell then asks
+// whether to forget the XVM folder.
 bool loadMainConfig(ConfigState &state, QString *error = nullptr);
+
+// The main file's path as messages show it.
+QString mainConfigPath(const ConfigState &state);
 
 // The file name that the reference of key `FindStr` in the lines names, or "-1".
 // Keys and references inside comments are not seen.

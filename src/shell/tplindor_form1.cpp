@@ -19,7 +19,6 @@
 #include "wheelguard.h"
 
 #include "config/configlocation.h"
-#include "config/pathcase.h"
 #include "config/sectionfile.h"
 #include "config/updaterules.h"
 #include "sections/bindingservices.h"
@@ -521,8 +520,9 @@ void TPlindor_Form1::FormCreate()
     bool stored = true;
     std::optional<QString> chosenLangCode;
     m_state.XvmDir = withTrailingSeparator(m_cfgIni.readString(kMain, kXvmDir));
-    if (m_state.XvmDir.isEmpty()
-        || !PathCase::fileExists(m_state.XvmDir + QStringLiteral("xvm.xc"))) {
+    // An xvm.xc that is there but cannot be read is no reason to ask for the
+    // folder unannounced: the load names it and says why, then asks.
+    if (m_state.XvmDir.isEmpty() || bootFileMissing(m_state.XvmDir)) {
         const auto choice
             = m_setup.prompts->askFolder(this, m_cfgIni, m_setup.programDir, false, QString());
         if (!choice || choice->folder.isEmpty()) {
@@ -642,7 +642,7 @@ void TPlindor_Form1::loadSequence(TPreLoadForm &splash)
         // A main file that is not there is said to be missing; anything else
         // in its place, or one that cannot be reached, is named, with why.
         const QString what = mainError.isEmpty()
-            ? langText("Info", "NotFolder1")
+            ? langText("Info", "NotFolder1") + QStringLiteral("\n") + mainConfigPath(m_state)
             : langText("Info", "MainNotRead") + QStringLiteral("\n") + mainError;
         const QString text = what + QStringLiteral("\n\n") + langText("Info", "NotFolder2");
         if (m_setup.prompts->question(

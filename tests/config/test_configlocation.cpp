@@ -134,6 +134,10 @@ TEST(ActivConf, FindsTheActiveConfigurationFromTheBootFile)
         const QString warning = QString::fromUtf8(c.warning);
         EXPECT_EQ(found, warning.isEmpty());
         EXPECT_EQ(observer.warnings, warning.isEmpty() ? QStringList() : QStringList { warning });
+        // Each warning names the boot file.
+        if (!warning.isEmpty())
+            EXPECT_EQ(observer.details,
+                QStringList { QDir::toNativeSeparators(folder.dir() + "xvm.xc") });
         EXPECT_EQ(state.ConfigSubDir, QString::fromUtf8(c.configSubDir));
         EXPECT_EQ(state.MainConfigFile, QString::fromUtf8(c.mainConfigFile));
         if (found)
@@ -188,38 +192,55 @@ TEST(LoadMainConfig, AMissingMainFileIsNotLoaded)
 }
 
 // A pipe or a folder where xvm.xc or the main file should be is never opened
-// to wait for a writer; the warning names it and says what it is.
+// to wait for a writer, and neither is called missing, nor is a file that may
+// not be read: the warning names it and says what it is.
 TEST(ActivConf, WhatStandsInPlaceOfTheBootOrMainFileIsNamed)
 {
+    enum class Put { Pipe, Folder, Unreadable };
     struct Case
     {
         const char *name;
         const char *file;
-        bool pipe;
+        Put put;
         SectionFile::Problem problem;
     };
     const Case cases[] = {
-        { "BootFilePipe", "xvm.xc", true, SectionFile::Problem::NotRegularFile },
-        { "BootFileFolder", "xvm.xc", false, SectionFile::Problem::IsFolder },
-        { "MainFilePipe", "cfg/main.xc", true, SectionFile::Problem::NotRegularFile },
-        { "MainFileFolder", "cfg/main.xc", false, SectionFile::Problem::IsFolder },
+        { "BootFilePipe", "xvm.xc", Put::Pipe, SectionFile::Problem::NotRegularFile },
+        { "BootFileFolder", "xvm.xc", Put::Folder, SectionFile::Problem::IsFolder },
+        { "BootFileUnreadable", "xvm.xc", Put::Unreadable, SectionFile::Problem::NotReadable },
+        { "MainFilePipe", "cfg/main.xc", Put::Pipe, SectionFile::Problem::NotRegularFile },
+        { "MainFileFolder", "cfg/main.xc", Put::Folder, SectionFile::Problem::IsFolder },
+        { "MainFileUnreadable", "cfg/main.xc", Put::Unreadable, SectionFile::Problem::NotReadable },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         XvmFolder folder;
         ASSERT_TRUE(QDir().mkpath(folder.dir() + QStringLiteral("cfg")));
-        if (QLatin1String(c.file) != QLatin1String("xvm.xc"))
+        const bool boot = QLatin1String(c.file) == QLatin1String("xvm.xc");
+        if (!boot)
             folder.write(QStringLiteral("xvm.xc"), " ${\"cfg/main.xc\"}");
         const QString path = folder.dir() + QLatin1String(c.file);
-        ASSERT_TRUE(c.pipe ? ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0
-                           : QDir().mkpath(path));
+        switch (c.put) {
+        case Put::Pipe:
+            ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+            break;
+        case Put::Folder:
+            ASSERT_TRUE(QDir().mkpath(path));
+            break;
+        case Put::Unreadable:
+            folder.write(QLatin1String(c.file), "{}\r\n");
+            ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::Permissions()));
+            break;
+        }
         ConfigState state;
         state.XvmDir = folder.dir();
         RecordingObserver observer;
         const QString named = SectionFile::problemMessage(path, c.problem);
-        if (QLatin1String(c.file) == QLatin1String("xvm.xc")) {
+        const TestSupport::PermissionsHold permissions;
+        if (boot) {
+            EXPECT_FALSE(bootFileMissing(state.XvmDir));
             EXPECT_FALSE(activ_conf(state, observer));
-            EXPECT_EQ(observer.warnings, QStringList { QStringLiteral("Msg1") });
+            EXPECT_EQ(observer.warnings, QStringList { QStringLiteral("BootNotRead") });
             EXPECT_EQ(observer.details, QStringList { named });
             continue;
         }
@@ -228,6 +249,23 @@ TEST(ActivConf, WhatStandsInPlaceOfTheBootOrMainFileIsNamed)
         EXPECT_FALSE(loadMainConfig(state, &error));
         EXPECT_EQ(error, named);
     }
+}
+
+// A reference that ends in "/" names a folder, not a main file: said so.
+TEST(LoadMainConfig, AReferenceToAFolderIsNamedAsAFolder)
+{
+    XvmFolder folder;
+    folder.write(QStringLiteral("xvm.xc"), " ${\"cfg/\"}");
+    folder.touch({ "cfg/main.xc" });
+    ConfigState state;
+    state.XvmDir = folder.dir();
+    RecordingObserver observer;
+    ASSERT_TRUE(activ_conf(state, observer));
+    QString error;
+    EXPECT_FALSE(loadMainConfig(state, &error));
+    EXPECT_EQ(error,
+        SectionFile::problemMessage(
+            folder.dir() + QStringLiteral("cfg/"), SectionFile::Problem::IsFolder));
 }
 
 namespace {

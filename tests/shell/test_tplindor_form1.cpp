@@ -353,6 +353,95 @@ TEST(TPlindor_Form1StartUp, AMainFileThatCannotBeReadIsNotCalledMissing)
     }
 }
 
+// Each message about the main file names it, in the player's language: one
+// that is not there is called missing, one that is there but may not be
+// read is never called missing.
+TEST(TPlindor_Form1StartUp, TheMainFileIsNamedAndOnlyAMissingOneIsCalledMissing)
+{
+    struct Case
+    {
+        const char *name;
+        bool missing;
+    };
+    const Case cases[] = { { "Missing", true }, { "NoPermission", false } };
+    for (const Case &c : cases) {
+        for (const QByteArray language : { "En", "Ru" }) {
+            SCOPED_TRACE(std::string(c.name) + " " + language.constData());
+            ShellFixture fixture;
+            fixture.writeConfig("[Main]\r\nXVM_dir=" + fixture.xvmDir.toUtf8()
+                + "\r\n[Lang]\r\nSet=" + language + "\r\n");
+            const QString path = fixture.xvmDir + QStringLiteral("cfg/@main.xc");
+            ASSERT_TRUE(c.missing ? QFile::remove(path)
+                                  : QFile::setPermissions(path, QFileDevice::Permissions()));
+            TPlindor_Form1 &window = fixture.start();
+            {
+                const TestSupport::PermissionsHold permissions;
+                window.PreShowForm();
+            }
+
+            const IniFile &lang = window.LangIni();
+            const QString told = c.missing
+                ? lang.readString("Info", "NotFolder1") + "\n" + QDir::toNativeSeparators(path)
+                : lang.readString("Info", "MainNotRead") + "\n" + QDir::toNativeSeparators(path)
+                    + ": " + lang.readString("Message", "FileNotReadable");
+            EXPECT_EQ(fixture.prompts->questions,
+                QStringList { told + "\n\n" + lang.readString("Info", "NotFolder2") });
+            EXPECT_TRUE(fixture.sections->calls.isEmpty());
+        }
+    }
+}
+
+// An xvm.xc that is there but cannot be read, or something else in its
+// place, is named with what it is, in the player's language, and never
+// called missing: neither by the message nor by the folder prompt shown
+// unannounced at the start. The prompt follows the message.
+TEST(TPlindor_Form1StartUp, ABootFileThatCannotBeReadIsNamedAndNotCalledMissing)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<bool(const QString &path)> arrange;
+        const char *wordsKey; // [Message] words after the path
+    };
+    const Case cases[] = {
+        { "NoPermission",
+            [](const QString &path) {
+                return QFile::setPermissions(path, QFileDevice::Permissions());
+            },
+            "FileNotReadable" },
+        { "Folder", [](const QString &path) { return QFile::remove(path) && QDir().mkdir(path); },
+            "FileIsFolder" },
+        { "Pipe",
+            [](const QString &path) { return QFile::remove(path) && TestSupport::placePipe(path); },
+            "FileNotRegular" },
+    };
+    for (const Case &c : cases) {
+        for (const QByteArray language : { "En", "Ru" }) {
+            SCOPED_TRACE(std::string(c.name) + " " + language.constData());
+            ShellFixture fixture;
+            fixture.writeConfig("[Main]\r\nXVM_dir=" + fixture.xvmDir.toUtf8()
+                + "\r\n[Lang]\r\nSet=" + language + "\r\n");
+            const QString path = fixture.xvmDir + QStringLiteral("xvm.xc");
+            ASSERT_TRUE(c.arrange(path));
+            {
+                const TestSupport::PermissionsHold permissions;
+                fixture.start().PreShowForm();
+            }
+            TPlindor_Form1 &window = *fixture.window;
+
+            const IniFile &lang = window.LangIni();
+            EXPECT_EQ(fixture.prompts->messages,
+                QStringList { lang.readString("Message", "BootNotRead") + "\n\n"
+                    + QDir::toNativeSeparators(path) + ": "
+                    + lang.readString("Message", QLatin1String(c.wordsKey)) });
+            EXPECT_EQ(fixture.prompts->folderPrompts, 1);
+            EXPECT_TRUE(fixture.prompts->lastPromptFromMenu);
+            EXPECT_TRUE(window.endRequested());
+            EXPECT_TRUE(fixture.sections->calls.isEmpty());
+        }
+    }
+}
+
 TEST(TPlindor_Form1StartUp, MissingBootFileWarnsAndEnds)
 {
     ShellFixture fixture;
@@ -405,7 +494,8 @@ TEST(TPlindor_Form1StartUp, AnUnusableBootFileLeadsToTheFolderPrompt)
 
             ASSERT_EQ(fixture.prompts->messages.size(), 1);
             EXPECT_EQ(fixture.prompts->messages.first(),
-                window.LangIni().readString("Message", QLatin1String(c.messageKey)));
+                window.LangIni().readString("Message", QLatin1String(c.messageKey)) + "\n\n"
+                    + QDir::toNativeSeparators(fixture.xvmDir + "xvm.xc"));
             EXPECT_EQ(fixture.prompts->folderPrompts, 1);
             EXPECT_TRUE(fixture.prompts->lastPromptFromMenu);
             EXPECT_EQ(fixture.prompts->lastPromptFolder, fixture.xvmDir);
