@@ -8,6 +8,7 @@
 #include "pagebuttons.h"
 #include "pagehandlers.h"
 #include "pagetree.h"
+#include "plindorapplication.h"
 #include "sectionactions.h"
 #include "shellprompts.h"
 #include "sidetabbar.h"
@@ -553,8 +554,12 @@ void TPlindor_Form1::FormCreate()
     m_langIni = IniFile(locale + QLatin1Char('/') + m_langCode + QStringLiteral(".lng"));
     m_hintIni = IniFile(locale + QStringLiteral("/Hint_") + m_langCode + QStringLiteral(".hlp"));
     // The toolkit's own texts (the Yes, No, OK and Cancel of the message
-    // boxes) follow the program's language.
+    // boxes) follow the program's language, and so does the box of an
+    // unexpected error.
     ToolkitTranslation::use(m_langCode, m_setup.programDir, this);
+    PlindorApplication::setTexts([this](const QString &key) {
+        return m_langIni.readString(QStringLiteral("Message"), key);
+    });
     // Told once the language file is open, so that the player can read it.
     if (!stored)
         warnNotStored();
@@ -814,6 +819,7 @@ void TPlindor_Form1::FormDestroy()
     // The binding layer must not reach a window that is gone.
     bindingServices() = BindingServices();
     SectionFile::setProblemWords({});
+    PlindorApplication::setTexts({});
     FreeStringLists(m_state);
 }
 
