@@ -5,11 +5,13 @@
 #include "updateclient.h"
 
 #include "config/inifile.h"
+#include "config/pathcase.h"
 #include "config/sectionfile.h"
 #include "config/updaterules.h"
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -473,6 +475,16 @@ bool TUpdateForm::startInstaller(const QString &folder, const QString &fileName,
     const std::optional<QByteArray> kept = UpdateRules::keptChecksum(folder, fileName, &unreadable);
     const bool matches
         = kept && UpdateRules::installerMatches(folder, fileName, *kept, &unreadable);
+    if (!kept && unreadable.isEmpty()) {
+        // Without the checksum kept at its download, the installer cannot be
+        // told from one put there since: it is not started, nor is it called
+        // a mismatch, which it may not be.
+        const QString checksum = QDir(folder).filePath(UpdateRules::checksumName(fileName));
+        unreadable = QFileInfo::exists(checksum)
+            ? PathCase::forDisplay(checksum) + QLatin1String(": ")
+                + langText(lang, "Update", "NoKeptChecksum")
+            : SectionFile::problemMessage(checksum, SectionFile::Problem::Missing);
+    }
     if (!unreadable.isEmpty()) {
         // Something the program cannot read (a pipe, say) is not its to remove.
         remember(settings, false);

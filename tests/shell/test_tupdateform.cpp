@@ -688,6 +688,45 @@ TEST(TUpdateFormInstaller, APipeInPlaceOfTheInstallerOrItsChecksumIsNamedAndNotW
     }
 }
 
+// Without the checksum kept at its download, an installer cannot be
+// checked: it is not started, and the message says what became of the
+// checksum rather than calling the installer a mismatch.
+TEST(TUpdateFormInstaller, AnInstallerWithoutItsKeptChecksumIsNotStartedAndSaysWhy)
+{
+    const QString name = "Plindor_0.7.0.0.exe";
+    struct Case
+    {
+        const char *name;
+        std::optional<QByteArray> kept; // the checksum file's bytes; none: no file
+        const char *why; // the end of the message, after the file's path
+    };
+    const Case cases[] = {
+        { "Gone", std::nullopt, "the file or its folder does not exist." },
+        { "Empty", QByteArray(), "it holds no checksum." },
+        { "NoChecksum", QByteArray("not a checksum\r\n"), "it holds no checksum." },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        IniFile settings(dir.filePath("config.ini"));
+        settings.writeString("Update", "HasUpdate", "1");
+        const IniFile lang(QStringLiteral(PLINDOR_LOCALE_DIR "/En.lng"));
+        ScriptedPrompts prompts;
+        TestSupport::writeBytes(dir.filePath(name), "installer bytes");
+        const QString checksum = dir.filePath(name + ".sha256");
+        if (c.kept)
+            TestSupport::writeBytes(checksum, *c.kept);
+
+        EXPECT_FALSE(
+            TUpdateForm::startInstaller(dir.path(), name, settings, prompts, &lang, nullptr));
+        EXPECT_TRUE(prompts.started.isEmpty());
+        EXPECT_EQ(prompts.messages,
+            QStringList { lang.readString("Update", "NotChecked") + "\r\n"
+                + QDir::toNativeSeparators(checksum) + ": " + c.why });
+        EXPECT_EQ(settings.readString("Update", "HasUpdate"), "0");
+    }
+}
+
 // A pipe left where the download goes is never read: the download takes its
 // place, and the installer is asked about and started as usual.
 TEST(TUpdateFormDownload, APipeWhereTheInstallerGoesIsReplacedByTheDownload)
