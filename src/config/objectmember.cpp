@@ -73,7 +73,9 @@ QHash<QString, RepeatedMember> repeatedMembers(const TextPlaces &places, qsizety
     }
     for (auto it = repeated.begin(); it != repeated.end(); ++it) {
         const QString quoted = QLatin1Char('"') + it.key() + QLatin1Char('"');
-        it->line = reachableLine(places, last.value(it.key()), quoted);
+        const qsizetype lastAt = last.value(it.key());
+        it->line = reachableLine(places, lastAt, quoted);
+        it->lastLine = places.lineSpan(lastAt, 1).line;
     }
     return repeated;
 }

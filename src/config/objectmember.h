@@ -37,6 +37,7 @@ struct RepeatedMember
     // The line of the last, which XVM reads; -1 where a save could not
     // reach it (its line holds the key earlier too).
     int line = -1;
+    int lastLine = -1; // the line of the last, reachable or not
 };
 // The keys (without quotes) that the object whose "{" is at `open` gives
 // more than once at its first level.

@@ -39,6 +39,9 @@ static const char kPairedBar[] = "plindorPairedBar";
 // the control's range), and whether the value changed since that load.
 static const char kLimitedAtLoad[] = "plindorLimitedAtLoad";
 static const char kChangedSinceLoad[] = "plindorChangedSinceLoad";
+// What a header label showed before a load first gave it a value: the
+// language file's mark for no value.
+static const char kTextBeforeValue[] = "plindorTextBeforeValue";
 
 namespace {
 
@@ -127,6 +130,49 @@ void EnableControls(std::initializer_list<QWidget *> controls)
     setControlsEnabled(controls, true);
 }
 
+// The reason a widget shows as its tooltip while greyed, and the tooltip it
+// had before (given back when the reason goes, unless it was given another).
+static const char kGreyedReason[] = "plindorGreyedReason";
+static const char kToolTipBefore[] = "plindorToolTipBefore";
+
+static void showReasonOn(QWidget *widget, const QString &reason)
+{
+    if (!widget)
+        return;
+    const QVariant shown = ControlProps::value(widget, kGreyedReason);
+    const bool showing = shown.isValid() && widget->toolTip() == shown.toString();
+    if (reason.isEmpty()) {
+        if (!shown.isValid())
+            return;
+        if (showing)
+            widget->setToolTip(ControlProps::value(widget, kToolTipBefore).toString());
+        ControlProps::setValue(widget, kGreyedReason, QVariant());
+        ControlProps::setValue(widget, kToolTipBefore, QVariant());
+        return;
+    }
+    if (!showing)
+        ControlProps::setValue(widget, kToolTipBefore, widget->toolTip());
+    ControlProps::setValue(widget, kGreyedReason, reason);
+    if (widget->toolTip() != reason)
+        widget->setToolTip(reason);
+}
+
+QString whyGreyed(const QWidget *control)
+{
+    return ControlProps::value(control, kGreyedReason).toString();
+}
+
+void showWhyGreyed(std::initializer_list<QWidget *> controls, const QString &reason)
+{
+    for (QWidget *control : controls) {
+        if (!control)
+            continue;
+        showReasonOn(control, reason);
+        if (QLabel *label = ControlProps::boundLabel(control))
+            showReasonOn(label, reason);
+    }
+}
+
 void attachHelpTarget(QWidget *target, const QString &fileName, int lineIndex)
 {
     if (!target)
@@ -148,6 +194,13 @@ static std::optional<bool> readBoolean(const QString &token)
     return std::nullopt;
 }
 
+bool valueStandsOnItsLine(const QString &token)
+{
+    const bool comment = token.size() >= 2 && token.at(0) == QLatin1Char('/')
+        && (token.at(1) == QLatin1Char('/') || token.at(1) == QLatin1Char('*'));
+    return !token.isEmpty() && !comment;
+}
+
 std::optional<QString> findValueToken(std::initializer_list<QWidget *> controls,
     const QStringList &lines, const QString &key, int start, int &slot)
 {
@@ -157,10 +210,7 @@ std::optional<QString> findValueToken(std::initializer_list<QWidget *> controls,
         DisableControls(controls);
         return std::nullopt;
     }
-    const bool comment = token.size() >= 2 && token.at(0) == QLatin1Char('/')
-        && (token.at(1) == QLatin1Char('/') || token.at(1) == QLatin1Char('*'));
-    const bool valueOnThisLine = !token.isEmpty() && !comment;
-    if (!valueOnThisLine) {
+    if (!valueStandsOnItsLine(token)) {
         DisableControls(controls);
         return std::nullopt;
     }
@@ -497,6 +547,8 @@ void LoadHeaderLabel(QLabel *label, const QStringList &mainLines, const QString 
     // A quoted value loses its quotes only: it is text, so a leading "0x" is
     // part of it, not a colour's mark.
     scratch = plainEditText(*token);
+    if (!ControlProps::value(label, kTextBeforeValue).isValid())
+        ControlProps::setValue(label, kTextBeforeValue, label->text());
     label->setTextFormat(Qt::PlainText); // a value holding "<" is no markup
     label->setText(scratch);
     const QString prefix = bindingServices().languageText
@@ -506,4 +558,12 @@ void LoadHeaderLabel(QLabel *label, const QStringList &mainLines, const QString 
     value = scratch;
     if (helpImage)
         attachHelpTarget(helpImage, mainFile, slot);
+}
+
+void clearHeaderLabel(QLabel *label)
+{
+    const QVariant before = ControlProps::value(label, kTextBeforeValue);
+    if (before.isValid())
+        label->setText(before.toString());
+    ControlProps::setHint(label, QString());
 }

@@ -32,6 +32,19 @@ void EnableControls(std::initializer_list<QWidget *> controls);
 // would otherwise put a colour into an edit that no save writes.
 void followEnabledState(QWidget *control, QWidget *companion);
 
+// Says why controls are greyed: the reason becomes each one's tooltip, and
+// its bound label's, which Qt shows on a disabled widget too. An empty reason
+// takes it back: a control gets the tooltip it had before, unless it was
+// given another since (a colour edit showing its reference).
+void showWhyGreyed(std::initializer_list<QWidget *> controls, const QString &reason);
+// The reason a control shows, empty when it is not greyed.
+QString whyGreyed(const QWidget *control);
+
+// True when a value token read after a key's colon is the key's value: not
+// empty (the value stands on a later line) nor a comment that follows the
+// colon.
+bool valueStandsOnItsLine(const QString &token);
+
 // What every load routine does first: finds the key from `start` into `slot`
 // and enables the controls, or disables them when the key is missing. The
 // value token after the key, or no value when it is missing.
@@ -95,6 +108,9 @@ void SaveRadioPair(
 void LoadHeaderLabel(QLabel *label, const QStringList &mainLines, const QString &mainFile,
     const QString &key, QString scratch, int start, int &slot, HelpImage *helpImage,
     QString &value);
+// Shows in a header label what it showed before a load gave it a value, and
+// forgets the value's hint: a value the file no longer holds is not shown.
+void clearHeaderLabel(QLabel *label);
 
 // Makes a control a help target: Hint := file name, Tag := line index, mouse
 // entry shows the help balloon (bindingServices().showMemoHint).

@@ -343,6 +343,11 @@ static void clearComboBox(const KeyRow &, const RowControls &c)
     as<QComboBox>(c.first)->setCurrentIndex(-1);
 }
 
+static void clearHeaderValue(const KeyRow &, const RowControls &c)
+{
+    clearHeaderLabel(as<QLabel>(c.first));
+}
+
 // An exclusive pair keeps one button checked: both are unchecked with the
 // exclusion off for a moment.
 static void clearRadioPair(const KeyRow &, const RowControls &c)
@@ -377,7 +382,7 @@ static const ControlKind kControlKinds[] = {
     { Kind::SpinEditBar, createSpinEdit,    loadSpinEdit,    saveSpinEdit,  clearSpinEdit  },
     { Kind::ComboBox,    createComboBox,    loadComboBox,    saveComboBox,  clearComboBox  },
     { Kind::RadioPair,   createRadioPair,   loadRadioPair,   saveRadioPair, clearRadioPair },
-    { Kind::HeaderLabel, createHeaderLabel, loadHeaderLabel, nullptr,       nullptr        },
+    { Kind::HeaderLabel, createHeaderLabel, loadHeaderLabel, nullptr,       clearHeaderValue },
     { Kind::KeyCode,     createComboBox,    loadKeyCode,     saveKeyCode,   clearComboBox  },
 };
 // clang-format on

@@ -1,5 +1,6 @@
 #include "fontcontrols.h"
 
+#include "binding.h"
 #include "controlprops.h"
 #include "sectionengine.h"
 
@@ -75,6 +76,7 @@ void followNameEdit(QComboBox *combo, const QLineEdit *edit)
         return;
     const bool enabled = ControlProps::ownEnabled(edit);
     combo->setEnabled(enabled);
+    showWhyGreyed({ combo }, whyGreyed(edit));
     // Only the player's choice copies a font into the edit (textActivated);
     // following the edit does not.
     combo->setCurrentIndex(enabled ? combo->findText(edit->text(), Qt::MatchFixedString) : -1);

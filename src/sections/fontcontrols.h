@@ -37,9 +37,10 @@ void attachStylePreview(QWidget *root, const char *boxName, Style style);
 
 // The combo follows the name edit: it is enabled exactly when the edit's own
 // Enabled flag is set (a name whose key is missing or unreadable cannot be
-// saved, so no font may be chosen for it), and selects the item equal to the
-// edit's text, letter case ignored, or nothing when the edit is disabled or
-// no item matches. Selecting here never writes into the edit.
+// saved, so no font may be chosen for it) and says why it is greyed as the
+// edit does, and selects the item equal to the edit's text, letter case
+// ignored, or nothing when the edit is disabled or no item matches.
+// Selecting here never writes into the edit.
 void followNameEdit(QComboBox *combo, const QLineEdit *edit);
 void followNameEdit(QWidget *root, const char *comboName, const char *editName);
 

@@ -1,6 +1,7 @@
 #include "sectionengine.h"
 
 #include "binding.h"
+#include "bindingservices.h"
 #include "controlkinds.h"
 #include "controlprops.h"
 
@@ -155,19 +156,6 @@ private:
     QWidget *m_root;
     QHash<QString, QPointer<QWidget>> m_byName;
     QHash<const char *, Found> m_byAddress;
-
-public:
-    // For each row of a table loaded below this root, the file whose value
-    // its control shows (a number from sourceOf), 0 where none.
-    std::vector<int> &valueSources(const SectionTable &table)
-    {
-        std::vector<int> &sources = m_valueSources[table.rows];
-        sources.resize(table.rowCount);
-        return sources;
-    }
-
-private:
-    QHash<const KeyRow *, std::vector<int>> m_valueSources;
 };
 
 // The controls below the roots by object name: the first root that holds a
@@ -596,57 +584,139 @@ static bool liesInOtherObject(const SectionTable &table, const std::vector<Objec
     return false;
 }
 
+// Why a key row's key has no line the page can edit, and the line a
+// message about it names.
+struct KeyMiss
+{
+    enum class Why {
+        None,
+        NotFound, // not at or after its start, or only inside another object
+        OwnerNotObject, // its object's value is no object (a reference, a plain value)
+        InComment, // a comment before it on its line holds the key too
+        TwiceOnLine, // the object gives it again on the same line
+        GivenAgain // the one the object gives last follows another on its line
+    };
+    Why why = Why::None;
+    int line = -1;
+};
+
+// What a member the object gives more than once, whose last a save cannot
+// reach, is missed for: the last stands on `line`, where the earlier is, or
+// further on.
+static KeyMiss unreachableLast(const RepeatedMember &member, int line)
+{
+    return { member.lastLine == line ? KeyMiss::Why::TwiceOnLine : KeyMiss::Why::GivenAgain,
+        member.lastLine };
+}
+
 // The line `line` of a key found at `at`, or, when that is a member of the
 // object of row `owner` that the object gives again further on, the line of
-// the last, which XVM reads (-1 when a save could not reach that one): an
-// edit of the earlier one would change nothing in the game.
+// the last, which XVM reads (-1 when a save could not reach that one, with
+// `miss` saying so): an edit of the earlier one would change nothing in the
+// game.
 static int liveLine(const KeyLineIndex &index, const std::vector<ObjectBlock> &blocks, int owner,
-    const QString &key, int line, qsizetype at)
+    const QString &key, int line, qsizetype at, KeyMiss *miss)
 {
     for (const ObjectBlock &block : blocks) {
         if (block.row != owner)
             continue;
         const QHash<QString, RepeatedMember> &repeated = index.repeatedIn(block.open);
         const auto it = repeated.constFind(key.mid(1, key.size() - 2));
-        return it != repeated.cend() && it->earlier.contains(at) ? it->line : line;
+        if (it == repeated.cend() || !it->earlier.contains(at))
+            return line;
+        if (it->line < 0 && miss)
+            *miss = unreachableLast(*it, line);
+        return it->line;
     }
     return line;
+}
+
+// Why an object's own key that memberLine() did not give is missed.
+static KeyMiss memberMiss(
+    const KeyLineIndex &index, int objectLine, const QString &objectKey, const QString &key)
+{
+    const auto braces = objectBraces(index.places(), objectLine, objectKey);
+    if (!braces)
+        return { KeyMiss::Why::OwnerNotObject, objectLine };
+    const QHash<QString, RepeatedMember> &repeated = index.repeatedIn(braces->first);
+    const auto it = repeated.constFind(key.mid(1, key.size() - 2));
+    if (it != repeated.cend() && it->line < 0 && !it->earlier.isEmpty())
+        return unreachableLast(*it, index.places().lineSpan(it->earlier.constFirst(), 1).line);
+    return { KeyMiss::Why::NotFound, -1 };
+}
+
+// Why a key searched from its object's line (`start`) was not found: the
+// object's value may be no object at all.
+static KeyMiss notFoundMiss(const KeyLineIndex &index, int start, const QString &objectKey)
+{
+    if (start >= 0 && !objectKey.isEmpty() && !objectBraces(index.places(), start, objectKey))
+        return { KeyMiss::Why::OwnerNotObject, start };
+    return { KeyMiss::Why::NotFound, -1 };
 }
 
 // The line of a key row's key searched from `start`: the first line at or
 // after it that holds the key, or for an object's own key its line at the
 // first level of that object (whose line `start` is). With `blocks`, a key
 // that a row searched from its object's line finds inside another object of
-// the table is not the row's.
+// the table is not the row's. `miss`, when given, says why the row gets no
+// line (-1).
 static int keyLine(const SectionTable &table, const TablePlan &plan, const KeyLineIndex &index,
-    int rowIndex, int start, const std::vector<ObjectBlock> *blocks)
+    int rowIndex, int start, const std::vector<ObjectBlock> *blocks, KeyMiss *miss = nullptr)
 {
     const KeyRow &row = table.rows[rowIndex];
     const QString &key = plan.keys[size_t(rowIndex)];
     const int owner = ownerRow(table, rowIndex);
+    const QString ownerKey = owner >= 0 ? plan.keys[size_t(owner)] : QString();
+    KeyMiss ignored;
+    KeyMiss &why = miss ? *miss : ignored;
     if (!row.from.member) {
         const int line = index.search(start, size_t(rowIndex), key);
-        // Its value could be neither read nor written there: shown disabled.
-        if (index.firstIsInComment(line, key))
-            return -1;
         const bool fromOwnLine = !row.from.isLine0() && !row.from.passesOver() && !row.from.beside;
-        if (line < 0 || !blocks || blocks->empty() || !fromOwnLine || owner < 0)
+        // Its value could be neither read nor written there: shown disabled.
+        if (index.firstIsInComment(line, key)) {
+            why = { KeyMiss::Why::InComment, line };
+            return -1;
+        }
+        if (line < 0) {
+            if (miss)
+                why = fromOwnLine ? notFoundMiss(index, start, ownerKey)
+                                  : KeyMiss { KeyMiss::Why::NotFound, -1 };
+            return line;
+        }
+        if (!blocks || blocks->empty() || !fromOwnLine || owner < 0)
             return line;
         const qsizetype at = keyOffset(index, line, key);
-        const qsizetype ownerAt = keyOffset(index, start, plan.keys[size_t(owner)]);
-        if (at >= 0 && ownerAt >= 0 && liesInOtherObject(table, *blocks, rowIndex, at, ownerAt))
+        const qsizetype ownerAt = keyOffset(index, start, ownerKey);
+        if (at >= 0 && ownerAt >= 0 && liesInOtherObject(table, *blocks, rowIndex, at, ownerAt)) {
+            why = { KeyMiss::Why::NotFound, -1 };
             return -1;
-        return liveLine(index, *blocks, owner, key, line, at);
+        }
+        return liveLine(index, *blocks, owner, key, line, at, miss);
     }
-    if (start < 0 || owner < 0)
+    if (start < 0 || owner < 0) {
+        why = { KeyMiss::Why::NotFound, -1 };
         return -1;
-    return memberLine(index.places(), start, plan.keys[size_t(owner)], key);
+    }
+    const int line = memberLine(index.places(), start, ownerKey, key);
+    if (line < 0 && miss)
+        why = memberMiss(index, start, ownerKey, key);
+    return line;
 }
+
+// What the walk tells of a row it hands on: whether it searched the row, and
+// for a row not found why (a key row) or which missing object made the walk
+// pass over it (the object row's index; -1 for a row searched).
+struct RowWalk
+{
+    bool searched = true;
+    KeyMiss miss; // given only where the walk explains
+    int passedFor = -1;
+};
 
 template <typename OnObject, typename OnKey>
 static void walkRowsWith(const SectionTable &table, const TablePlan &plan,
     const KeyLineIndex &index, const FoundObjects *found, QVector<int> &lineOf, OnObject onObject,
-    OnKey onKey)
+    OnKey onKey, bool explain = false)
 {
     const std::vector<ObjectBlock> *blocks = found ? &found->blocks : nullptr;
     const int count = int(table.rowCount);
@@ -655,7 +725,10 @@ static void walkRowsWith(const SectionTable &table, const TablePlan &plan,
         const KeyRow &row = table.rows[i];
         const int start = startLine(row, i, plan, index, lineOf);
         if (row.kind != Kind::Object) {
-            onKey(row, i, keyLine(table, plan, index, i, start, blocks), true);
+            RowWalk walk;
+            const int line
+                = keyLine(table, plan, index, i, start, blocks, explain ? &walk.miss : nullptr);
+            onKey(row, i, line, walk);
             ++i;
             continue;
         }
@@ -664,44 +737,54 @@ static void walkRowsWith(const SectionTable &table, const TablePlan &plan,
                 != found->passedOver.cend();
         const int line = passedOver ? -1 : index.search(start, size_t(i), plan.keys[size_t(i)]);
         lineOf[row.slot] = line;
-        onObject(row, line >= 0, true);
+        RowWalk walk;
+        if (explain && line < 0) {
+            const int owner = ownerRow(table, i);
+            const bool fromOwnLine
+                = !row.from.isLine0() && !row.from.passesOver() && !row.from.beside;
+            walk.miss = fromOwnLine && !passedOver && owner >= 0
+                ? notFoundMiss(index, start, plan.keys[size_t(owner)])
+                : KeyMiss { KeyMiss::Why::NotFound, -1 };
+        }
+        onObject(row, line >= 0, walk);
         if (line >= 0) {
             ++i;
             continue;
         }
         const int next = rowAfterMissingObject(table, i);
+        const RowWalk passedWalk { false, {}, i };
         for (int j = i + 1; j < next; ++j) {
             const KeyRow &passed = table.rows[j];
             if (passed.kind == Kind::Object)
-                onObject(passed, false, false);
+                onObject(passed, false, passedWalk);
             else
-                onKey(passed, j, -1, false);
+                onKey(passed, j, -1, passedWalk);
         }
         i = next;
     }
 }
 
 // The row order of the load frame: object rows are searched here and handed
-// to `onObject` with whether they were found and searched; key rows are
-// handed to `onKey` with their index and the line of their key (-1 when not
-// found), which sets their slot, and whether they were searched. The rows
-// that a missing object makes the walk pass over are handed on as not found
-// and not searched, their slots untouched. The objects are found first, so
-// that no key row takes a key that stands inside another object of the
-// table.
+// to `onObject` with whether they were found and how the walk went; key rows
+// are handed to `onKey` with their index and the line of their key (-1 when
+// not found), which sets their slot, and how the walk went. The rows that a
+// missing object makes the walk pass over are handed on as not found and not
+// searched, their slots untouched. The objects are found first, so that no
+// key row takes a key that stands inside another object of the table. With
+// `explain`, the walk says why a row it searched was not found.
 template <typename OnObject, typename OnKey>
 static void walkRows(const SectionTable &table, const TablePlan &plan, const KeyLineIndex &index,
-    QVector<int> &lineOf, OnObject onObject, OnKey onKey)
+    QVector<int> &lineOf, OnObject onObject, OnKey onKey, bool explain = false)
 {
     if (index.objects && index.objectsPlan == &plan) {
-        walkRowsWith(table, plan, index, &*index.objects, lineOf, onObject, onKey);
+        walkRowsWith(table, plan, index, &*index.objects, lineOf, onObject, onKey, explain);
         return;
     }
     QVector<int> objectLines(lineOf.size(), -1);
     std::vector<ObjectBlock> blocks;
     walkRowsWith(
         table, plan, index, nullptr, objectLines,
-        [&](const KeyRow &row, bool isFound, bool) {
+        [&](const KeyRow &row, bool isFound, const RowWalk &) {
             if (!isFound || row.slot < 0)
                 return;
             const int rowIndex = rowIndexOf(table, row);
@@ -718,7 +801,7 @@ static void walkRows(const SectionTable &table, const TablePlan &plan, const Key
             blocks.push_back(
                 { rowIndex, braces->first, braces->second, keyOffset(index, line, key), ownerAt });
         },
-        [](const KeyRow &, int, int, bool) {});
+        [](const KeyRow &, int, int, const RowWalk &) {});
     FoundObjects found;
     for (const ObjectBlock &block : blocks) {
         if (block.at >= 0 && block.ownerAt >= 0
@@ -729,7 +812,7 @@ static void walkRows(const SectionTable &table, const TablePlan &plan, const Key
     }
     index.objects = std::move(found);
     index.objectsPlan = &plan;
-    walkRowsWith(table, plan, index, &*index.objects, lineOf, onObject, onKey);
+    walkRowsWith(table, plan, index, &*index.objects, lineOf, onObject, onKey, explain);
 }
 
 // The key lines of a table in a file's lines. A file read again with the
@@ -761,9 +844,9 @@ static QVector<int> findSlots(const SectionTable &table,
     const KeyLineIndex &index = *indexOfLines;
     QVector<int> lineOf(table.slotCount, -1);
     walkRows(
-        table, plan, index, lineOf, [](const KeyRow &, bool, bool) {},
-        [&](const KeyRow &row, int, int line, bool searched) {
-            if (searched)
+        table, plan, index, lineOf, [](const KeyRow &, bool, const RowWalk &) {},
+        [&](const KeyRow &row, int, int line, const RowWalk &walk) {
+            if (walk.searched)
                 lineOf[row.slot] = line;
         });
     return lineOf;
@@ -841,35 +924,122 @@ static void bindObject(const KeyRow &row, const ControlIndex &controls, bool fou
         DisableControls({ control });
 }
 
-// The number that stands for a file's path, the same for the whole run.
-static int sourceOf(const QString &filePath)
+// After a row's load: a control that does not show a value of this file
+// (its key not found, the row not searched, or a value it cannot show)
+// shows none, not the layout's, another folder's, or one this file no
+// longer holds: a greyed control never claims a value.
+static void clearUnlessShowingValue(
+    const ControlKind &kind, const KeyRow &row, const RowControls &controls, bool found)
 {
-    static auto *sources = new QHash<QString, int>; // never destroyed
-    const auto it = sources->constFind(filePath);
-    return it != sources->cend() ? it.value()
-                                 : sources->insert(filePath, int(sources->size()) + 1).value();
+    if (kind.clear && !(found && ControlProps::ownEnabled(controls.first)))
+        kind.clear(row, controls);
 }
 
-// After a row's load: a control that shows a value of this file notes the
-// file in `shown` (its row's entry of RootIndex::valueSources). One whose
-// key the load searched but could not show (its key gone, its value on the
-// next line, after the key again on its line, or unreadable) is cleared: it
-// shows nothing rather than the layout's value, another folder's or one this
-// file no longer holds. A row the load did not search (in a group switched
-// off) keeps what this file gave it, and is cleared only of another file's.
-static void noteValueSource(const ControlKind &kind, const KeyRow &row, const RowControls &controls,
-    bool found, bool searched, int source, int &shown)
+// --- why a control is greyed -------------------------------------------------
+
+// A text of the language section [Greyed] and what it names.
+struct GreyedReason
 {
-    if (!kind.clear)
-        return;
-    if (found && ControlProps::ownEnabled(controls.first)) {
-        shown = source;
-        return;
+    const char *text = nullptr; // its key; none: the control is not greyed
+    QString key;
+    QString object;
+    int line = -1; // from 0
+    QString value;
+};
+
+// The reason in the language of the window, "#KEY#", "#OBJECT#", "#LINE#"
+// (from 1), "#FILE#" and "#VALUE#" filled in at once (a value that holds
+// such a mark keeps it).
+static QString greyedText(const GreyedReason &reason, const QString &file)
+{
+    if (!reason.text)
+        return {};
+    const BindingServices &services = bindingServices();
+    const QString text = services.languageText
+        ? services.languageText(QStringLiteral("Greyed"), QLatin1String(reason.text))
+        : QString();
+    static const QRegularExpression mark(QStringLiteral("#(KEY|OBJECT|LINE|FILE|VALUE)#"),
+        QRegularExpression::CaseInsensitiveOption);
+    QString filled;
+    qsizetype done = 0;
+    for (auto it = mark.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        filled += QStringView(text).mid(done, match.capturedStart() - done);
+        const QString name = match.captured(1).toUpper();
+        if (name == QLatin1String("KEY"))
+            filled += reason.key;
+        else if (name == QLatin1String("OBJECT"))
+            filled += reason.object;
+        else if (name == QLatin1String("LINE"))
+            filled += QString::number(reason.line + 1);
+        else if (name == QLatin1String("FILE"))
+            filled += file;
+        else
+            filled += reason.value;
+        done = match.capturedEnd();
     }
-    if (!searched && (shown == 0 || shown == source))
-        return;
-    kind.clear(row, controls);
-    shown = 0;
+    return filled.append(QStringView(text).mid(done));
+}
+
+static QString nameOf(const KeyRow &row)
+{
+    return QString::fromLatin1(row.key);
+}
+
+// What is said of a value on `line` after the key `row` names that the
+// page cannot take: one on a later line, a reference, an object or a list,
+// or (by the kind) one that is no boolean or no number.
+static GreyedReason valueReason(
+    const KeyRow &row, const QString &keyText, const QStringList &lines, int line)
+{
+    QString token;
+    searchToken(line, keyText, lines, token);
+    GreyedReason reason { nullptr, nameOf(row), {}, line, token };
+    if (!valueStandsOnItsLine(token))
+        reason.text = "NextLine";
+    else if (token.startsWith(QLatin1Char('$')))
+        reason.text = "Reference";
+    else if (token.startsWith(QLatin1Char('{')) || token.startsWith(QLatin1Char('[')))
+        reason.text = "ObjectValue";
+    else if (row.kind == Kind::CheckBox || row.kind == Kind::RadioPair)
+        reason.text = "NotBoolean";
+    else if (row.kind == Kind::SpinEdit || row.kind == Kind::SpinEditBar)
+        reason.text = "NotNumber";
+    return reason;
+}
+
+// Why the key (or object) of row `rowIndex` was not found where the walk
+// searched it.
+static GreyedReason missReason(const SectionTable &table, const TablePlan &plan, int rowIndex,
+    const KeyMiss &miss, const QStringList &lines)
+{
+    const KeyRow &row = table.rows[rowIndex];
+    const int owner = ownerRow(table, rowIndex);
+    const QString object = owner >= 0 ? nameOf(table.rows[owner]) : QString();
+    const bool isObject = row.kind == Kind::Object;
+    switch (miss.why) {
+    case KeyMiss::Why::OwnerNotObject: {
+        // Said of the object whose value it is.
+        QString token;
+        searchToken(miss.line, plan.keys[size_t(owner)], lines, token);
+        const char *text = !valueStandsOnItsLine(token) ? "NextLine"
+            : token.startsWith(QLatin1Char('$'))        ? "Reference"
+                                                        : "NotObject";
+        return { text, object, {}, miss.line, token };
+    }
+    case KeyMiss::Why::InComment:
+        return { "InComment", nameOf(row), object, miss.line, {} };
+    case KeyMiss::Why::TwiceOnLine:
+        return { "TwiceOnLine", nameOf(row), object, miss.line, {} };
+    case KeyMiss::Why::GivenAgain:
+        return { "GivenAgain", nameOf(row), object, miss.line, {} };
+    case KeyMiss::Why::None:
+    case KeyMiss::Why::NotFound:
+        break;
+    }
+    const char *text = isObject ? (owner >= 0 ? "ObjectMissingIn" : "ObjectMissing")
+                                : (owner >= 0 ? "KeyMissingIn" : "KeyMissing");
+    return { text, nameOf(row), object, -1, {} };
 }
 
 // --- change tracking --------------------------------------------------------
@@ -1013,13 +1183,24 @@ static bool readSection(ConfigSection &section, const QString &configDir)
     return read;
 }
 
+// Shows on the controls of a row why they are greyed, or takes a reason
+// back from controls that show their value.
+static void showWhyRowGreyed(
+    const KeyRow &row, const ControlIndex &controlIndex, const QString &reason)
+{
+    showWhyGreyed({ controlIndex.find(row.controls.first), controlIndex.find(row.controls.second),
+                      controlIndex.find(row.controls.button) },
+        reason);
+}
+
 void load(const SectionTable &table, const QList<QWidget *> &roots, ConfigState &state)
 {
     ConfigSection &section = state.section(table.id);
     if (table.guard && !table.guard(section))
         return;
     // A file that can no longer be read shows as a file without the section.
-    if (!readSection(section, state.ConfigDir))
+    const bool read = readSection(section, state.ConfigDir);
+    if (!read)
         section.Lines.clear();
     // Resizing keeps the scratch strings: the header's hold what its editor
     // starts from, also for keys this load does not reach.
@@ -1035,42 +1216,63 @@ void load(const SectionTable &table, const QList<QWidget *> &roots, ConfigState 
     std::vector<std::optional<RowControls>> resolved(table.rowCount);
     const auto indexOfLines = keyLinesOf(tablePlan, section.Lines);
     const KeyLineIndex &index = *indexOfLines;
-    const int source = sourceOf(state.ConfigDir + section.FileName);
-    std::vector<int> noRoot;
-    std::vector<int> &sources = root ? RootIndex::of(root)->valueSources(table) : noRoot;
-    sources.resize(table.rowCount);
+    const QString file = PathCase::forDisplay(section.FileName);
+    // Why each object row the load did not find is missing: the rows it
+    // makes the load pass over say the same.
+    std::vector<QString> objectReasons(table.rowCount);
+    const auto whyNotFound = [&](int i, const RowWalk &walk) {
+        if (!read)
+            return greyedText(GreyedReason { "NotRead" }, file);
+        if (!walk.searched)
+            return objectReasons[size_t(walk.passedFor)];
+        return greyedText(missReason(table, plan, i, walk.miss, section.Lines), file);
+    };
     walkRows(
         table, plan, index, section.KeyLines,
-        [&](const KeyRow &row, bool found, bool searched) {
-            if (searched || !disabledAround(controlIndex.find(row.controls.first), root))
+        [&](const KeyRow &row, bool found, const RowWalk &walk) {
+            if (walk.searched || !disabledAround(controlIndex.find(row.controls.first), root))
                 bindObject(row, controlIndex, found);
+            const int i = rowIndexOf(table, row);
+            if (!found)
+                objectReasons[size_t(i)] = whyNotFound(i, walk);
+            showWhyRowGreyed(row, controlIndex, objectReasons[size_t(i)]);
             if (row.afterLoad)
                 row.afterLoad(root);
         },
-        [&](const KeyRow &row, int i, int line, bool searched) {
+        [&](const KeyRow &row, int i, int line, const RowWalk &walk) {
             const ControlKind &kind = controlKind(row.kind);
-            // A header label the load does not reach keeps what it shows and
-            // what its editor starts from.
-            if (!searched && !kind.save)
-                return;
             const RowControls controls = resolveControls(row, controlIndex);
             resolved[size_t(i)] = controls;
+            int &slot = section.KeyLines[row.slot];
             if (controls.first && kind.load) {
                 // The kind searches from the key's own line, found there at
                 // once; a key not found disables its controls, and so does one
                 // not searched unless a group around it is disabled already.
-                if (searched || !disabledAround(controls.first, root)) {
+                // A header label the load does not reach keeps what its editor
+                // starts from.
+                const bool loads
+                    = walk.searched || (kind.save && !disabledAround(controls.first, root));
+                if (loads) {
                     const LoadArgs args { section.Lines, section.FileName,
                         section.Scratch[plan.scratch[size_t(i)]], plan.keys[size_t(i)], line,
-                        section.KeyLines[row.slot] };
+                        slot };
                     kind.load(row, controls, args);
                 }
-                noteValueSource(kind, row, controls, section.KeyLines[row.slot] >= 0, searched,
-                    source, sources[size_t(i)]);
+                clearUnlessShowingValue(kind, row, controls, slot >= 0);
+            }
+            if (controls.first) {
+                QString reason;
+                if (slot < 0)
+                    reason = whyNotFound(i, walk);
+                else if (!ControlProps::ownEnabled(controls.first))
+                    reason = greyedText(
+                        valueReason(row, plan.keys[size_t(i)], section.Lines, slot), file);
+                showWhyRowGreyed(row, controlIndex, reason);
             }
             if (row.afterLoad)
                 row.afterLoad(root);
-        });
+        },
+        true);
     noteShownValues(table, plan, controlIndex, resolved, section);
 }
 

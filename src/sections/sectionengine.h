@@ -21,9 +21,14 @@ struct ConfigState;
 // What a load does not find is shown disabled: a key not found, and a row
 // that a missing object makes the load pass over, unless a group around its
 // control is disabled already (a group that lies elsewhere, such as on
-// another tab, is disabled itself). A control whose key this load did not
-// find while it still shows a value that a load of another file put in (the
-// configuration before a change of folder) is cleared: it shows no value.
+// another tab, is disabled itself). Every control the load leaves greyed
+// shows no value (not the layout's, nor one of an earlier load or another
+// folder's), and says why as its tooltip, in the language section [Greyed]:
+// its key or object is not in the file (or not in its object), its value
+// stands on a later line, is a reference, an object or list, or not one its
+// kind reads, its object's value is no object, its key is given again where
+// a save cannot reach the one that counts, or the file could not be read. A
+// control that shows its value again loses that tooltip.
 //
 // Change tracking: right after a table's load, the engine notes for each key
 // row what its kind's save routine would write (run on a one-line copy of

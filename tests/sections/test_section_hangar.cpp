@@ -237,7 +237,9 @@ TEST(SectionHangar, WithoutTheSectionKeyNothingIsSearched)
     EXPECT_EQ(w.bytes(kFile), before);
 }
 
-TEST(SectionHangar, WithoutFontStyleTheColoursKeepTheirStateAndTheRestLoads)
+// The colours are greyed with the font style's group: they keep their own
+// state, but show no value, neither the file's earlier one nor one typed.
+TEST(SectionHangar, WithoutFontStyleTheColoursShowNoValueAndTheRestLoads)
 {
     Hangar w;
     w.type("Edit5", QStringLiteral("#111111"));
@@ -245,7 +247,8 @@ TEST(SectionHangar, WithoutFontStyleTheColoursKeepTheirStateAndTheRestLoads)
     LoadSectionHangar(w.window.get(), w.state);
     EXPECT_FALSE(w.enabled("GroupBox35"));
     EXPECT_TRUE(w.enabled("GroupBox36"));
-    EXPECT_EQ(w.shown("Edit5"), QStringLiteral("#111111"));
+    EXPECT_FALSE(w.control<QWidget>("Edit5")->isEnabled());
+    EXPECT_EQ(w.shown("Edit5"), QString());
     for (int slot = 16; slot <= 25; ++slot)
         EXPECT_EQ(w.keyLines().value(slot), -1) << slot;
     EXPECT_TRUE(w.enabled("GroupBox34"));

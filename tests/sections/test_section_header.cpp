@@ -92,13 +92,18 @@ TEST(SectionHeader, WithoutADateTheDateLabelIsDisabledAndTheEditorStartsEmpty)
     EXPECT_EQ(w.bytes(kMain), before);
 }
 
-TEST(SectionHeader, WithoutDefinitionTheGroupIsDisabledAndItsValuesStay)
+// The labels of "definition" show the mark of no value again, not the
+// values the file no longer holds; the editor, which cannot be opened now,
+// keeps what it starts from.
+TEST(SectionHeader, WithoutDefinitionTheGroupShowsNoValueAndTheEditorKeepsItsValues)
 {
     Header w;
     w.replaceFile(kMain, QStringLiteral("sections/header_no_definition.xc"));
     LoadSectionHeader(w.window.get(), w.state);
     EXPECT_FALSE(ControlProps::ownEnabled(w.control<QGroupBox>("GroupBox1")));
-    EXPECT_EQ(w.label("sLabel18"), QStringLiteral("Plindor sample"));
+    for (const char *name :
+        { "sLabel18", "sLabel19", "sLabel17", "sLabel16", "sLabel20", "sLabel13" })
+        EXPECT_EQ(w.label(name), QString::fromUtf8("—")) << name;
     EXPECT_EQ(w.scratch().value(3), QStringLiteral("Plindor sample"));
     EXPECT_EQ(w.scratch().value(0), QStringLiteral("6.1.0"));
 }

@@ -151,9 +151,11 @@ TEST(SectionLogin, WithoutFontStyleTheColoursAreSkippedAndTheRestLoads)
     w.replaceFile(QStringLiteral("login.xc"), QStringLiteral("sections/login_no_fontstyle.xc"));
     LoadSectionLogin(w.window.get(), w.state);
     EXPECT_FALSE(w.enabled("sGroupBox19"));
-    // "color" is not searched: its group and edits keep their state.
+    // "color" is not searched: its group and edits keep their own state,
+    // greyed with the font style's group, and show no value.
     EXPECT_TRUE(w.enabled("sGroupBox20"));
-    EXPECT_EQ(w.control<QLineEdit>("sEdit8")->text(), QStringLiteral("#111111"));
+    EXPECT_FALSE(w.control<QLineEdit>("sEdit8")->isEnabled());
+    EXPECT_EQ(w.control<QLineEdit>("sEdit8")->text(), QString());
     EXPECT_TRUE(w.enabled("sGroupBox18"));
     EXPECT_TRUE(w.enabled("sGroupBox21"));
     EXPECT_EQ(shown(w, "sDecimalSpinEdit30"), QStringLiteral("100"));

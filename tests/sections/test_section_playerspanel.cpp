@@ -3,6 +3,7 @@
 #include "sections/controlprops.h"
 #include "sections/decimalspinedit.h"
 #include "sections/sectionroutines.h"
+#include "sections/trackbar.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -214,4 +215,80 @@ TEST(SectionPlayersPanel, MessyValuesStayAsWrittenAroundAnEdit)
     const QByteArray after = w.save();
     EXPECT_EQ(changedLines(before, after), QList<int> { 10 });
     EXPECT_EQ(w.lines(kFile).value(10), QByteArray("    \"alpha\": 60,\r"));
+}
+
+namespace {
+
+// The clan icon and the spotted marker of players' newer files: both stand
+// only under "def" above the panel, which the modes take by reference.
+const QString kNoClanIcon = QStringLiteral("sections/playerspanel_no_clanicon.xc");
+
+// The spin edits and bars of the clan icon and spotted-marker groups.
+const std::pair<const char *, const char *> kGreyedPairs[] = {
+    { "SpinEdit22", "TrackBar16" },
+    { "SpinEdit23", "TrackBar17" },
+    { "SpinEdit24", "TrackBar18" },
+    { "SpinEdit25", "TrackBar19" },
+    { "SpinEdit26", "TrackBar20" },
+    { "SpinEdit27", "TrackBar21" },
+    { "SpinEdit28", "TrackBar22" },
+    { "SpinEdit29", "TrackBar23" },
+    { "SpinEdit30", "TrackBar24" },
+};
+const char *const kGreyedBoxes[] = { "CheckBox49", "CheckBox50" };
+const char *const kGreyedEdits[]
+    = { "Edit27", "Edit28", "Edit29", "Edit30", "Edit31", "Edit32", "Edit33", "Edit34" };
+
+// What the greyed groups show: nothing the file holds anywhere in them.
+void expectGreyedGroupsShowNothing(const SectionTestWindow &w)
+{
+    EXPECT_FALSE(ControlProps::ownEnabled(w.control<QGroupBox>("GroupBox65")));
+    EXPECT_FALSE(ControlProps::ownEnabled(w.control<QGroupBox>("GroupBox66")));
+    for (const auto &[spinName, barName] : kGreyedPairs) {
+        auto *spin = w.control<DecimalSpinEdit>(spinName);
+        auto *bar = w.control<TrackBar>(barName);
+        EXPECT_FALSE(spin->isEnabled()) << spinName;
+        EXPECT_FALSE(bar->isEnabled()) << barName;
+        EXPECT_EQ(spin->text(), QString()) << spinName;
+        EXPECT_EQ(bar->position(), bar->minimum()) << barName;
+        EXPECT_EQ(bar->selEnd(), bar->minimum()) << barName;
+    }
+    for (const char *name : kGreyedBoxes) {
+        EXPECT_FALSE(w.control<QCheckBox>(name)->isEnabled()) << name;
+        EXPECT_FALSE(w.control<QCheckBox>(name)->isChecked()) << name;
+    }
+    for (const char *name : kGreyedEdits) {
+        EXPECT_FALSE(w.control<QLineEdit>(name)->isEnabled()) << name;
+        EXPECT_EQ(w.control<QLineEdit>(name)->text(), QString()) << name;
+    }
+}
+
+} // namespace
+
+// A panel whose clan icon and spotted marker stand only under "def": their
+// groups are greyed and show no value (no 0,00, no bar standing at a place
+// the file does not give), on the first load and on a Refresh after the
+// panel had them; a Save of another change writes that change alone.
+TEST(SectionPlayersPanel, GroupsOfObjectsTheFileLacksShowNoValue)
+{
+    for (const bool firstLoad : { true, false }) {
+        SCOPED_TRACE(firstLoad ? "FirstLoad" : "Refresh");
+        SectionTestWindow w;
+        ASSERT_TRUE(w.useSample());
+        if (!firstLoad) {
+            LoadSectionPlayersPanel(w.window.get(), w.state);
+            ASSERT_EQ(w.control<DecimalSpinEdit>("SpinEdit23")->text(), QStringLiteral("6"));
+        }
+        ASSERT_TRUE(w.replaceFile(kFile, kNoClanIcon));
+        LoadSectionPlayersPanel(w.window.get(), w.state);
+        expectGreyedGroupsShowNothing(w);
+
+        const QByteArray before = w.bytes(kFile);
+        w.control<DecimalSpinEdit>("SpinEdit20")->setValue(75);
+        ASSERT_TRUE(SaveSectionPlayersPanel(w.window.get(), w.state));
+        ASSERT_TRUE(before.contains("\"alpha\":80,"));
+        EXPECT_EQ(w.bytes(kFile), QByteArray(before).replace("\"alpha\":80,", "\"alpha\":75,"));
+        LoadSectionPlayersPanel(w.window.get(), w.state);
+        expectGreyedGroupsShowNothing(w);
+    }
 }

@@ -1,5 +1,6 @@
 #include "sections/sectionroutines.h"
 
+#include "sections/binding.h"
 #include "sections/controlprops.h"
 #include "sections/handlers.h"
 
@@ -30,9 +31,9 @@ static bool isColorText(const QString &text)
 // switch off without its handler, so nothing replaces what the file holds;
 // so does an empty edit (one that never showed a value). An edit that shows
 // no value of the file (its key missing, or its value
-// unreadable) disables its switch with it: the switch shows what the edit
-// shows, without its handler, which would open the colour picker on an edit
-// that no save writes.
+// unreadable) disables its switch with it, and the switch says why as the
+// edit does: it shows what the edit shows, without its handler, which would
+// open the colour picker on an edit that no save writes.
 static void switchFollowsColor(QWidget *root, const char *boxName, const char *editName)
 {
     auto *box = control<QCheckBox>(root, boxName);
@@ -42,6 +43,7 @@ static void switchFollowsColor(QWidget *root, const char *boxName, const char *e
     const QString text = edit->text();
     const bool shown = ControlProps::ownEnabled(edit);
     box->setEnabled(shown);
+    showWhyGreyed({ box }, whyGreyed(edit));
     if (!shown) {
         const QSignalBlocker quiet(box);
         box->setChecked(text == QLatin1String("null"));

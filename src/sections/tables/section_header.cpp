@@ -22,10 +22,11 @@
 #include <iterator>
 
 // Of the value labels only the url shows its hint ("address - url") as a
-// tooltip; clicking it opens the page.
+// tooltip, unless it is greyed and says why; clicking it opens the page.
 static void showUrlHint(QWidget *root)
 {
-    if (auto *url = root ? root->findChild<QLabel *>(QStringLiteral("sLabel20")) : nullptr)
+    auto *url = root ? root->findChild<QLabel *>(QStringLiteral("sLabel20")) : nullptr;
+    if (url && whyGreyed(url).isEmpty())
         url->setToolTip(ControlProps::hint(url));
 }
 

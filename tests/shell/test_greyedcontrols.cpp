@@ -1,0 +1,324 @@
+// Greyed controls of the pages in the running main window, in English and
+// Russian, on the sample configuration changed the way players' files are:
+// each says why it is greyed as its tooltip, which Qt shows on a disabled
+// control too, and loses it once the file is mended and the page refreshed.
+
+#include "samplewindow.h"
+
+#include "sections/sectionroutines.h"
+#include "testsupport.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolTip>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+// The page of a section file: the sheets that show it, and its button.
+struct Page
+{
+    const char *file;
+    std::vector<const char *> sheets;
+    const char *refresh;
+};
+
+const Page kBattle { "battle.xc", { "TabSheet2" }, "BtRefresh2" };
+const Page kIconset { "iconset.xc", { "TabSheet5", "TabSheet4_1" }, "BtRefresh7" };
+const Page kPlayersPanel { "playersPanel.xc", { "TabSheet7" }, "BtRefresh12" };
+const Page kMinimap { "minimap.xc", { "TabSheet10", "TabSheet9_1" }, "BtRefresh15" };
+const Page kMinimapAlt { "minimapAlt.xc", { "TabSheet10", "TabSheet9_1_2" }, "BtRefresh15" };
+const Page kCaptureBar { "captureBar.xc", { "TabSheet14" }, "BtRefresh17" };
+
+// A change another program makes to a page's file ("\n" stands for the
+// file's line end), or a fixture put in its place, and the tooltip every
+// control named then shows, in each language.
+struct GreyedCase
+{
+    const char *name;
+    const Page *page;
+    const char *from;
+    const char *to;
+    const char *fixture;
+    std::vector<const char *> controls;
+    const char *en;
+    const char *ru;
+};
+
+// clang-format off
+const GreyedCase kGreyedCases[] = {
+    {"KeyNotInItsObject", &kIconset, "\"battleLoadingAlly\":", "\"battleLoadingAllyIcon\":", nullptr,
+     {"Edit12"},
+     "The key \"battleLoadingAlly\" is not in the object \"iconset\" of iconset.xc.",
+     "Ключа \"battleLoadingAlly\" нет в объекте \"iconset\" файла iconset.xc."},
+    {"KeyNotInItsObjectWithItsLabelButtonAndSwitch", &kCaptureBar, "\"allyColor\":",
+     "\"allyColour\":", nullptr,
+     {"Edit63", "Edit63_Label", "btcolor10", "CheckBox7"},
+     "The key \"allyColor\" is not in the object \"captureBar\" of captureBar.xc.",
+     "Ключа \"allyColor\" нет в объекте \"captureBar\" файла captureBar.xc."},
+    {"SectionObjectMissing", &kIconset, "\"iconset\": {", "\"iconsets\": {", nullptr,
+     {"GroupBox47", "Edit12", "Edit19"},
+     "The object \"iconset\" is not in iconset.xc.",
+     "Объекта \"iconset\" нет в файле iconset.xc."},
+    {"ObjectOnlyUnderDef", &kPlayersPanel, nullptr, nullptr, "sections/playerspanel_no_clanicon.xc",
+     {"GroupBox65", "SpinEdit22", "TrackBar16", "CheckBox49"},
+     "The object \"clanIcon\" is not in the object \"playersPanel\" of playersPanel.xc.",
+     "Объекта \"clanIcon\" нет в объекте \"playersPanel\" файла playersPanel.xc."},
+    {"ValueOnTheNextLine", &kBattle, "\"scale\": 150", "\"scale\":\n      150", nullptr,
+     {"SpinEdit2"},
+     "The value of \"scale\" does not stand on its key's line (line 44 of battle.xc): this page "
+     "edits only a value written there.",
+     "Значение \"scale\" стоит не в строке ключа (строка 44 файла battle.xc): на этой странице "
+     "можно изменить только значение, записанное там."},
+    {"ValueIsAReference", &kMinimapAlt, "\"mapBackgroundImageAlpha\": 80",
+     "\"mapBackgroundImageAlpha\": ${\"minimap.xc\":\"minimap.mapBackgroundImageAlpha\"}", nullptr,
+     {"SpinEdit76", "TrackBar70"},
+     "The value of \"mapBackgroundImageAlpha\" (line 9 of minimapAlt.xc) is a reference, "
+     "${\"minimap.xc\":\"minimap.mapBackgroundImageAlpha\"}, which this page cannot edit.",
+     "Значение \"mapBackgroundImageAlpha\" (строка 9 файла minimapAlt.xc) — ссылка "
+     "${\"minimap.xc\":\"minimap.mapBackgroundImageAlpha\"}, её на этой странице изменить нельзя."},
+    {"ObjectIsAReference", &kMinimapAlt,
+     "\"zoom\": {\n      \"pixelsBack\": 220,\n      \"centered\": true\n    },",
+     "\"zoom\": ${\"minimap.xc\":\"minimap.zoom\"},", nullptr,
+     {"SpinEdit80", "CheckBox10"},
+     "The value of \"zoom\" (line 14 of minimapAlt.xc) is a reference, "
+     "${\"minimap.xc\":\"minimap.zoom\"}, which this page cannot edit.",
+     "Значение \"zoom\" (строка 14 файла minimapAlt.xc) — ссылка "
+     "${\"minimap.xc\":\"minimap.zoom\"}, её на этой странице изменить нельзя."},
+    {"ObjectIsNull", &kMinimapAlt,
+     "\"zoom\": {\n      \"pixelsBack\": 220,\n      \"centered\": true\n    },",
+     "\"zoom\": null,", nullptr,
+     {"SpinEdit80"},
+     "The value of \"zoom\" (line 14 of minimapAlt.xc) is null, not an object.",
+     "Значение \"zoom\" (строка 14 файла minimapAlt.xc) — null, а не объект."},
+    {"ValueIsAnObject", &kBattle, "\"mirroredVehicleIcons\": true,",
+     "\"mirroredVehicleIcons\": { \"enabled\": true },", nullptr,
+     {"CheckBox18"},
+     "The value of \"mirroredVehicleIcons\" (line 9 of battle.xc) is an object or a list, which "
+     "this page cannot edit.",
+     "Значение \"mirroredVehicleIcons\" (строка 9 файла battle.xc) — объект или список, его на "
+     "этой странице изменить нельзя."},
+    {"NoBoolean", &kBattle, "\"highlightVehicleIcon\": true,", "\"highlightVehicleIcon\": null,",
+     nullptr, {"CheckBox20"},
+     "The value of \"highlightVehicleIcon\" (line 15 of battle.xc) is null, not true or false.",
+     "Значение \"highlightVehicleIcon\" (строка 15 файла battle.xc) — null, а не true или false."},
+    {"NoNumber", &kPlayersPanel, "\"iconAlpha\": 100,", "\"iconAlpha\": \"100\",", nullptr,
+     {"SpinEdit21", "TrackBar15"},
+     "The value of \"iconAlpha\" (line 14 of playersPanel.xc) is \"100\", not a number.",
+     "Значение \"iconAlpha\" (строка 14 файла playersPanel.xc) — \"100\", а не число."},
+    {"GivenTwiceOnOneLine", &kBattle, "\"highlightVehicleIcon\": true,",
+     "\"highlightVehicleIcon\": true, \"highlightVehicleIcon\": false,", nullptr,
+     {"CheckBox20"},
+     "The key \"highlightVehicleIcon\" is given twice on line 15 of battle.xc, and the second "
+     "counts: this page cannot write it there.",
+     "Ключ \"highlightVehicleIcon\" задан дважды в строке 15 файла battle.xc, и действует второй: "
+     "на этой странице его там не записать."},
+    {"GivenAgainFurtherOn", &kBattle, "\"highlightVehicleIcon\": true,",
+     "\"highlightVehicleIcon\": true,\n    \"highlightVehicleIcon\": false, "
+     "\"highlightVehicleIcon\": true,", nullptr,
+     {"CheckBox20"},
+     "The key \"highlightVehicleIcon\" is given again further on: the one that counts, on line 16 "
+     "of battle.xc, follows another \"highlightVehicleIcon\" on its line, where this page cannot "
+     "write it.",
+     "Ключ \"highlightVehicleIcon\" задан ещё раз ниже: действующий, в строке 16 файла battle.xc, "
+     "стоит после другого \"highlightVehicleIcon\" в той же строке, где эта страница не может его "
+     "записать."},
+    {"KeyInACommentBeforeIt", &kBattle, "\"mirroredVehicleIcons\": true,",
+     "/* \"mirroredVehicleIcons\": false */ \"mirroredVehicleIcons\": true,", nullptr,
+     {"CheckBox18"},
+     "On line 9 of battle.xc a comment before the key \"mirroredVehicleIcons\" holds it too: this "
+     "page cannot write it there.",
+     "В строке 9 файла battle.xc перед ключом \"mirroredVehicleIcons\" стоит комментарий с тем же "
+     "ключом: на этой странице его там не записать."},
+};
+// clang-format on
+
+// The file's text with the case's change made in it.
+QByteArray changed(const QByteArray &before, const GreyedCase &c)
+{
+    if (c.fixture)
+        return TestSupport::readBytes(TestSupport::fixturePath(QLatin1String(c.fixture)));
+    const QByteArray end = before.contains("\r\n") ? "\r\n" : "\n";
+    return replaced(
+        before, QByteArray(c.from).replace("\n", end), QByteArray(c.to).replace("\n", end));
+}
+
+// What the player sees when resting the mouse on the control: the tooltip
+// Qt shows for a help event at its centre, sent to the widget there (a spin
+// edit's or combo box's own line edit, which has none and hands it on). A
+// help event no widget takes shows none.
+QString toolTipShownOn(QWidget *control)
+{
+    const QPoint centre = control->rect().center();
+    QWidget *under = control->childAt(centre);
+    QWidget *target = under ? under : control;
+    const QPoint at = target->mapFrom(control, centre);
+    QHelpEvent help(QEvent::ToolTip, at, target->mapToGlobal(at));
+    QApplication::sendEvent(target, &help);
+    return help.isAccepted() && QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+} // namespace
+
+// A greyed control says why in a few words, in the window's language, both as
+// its tooltip and as what Qt shows when the mouse rests on it; once the file
+// is mended and the page refreshed, the control takes its value again and the
+// tooltip goes.
+TEST(GreyedControls, SayWhyAndStopSayingItOnceTheFileIsMended)
+{
+    for (const char *language : { "En", "Ru" }) {
+        for (const GreyedCase &c : kGreyedCases) {
+            SCOPED_TRACE(std::string(language) + " " + c.name);
+            SampleWindow w(true, true, language);
+            ASSERT_TRUE(w.copied);
+            for (const char *sheet : c.page->sheets)
+                w.open({ sheet });
+            const QByteArray mended = w.bytes(c.page->file);
+            const QByteArray greyed = changed(mended, c);
+            ASSERT_FALSE(greyed.isEmpty());
+            w.write(c.page->file, greyed);
+            w.press(c.page->refresh);
+            const QString why = QString::fromUtf8(language == std::string("En") ? c.en : c.ru);
+            for (const char *name : c.controls) {
+                auto *control = w.control<QWidget>(name);
+                ASSERT_NE(control, nullptr) << name;
+                EXPECT_FALSE(control->isEnabled()) << name;
+                EXPECT_EQ(control->toolTip(), why) << name;
+                EXPECT_EQ(toolTipShownOn(control), why) << name;
+            }
+
+            w.write(c.page->file, mended);
+            w.press(c.page->refresh);
+            for (const char *name : c.controls) {
+                auto *control = w.control<QWidget>(name);
+                EXPECT_TRUE(control->isEnabled()) << name;
+                EXPECT_EQ(control->toolTip(), QString()) << name;
+                EXPECT_EQ(toolTipShownOn(control), QString()) << name;
+            }
+            EXPECT_TRUE(w.prompts->messages.isEmpty())
+                << qPrintable(w.prompts->messages.join('\n'));
+        }
+    }
+    QToolTip::hideText();
+}
+
+// A colour edit that shows a reference offers the whole of it as its
+// tooltip; greyed it says why instead, and once mended it offers the
+// reference again.
+TEST(GreyedControls, AColourReferenceIsItsTooltipAgainOnceTheEditIsMended)
+{
+    SampleWindow w(true, true);
+    ASSERT_TRUE(w.copied);
+    for (const char *sheet : kMinimap.sheets)
+        w.open({ sheet });
+    auto *edit = w.control<QLineEdit>("Edit52");
+    const QString reference = QStringLiteral("${\"colors.xc\":\"def.squareColor\"}");
+    ASSERT_EQ(edit->toolTip(), reference);
+    const QByteArray mended = w.bytes(kMinimap.file);
+    w.write(
+        kMinimap.file, replaced(mended, "\"color\": ${", QByteArray("\"color\":\r\n        ${")));
+    w.press(kMinimap.refresh);
+    EXPECT_FALSE(edit->isEnabled());
+    EXPECT_EQ(edit->toolTip(),
+        QStringLiteral("The value of \"color\" does not stand on its key's line (line 33 of "
+                       "minimap.xc): this page edits only a value written there."));
+    w.write(kMinimap.file, mended);
+    w.press(kMinimap.refresh);
+    EXPECT_TRUE(edit->isEnabled());
+    EXPECT_EQ(edit->text(), reference);
+    EXPECT_EQ(edit->toolTip(), reference);
+    EXPECT_EQ(toolTipShownOn(edit), reference);
+    QToolTip::hideText();
+}
+
+// A file that can no longer be read (a folder stands in its place) greys its
+// page and says so; once it is a file again the page shows it.
+TEST(GreyedControls, AFileThatCannotBeReadSaysSo)
+{
+    const std::pair<const char *, const char *> texts[] = {
+        { "En", "The file iconset.xc could not be read." },
+        { "Ru", "Файл iconset.xc не удалось прочитать." },
+    };
+    for (const auto &[language, text] : texts) {
+        SCOPED_TRACE(language);
+        SampleWindow w(true, true, language);
+        ASSERT_TRUE(w.copied);
+        for (const char *sheet : kIconset.sheets)
+            w.open({ sheet });
+        const QString path = w.configDir() + QLatin1String(kIconset.file);
+        const QByteArray readable = w.bytes(kIconset.file);
+        ASSERT_TRUE(QFile::remove(path));
+        ASSERT_TRUE(QDir().mkpath(path));
+        w.press(kIconset.refresh);
+        for (const char *name : { "GroupBox47", "Edit12" }) {
+            auto *control = w.control<QWidget>(name);
+            EXPECT_FALSE(control->isEnabled()) << name;
+            EXPECT_EQ(control->toolTip(), QString::fromUtf8(text)) << name;
+        }
+
+        ASSERT_TRUE(QDir(path).removeRecursively());
+        w.write(kIconset.file, readable);
+        w.press(kIconset.refresh);
+        for (const char *name : { "GroupBox47", "Edit12" }) {
+            EXPECT_TRUE(w.control<QWidget>(name)->isEnabled()) << name;
+            EXPECT_EQ(w.control<QWidget>(name)->toolTip(), QString()) << name;
+        }
+    }
+}
+
+// The header of the main file: a key missing at the top says so, a url label
+// greyed says why in place of its address, and once mended each label shows
+// its value and the url its address again.
+TEST(GreyedControls, HeaderLabelsSayWhyAndTheUrlItsAddressOnceMended)
+{
+    struct Text
+    {
+        const char *language;
+        const char *version;
+        const char *url;
+        const char *address;
+    };
+    const Text texts[] = {
+        { "En", "The key \"configVersion\" is not in @xvm.xc.",
+            "The key \"url\" is not in the object \"definition\" of @xvm.xc.",
+            "Address - https://example.org/plindor/sample" },
+        { "Ru", "Ключа \"configVersion\" нет в файле @xvm.xc.",
+            "Ключа \"url\" нет в объекте \"definition\" файла @xvm.xc.",
+            "Адрес - https://example.org/plindor/sample" },
+    };
+    for (const Text &t : texts) {
+        SCOPED_TRACE(t.language);
+        SampleWindow w(true, true, t.language);
+        ASSERT_TRUE(w.copied);
+        auto *version = w.control<QLabel>("sLabel11");
+        auto *url = w.control<QLabel>("sLabel20");
+        const QString noValue = QString::fromUtf8("—");
+        const QByteArray mended = w.bytes("@xvm.xc");
+        QByteArray greyed = replaced(mended, "\"configVersion\":", "\"version\":");
+        greyed = replaced(greyed, "\"url\":", "\"site\":");
+        w.write("@xvm.xc", greyed);
+        LoadSectionHeader(w.window.get(), w.window->state());
+        EXPECT_FALSE(version->isEnabled());
+        EXPECT_EQ(version->text(), noValue);
+        EXPECT_EQ(version->toolTip(), QString::fromUtf8(t.version));
+        EXPECT_FALSE(url->isEnabled());
+        EXPECT_EQ(url->text(), noValue);
+        EXPECT_EQ(url->toolTip(), QString::fromUtf8(t.url));
+
+        w.write("@xvm.xc", mended);
+        LoadSectionHeader(w.window.get(), w.window->state());
+        EXPECT_TRUE(version->isEnabled());
+        EXPECT_EQ(version->text(), QStringLiteral("6.1.0"));
+        EXPECT_EQ(version->toolTip(), QString());
+        EXPECT_TRUE(url->isEnabled());
+        EXPECT_EQ(url->text(), QStringLiteral("https://example.org/plindor/sample"));
+        EXPECT_EQ(url->toolTip(), QString::fromUtf8(t.address));
+    }
+}
