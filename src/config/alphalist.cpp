@@ -198,8 +198,8 @@ QStringList saveAlphaTable(const QStringList &lines, const QString &name,
         // one refused leaves the other to be written.
         if (edit.threshold) {
             const QString &threshold = *edit.threshold;
-            if (!isThresholdText(threshold) || !isNumberToken(threshold))
-                refuse(Reason::NotANumber, threshold);
+            if (const auto why = refusedThreshold(rowName, threshold))
+                refuse(why->reason, why->detail);
             else if (row->thresholdAt < 0
                 || !fitsAsToken(places, row->thresholdAt, row->thresholdToken.size(), threshold))
                 refuse(Reason::OffItsLine);

@@ -318,12 +318,12 @@ NamedColorVerdict judgeNamedColor(const TextPlaces &places, const NamedColorList
     return verdict;
 }
 
-// Refuses each reference that would send XVM round a loop, judged against
-// what the save writes: the file's names with the edits written that are
-// written. An edit refused for any reason takes no part, and one whose
-// verdict changes as others are refused or written is judged again, until
-// none changes: every reference written resolves, and none is refused for
-// another's sake.
+// Refuses each reference that would send XVM round a loop in the file as
+// the save writes it: the file's names with the edits that are written. An
+// edit refused for any reason takes no part; a reference is written once it
+// resolves with those written before it, and one that did not is judged
+// again after each pass that wrote another, until a pass writes none. So
+// every reference written resolves, and none is refused for another's sake.
 void refuseLoops(QVector<NamedColorVerdict> &verdicts, const NameValues &fileValues)
 {
     QVector<qsizetype> pending; // references not yet known to resolve
@@ -426,8 +426,8 @@ QStringList saveColorTable(const QStringList &lines, const QString &name,
         // The threshold and the colour are written each on its own: one
         // refused leaves the other to be written.
         if (edit.threshold) {
-            if (!isThresholdText(*edit.threshold) || !isNumberToken(*edit.threshold))
-                refuse(Reason::NotANumber, *edit.threshold);
+            if (const auto why = refusedThreshold(number, *edit.threshold))
+                refuse(why->reason, why->detail);
             else if (row->thresholdAt < 0
                 || !fitsAsToken(places, row->thresholdAt, row->threshold.size(), *edit.threshold))
                 refuse(Reason::OffItsLine);

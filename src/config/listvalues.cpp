@@ -295,6 +295,15 @@ RefusedValue refusedNumberText(const QString &name, const QString &text, const Q
         names, RefusedValue::Reason::NotANumber);
 }
 
+std::optional<RefusedValue> refusedThreshold(const QString &name, const QString &text)
+{
+    if (text.isEmpty())
+        return RefusedValue { name, RefusedValue::Reason::Empty, {} };
+    if (!isThresholdText(text) || !isNumberToken(text))
+        return RefusedValue { name, RefusedValue::Reason::NotANumber, text };
+    return std::nullopt;
+}
+
 QStringList replaceTokens(
     const QStringList &lines, const TextPlaces &places, QVector<TokenReplacement> replacements)
 {

@@ -67,6 +67,10 @@ RefusedValue refusedColorText(
 // Why a text to be written as a number or as a name of `names` is neither:
 // left empty, a name that is none of them, or no number JSON reads.
 RefusedValue refusedNumberText(const QString &name, const QString &text, const QStringList &names);
+// Why a threshold typed into a table row is no number a save writes bare
+// (isThresholdText(), in the form JSON writes a number): left empty, or no
+// such number; none when it is one.
+std::optional<RefusedValue> refusedThreshold(const QString &name, const QString &text);
 // The name of `names` that a typed or picked text stands for: the text
 // itself (with or without "#" in front, as the colour edits' key filter puts
 // one there) or a reference that holds it alone, equal to the name without
