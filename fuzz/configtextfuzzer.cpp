@@ -305,14 +305,15 @@ struct Field
     std::optional<QString> written; // the token an edit asks for
 };
 
-void checkFields(const QVector<Field> &fields, const QStringList &notWritten)
+void checkFields(const QVector<Field> &fields, const RefusedValues &notWritten)
 {
     for (const Field &field : fields) {
         if (!field.written) {
             check(field.after.token == field.before.token, "a value nobody edited keeps its token");
             continue;
         }
-        const bool named = notWritten.contains(field.entry);
+        const bool named = std::any_of(notWritten.cbegin(), notWritten.cend(),
+            [&field](const RefusedValue &value) { return value.name == field.entry; });
         const bool asWritten = field.after.token == *field.written && field.before.at >= 0;
         check(asWritten || field.after.token == field.before.token, "a value takes no other token");
         check(named || asWritten, "an edit not named by the save reads back as written");
@@ -359,7 +360,7 @@ void checkNamedColors(Choices &choices, const QStringList &lines)
         }
         edits << edit;
     }
-    QStringList notWritten;
+    RefusedValues notWritten;
     const QStringList saved = saveNamedColors(lines, name, edits, &notWritten);
     check(saveNamedColors(lines, name, {}) == lines, "no colour edit writes nothing");
     const NamedColorList back = readNamedColors(saved, name);
@@ -395,7 +396,7 @@ void checkColorTable(Choices &choices, const QStringList &lines)
         }
         edits << edit;
     }
-    QStringList notWritten;
+    RefusedValues notWritten;
     const QStringList saved = saveColorTable(lines, name, edits, &notWritten);
     const ColorTable back = readColorTable(saved, name);
     check(back.rows.size() == table.rows.size(), "a table save keeps the table's rows");
@@ -426,7 +427,7 @@ void checkAlphaNamed(Choices &choices, const QStringList &lines)
         edits << AlphaNamedEdit { i, list.values.at(i).key, value, list.values.at(i).token };
         named[i] = alphaNamedToken(value);
     }
-    QStringList skipped;
+    RefusedValues skipped;
     const QStringList saved = saveAlphaNamedList(lines, listName, edits, &skipped);
     const AlphaNamedList back = readAlphaNamedList(saved, listName);
     check(back.values.size() == list.values.size(), "a transparency save keeps its values");
@@ -460,7 +461,7 @@ void checkAlphaTable(Choices &choices, const QStringList &lines)
         }
         edits << edit;
     }
-    QStringList skipped;
+    RefusedValues skipped;
     const QStringList saved = saveAlphaTable(lines, tableName, edits, &skipped);
     const AlphaTable back = readAlphaTable(saved, tableName);
     check(back.rows.size() == table.rows.size(), "a table save keeps the table's rows");
@@ -517,7 +518,7 @@ void checkCircles(Choices &choices, const QStringList &lines)
         edits << edit;
         wanted << tokens;
     }
-    QStringList notWritten;
+    RefusedValues notWritten;
     const QStringList saved = saveMapCircles(lines, edits, &notWritten);
     const MapCircleList back = readMapCircles(saved);
     check(back.circles.size() == list.circles.size(), "a circles save keeps the circles");
@@ -588,7 +589,7 @@ void checkLines(Choices &choices, const QStringList &lines)
         edits.rows[size_t(key)] << edit;
         rowTokens << tokens;
     }
-    QStringList passedOver;
+    RefusedValues passedOver;
     const QStringList saved = saveMapLines(lines, edits, &passedOver);
     const MapLinesFile back = readMapLines(saved);
     check(back.definitions.size() == file.definitions.size(), "a lines save keeps the styles");

@@ -3,6 +3,8 @@
 #include "listvalues.h"
 #include "textplaces.h"
 
+#include <algorithm>
+
 namespace {
 
 // The named lists whose values references give with or without "def.".
@@ -133,8 +135,9 @@ AlphaTable readAlphaTable(const QStringList &lines, const QString &name)
 }
 
 QStringList saveAlphaNamedList(const QStringList &lines, const QString &name,
-    const QVector<AlphaNamedEdit> &edits, QStringList *skipped)
+    const QVector<AlphaNamedEdit> &edits, RefusedValues *refused)
 {
+    using Reason = RefusedValue::Reason;
     if (edits.isEmpty())
         return lines;
     const TextPlaces places(joinListText(lines));
@@ -145,11 +148,20 @@ QStringList saveAlphaNamedList(const QStringList &lines, const QString &name,
             ? &list.values.at(edit.index)
             : nullptr;
         const QString token = alphaNamedToken(edit.value);
-        if (!value || value->key != edit.key || value->at < 0
-            || (edit.loadedToken && value->token != *edit.loadedToken)
-            || !fitsAsToken(places, value->at, value->token.size(), token)) {
-            if (skipped)
-                skipped->append(name + QLatin1Char('.') + edit.key);
+        std::optional<Reason> why;
+        if (!value || value->key != edit.key) {
+            const bool keyThere = std::any_of(list.values.cbegin(), list.values.cend(),
+                [&edit](const AlphaNamedValue &other) { return other.key == edit.key; });
+            why = keyThere ? Reason::Changed : Reason::KeyGone;
+        } else if ((edit.loadedToken && value->token != *edit.loadedToken)
+            || value->replacedBy.exists() || list.replacedBy.exists()) {
+            why = Reason::Changed;
+        } else if (value->at < 0 || !fitsAsToken(places, value->at, value->token.size(), token)) {
+            why = Reason::OffItsLine;
+        }
+        if (why) {
+            if (refused)
+                refused->append({ name + QLatin1Char('.') + edit.key, *why, {} });
             continue;
         }
         pieces.append({ value->at, value->token.size(), token });
@@ -158,8 +170,9 @@ QStringList saveAlphaNamedList(const QStringList &lines, const QString &name,
 }
 
 QStringList saveAlphaTable(const QStringList &lines, const QString &name,
-    const QVector<AlphaRowEdit> &edits, QStringList *skipped)
+    const QVector<AlphaRowEdit> &edits, RefusedValues *refused)
 {
+    using Reason = RefusedValue::Reason;
     if (edits.isEmpty())
         return lines;
     const TextPlaces places(joinListText(lines));
@@ -167,29 +180,44 @@ QStringList saveAlphaTable(const QStringList &lines, const QString &name,
     const QStringList names = alphaNames(places);
     QVector<TokenReplacement> pieces;
     for (const AlphaRowEdit &edit : edits) {
+        if (!edit.threshold && !edit.alphaText)
+            continue;
+        const QString rowName = name + QStringLiteral(" #") + QString::number(edit.index + 1);
+        const auto refuse = [&](Reason reason, const QString &detail = {}) {
+            if (refused)
+                refused->append({ rowName, reason, detail });
+        };
         const AlphaRow *row = edit.index >= 0 && edit.index < table.rows.size()
             ? &table.rows.at(edit.index)
             : nullptr;
-        const bool same = row && row->text == edit.loadedText;
-        const std::optional<QString> &threshold = edit.threshold;
-        const std::optional<QString> alpha = edit.alphaText
-            ? std::optional<QString>(alphaValueToken(*edit.alphaText, names))
-            : std::nullopt;
-        const bool thresholdFits = !threshold
-            || (isThresholdText(*threshold) && same && row->thresholdAt >= 0
-                && fitsAsToken(places, row->thresholdAt, row->thresholdToken.size(), *threshold));
-        const bool alphaFits = !alpha
-            || (same && row->alphaAt >= 0
-                && fitsAsToken(places, row->alphaAt, row->alphaToken.size(), *alpha));
-        if (!same || !thresholdFits || !alphaFits) {
-            if (skipped)
-                skipped->append(name + QStringLiteral(" #") + QString::number(edit.index + 1));
+        if (!row || row->text != edit.loadedText || table.replacedBy.exists()) {
+            refuse(Reason::Changed);
             continue;
         }
-        if (threshold)
-            pieces.append({ row->thresholdAt, row->thresholdToken.size(), *threshold });
-        if (alpha)
-            pieces.append({ row->alphaAt, row->alphaToken.size(), *alpha });
+        // The threshold and the transparency are written each on its own:
+        // one refused leaves the other to be written.
+        if (edit.threshold) {
+            const QString &threshold = *edit.threshold;
+            if (const auto why = refusedThreshold(rowName, threshold))
+                refuse(why->reason, why->detail);
+            else if (row->thresholdAt < 0
+                || !fitsAsToken(places, row->thresholdAt, row->thresholdToken.size(), threshold))
+                refuse(Reason::OffItsLine);
+            else
+                pieces.append({ row->thresholdAt, row->thresholdToken.size(), threshold });
+        }
+        if (edit.alphaText) {
+            const QString alpha = alphaValueToken(*edit.alphaText, names);
+            if (alpha.isEmpty()) {
+                const RefusedValue why = refusedNumberText(rowName, *edit.alphaText, names);
+                refuse(why.reason, why.detail);
+            } else if (row->alphaAt < 0
+                || !fitsAsToken(places, row->alphaAt, row->alphaToken.size(), alpha)) {
+                refuse(Reason::OffItsLine);
+            } else {
+                pieces.append({ row->alphaAt, row->alphaToken.size(), alpha });
+            }
+        }
     }
     return replaceTokens(lines, places, pieces);
 }

@@ -105,14 +105,15 @@ struct AlphaRowEdit
 // The lines with each edit written into the value token of its own entry, as
 // the file holds it now: the entry at the edit's index when it still has the
 // key (or the row text, or the token) that was loaded and does not stand in
-// a comment.
-// Edits that find no such entry, or whose text would not stand as one value
-// token (a row's transparency that is neither a number nor a name of
-// alphaNames()), are left out and named in `skipped`.
+// a comment. A row's threshold and transparency are written each on its own.
+// Values that find no such entry, or whose text would not stand as one value
+// token (a threshold that is no number JSON reads, a row's transparency that
+// is neither a number nor a name of alphaNames()), are left out and added to
+// `refused` ("alphaRating.bad", "hp #2") with the reason.
 QStringList saveAlphaNamedList(const QStringList &lines, const QString &name,
-    const QVector<AlphaNamedEdit> &edits, QStringList *skipped = nullptr);
+    const QVector<AlphaNamedEdit> &edits, RefusedValues *refused = nullptr);
 QStringList saveAlphaTable(const QStringList &lines, const QString &name,
-    const QVector<AlphaRowEdit> &edits, QStringList *skipped = nullptr);
+    const QVector<AlphaRowEdit> &edits, RefusedValues *refused = nullptr);
 
 // File forms: a named transparency is quoted ("80"); a row's transparency
 // is bare when it is a number ("40", "50.5") and a reference when it is a

@@ -107,7 +107,8 @@ NamedColorList cutNamedColors(const TextPlaces &places, const QString &name)
 std::optional<ColorTableRow> rowOf(const TextPlaces &rowPlaces, const TextItem &object,
     bool commented, const QHash<QString, QString> &prefixes)
 {
-    const QVector<ValueToken> values = rowTokens(rowPlaces, object, QLatin1String("color"), !commented);
+    const QVector<ValueToken> values
+        = rowTokens(rowPlaces, object, QLatin1String("color"), !commented);
     if (values.size() < 2)
         return std::nullopt;
     ColorTableRow row;
@@ -264,8 +265,100 @@ NamedColorList readNamedColors(const QStringList &lines, const QString &name)
     return cutNamedColors(TextPlaces(joinListText(lines)), name);
 }
 
+namespace {
+
+// One named-colour edit as the save judges it: the token to write, or why not.
+struct NamedColorVerdict
+{
+    const NamedColorEdit *edit = nullptr;
+    const NamedColor *entry = nullptr;
+    QString token;
+    std::optional<RefusedValue::Reason> refused;
+    QString detail;
+    QString own; // the entry's name for references, in lower case; empty: none refers to it
+    QString offered; // the name a colour edit refers to; empty: no reference
+    QString standsFor; // what the name stands for once written: a colour or a name
+};
+
+NamedColorVerdict judgeNamedColor(const TextPlaces &places, const NamedColorList &list,
+    const NamedColor *entry, const NamedColorEdit &edit, const QStringList &names)
+{
+    using Reason = RefusedValue::Reason;
+    NamedColorVerdict verdict;
+    verdict.edit = &edit;
+    verdict.entry = entry;
+    if (!entry) {
+        verdict.refused = Reason::KeyGone;
+        return verdict;
+    }
+    // Shown as it was loaded, live and in its kind, or another program changed it.
+    const bool asLoaded = !edit.loadedToken || entry->token == *edit.loadedToken;
+    const bool live = !entry->commented && !entry->replacedBy.exists() && !list.replacedBy.exists();
+    const bool sameKind = edit.boolean ? entry->isBoolean : !entry->isBoolean;
+    if (!asLoaded || !live || !sameKind) {
+        verdict.refused = Reason::Changed;
+        return verdict;
+    }
+    if (edit.boolean) {
+        verdict.token = fileBoolean(*edit.boolean);
+    } else {
+        verdict.token = fileColorText(*edit.colorText, names);
+        if (verdict.token.isEmpty()) {
+            const RefusedValue why = refusedColorText(edit.key, *edit.colorText, names);
+            verdict.refused = why.reason;
+            verdict.detail = why.detail;
+            return verdict;
+        }
+        verdict.own = (list.prefix + edit.key).toLower();
+        verdict.offered = offeredName(*edit.colorText, names);
+        verdict.standsFor = verdict.offered.isEmpty() ? *edit.colorText : verdict.offered;
+    }
+    if (entry->at < 0 || !fitsAsToken(places, entry->at, entry->token.size(), verdict.token))
+        verdict.refused = Reason::OffItsLine;
+    return verdict;
+}
+
+// Refuses each reference that would send XVM round a loop in the file as
+// the save writes it: the file's names with the edits that are written. An
+// edit refused for any reason takes no part; a reference is written once it
+// resolves with those written before it, and one that did not is judged
+// again after each pass that wrote another, until a pass writes none. So
+// every reference written resolves, and none is refused for another's sake.
+void refuseLoops(QVector<NamedColorVerdict> &verdicts, const NameValues &fileValues)
+{
+    QVector<qsizetype> pending; // references not yet known to resolve
+    NameValues written = fileValues;
+    for (qsizetype i = 0; i < verdicts.size(); ++i) {
+        const NamedColorVerdict &verdict = verdicts.at(i);
+        if (verdict.refused)
+            continue;
+        if (!verdict.offered.isEmpty())
+            pending.append(i);
+        else if (written.contains(verdict.own))
+            written.insert(verdict.own, verdict.standsFor);
+    }
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (qsizetype k = 0; k < pending.size(); ++k) {
+            const NamedColorVerdict &verdict = verdicts.at(pending.at(k));
+            NameValues trial = written;
+            if (trial.contains(verdict.own))
+                trial.insert(verdict.own, verdict.standsFor);
+            if (referenceLoops(trial, verdict.own, verdict.offered))
+                continue;
+            written = trial;
+            pending.removeAt(k--);
+            changed = true;
+        }
+    }
+    for (qsizetype i : std::as_const(pending))
+        verdicts[i].refused = RefusedValue::Reason::ReferenceLoop;
+}
+
+} // namespace
+
 QStringList saveNamedColors(const QStringList &lines, const QString &name,
-    const QVector<NamedColorEdit> &edits, QStringList *notWritten)
+    const QVector<NamedColorEdit> &edits, RefusedValues *refused)
 {
     if (edits.isEmpty())
         return lines;
@@ -273,41 +366,24 @@ QStringList saveNamedColors(const QStringList &lines, const QString &name,
     const NamedColorList list = cutNamedColors(places, name);
     const SubstitutionList substitutions = colorNames(places);
     const QStringList names = substitutions.names();
-    // What each name will stand for once the edits are written.
-    NameValues values = nameValuesOf(substitutions);
-    for (const NamedColorEdit &edit : edits) {
-        const QString own = (list.prefix + edit.key).toLower();
-        if (edit.colorText && values.contains(own)) {
-            const QString offered = offeredName(*edit.colorText, names);
-            values.insert(own, offered.isEmpty() ? *edit.colorText : offered);
-        }
-    }
     QHash<std::pair<QString, int>, const NamedColor *> byKey;
     for (const NamedColor &entry : list.entries)
         byKey.insert({ entry.key, entry.occurrence }, &entry);
-    QVector<TokenReplacement> replacements;
+    QVector<NamedColorVerdict> verdicts;
     for (const NamedColorEdit &edit : edits) {
-        if (!edit.colorText && !edit.boolean)
-            continue;
-        const NamedColor *entry = byKey.value({ edit.key, edit.occurrence });
-        std::optional<QString> token;
-        const bool asLoaded = entry && (!edit.loadedToken || entry->token == *edit.loadedToken);
-        if (asLoaded && !entry->commented && entry->at >= 0) {
-            if (edit.boolean && entry->isBoolean) {
-                token = fileBoolean(*edit.boolean);
-            } else if (edit.colorText && !entry->isBoolean) {
-                const QString offered = offeredName(*edit.colorText, names);
-                if (offered.isEmpty() || !referenceLoops(values, list.prefix + edit.key, offered))
-                    token = fileColorText(*edit.colorText, names);
-            }
-        }
-        if (!token || token->isEmpty()
-            || !fitsAsToken(places, entry->at, entry->token.size(), *token)) {
-            if (notWritten)
-                *notWritten << edit.key;
+        if (edit.colorText || edit.boolean)
+            verdicts.append(judgeNamedColor(
+                places, list, byKey.value({ edit.key, edit.occurrence }), edit, names));
+    }
+    refuseLoops(verdicts, nameValuesOf(substitutions));
+    QVector<TokenReplacement> replacements;
+    for (const NamedColorVerdict &verdict : std::as_const(verdicts)) {
+        if (verdict.refused) {
+            if (refused)
+                refused->append({ verdict.edit->key, *verdict.refused, verdict.detail });
             continue;
         }
-        replacements.append({ entry->at, entry->token.size(), *token });
+        replacements.append({ verdict.entry->at, verdict.entry->token.size(), verdict.token });
     }
     return replaceTokens(lines, places, replacements);
 }
@@ -323,8 +399,9 @@ ColorTable readColorTable(const QStringList &lines, const QString &name)
 }
 
 QStringList saveColorTable(const QStringList &lines, const QString &name,
-    const QVector<ColorTableEdit> &edits, QStringList *notWritten)
+    const QVector<ColorTableEdit> &edits, RefusedValues *refused)
 {
+    using Reason = RefusedValue::Reason;
     if (edits.isEmpty())
         return lines;
     const TextPlaces places(joinListText(lines));
@@ -334,28 +411,41 @@ QStringList saveColorTable(const QStringList &lines, const QString &name,
     for (const ColorTableEdit &edit : edits) {
         if (!edit.threshold && !edit.colorText)
             continue;
+        const QString number = QString::number(edit.index + 1);
+        const auto refuse = [&](Reason reason, const QString &detail = {}) {
+            if (refused)
+                refused->append({ number, reason, detail });
+        };
         const ColorTableRow *row = edit.index >= 0 && edit.index < table.rows.size()
             ? &table.rows.at(edit.index)
             : nullptr;
-        const bool sameRow = row && row->text == edit.loadedText && !row->commented;
-        const bool thresholdOk = !edit.threshold
-            || (isThresholdText(*edit.threshold) && sameRow && row->thresholdAt >= 0
-                && fitsAsToken(places, row->thresholdAt, row->threshold.size(), *edit.threshold));
-        const std::optional<QString> color = edit.colorText
-            ? std::optional<QString>(fileColorText(*edit.colorText, names))
-            : std::nullopt;
-        const bool colorOk = !edit.colorText
-            || (color && !color->isEmpty() && sameRow && row->colorAt >= 0
-                && fitsAsToken(places, row->colorAt, row->colorToken.size(), *color));
-        if (!sameRow || !thresholdOk || !colorOk) {
-            if (notWritten)
-                *notWritten << QString::number(edit.index + 1);
+        if (!row || row->text != edit.loadedText || row->commented) {
+            refuse(Reason::Changed);
             continue;
         }
-        if (edit.threshold)
-            replacements.append({ row->thresholdAt, row->threshold.size(), *edit.threshold });
-        if (color)
-            replacements.append({ row->colorAt, row->colorToken.size(), *color });
+        // The threshold and the colour are written each on its own: one
+        // refused leaves the other to be written.
+        if (edit.threshold) {
+            if (const auto why = refusedThreshold(number, *edit.threshold))
+                refuse(why->reason, why->detail);
+            else if (row->thresholdAt < 0
+                || !fitsAsToken(places, row->thresholdAt, row->threshold.size(), *edit.threshold))
+                refuse(Reason::OffItsLine);
+            else
+                replacements.append({ row->thresholdAt, row->threshold.size(), *edit.threshold });
+        }
+        if (edit.colorText) {
+            const QString color = fileColorText(*edit.colorText, names);
+            if (color.isEmpty()) {
+                const RefusedValue why = refusedColorText(number, *edit.colorText, names);
+                refuse(why.reason, why.detail);
+            } else if (row->colorAt < 0
+                || !fitsAsToken(places, row->colorAt, row->colorToken.size(), color)) {
+                refuse(Reason::OffItsLine);
+            } else {
+                replacements.append({ row->colorAt, row->colorToken.size(), color });
+            }
+        }
     }
     return replaceTokens(lines, places, replacements);
 }

@@ -112,13 +112,15 @@ struct NamedColorEdit
     std::optional<QString> loadedToken;
 };
 
-// `lines` with each edit written into its own entry's token. The keys of the
-// edits that could not be written (entry gone or changed since the load,
-// commented out, text that is neither a colour nor a name of colorNames(), a
-// name that refers back to the entry itself, which XVM cannot resolve) are
-// added to `notWritten`.
+// `lines` with each edit written into its own entry's token. The edits that
+// could not be written are added to `refused` by their keys, with the reason:
+// the entry's key gone; the entry changed since the load (or commented out,
+// or replaced by a later one); a text that is neither a colour nor a name of
+// colorNames(); a reference that would lead round back to itself, which XVM
+// cannot resolve, in the file as this save writes it (edits refused for any
+// other reason, or for this one, take no part in it); a token not on one line.
 QStringList saveNamedColors(const QStringList &lines, const QString &name,
-    const QVector<NamedColorEdit> &edits, QStringList *notWritten = nullptr);
+    const QVector<NamedColorEdit> &edits, RefusedValues *refused = nullptr);
 
 struct ColorTableRow
 {
@@ -152,10 +154,13 @@ struct ColorTableEdit
 };
 
 // `lines` with each edit written into its row, which must still read as it
-// did at load; rows that could not be written are added to `notWritten` as
-// their 1-based numbers.
+// did at load; the threshold and the colour are written each on its own. The
+// values that could not be written are added to `refused` by the row's
+// 1-based number, with the reason (the row changed since the load, a
+// threshold that is no number JSON reads, a colour text as saveNamedColors()
+// refuses it, a token not on one line).
 QStringList saveColorTable(const QStringList &lines, const QString &name,
-    const QVector<ColorTableEdit> &edits, QStringList *notWritten = nullptr);
+    const QVector<ColorTableEdit> &edits, RefusedValues *refused = nullptr);
 
 // The names references may give the file's colours, each with its value as a
 // colour edit shows it ("def.al=#96FF00", "def.lit=def.al"): the colours of

@@ -247,6 +247,63 @@ QString fileColorText(const QString &editText, const QStringList &names)
     return name.isEmpty() ? QString() : fileReference(name);
 }
 
+// The name a refused text meant: the name of a reference, or the text as a
+// name when `looksLikeName` says so; none otherwise.
+static std::optional<QString> meantName(const QString &text, bool looksLikeName)
+{
+    if (text.startsWith(QLatin1String("${"))) {
+        const QString name = referenceName(text);
+        return name.isEmpty() ? std::nullopt : std::optional<QString>(name);
+    }
+    return looksLikeName ? std::optional<QString>(text) : std::nullopt;
+}
+
+// Why a text that is no value of its own was refused: a name the page does
+// not offer, or `otherwise`.
+static RefusedValue refusedText(const QString &name, const QString &text,
+    const std::optional<QString> &meant, const QStringList &names, RefusedValue::Reason otherwise)
+{
+    using Reason = RefusedValue::Reason;
+    if (text.isEmpty())
+        return { name, Reason::Empty, {} };
+    if (meant && names.isEmpty())
+        return { name, Reason::NoNamesHere, {} };
+    // A reference to an offered name in another form than the page writes
+    // is none the file lacks.
+    if (meant && offeredName(*meant, names).isEmpty())
+        return { name, Reason::UndefinedName, *meant };
+    return { name, otherwise, text };
+}
+
+RefusedValue refusedColorText(
+    const QString &name, const QString &editText, const QStringList &names)
+{
+    // The colour edits' key filter puts a "#" before whatever is typed.
+    const QString text = editText.startsWith(QLatin1Char('#')) ? editText.mid(1) : editText;
+    static const QRegularExpression letter(QStringLiteral("[A-Za-z_]"));
+    static const QRegularExpression hexOnly(QStringLiteral("^[0-9A-Fa-f]*$"));
+    const bool looksLikeName = text.contains(letter) && !hexOnly.match(text).hasMatch();
+    return refusedText(
+        name, editText, meantName(text, looksLikeName), names, RefusedValue::Reason::NotAColor);
+}
+
+RefusedValue refusedNumberText(const QString &name, const QString &text, const QStringList &names)
+{
+    const QString trimmed = text.trimmed();
+    static const QRegularExpression startsAsName(QStringLiteral("^[A-Za-z_]"));
+    return refusedText(name, trimmed, meantName(trimmed, startsAsName.match(trimmed).hasMatch()),
+        names, RefusedValue::Reason::NotANumber);
+}
+
+std::optional<RefusedValue> refusedThreshold(const QString &name, const QString &text)
+{
+    if (text.isEmpty())
+        return RefusedValue { name, RefusedValue::Reason::Empty, {} };
+    if (!isThresholdText(text) || !isNumberToken(text))
+        return RefusedValue { name, RefusedValue::Reason::NotANumber, text };
+    return std::nullopt;
+}
+
 QStringList replaceTokens(
     const QStringList &lines, const TextPlaces &places, QVector<TokenReplacement> replacements)
 {
@@ -278,6 +335,13 @@ static bool continuesBareToken(const TextPlaces &places, qsizetype at)
         || c == QLatin1Char('[') || c == QLatin1Char(']'))
         return false;
     return places.kind(at) == TextPlaces::Kind::Code;
+}
+
+bool isValueToken(const QString &token)
+{
+    bool bare = false;
+    return !token.contains(QLatin1Char('\n')) && !token.contains(QLatin1Char('\r'))
+        && isOneToken(token, &bare);
 }
 
 bool fitsAsToken(const TextPlaces &places, qsizetype start, qsizetype length, const QString &token)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/refusedvalue.h"
 #include "config/textplaces.h"
 #include "config/textprimitives.h"
 
@@ -57,6 +58,19 @@ QString fileColor(TColor color);
 // (see offeredName()), as a reference that holds that name alone; empty, which
 // no save writes, for any other text.
 QString fileColorText(const QString &editText, const QStringList &names);
+// Why fileColorText() gives no token for a colour edit's text, for the value
+// `name`: left empty; a name (in a reference, or a text with letters that is
+// no hexadecimal colour) that is none of `names`, or any name where the page
+// offers none (`names` empty); else no colour.
+RefusedValue refusedColorText(
+    const QString &name, const QString &editText, const QStringList &names);
+// Why a text to be written as a number or as a name of `names` is neither:
+// left empty, a name that is none of them, or no number JSON reads.
+RefusedValue refusedNumberText(const QString &name, const QString &text, const QStringList &names);
+// Why a threshold typed into a table row is no number a save writes bare
+// (isThresholdText(), in the form JSON writes a number): left empty, or no
+// such number; none when it is one.
+std::optional<RefusedValue> refusedThreshold(const QString &name, const QString &text);
 // The name of `names` that a typed or picked text stands for: the text
 // itself (with or without "#" in front, as the colour edits' key filter puts
 // one there) or a reference that holds it alone, equal to the name without
@@ -116,8 +130,8 @@ std::optional<ValueToken> memberToken(
 // "value" and `valueKey` ("color", "alpha") when it holds both with a token,
 // whatever their order (the later of a key given twice); otherwise the first
 // two members that have one, in the order written. Fewer when it holds fewer.
-QVector<ValueToken> rowTokens(const TextPlaces &places, const TextItem &object,
-    QLatin1String valueKey, bool writable = true);
+QVector<ValueToken> rowTokens(
+    const TextPlaces &places, const TextItem &object, QLatin1String valueKey, bool writable = true);
 //
 // The value token of member `key` among `items` (an entry's members), read
 // by `read`; its place is kept when the token lies on one line.
@@ -137,6 +151,9 @@ ListField<T> memberField(const TextPlaces &places, const QVector<TextItem> &item
     return field;
 }
 
+// True when `token` is one value token on one line, wherever it stands (see
+// fitsAsToken()): false for a text that would break the file's structure.
+bool isValueToken(const QString &token);
 // True when `token`, put in place of text[start, start + length), stands there
 // as one value token on one line: a closed string or reference, or a bare
 // token that the text after it does not run on into. A saver writes nothing

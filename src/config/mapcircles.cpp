@@ -1,7 +1,5 @@
 #include "mapcircles.h"
 
-#include <QSet>
-
 #include <cmath>
 
 namespace {
@@ -141,8 +139,9 @@ QString mapCircleThicknessToken(double value)
 }
 
 QStringList saveMapCircles(
-    const QStringList &lines, const QVector<MapCircleEdit> &edits, QStringList *notWritten)
+    const QStringList &lines, const QVector<MapCircleEdit> &edits, RefusedValues *refused)
 {
+    using Reason = RefusedValue::Reason;
     QVector<const MapCircleEdit *> wanted;
     for (const MapCircleEdit &edit : edits) {
         if (!edit.isEmpty())
@@ -153,42 +152,53 @@ QStringList saveMapCircles(
     const TextPlaces places(joinListText(lines));
     const CutCircles cut = cutCircles(places);
     QVector<TokenReplacement> replacements;
-    QSet<int> named;
-    auto passOver = [&](int index) {
-        if (notWritten && !named.contains(index)) {
-            named.insert(index);
-            notWritten->append(QStringLiteral("view %1").arg(index + 1));
-        }
-    };
     for (const MapCircleEdit *edit : std::as_const(wanted)) {
+        const QString name = QStringLiteral("view %1").arg(edit->index + 1);
+        const auto refuse = [&](Reason reason, const QString &detail = {}) {
+            const RefusedValue value { name, reason, detail };
+            if (refused && !refused->contains(value))
+                refused->append(value);
+        };
         const int index = edit->index;
-        if (index < 0 || index >= cut.circles.size()) {
-            passOver(index);
+        if (index < 0 || index >= cut.circles.size()
+            || cut.circles.at(index).circle.place.text != edit->loadedText
+            || cut.replacedBy.exists()) {
+            refuse(Reason::Changed);
             continue;
         }
         const MapCircle &circle = cut.circles.at(index).circle;
-        if (circle.place.text != edit->loadedText) {
-            passOver(index);
-            continue;
-        }
         auto put = [&](const auto &field, const auto &value, const QString &token) {
             if (!value)
                 return;
-            if (field.at < 0 || !fitsAsToken(places, field.at, field.token.size(), token)) {
-                passOver(index);
-                return;
-            }
-            replacements.append({ field.at, field.token.size(), token });
+            if (!field.present)
+                refuse(Reason::KeyGone);
+            else if (field.at < 0 || !fitsAsToken(places, field.at, field.token.size(), token))
+                refuse(Reason::OffItsLine);
+            else
+                replacements.append({ field.at, field.token.size(), token });
         };
         put(circle.enabled, edit->enabled, fileBoolean(edit->enabled.value_or(false)));
-        put(circle.distance, edit->distance,
-            mapCircleDistanceToken(edit->distance.value_or(QString())));
+        const QString distance = mapCircleDistanceToken(edit->distance.value_or(QString()));
+        if (edit->distance && distance.isEmpty()) {
+            // No names are offered here: a reference names nothing the page knows.
+            refuse(edit->distance->isEmpty() ? Reason::Empty : Reason::NoNamesHere);
+        } else if (edit->distance && !isValueToken(distance)) {
+            refuse(Reason::NotOneValue, *edit->distance);
+        } else {
+            put(circle.distance, edit->distance, distance);
+        }
         put(circle.scale, edit->scale, QString::number(edit->scale.value_or(0)));
         put(circle.thickness, edit->thickness,
             mapCircleThicknessToken(edit->thickness.value_or(0)));
         put(circle.alpha, edit->alpha, QString::number(edit->alpha.value_or(0)));
         // The circles page offers no names: a colour is written, never a reference.
-        put(circle.color, edit->color, fileColorText(edit->color.value_or(QString()), {}));
+        const QString color = fileColorText(edit->color.value_or(QString()), {});
+        if (edit->color && color.isEmpty()) {
+            const RefusedValue why = refusedColorText(name, *edit->color, {});
+            refuse(why.reason, why.detail);
+        } else {
+            put(circle.color, edit->color, color);
+        }
     }
     return replaceTokens(lines, places, replacements);
 }

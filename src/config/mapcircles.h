@@ -81,13 +81,14 @@ struct MapCircleEdit
 // The lines with each edit written into the value tokens of its own circle:
 // the circle at the edit's index, when its text is still the one that was
 // loaded, on one line or over several. Only the changed values' tokens
-// change; nothing else of the lines does. Every circle whose edit (or a
-// value of it) could not be written, because the circle is gone or changed
-// since the load, the value's token cannot be written (see above), or it was
-// given a text that is no value, is named in `notWritten` ("view 3",
-// numbered from 1), once.
+// change; nothing else of the lines does. Every value that could not be
+// written is added to `refused` by its circle ("view 3", numbered from 1)
+// with the reason, once per circle and reason: the circle gone or changed
+// since the load, the value's key or token not there to be written into (see
+// above), or a text that is no value (a name or a reference, which this page
+// offers none of, or no colour).
 QStringList saveMapCircles(const QStringList &lines, const QVector<MapCircleEdit> &edits,
-    QStringList *notWritten = nullptr);
+    RefusedValues *refused = nullptr);
 
 // The file forms of a circle's values.
 // 75 bare, a name quoted; empty (nothing a save writes) for no text or a

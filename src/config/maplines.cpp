@@ -1,7 +1,5 @@
 #include "maplines.h"
 
-#include <QSet>
-
 #include <algorithm>
 #include <cmath>
 
@@ -186,8 +184,9 @@ QString mapLineThicknessToken(double value)
 }
 
 QStringList saveMapLines(
-    const QStringList &lines, const MapLinesEdits &edits, QStringList *passedOver)
+    const QStringList &lines, const MapLinesEdits &edits, RefusedValues *refused)
 {
+    using Reason = RefusedValue::Reason;
     const bool nothing = !edits.globalEnabled && edits.definitions.isEmpty()
         && std::all_of(edits.rows.cbegin(), edits.rows.cend(),
             [](const QVector<MapLineRowEdit> &rows) { return rows.isEmpty(); });
@@ -196,23 +195,21 @@ QStringList saveMapLines(
     const TextPlaces places(joinListText(lines));
     const MapLinesFile file = readPlaces(places);
     QVector<TokenReplacement> replacements;
-    QSet<QString> named;
-    auto passOver = [&](const QString &what) {
-        if (passedOver && !named.contains(what)) {
-            named.insert(what);
-            passedOver->append(what);
-        }
+    auto refuse = [&](const QString &what, Reason reason, const QString &detail = {}) {
+        const RefusedValue value { what, reason, detail };
+        if (refused && !refused->contains(value))
+            refused->append(value);
     };
-    // Whether the value can be written; false names the place as passed over.
     auto put
         = [&](const auto &field, const auto &value, const QString &token, const QString &what) {
               if (!value)
                   return;
-              if (field.at < 0 || !fitsAsToken(places, field.at, field.token.size(), token)) {
-                  passOver(what);
-                  return;
-              }
-              replacements.append({ field.at, field.token.size(), token });
+              if (!field.present)
+                  refuse(what, Reason::KeyGone);
+              else if (field.at < 0 || !fitsAsToken(places, field.at, field.token.size(), token))
+                  refuse(what, Reason::OffItsLine);
+              else
+                  replacements.append({ field.at, field.token.size(), token });
           };
 
     if (edits.globalEnabled)
@@ -225,15 +222,22 @@ QStringList saveMapLines(
         const QString what = QLatin1String("def.") + edit.name;
         if (edit.index < 0 || edit.index >= file.definitions.size()
             || file.definitions.at(edit.index).name != edit.name
-            || file.definitions.at(edit.index).text != edit.loadedText) {
-            passOver(what);
+            || file.definitions.at(edit.index).text != edit.loadedText
+            || file.definitions.at(edit.index).replacedBy.exists()) {
+            refuse(what, Reason::Changed);
             continue;
         }
         const MapLineDefinition &definition = file.definitions.at(edit.index);
         put(definition.enabled, edit.enabled, fileBoolean(edit.enabled.value_or(false)), what);
         put(definition.inMeters, edit.inMeters, fileBoolean(edit.inMeters.value_or(false)), what);
         // The lines page offers no colour names: a colour is written, never a reference.
-        put(definition.color, edit.color, fileColorText(edit.color.value_or(QString()), {}), what);
+        const QString color = fileColorText(edit.color.value_or(QString()), {});
+        if (edit.color && color.isEmpty()) {
+            const RefusedValue why = refusedColorText(what, *edit.color, {});
+            refuse(what, why.reason, why.detail);
+        } else {
+            put(definition.color, edit.color, color, what);
+        }
     }
 
     const QStringList definitionNames = file.definitionNames();
@@ -244,9 +248,13 @@ QStringList saveMapLines(
                 continue;
             const QString what
                 = kListNames.at(k) + QLatin1Char(' ') + QString::number(edit.index + 1);
-            if (!list.found || edit.index < 0 || edit.index >= list.rows.size()
-                || list.rows.at(edit.index).text != edit.loadedText) {
-                passOver(what);
+            if (!list.found) {
+                refuse(what, Reason::KeyGone);
+                continue;
+            }
+            if (edit.index < 0 || edit.index >= list.rows.size()
+                || list.rows.at(edit.index).text != edit.loadedText || list.replacedBy.exists()) {
+                refuse(what, Reason::Changed);
                 continue;
             }
             const MapLineRow &row = list.rows.at(edit.index);
@@ -254,7 +262,7 @@ QStringList saveMapLines(
             // in the file's spelling, or XVM finds nothing there.
             const QString style = edit.path ? offeredName(*edit.path, definitionNames) : QString();
             if (edit.path && style.isEmpty())
-                passOver(what);
+                refuse(what, Reason::UndefinedName, *edit.path);
             else
                 put(row.path, edit.path, QLatin1Char('"') + style + QLatin1Char('"'), what);
             put(row.from, edit.from, QString::number(edit.from.value_or(0)), what);

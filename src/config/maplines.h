@@ -142,13 +142,14 @@ struct MapLinesEdits
 };
 
 // The lines with every edit written into the token of its own value; nothing
-// else changes and no line is added or removed. An edit whose definition or
-// row the file no longer holds as loaded, whose key it lacks or whose value
-// stands over several lines, or whose text is no value (a path that names
-// no definition the file holds), is passed over and named in `passedOver`
-// ("camera 3", "def.dot"), once.
+// else changes and no line is added or removed. A value that cannot be
+// written is passed over and added to `refused` by its place ("camera 3",
+// "def.dot") with the reason, once per place and reason: its definition or
+// row no longer as loaded, or its list gone; its key missing, or its value
+// over several lines; a text that is no value (a path that names no
+// definition the file holds, a colour edit's text that is no colour).
 QStringList saveMapLines(
-    const QStringList &lines, const MapLinesEdits &edits, QStringList *passedOver = nullptr);
+    const QStringList &lines, const MapLinesEdits &edits, RefusedValues *refused = nullptr);
 
 // The file form of a thickness: the shortest form, "." as decimal point.
 QString mapLineThicknessToken(double value);

@@ -411,12 +411,6 @@ static QString englishWords(Problem problem)
     case Problem::BeingWritten:
         return QStringLiteral("the file seems to be being written by another program (it reads "
                               "as cut short). Try again in a moment.");
-    case Problem::KeysGone:
-        return QStringLiteral("their keys are no longer in the file (another program changed "
-                              "it).");
-    case Problem::NotEncodable:
-        return QStringLiteral("the file's encoding (Windows-1251) cannot hold a character of "
-                              "the value.");
     case Problem::NotWritten:
         break;
     }
@@ -434,15 +428,89 @@ QString problemMessage(const QString &path, Problem problem)
     return PathCase::forDisplay(path) + QLatin1String(": ") + wordsFor(problem);
 }
 
-QString valuesMessage(const QString &path, const QStringList &names, Problem problem)
-{
-    return PathCase::forDisplay(path) + QLatin1String(": ") + names.join(QLatin1String(", "))
-        + QStringLiteral(" \u2014 ") + wordsFor(problem);
-}
-
 void setProblemWords(std::function<QString(Problem)> words)
 {
     problemWords() = std::move(words);
+}
+
+static std::function<QString(RefusedValue::Reason)> &refusalWords()
+{
+    static std::function<QString(RefusedValue::Reason)> words;
+    return words;
+}
+
+static QString englishWords(RefusedValue::Reason reason)
+{
+    using Reason = RefusedValue::Reason;
+    switch (reason) {
+    case Reason::KeyGone:
+        break;
+    case Reason::Changed:
+        return QStringLiteral("changed in the file by another program since the page was "
+                              "loaded.");
+    case Reason::UndefinedName:
+        return QStringLiteral("the file defines no name \"%1\".");
+    case Reason::NotAColor:
+        return QStringLiteral("not a colour: \"%1\" (a colour is # and six hexadecimal "
+                              "digits).");
+    case Reason::ReferenceLoop:
+        return QStringLiteral("the reference leads round back to itself, which XVM cannot "
+                              "resolve.");
+    case Reason::NotANumber:
+        return QStringLiteral("not a number XVM reads: \"%1\".");
+    case Reason::NoNamesHere:
+        return QStringLiteral("a name cannot be used here: this page offers none to refer to.");
+    case Reason::Empty:
+        return QStringLiteral("left empty.");
+    case Reason::NotOneValue:
+        return QStringLiteral("cannot stand in the file as one value: \"%1\" holds a quote, a "
+                              "backslash or a control character that would break the file.");
+    case Reason::OffItsLine:
+        return QStringLiteral("the file holds its value in a form a save does not write into "
+                              "(over several lines, or apart from its key).");
+    case Reason::NotEncodable:
+        return QStringLiteral("the file's encoding (Windows-1251) cannot hold a character of "
+                              "the value.");
+    }
+    return QStringLiteral("their keys are no longer in the file (another program changed it).");
+}
+
+static QString wordsFor(const RefusedValue &refused)
+{
+    QString words = refusalWords() ? refusalWords()(refused.reason) : QString();
+    if (words.isEmpty())
+        words = englishWords(refused.reason);
+    return words.contains(QLatin1String("%1")) ? words.arg(refused.detail) : words;
+}
+
+QString valuesMessage(const QString &path, const RefusedValues &refused)
+{
+    // One line per reason (with its detail), in the order the values came.
+    QStringList words;
+    QVector<QStringList> names;
+    for (const RefusedValue &value : refused) {
+        const QString said = wordsFor(value);
+        qsizetype at = words.indexOf(said);
+        if (at < 0) {
+            at = words.size();
+            words << said;
+            names.append(QStringList());
+        }
+        if (!names.at(at).contains(value.name))
+            names[at] << value.name;
+    }
+    QStringList lines;
+    for (qsizetype i = 0; i < words.size(); ++i)
+        lines << names.at(i).join(QLatin1String(", ")) + QStringLiteral(" \u2014 ") + words.at(i);
+    const QString shown = PathCase::forDisplay(path);
+    if (lines.size() == 1)
+        return shown + QLatin1String(": ") + lines.first();
+    return shown + QLatin1String(":\n") + lines.join(QLatin1Char('\n'));
+}
+
+void setRefusalWords(std::function<QString(RefusedValue::Reason)> words)
+{
+    refusalWords() = std::move(words);
 }
 
 static void report(QString *error, const QString &path, Problem problem)

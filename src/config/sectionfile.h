@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/refusedvalue.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -66,7 +68,7 @@ constexpr qint64 kSizeLimit = qint64(64) << 20;
 // between the save's read and its write, before it gives up.
 constexpr int kSaveAttempts = 5;
 
-// What went wrong with a file, or with values a save could not write into it.
+// What went wrong with a file.
 enum class Problem {
     Missing, // the file (or, for a write, its folder) does not exist
     IsFolder, // the name is a folder's
@@ -80,11 +82,9 @@ enum class Problem {
     NoRoomForFile, // the disk takes no new file (no space, or no free file entry)
     Changed, // another program changed the file while it was being saved
     BeingWritten, // the file reads as cut short: another program is writing it
-    KeysGone, // values whose keys are no longer in the file
-    NotEncodable, // values holding a character the file's encoding cannot hold
 };
 // The last of the problems above: every problem lies from Missing to it.
-constexpr Problem kLastProblem = Problem::NotEncodable;
+constexpr Problem kLastProblem = Problem::BeingWritten;
 
 // A message a player can read: the file's path in the platform's own
 // separators and what happened, in the words set below.
@@ -93,8 +93,15 @@ QString problemMessage(const QString &path, Problem problem);
 // player's language (an empty text keeps the English one).
 void setProblemWords(std::function<QString(Problem)> words);
 
-// "path: a, b - words": values of a file that a save did not write, and why.
-QString valuesMessage(const QString &path, const QStringList &names, Problem problem);
+// The values of a file that a save did not write, each with the reason in
+// the words set below: "path: a, b - words" when they share one reason,
+// else the path and then one line per reason ("a, b - words"). Values whose
+// reason and detail are the same share the line.
+QString valuesMessage(const QString &path, const RefusedValues &refused);
+// The words for each reason a value was refused: English until the program
+// sets those of the player's language (an empty text keeps the English
+// one). "%1" in them stands for the refused value's detail.
+void setRefusalWords(std::function<QString(RefusedValue::Reason)> words);
 
 // The bytes of a regular file, no more than kSizeLimit of them. No value (with
 // `error` from problemMessage(), and `problem`) when the file cannot be read.

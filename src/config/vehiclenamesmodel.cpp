@@ -126,17 +126,21 @@ bool VehicleNamesModel::hasChanges() const
     return false;
 }
 
-int VehicleNamesModel::writeChanges(QStringList &lines, QStringList *notWritten) const
+int VehicleNamesModel::writeChanges(QStringList &lines, RefusedValues *refused) const
 {
+    using Reason = RefusedValue::Reason;
     if (!hasChanges())
         return 0;
+    const auto refuse = [refused](const QString &identifier, Reason reason) {
+        const RefusedValue value { identifier, reason, {} };
+        if (refused && !refused->contains(value))
+            refused->append(value);
+    };
     const int start = findSectionLine(lines);
     if (start < 0) {
-        if (notWritten) {
-            for (const Row &row : m_rows) {
-                if (row.name.changed() || row.shortName.changed())
-                    *notWritten << row.identifier;
-            }
+        for (const Row &row : m_rows) {
+            if (row.name.changed() || row.shortName.changed())
+                refuse(row.identifier, Reason::KeyGone);
         }
         return -1;
     }
@@ -157,8 +161,7 @@ int VehicleNamesModel::writeChanges(QStringList &lines, QStringList *notWritten)
         const QVector<int> candidates = linesOf.value(row.identifier);
         if (occurrence >= candidates.size()) {
             // The vehicle's line is gone from the file.
-            if (notWritten)
-                *notWritten << row.identifier;
+            refuse(row.identifier, Reason::KeyGone);
             continue;
         }
         const int index = candidates.at(occurrence);
@@ -166,23 +169,19 @@ int VehicleNamesModel::writeChanges(QStringList &lines, QStringList *notWritten)
         const VehicleLine parsed = parseLine(code.at(index));
         // A changed cell is written only over the value the load read: one
         // another program changed since then is kept, and the row named.
-        const auto writable = [&](const Value &value, const TokenSpan &span) {
-            return span.found() && tokenAt(code.at(index), span) == value.token;
-        };
         std::pair<TokenSpan, QString> edits[2];
         int count = 0;
-        bool refused = false;
         for (const auto &[value, span] :
             { std::pair(&row.name, parsed.name), std::pair(&row.shortName, parsed.shortName) }) {
             if (!value->changed())
                 continue;
-            if (writable(*value, span))
-                edits[count++] = { span, tokenForCell(value->text) };
+            if (!span.found())
+                refuse(row.identifier, Reason::KeyGone);
+            else if (tokenAt(code.at(index), span) != value->token)
+                refuse(row.identifier, Reason::Changed);
             else
-                refused = true;
+                edits[count++] = { span, tokenForCell(value->text) };
         }
-        if (notWritten && refused)
-            *notWritten << row.identifier;
         // The later token first, so the earlier one's position still holds.
         if (count == 2 && edits[0].first.start < edits[1].first.start)
             std::swap(edits[0], edits[1]);
@@ -205,7 +204,8 @@ QString withPath(const QString &problem, const QString &path)
 
 } // namespace
 
-bool VehicleNamesModel::save(ConfigSection &section, const QString &configDir, QString *error) const
+bool VehicleNamesModel::save(
+    ConfigSection &section, const QString &configDir, QString *error, bool *wrote) const
 {
     if (!hasChanges())
         return true;
@@ -231,16 +231,16 @@ bool VehicleNamesModel::save(ConfigSection &section, const QString &configDir, Q
         // Another program writing the file half-way: nothing is built on it.
         if (BracketBalance::readsAsCutShort(file.Lines, section.Lines))
             return fail(SectionFile::problemMessage(path, SectionFile::Problem::BeingWritten));
-        QStringList notWritten;
-        const int changed = writeChanges(file.Lines, &notWritten);
+        RefusedValues refused;
+        const int changed = writeChanges(file.Lines, &refused);
         if (changed < 0)
-            return fail(
-                SectionFile::valuesMessage(path, notWritten, SectionFile::Problem::KeysGone));
-        // The vehicles whose changes could not be written are named, as the
-        // list pages name their entries; the others are saved all the same.
+            return fail(SectionFile::valuesMessage(path, refused));
+        // The vehicles whose changes could not be written are named with the
+        // reason, as the list pages name their entries; the others are saved
+        // all the same.
         const auto written = [&] {
-            if (error && !notWritten.isEmpty())
-                *error = shownPath + QLatin1String(": ") + notWritten.join(QLatin1String(", "));
+            if (error && !refused.isEmpty())
+                *error = SectionFile::valuesMessage(path, refused);
             return true;
         };
         if (changed == 0)
@@ -251,6 +251,8 @@ bool VehicleNamesModel::save(ConfigSection &section, const QString &configDir, Q
             section.Encoding = file.Encoding;
             section.Ends = file.Ends;
             section.Stamp = file.Stamp;
+            if (wrote)
+                *wrote = true;
             return written();
         }
         if (why != SectionFile::Problem::Changed || attempt == SectionFile::kSaveAttempts)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/listvalues.h"
+#include "config/refusedvalue.h"
 
 #include <QAbstractTableModel>
 #include <QString>
@@ -71,10 +72,10 @@ public:
     // the number of lines that changed; -1 when a cell changed but `lines`
     // hold no section key any more (every changed row is then not written).
     // A cell is written only over the value its load read: the identifiers
-    // of changed rows that could not be written (their line gone, no longer
-    // holding the key, or holding another value there since the load) are
-    // added to `notWritten`.
-    int writeChanges(QStringList &lines, QStringList *notWritten = nullptr) const;
+    // of changed rows that could not be written are added to `refused` with
+    // the reason (their line gone or no longer holding the key, or holding
+    // another value there since the load), once per row and reason.
+    int writeChanges(QStringList &lines, RefusedValues *refused = nullptr) const;
 
     // Reads the file again, writes the changed cells into it and writes the
     // file when a line changed; with nothing changed the file is not
@@ -85,9 +86,10 @@ public:
     // was (a file without the section names the changed vehicles and why,
     // in the words of SectionFile::valuesMessage()). Paths are shown with
     // the system's separators. True with `error` naming the file and the
-    // vehicles whose changes could not be written (writeChanges()) when the
-    // others were saved.
-    bool save(ConfigSection &section, const QString &configDir, QString *error = nullptr) const;
+    // vehicles whose changes could not be written, and why (writeChanges()),
+    // when the others were saved; `wrote` is set when the file was written.
+    bool save(ConfigSection &section, const QString &configDir, QString *error = nullptr,
+        bool *wrote = nullptr) const;
 
     // The first cell after `after` (from the start when none) whose shown
     // text contains `text`, letter case ignored: column by column, each from

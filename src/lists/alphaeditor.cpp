@@ -11,7 +11,6 @@
 
 #include "config/alphalist.h"
 #include "config/configstate.h"
-#include "config/pathcase.h"
 #include "config/textplaces.h"
 
 #include <QComboBox>
@@ -360,11 +359,6 @@ QVector<AlphaRowEdit> rowEdits(QWidget *box)
     return edits;
 }
 
-QString filePath(const ConfigState &state)
-{
-    return PathCase::forDisplay(state.ConfigDir + fileName(state));
-}
-
 } // namespace
 
 void LoadSectionAlpha(QWidget *window, ConfigState &state)
@@ -401,21 +395,17 @@ bool SaveSectionAlpha(QWidget *window, ConfigState &state, QString *error)
     const ListBusyGuard busy(g_busy);
     if (!busy.entered() || !window)
         return true;
-    const QString path = filePath(state);
-    const auto patch = [window, path](const QStringList &read, QStringList *notes) {
+    const auto patch = [window](const QStringList &read, RefusedValues *refused) {
         QStringList lines = read;
-        QStringList skipped;
         for (const NamedListRow &list : kNamedLists) {
             if (QWidget *box = find(window, list.box))
-                lines = saveAlphaNamedList(
-                    lines, QLatin1String(list.name), namedEdits(box), &skipped);
+                lines
+                    = saveAlphaNamedList(lines, QLatin1String(list.name), namedEdits(box), refused);
         }
         for (const TableRow &table : kTables) {
             if (QWidget *box = find(window, table.box))
-                lines = saveAlphaTable(lines, QLatin1String(table.name), rowEdits(box), &skipped);
+                lines = saveAlphaTable(lines, QLatin1String(table.name), rowEdits(box), refused);
         }
-        if (!skipped.isEmpty())
-            *notes << path + QLatin1String(": ") + skipped.join(QLatin1String(", "));
         return lines;
     };
     return SectionEngine::saveLines(state.section(SectionId::Alpha), state.ConfigDir, patch, error);

@@ -676,14 +676,14 @@ QVector<ColorTableEdit> tableEdits(QWidget *box)
     return edits;
 }
 
-// The entries a save could not write, by their list and key ("system.ally_alive")
-// or table and row ("hp #2"), as the transparency page names them.
-QStringList notWrittenNames(const char *list, const char *separator, const QStringList &entries)
+// The values a save could not write, named by their list and key
+// ("system.ally_alive") or table and row ("hp #2"), as the transparency page
+// names them.
+RefusedValues namedInList(const char *list, const char *separator, RefusedValues refused)
 {
-    QStringList names;
-    for (const QString &entry : entries)
-        names << QLatin1String(list) + QLatin1String(separator) + entry;
-    return names;
+    for (RefusedValue &value : refused)
+        value.name.prepend(QLatin1String(list) + QLatin1String(separator));
+    return refused;
 }
 
 } // namespace
@@ -766,30 +766,26 @@ bool SaveSectionColors(QWidget *window, ConfigState &state, QString *error)
         return true;
 
     ConfigSection &section = state.section(SectionId::Colors);
-    const QString path = PathCase::forDisplay(state.ConfigDir + section.FileName);
-    const auto patch = [window, path](const QStringList &lines, QStringList *fileNotes) {
+    const auto patch = [window](const QStringList &lines, RefusedValues *refused) {
         QStringList result = lines;
-        QStringList notes;
         for (const ValueListRow &list : kValueLists) {
             QWidget *box = findWidget(window, QLatin1String(list.box));
             const QVector<NamedColorEdit> edits = box ? valueEdits(box) : QVector<NamedColorEdit>();
             if (edits.isEmpty())
                 continue;
-            QStringList notWritten;
+            RefusedValues notWritten;
             result = saveNamedColors(result, QLatin1String(list.name), edits, &notWritten);
-            notes << notWrittenNames(list.name, ".", notWritten);
+            *refused << namedInList(list.name, ".", notWritten);
         }
         for (const TableRow &table : kTables) {
             QWidget *box = findWidget(window, QLatin1String(table.box));
             const QVector<ColorTableEdit> edits = box ? tableEdits(box) : QVector<ColorTableEdit>();
             if (edits.isEmpty())
                 continue;
-            QStringList notWritten;
+            RefusedValues notWritten;
             result = saveColorTable(result, QLatin1String(table.name), edits, &notWritten);
-            notes << notWrittenNames(table.name, " #", notWritten);
+            *refused << namedInList(table.name, " #", notWritten);
         }
-        if (!notes.isEmpty())
-            *fileNotes << path + QLatin1String(": ") + notes.join(QLatin1String(", "));
         return result;
     };
     return SectionEngine::saveLines(section, state.ConfigDir, patch, error);

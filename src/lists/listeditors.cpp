@@ -2,7 +2,6 @@
 
 #include "mapcircleseditor.h"
 
-#include "config/pathcase.h"
 #include "sections/listeditorhooks.h"
 #include "sections/sectionengine.h"
 
@@ -29,17 +28,11 @@ static bool saveCircles(QWidget *window, ConfigState &state, QString *error)
     QWidget *box = circlesBox(window);
     if (!box)
         return true;
-    ConfigSection &section = state.section(SectionId::Circles);
-    const QString path = PathCase::forDisplay(state.ConfigDir + section.FileName);
-    // The circles the save could not write are named after the file.
-    const auto patch = [box, path](const QStringList &lines, QStringList *notes) {
-        QStringList notWritten;
-        const QStringList result = MapCircles::SaveMapCircles(box, lines, &notWritten);
-        if (!notWritten.isEmpty())
-            *notes << path + QLatin1String(": ") + notWritten.join(QLatin1String(", "));
-        return result;
+    const auto patch = [box](const QStringList &lines, RefusedValues *refused) {
+        return MapCircles::SaveMapCircles(box, lines, refused);
     };
-    return SectionEngine::saveLines(section, state.ConfigDir, patch, error);
+    return SectionEngine::saveLines(
+        state.section(SectionId::Circles), state.ConfigDir, patch, error);
 }
 
 void installListEditors()

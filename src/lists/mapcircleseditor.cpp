@@ -278,7 +278,7 @@ static MapCircleEdit editOf(const CircleControls &c, int index)
 }
 
 QStringList SaveMapCircles(
-    const QWidget *scrollBox, const QStringList &lines, QStringList *notWritten)
+    const QWidget *scrollBox, const QStringList &lines, RefusedValues *refused)
 {
     QVector<MapCircleEdit> edits;
     const int count = loadedCount(scrollBox);
@@ -291,7 +291,7 @@ QStringList SaveMapCircles(
         if (controls.complete())
             edits.append(editOf(controls, n));
     }
-    return saveMapCircles(lines, edits, notWritten);
+    return saveMapCircles(lines, edits, refused);
 }
 
 } // namespace MapCircles

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/refusedvalue.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -25,10 +27,10 @@ void LoadMapCircles(QWidget *scrollBox, const ConfigSection &section);
 
 // The section's lines with what the player changed in the circles of the
 // last load written into each circle's own line; nothing else changes. The
-// circles whose change could not be written are named in `notWritten`
+// values that could not be written are added to `refused` with the reason
 // (saveMapCircles()).
 QStringList SaveMapCircles(
-    const QWidget *scrollBox, const QStringList &lines, QStringList *notWritten = nullptr);
+    const QWidget *scrollBox, const QStringList &lines, RefusedValues *refused = nullptr);
 
 // The number of circles the last load found.
 int loadedCount(const QWidget *scrollBox);

@@ -503,11 +503,6 @@ MapLinesEdits editsOf(QWidget *window)
     return edits;
 }
 
-QString filePath(const ConfigState &state)
-{
-    return PathCase::forDisplay(state.ConfigDir + state.section(SectionId::Lines).FileName);
-}
-
 } // namespace
 
 void LoadSectionMinimapLines(QWidget *window, ConfigState &state)
@@ -543,13 +538,8 @@ bool SaveSectionMinimapLines(QWidget *window, ConfigState &state, QString *error
         return true;
     const ListEditorRun running;
     const MapLinesEdits edits = editsOf(window);
-    const QString path = filePath(state);
-    const auto patch = [edits, path](const QStringList &lines, QStringList *notes) {
-        QStringList passedOver;
-        const QStringList patched = saveMapLines(lines, edits, &passedOver);
-        if (!passedOver.isEmpty())
-            *notes << path + QLatin1String(": ") + passedOver.join(QLatin1String(", "));
-        return patched;
+    const auto patch = [edits](const QStringList &lines, RefusedValues *refused) {
+        return saveMapLines(lines, edits, refused);
     };
     return SectionEngine::saveLines(state.section(SectionId::Lines), state.ConfigDir, patch, error);
 }

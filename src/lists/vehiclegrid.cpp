@@ -5,6 +5,7 @@
 #include "config/configstate.h"
 #include "sections/binding.h"
 #include "sections/controlprops.h"
+#include "sections/sectionengine.h"
 
 #include <QBoxLayout>
 #include <QHeaderView>
@@ -152,7 +153,12 @@ bool VehicleGrid::save(ConfigState &state, QString *error) const
 {
     if (!m_pageFound)
         return true;
-    return m_model->save(state.section(SectionId::VehicleNames), state.ConfigDir, error);
+    bool wrote = false;
+    const bool saved
+        = m_model->save(state.section(SectionId::VehicleNames), state.ConfigDir, error, &wrote);
+    if (wrote)
+        SectionEngine::noteFileWritten();
+    return saved;
 }
 
 void VehicleGrid::enablePage(bool found)

@@ -1304,6 +1304,7 @@ struct PendingFile
 struct PageSave::Files
 {
     std::vector<PendingFile> files;
+    bool wroteOwnFile = false; // a save wrote its file itself (noteFileWritten())
 };
 
 static PageSave::Files *g_pageSave = nullptr;
@@ -1564,12 +1565,13 @@ bool save(
         section.Lines = lines;
         section.Encoding = encoding;
         const RowsNotWritten notWritten = writeRows(table, roots, section);
-        if (!notWritten.missing.isEmpty())
-            *notes << SectionFile::valuesMessage(
-                path, notWritten.missing, SectionFile::Problem::KeysGone);
-        if (!notWritten.unencodable.isEmpty())
-            *notes << SectionFile::valuesMessage(
-                path, notWritten.unencodable, SectionFile::Problem::NotEncodable);
+        RefusedValues refused;
+        for (const QString &key : notWritten.missing)
+            refused.append({ key, RefusedValue::Reason::KeyGone, {} });
+        for (const QString &key : notWritten.unencodable)
+            refused.append({ key, RefusedValue::Reason::NotEncodable, {} });
+        if (!refused.isEmpty())
+            *notes << SectionFile::valuesMessage(path, refused);
         return section.Lines;
     };
     return saveEdit(section, state.ConfigDir, edit, error);
@@ -1579,18 +1581,20 @@ bool saveLines(
     ConfigSection &section, const QString &configDir, const LinesPatch &patch, QString *error)
 {
     const QString path = displayPath(configDir, section.FileName);
-    const FileEdit edit = [patch, path](
-                              const QStringList &lines, TextEncoding encoding, QStringList *notes) {
-        QStringList patched = patch(lines, notes);
-        // A list saver never adds or removes a line.
-        Q_ASSERT(patched.size() == lines.size());
-        if (patched.size() != lines.size())
-            return lines;
-        const QStringList refused = refuseUnencodable(lines, patched, encoding);
-        if (!refused.isEmpty())
-            *notes << SectionFile::valuesMessage(path, refused, SectionFile::Problem::NotEncodable);
-        return patched;
-    };
+    const FileEdit edit
+        = [patch, path](const QStringList &lines, TextEncoding encoding, QStringList *notes) {
+              RefusedValues refused;
+              QStringList patched = patch(lines, &refused);
+              // A list saver never adds or removes a line.
+              Q_ASSERT(patched.size() == lines.size());
+              if (patched.size() != lines.size())
+                  return lines;
+              for (const QString &key : refuseUnencodable(lines, patched, encoding))
+                  refused.append({ key, RefusedValue::Reason::NotEncodable, {} });
+              if (!refused.isEmpty())
+                  *notes << SectionFile::valuesMessage(path, refused);
+              return patched;
+          };
     return saveEdit(section, configDir, edit, error);
 }
 
@@ -1612,7 +1616,15 @@ QStringList PageSave::commit(QStringList *failures, QStringList *notes, bool *wr
 {
     if (g_pageSave == m_files)
         g_pageSave = nullptr;
+    if (wroteAny && m_files->wroteOwnFile)
+        *wroteAny = true;
     return writeFiles(*m_files, failures, notes, wroteAny);
+}
+
+void noteFileWritten()
+{
+    if (g_pageSave)
+        g_pageSave->wroteOwnFile = true;
 }
 
 QStringList missingControls(const SectionTable &table, const QList<QWidget *> &roots)

@@ -2,6 +2,8 @@
 
 #include "sectiontable.h"
 
+#include "config/refusedvalue.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -61,18 +63,24 @@ bool save(const SectionTable &table, const QList<QWidget *> &roots, ConfigState 
 // A list editor's changes: gets the section file's lines as they stand now
 // (with the changes of earlier saves of the same page save) and returns them
 // with the player's changes, never adding or removing a line, adding to
-// `notes` a message for each change it could not make. It may be run again,
-// on the file as another program left it, until the page save is committed:
-// it must hold (by value) all it needs.
-using LinesPatch = std::function<QStringList(const QStringList &lines, QStringList *notes)>;
+// `refused` each changed value it could not write, and why. It may be run
+// again, on the file as another program left it, until the page save is
+// committed: it must hold (by value) all it needs.
+using LinesPatch = std::function<QStringList(const QStringList &lines, RefusedValues *refused)>;
 
 // How a list editor saves, as save() does: the file is written with the
 // page's other changes, once, and only when something changed (at once when
 // no PageSave lives). A changed line the file's encoding cannot hold is kept
 // as it was, and named. False with a message naming the file when it could
-// not be read or written; true with the notes in `error` otherwise.
+// not be read or written; true with a message naming the file and each value
+// the patch or the encoding refused, and why, in `error` otherwise.
 bool saveLines(ConfigSection &section, const QString &configDir, const LinesPatch &patch,
     QString *error = nullptr);
+
+// A save that writes its own file, not through save() or saveLines() (the
+// vehicle names grid), tells the page save each time it wrote one, so that
+// the page's message can say that the other changes were saved.
+void noteFileWritten();
 
 // The saves of one page button: while it lives, sections that share a file
 // read it once and build on each other's changes, and commit() writes each
@@ -89,7 +97,8 @@ public:
     // hold them) of the files that could not be written; `failures` gets a
     // message for each, `notes` one for each set of changed values that
     // could not be written (named in it, with the reason), and `wroteAny`
-    // true when a file was written.
+    // true when a file was written (also by a save that wrote its own,
+    // noteFileWritten()).
     QStringList commit(
         QStringList *failures = nullptr, QStringList *notes = nullptr, bool *wroteAny = nullptr);
 

@@ -500,14 +500,38 @@ void TPlindor_Form1::wireBindingServices()
             return langText("Message", "FileKeptChanging");
         case SectionFile::Problem::BeingWritten:
             return langText("Message", "FileBeingWritten");
-        case SectionFile::Problem::KeysGone:
-            return langText("Message", "KeysGone");
-        case SectionFile::Problem::NotEncodable:
-            return langText("Message", "NotEncodable");
         case SectionFile::Problem::NotWritten:
             break;
         }
         return langText("Message", "FileNotWritten");
+    });
+    SectionFile::setRefusalWords([this](RefusedValue::Reason reason) {
+        using Reason = RefusedValue::Reason;
+        switch (reason) {
+        case Reason::KeyGone:
+            break;
+        case Reason::Changed:
+            return langText("Message", "ValueChanged");
+        case Reason::UndefinedName:
+            return langText("Message", "NameUndefined");
+        case Reason::NotAColor:
+            return langText("Message", "NotAColor");
+        case Reason::ReferenceLoop:
+            return langText("Message", "ReferenceLoop");
+        case Reason::NotANumber:
+            return langText("Message", "NotANumber");
+        case Reason::NoNamesHere:
+            return langText("Message", "NoNamesHere");
+        case Reason::Empty:
+            return langText("Message", "ValueEmpty");
+        case Reason::NotOneValue:
+            return langText("Message", "NotOneValue");
+        case Reason::OffItsLine:
+            return langText("Message", "ValueOffItsLine");
+        case Reason::NotEncodable:
+            return langText("Message", "NotEncodable");
+        }
+        return langText("Message", "KeysGone");
     });
 }
 
@@ -819,6 +843,7 @@ void TPlindor_Form1::FormDestroy()
     // The binding layer must not reach a window that is gone.
     bindingServices() = BindingServices();
     SectionFile::setProblemWords({});
+    SectionFile::setRefusalWords({});
     PlindorApplication::setTexts({});
     FreeStringLists(m_state);
 }

@@ -114,22 +114,24 @@ TEST(AlphaList, ChangesWhoseEntryMovedAwayAreNotWrittenAnywhere)
     // Another program put a row in front of the list and a key in front of "bad".
     lines.insert(15, QStringLiteral("      { \"value\": 100,  \"alpha\": 90 },"));
     lines.insert(5, QStringLiteral("      \"worse\": \"100\","));
-    QStringList skipped;
+    RefusedValues skipped;
     QStringList saved
         = saveAlphaTable(lines, "hp", { { 1, hp.rows[1].text, QString("450"), {} } }, &skipped);
     saved = saveAlphaNamedList(saved, "alphaRating", { { 1, "bad", 10 } }, &skipped);
     EXPECT_EQ(saved, lines);
-    EXPECT_EQ(skipped, (QStringList { "hp #2", "alphaRating.bad" }));
+    EXPECT_EQ(skipped,
+        (RefusedValues { { "hp #2", RefusedValue::Reason::Changed, {} },
+            { "alphaRating.bad", RefusedValue::Reason::Changed, {} } }));
 }
 
 TEST(AlphaList, RowsLeftFromALongerLoadAreNeverWritten)
 {
     const QStringList lines = messyLines();
-    QStringList skipped;
+    RefusedValues skipped;
     const QStringList saved = saveAlphaTable(
         lines, "hp", { { 7, "{ \"value\": 1, \"alpha\": 2 }", QString("5"), {} } }, &skipped);
     EXPECT_EQ(saved, lines);
-    EXPECT_EQ(skipped.size(), 1);
+    EXPECT_EQ(skipped, (RefusedValues { { "hp #8", RefusedValue::Reason::Changed, {} } }));
 }
 
 // A row is read by its keys, as XVM reads it: a threshold typed into a row
@@ -149,7 +151,7 @@ TEST(AlphaList, ARowIsReadAndWrittenByItsKeysWhateverTheirOrder)
     edit.loadedText = table.rows.at(0).text;
     edit.threshold = QStringLiteral("250");
     edit.alphaText = QStringLiteral("30");
-    QStringList skipped;
+    RefusedValues skipped;
     const QStringList saved = saveAlphaTable(lines, QStringLiteral("hp"), { edit }, &skipped);
     EXPECT_TRUE(skipped.isEmpty());
     QStringList expected = lines;
@@ -206,10 +208,12 @@ TEST(AlphaList, ATextThatWouldNotStandAsOneTokenIsNotWritten)
 {
     const QStringList lines = messyLines();
     const AlphaTable hp = readAlphaTable(lines, "hp");
-    QStringList skipped;
+    RefusedValues skipped;
     const QStringList saved = saveAlphaTable(lines, "hp",
         { { 1, hp.rows[1].text, {}, QString("a\"b") }, { 2, hp.rows[2].text, QString("inf"), {} } },
         &skipped);
     EXPECT_EQ(saved, lines);
-    EXPECT_EQ(skipped, (QStringList { "hp #2", "hp #3" }));
+    EXPECT_EQ(skipped,
+        (RefusedValues { { "hp #2", RefusedValue::Reason::UndefinedName, "a\"b" },
+            { "hp #3", RefusedValue::Reason::NotANumber, "inf" } }));
 }

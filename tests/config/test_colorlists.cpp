@@ -165,7 +165,7 @@ TEST(ColorLists, WritesEachValueAtItsOwnToken)
     const QStringList lines = linesOf(kFile);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        QStringList notWritten;
+        RefusedValues notWritten;
         const QStringList saved = saveNamedColors(lines, kDef, { c.edit }, &notWritten);
         EXPECT_EQ(changedLines(lines, saved).join(QLatin1Char('|')), c.line);
         EXPECT_TRUE(notWritten.isEmpty());
@@ -175,13 +175,16 @@ TEST(ColorLists, WritesEachValueAtItsOwnToken)
 TEST(ColorLists, WritesNothingIntoCommentsOrForTextThatIsNoColour)
 {
     const QStringList lines = linesOf(kFile);
-    QStringList notWritten;
+    RefusedValues notWritten;
     const QStringList saved = saveNamedColors(lines, kDef,
         { { "blind", 0, QStringLiteral("#000000"), {} }, { "al", 0, QStringLiteral("#12\"}"), {} },
             { "gone", 0, QStringLiteral("#000000"), {} } },
         &notWritten);
     EXPECT_EQ(saved, lines);
-    EXPECT_EQ(notWritten, (QStringList { "blind", "al", "gone" }));
+    EXPECT_EQ(notWritten,
+        (RefusedValues { { "blind", RefusedValue::Reason::Changed, {} },
+            { "al", RefusedValue::Reason::NotAColor, QStringLiteral("#12\"}") },
+            { "gone", RefusedValue::Reason::KeyGone, {} } }));
 }
 
 TEST(ColorLists, ASystemReferenceIsWrittenBackAsAReference)
@@ -233,7 +236,7 @@ TEST(ColorLists, TableRowsGoIntoTheirOwnLinesOnly)
 {
     const QStringList lines = linesOf(kFile);
     const ColorTable table = readColorTable(lines, tablePattern("hp"));
-    QStringList notWritten;
+    RefusedValues notWritten;
     const QStringList saved = saveColorTable(lines, tablePattern("hp"),
         { { 2, table.rows.at(2).text, QStringLiteral("1500"), QStringLiteral("def.al") },
             { 1, table.rows.at(1).text, QStringLiteral("5"), {} },
@@ -243,21 +246,25 @@ TEST(ColorLists, TableRowsGoIntoTheirOwnLinesOnly)
     // row and a row left over from a longer earlier load write nothing.
     EXPECT_EQ(changedLines(lines, saved),
         QStringList { QStringLiteral("32:       { \"value\": 1500, \"color\": ${\"def.al\"} }") });
-    EXPECT_EQ(notWritten, (QStringList { "2", "4" }));
+    EXPECT_EQ(notWritten,
+        (RefusedValues { { "2", RefusedValue::Reason::Changed, {} },
+            { "4", RefusedValue::Reason::Changed, {} } }));
 }
 
 TEST(ColorLists, ARowThatChangedSinceTheLoadOrATypedQuoteIsNotWritten)
 {
     const QStringList lines = linesOf(kFile);
     const ColorTable table = readColorTable(lines, tablePattern("hp"));
-    QStringList notWritten;
+    RefusedValues notWritten;
     const QStringList saved = saveColorTable(lines, tablePattern("hp"),
         { { 0, QStringLiteral("\"value\": 200, \"color\": ${\"def.al\"}"), QStringLiteral("1"),
               {} },
             { 2, table.rows.at(2).text, QStringLiteral("1\"\n"), {} } },
         &notWritten);
     EXPECT_EQ(saved, lines);
-    EXPECT_EQ(notWritten, (QStringList { "1", "3" }));
+    EXPECT_EQ(notWritten,
+        (RefusedValues { { "1", RefusedValue::Reason::Changed, {} },
+            { "3", RefusedValue::Reason::NotANumber, QStringLiteral("1\"\n") } }));
 }
 
 TEST(ColorLists, RowsOfTheLastThreeTablesAreSavedIntoTheirOwnTables)
@@ -373,15 +380,15 @@ TEST(ColorLists, ARowIsReadAndWrittenByItsKeysWhateverTheirOrder)
     // clang-format on
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const QStringList lines = linesOf(
-            (QByteArray("{\n  \"x\": [\n    ") + c.row + ",\n    { \"value\": 34, \"color\": "
-                                                       "\"0x222222\" }\n  ]\n}")
-                .constData());
+        const QStringList lines = linesOf((QByteArray("{\n  \"x\": [\n    ") + c.row
+            + ",\n    { \"value\": 34, \"color\": "
+              "\"0x222222\" }\n  ]\n}")
+                                              .constData());
         const ColorTable table = readColorTable(lines, QStringLiteral("x"));
         ASSERT_EQ(table.rows.size(), 2);
         EXPECT_EQ(table.rows.at(0).threshold, QStringLiteral("16"));
         EXPECT_EQ(table.rows.at(0).shown.text, QStringLiteral("#111111"));
-        QStringList notWritten;
+        RefusedValues notWritten;
         const QStringList saved = saveColorTable(lines, QStringLiteral("x"),
             { { 0, table.rows.at(0).text, QStringLiteral("20"), QStringLiteral("#ABCDEF") } },
             &notWritten);
@@ -412,31 +419,58 @@ TEST(ColorLists, NamesAreThoseOfTheListsXvmReads)
 }
 
 // A named colour may refer to another name, but not to itself nor round a
-// loop of names back to itself, which XVM cannot resolve; two edits of one
-// save that would make such a loop together are both refused.
+// loop of names back to itself, which XVM cannot resolve. The loops are
+// those of the file as the save writes it: an edit refused for any reason
+// takes no part, and of two edits that would make a loop together the first
+// is written and the second, which would close the loop, refused.
 TEST(ColorLists, ANameThatLeadsBackToItsOwnEntryIsNotWritten)
 {
+    using Reason = RefusedValue::Reason;
     struct Case
     {
         const char *name;
         QVector<NamedColorEdit> edits;
         QStringList changed;
-        QStringList notWritten;
+        RefusedValues notWritten;
     };
     const Case cases[] = {
-        { "Itself", { { "al", 0, QStringLiteral("def.al"), {} } }, {}, { "al" } },
-        { "RoundALoop", { { "al", 0, QStringLiteral("def.lit"), {} } }, {}, { "al" } },
+        { "Itself", { { "al", 0, QStringLiteral("def.al"), {} } }, {},
+            { { "al", Reason::ReferenceLoop, {} } } },
+        { "RoundALoop", { { "al", 0, QStringLiteral("def.lit"), {} } }, {},
+            { { "al", Reason::ReferenceLoop, {} } } },
         { "ToANameOfAName", { { "heal", 0, QStringLiteral("def.lit"), {} } },
             { QStringLiteral("8:     \"heal\": ${\"def.lit\"}, \"dmg\": \"0xFF6600\",") }, {} },
         { "LoopOfTwoEdits",
             { { "heal", 0, QStringLiteral("def.dmg"), {} },
                 { "dmg", 0, QStringLiteral("def.heal"), {} } },
-            {}, { "heal", "dmg" } },
+            { QStringLiteral("8:     \"heal\": ${\"def.dmg\"}, \"dmg\": \"0xFF6600\",") },
+            { { "dmg", Reason::ReferenceLoop, {} } } },
+        // The one referring to itself is refused; the other refers to the
+        // colour its name keeps.
+        { "BesideOneReferringToItself",
+            { { "al", 0, QStringLiteral("def.al"), {} },
+                { "heal", 0, QStringLiteral("def.al"), {} } },
+            { QStringLiteral("8:     \"heal\": ${\"def.al\"}, \"dmg\": \"0xFF6600\",") },
+            { { "al", Reason::ReferenceLoop, {} } } },
+        // "lit" keeps its reference to "al", so "al" may not refer to it.
+        { "BesideARefusedOneThatWouldBreakTheLoop",
+            { { "al", 0, QStringLiteral("def.lit"), {} },
+                { "lit", 0, QStringLiteral("def.nosuch"), {} } },
+            {},
+            { { "al", Reason::ReferenceLoop, {} },
+                { "lit", Reason::UndefinedName, QStringLiteral("def.nosuch") } } },
+        // Once "lit" refers to "heal", "al" may refer to "lit".
+        { "BesideAWrittenOneThatBreaksTheLoop",
+            { { "al", 0, QStringLiteral("def.lit"), {} },
+                { "lit", 0, QStringLiteral("def.heal"), {} } },
+            { QStringLiteral("2:     \"al\": ${\"def.lit\"},"),
+                QStringLiteral("5:     \"lit\": ${\"def.heal\"},") },
+            {} },
     };
     const QStringList lines = linesOf(kFile);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        QStringList notWritten;
+        RefusedValues notWritten;
         const QStringList saved = saveNamedColors(lines, kDef, c.edits, &notWritten);
         EXPECT_EQ(changedLines(lines, saved), c.changed);
         EXPECT_EQ(notWritten, c.notWritten);

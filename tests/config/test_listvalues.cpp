@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <optional>
+#include <string>
+
 TEST(ListValues, EveryFieldIsReadOrKeptAsWritten)
 {
     auto t = [](const char *text) { return std::optional<QString>(QString::fromLatin1(text)); };
@@ -102,6 +106,76 @@ TEST(ListValues, ATypedTextIsWrittenAsAReferenceOnlyForANameOffered)
     }
     // A page that offers no names (circles, lines) writes colours only.
     EXPECT_EQ(fileColorText(QStringLiteral("#def.al"), {}), QString());
+}
+
+namespace {
+
+// A refusal as "Reason detail", for short tables.
+std::string said(const std::optional<RefusedValue> &refused)
+{
+    if (!refused)
+        return "written";
+    static const char *const words[]
+        = { "KeyGone", "Changed", "UndefinedName", "NotAColor", "ReferenceLoop", "NotANumber",
+              "NoNamesHere", "Empty", "NotOneValue", "OffItsLine", "NotEncodable" };
+    static_assert(std::size(words) == size_t(kLastRefusalReason) + 1);
+    std::string text = words[int(refused->reason)];
+    if (!refused->detail.isEmpty())
+        text += ' ' + refused->detail.toStdString();
+    return text;
+}
+
+} // namespace
+
+// A text that gives no token is refused with the reason a player can act
+// on: left empty, a name the file does not define (or any name, on a page
+// that offers none), no colour, no number JSON reads.
+TEST(ListValues, ATextThatIsNoValueIsRefusedWithItsReason)
+{
+    const QStringList names { QStringLiteral("def.al"), QStringLiteral("alphaHP.low") };
+    struct Case
+    {
+        const char *name;
+        const char *text;
+        const char *color; // refusedColorText() with the names
+        const char *colorWithoutNames; // refusedColorText() on a page that offers none
+        const char *number; // refusedNumberText()
+        const char *threshold; // refusedThreshold()
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"NameCutShort", "def.a", "UndefinedName def.a", "NoNamesHere", "UndefinedName def.a",
+         "NotANumber def.a"},
+        {"NameAfterHash", "#def.a", "UndefinedName def.a", "NoNamesHere", "NotANumber #def.a",
+         "NotANumber #def.a"},
+        {"ReferenceToANameNotDefined", "${\"def.nosuch\"}", "UndefinedName def.nosuch", "NoNamesHere",
+         "UndefinedName def.nosuch", "NotANumber ${\"def.nosuch\"}"},
+        {"ReferenceToAFile", "${\"colors.xc\":\"def.al\"}", "NotAColor ${\"colors.xc\":\"def.al\"}",
+         "NoNamesHere", "NotANumber ${\"colors.xc\":\"def.al\"}",
+         "NotANumber ${\"colors.xc\":\"def.al\"}"},
+        {"ShortColour", "#ff00", "NotAColor #ff00", "NotAColor #ff00", "NotANumber #ff00",
+         "NotANumber #ff00"},
+        {"Decimal", "1.5", "NotAColor 1.5", "NotAColor 1.5", "written", "written"},
+        {"LeadingZero", "05", "NotAColor 05", "NotAColor 05", "NotANumber 05", "NotANumber 05"},
+        {"LonePoint", ".", "NotAColor .", "NotAColor .", "NotANumber .", "NotANumber ."},
+        {"Nothing", "", "Empty", "Empty", "Empty", "Empty"},
+    };
+    // clang-format on
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString text = QString::fromUtf8(c.text);
+        const auto refusedUnlessWritten = [&](const QString &token, const RefusedValue &why) {
+            return token.isEmpty() ? std::optional<RefusedValue>(why) : std::nullopt;
+        };
+        EXPECT_EQ(said(refusedUnlessWritten(
+                      fileColorText(text, names), refusedColorText("v", text, names))),
+            c.color);
+        EXPECT_EQ(said(refusedColorText("v", text, {})), c.colorWithoutNames);
+        EXPECT_EQ(said(refusedUnlessWritten(
+                      alphaValueToken(text, names), refusedNumberText("v", text, names))),
+            c.number);
+        EXPECT_EQ(said(refusedThreshold("v", text)), c.threshold);
+    }
 }
 
 // An object that gives a key more than once is read by XVM with the last:

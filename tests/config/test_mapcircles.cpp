@@ -166,11 +166,11 @@ TEST(MapCirclesSave, ChangedValuesTakeTheirFileForms)
     // A name is no colour the circles page writes: the circle keeps its
     // colour, its other values are written, and the save names it.
     typed.color = QStringLiteral("def.circle");
-    QStringList notWritten;
+    RefusedValues notWritten;
     EXPECT_EQ(saveMapCircles(lines, { typed }, &notWritten).at(list.circles.at(0).place.line),
         QStringLiteral("      { \"enabled\": true,  \"distance\": 75, \"scale\": 3, "
                        "\"thickness\": 10, \"alpha\": 80, \"color\": \"0xFFFFFF\" },"));
-    EXPECT_EQ(notWritten, QStringList { QStringLiteral("view 1") });
+    EXPECT_EQ(notWritten, (RefusedValues { { "view 1", RefusedValue::Reason::NoNamesHere, {} } }));
 }
 
 TEST(MapCirclesSave, CirclesNobodyMayWriteStayAsTheyAre)
@@ -281,9 +281,12 @@ TEST(MapCirclesSave, EditsThatCannotBeWrittenAreNamed)
     MapCircleEdit gone;
     gone.index = 4;
     gone.alpha = 1;
-    QStringList notWritten;
+    RefusedValues notWritten;
     const QStringList saved = saveMapCircles(lines, { quote, spread, changed, gone }, &notWritten);
-    EXPECT_EQ(notWritten, QStringList({ "view 2", "view 4", "view 5" }));
+    EXPECT_EQ(notWritten,
+        (RefusedValues { { "view 2", RefusedValue::Reason::NotOneValue, "a\"b" },
+            { "view 4", RefusedValue::Reason::Changed, {} },
+            { "view 5", RefusedValue::Reason::Changed, {} } }));
     // The distance with a quote would break the line: only the circle's
     // alpha is written, and so is that of the circle over three lines.
     const int line = list.circles.at(1).place.line;

@@ -150,9 +150,9 @@ TEST(MapLinesSave, EachRowLandsInItsOwnEntryAroundCommentsAndSpreadEntries)
         }
         edits.rows[0].append(edit);
     }
-    QStringList passed;
+    RefusedValues passed;
     const QStringList saved = saveMapLines(lines, edits, &passed);
-    EXPECT_TRUE(passed.isEmpty()) << passed.join(QLatin1Char(',')).toStdString();
+    EXPECT_TRUE(passed.isEmpty());
 
     QStringList expected = lines;
     const int header = lineHolding(lines, QStringLiteral("\"vehicle\": ["),
@@ -223,14 +223,15 @@ TEST(MapLinesSave, DefinitionColoursKeepTheirReferencesAndTakeNoTypedName)
     MapLineDefinitionEdit traverse = definitionEdit(file, 4);
     traverse.color = QStringLiteral("def.traverse");
     edits.definitions = { dot, traverse };
-    QStringList passed;
+    RefusedValues passed;
     const QStringList saved = saveMapLines(lines, edits, &passed);
     const int dotLine = lineHolding(lines, QStringLiteral("\"dot\":"));
     EXPECT_EQ(saved.at(dotLine),
         QStringLiteral(
             R"(    "dot":           { "enabled": true, "inmeters": true,  "color": ${"colors.xc":"def.dot"} },)"));
     EXPECT_EQ(saved.at(dotLine + 1), lines.at(dotLine + 1));
-    EXPECT_EQ(passed, QStringList { QStringLiteral("def.traverseAngle") });
+    EXPECT_EQ(
+        passed, (RefusedValues { { "def.traverseAngle", RefusedValue::Reason::NoNamesHere, {} } }));
 }
 
 TEST(MapLinesSave, ARowNoLongerInTheFileIsPassedOverAndNotCarriedToTheNext)
@@ -247,12 +248,14 @@ TEST(MapLinesSave, ARowNoLongerInTheFileIsPassedOverAndNotCarriedToTheNext)
     MapLineRowEdit secondEdit = rowEdit(file, MapLineListKey::Camera, 1);
     secondEdit.alpha = 6;
     edits.rows[1] = { firstEdit, secondEdit };
-    QStringList passed;
+    RefusedValues passed;
     const QStringList saved = saveMapLines(now, edits, &passed);
     // Row 1 found no entry with its text; row 2 is now entry 1 and has a
     // different index: both are passed over, nothing lands elsewhere.
     EXPECT_TRUE(saved == now);
-    EXPECT_EQ(passed, QStringList({ "camera 1", "camera 2" }));
+    EXPECT_EQ(passed,
+        (RefusedValues { { "camera 1", RefusedValue::Reason::Changed, {} },
+            { "camera 2", RefusedValue::Reason::Changed, {} } }));
 }
 
 TEST(MapLinesSave, RowsBeyondTheListAreNeverWritten)
@@ -264,9 +267,9 @@ TEST(MapLinesSave, RowsBeyondTheListAreNeverWritten)
     leftover.index = 1; // a group left from a longer earlier load
     leftover.alpha = 1;
     edits.rows[2].append(leftover);
-    QStringList passed;
+    RefusedValues passed;
     EXPECT_TRUE(saveMapLines(lines, edits, &passed) == lines);
-    EXPECT_EQ(passed, QStringList({ "traverseAngle 2" }));
+    EXPECT_EQ(passed, (RefusedValues { { "traverseAngle 2", RefusedValue::Reason::Changed, {} } }));
 }
 
 TEST(MapLinesSave, ThicknessInItsShortestForm)
@@ -303,9 +306,9 @@ TEST(MapLinesRead, MacrosWithBracesEndNoEntry)
     MapLineRowEdit second = rowEdit(file, MapLineListKey::Vehicle, 1);
     second.thickness = 0.75;
     edits.rows[0] = { first, second };
-    QStringList passed;
+    RefusedValues passed;
     const QStringList saved = saveMapLines(lines, edits, &passed);
-    EXPECT_TRUE(passed.isEmpty()) << passed.join(QLatin1Char(',')).toStdString();
+    EXPECT_TRUE(passed.isEmpty());
     QStringList expected = lines;
     expected[3].replace(QStringLiteral("\"alpha\": 45"), QStringLiteral("\"alpha\": 46"));
     expected[4].replace(
@@ -324,9 +327,10 @@ TEST(MapLinesSave, APathWithoutDotIsNotWritten)
     camera.path = QStringLiteral("camera");
     camera.alpha = 64;
     edits.rows[1].append(camera);
-    QStringList passed;
+    RefusedValues passed;
     const QStringList saved = saveMapLines(lines, edits, &passed);
-    EXPECT_EQ(passed, QStringList({ "camera 1" }));
+    EXPECT_EQ(
+        passed, (RefusedValues { { "camera 1", RefusedValue::Reason::UndefinedName, "camera" } }));
     const int line = lineHolding(lines, QStringLiteral("\"path\": \"def.camera\" }, \"from\": 50"));
     EXPECT_EQ(changedLines(lines, saved), QList<int>({ line }));
     EXPECT_TRUE(saved.at(line).contains(QStringLiteral("\"path\": \"def.camera\" }")));

@@ -352,6 +352,41 @@ TEST(SectionFile, MessagesNameTheFileInNativeFormAndSayWhatHappened)
     SectionFile::setProblemWords({});
 }
 
+// Each value a save refused is named with its reason: values of one reason
+// (and one detail) share a line, "%1" in the words names the detail, and a
+// file with one reason says it on the line of its path.
+TEST(SectionFile, RefusedValuesAreNamedWithTheirReasons)
+{
+    using Reason = RefusedValue::Reason;
+    const QString path = QStringLiteral("/x/colors.xc");
+    const QString shown = QDir::toNativeSeparators(path);
+    EXPECT_EQ(
+        SectionFile::valuesMessage(path,
+            { { "def.tk", Reason::ReferenceLoop, {} }, { "def.sq", Reason::Changed, {} },
+                { "hp #1", Reason::NotANumber, "05" }, { "def.en", Reason::ReferenceLoop, {} },
+                { "hp #2", Reason::NotANumber, "." } }),
+        shown
+            + QStringLiteral(
+                ":\n"
+                "def.tk, def.en \u2014 the reference leads round back to itself, which "
+                "XVM cannot resolve.\n"
+                "def.sq \u2014 changed in the file by another program since the page "
+                "was loaded.\n"
+                "hp #1 \u2014 not a number XVM reads: \"05\".\n"
+                "hp #2 \u2014 not a number XVM reads: \".\"."));
+    SectionFile::setRefusalWords([](Reason reason) {
+        return reason == Reason::UndefinedName ? QStringLiteral("no \u00AB%1\u00BB") : QString();
+    });
+    EXPECT_EQ(SectionFile::valuesMessage(path,
+                  { { "system.ally_alive", Reason::UndefinedName, "def.a" },
+                      { "system.ally_base", Reason::UndefinedName, "def.a" } }),
+        shown
+            + QStringLiteral(": system.ally_alive, system.ally_base \u2014 no \u00ABdef.a\u00BB"));
+    EXPECT_EQ(SectionFile::valuesMessage(path, { { "d", Reason::Empty, {} } }),
+        shown + QStringLiteral(": d \u2014 left empty."));
+    SectionFile::setRefusalWords({});
+}
+
 // A write past the file size limit of the process (ulimit -f) ends the
 // program unless it is stopped first: it fails, says why, and leaves the old
 // file byte for byte.

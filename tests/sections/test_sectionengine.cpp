@@ -687,7 +687,7 @@ TEST(SectionEngine, AListChangeTheFilesEncodingCannotHoldIsNamedAndNotWritten)
     ASSERT_TRUE(TestSupport::writeBytes(dir.filePath(QStringLiteral("lines.xc")), cp1251));
     ASSERT_TRUE(section.load(state.ConfigDir));
     ASSERT_EQ(section.Encoding, TextEncoding::Windows1251);
-    const auto patch = [](const QStringList &lines, QStringList *) {
+    const auto patch = [](const QStringList &lines, RefusedValues *) {
         QStringList patched = lines;
         patched[1].replace(QChar(0x0410), QChar(0x0429)); // А to Щ
         patched[2].replace(QLatin1String("\"x\""), QStringLiteral("\"\u2605\""));

@@ -159,8 +159,8 @@ void failSaves(const TPlindor_Form1 &window, const QString &battleFile)
 // Locale folder and the sample XVM folder, shows it and runs its load
 // sequence, opens every page and inner page, the header editor, the about box,
 // the update window and the change log, saves a page that cannot be written,
-// asks for the words of every file problem, and records every text it reads
-// from the language and hint files.
+// asks for the words of every file problem and of every reason a value is
+// refused, and records every text it reads from the language and hint files.
 Lookups recordLookups()
 {
     Lookups lookups;
@@ -213,6 +213,8 @@ Lookups recordLookups()
     failSaves(window, xvmDir + QStringLiteral("/default/battle.xc"));
     for (int problem = 0; problem <= int(SectionFile::kLastProblem); ++problem)
         SectionFile::problemMessage(QString(), SectionFile::Problem(problem));
+    for (int reason = 0; reason <= int(kLastRefusalReason); ++reason)
+        SectionFile::valuesMessage(QString(), { { QString(), RefusedValue::Reason(reason), {} } });
 
     for (QMenu *menu : window.findChildren<QMenu *>(QStringLiteral("MenuItem4"))) {
         for (const QAction *item : menu->actions())

@@ -6,8 +6,11 @@
 #include "samplewindow.h"
 
 #include <QAbstractItemModel>
+#include <QCoreApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
@@ -349,5 +352,86 @@ TEST_F(VehicleNamesPage, AVehicleOverSeveralLinesShowsWhatItsFileHolds)
         SCOPED_TRACE(step);
         expectShown("Т-34");
         button("BtRefresh18")->click();
+    }
+}
+
+namespace {
+
+// A cell renamed as the player does: the grid's editor opened on it, the
+// name typed key by key, Enter.
+void rename(QTableView *grid, const QModelIndex &cell, const QString &name)
+{
+    grid->setCurrentIndex(cell);
+    grid->edit(cell);
+    auto *editor = grid->viewport()->findChild<QLineEdit *>();
+    ASSERT_NE(editor, nullptr);
+    TestSupport::retypeText(editor, name);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QCoreApplication::sendEvent(editor, &enter);
+    QCoreApplication::processEvents(); // the editor hands its text over queued
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // and goes
+    ASSERT_EQ(cell.data().toString(), name);
+}
+
+} // namespace
+
+// Another program changed one renamed vehicle's name since the load: that
+// cell is not written and is named with the reason, the other renamed
+// vehicle is written, and the message says so, in the program's language.
+TEST(VehicleNamesPageLanguages, ASaveThatRefusesACellSaysTheOtherChangesWereSaved)
+{
+    const struct
+    {
+        const char *language;
+        const char *message;
+    } languages[] = {
+        { "En",
+            "These values were not saved:\n\n"
+            "<file>: ussr-IS-7 \u2014 changed in the file by another program since the page was "
+            "loaded.\n\n"
+            "The other changes were saved. The page now shows what the file holds." },
+        { "Ru",
+            "Эти значения не сохранены:\n\n"
+            "<file>: ussr-IS-7 \u2014 изменено в файле другой программой после загрузки "
+            "страницы.\n\n"
+            "Остальные изменения сохранены. Страница показывает то, что сейчас в файле." },
+    };
+    const QByteArray loaded = TestSupport::readBytes(
+        TestSupport::fixturePath(QStringLiteral("lists/vehiclenames_messy.xc")));
+    ASSERT_FALSE(loaded.isEmpty());
+    for (const auto &l : languages) {
+        SCOPED_TRACE(l.language);
+        SampleWindow w(false, false, l.language);
+        ASSERT_TRUE(w.copied);
+        w.write("vehicleNames.xc", loaded);
+        w.control<QTabWidget>("PageControl0")->setCurrentWidget(w.control<QWidget>("TabSheet15"));
+        auto *grid = w.control<QTableView>("AdvStringGrid1");
+        ASSERT_NE(grid, nullptr);
+        QAbstractItemModel *model = grid->model();
+        const auto rowOf = [model](const char *identifier) {
+            const QModelIndexList found = model->match(model->index(0, 0), Qt::DisplayRole,
+                QLatin1String(identifier), 1, Qt::MatchExactly);
+            return found.isEmpty() ? -1 : found.first().row();
+        };
+        ASSERT_GE(rowOf("ussr-IS-7"), 0);
+        ASSERT_GE(rowOf("germany-E-100"), 0);
+        rename(grid, model->index(rowOf("ussr-IS-7"), 1), QStringLiteral("ИС-7"));
+        rename(grid, model->index(rowOf("germany-E-100"), 2), QStringLiteral("E 100"));
+        const QByteArray outside
+            = replaced(loaded, "\"name\": \"Семёрка\"", "\"name\": \"Объект 260\"");
+        ASSERT_FALSE(outside.isEmpty());
+        w.write("vehicleNames.xc", outside);
+
+        w.control<QPushButton>("BtSave18")->click();
+
+        EXPECT_EQ(w.bytes("vehicleNames.xc").toStdString(),
+            replaced(outside, R"("germany-E-100":{ "name": "0x1F", "short": null })",
+                R"("germany-E-100":{ "name": "0x1F", "short": "E 100" })")
+                .toStdString());
+        ASSERT_EQ(w.prompts->messages.size(), 1);
+        const QString file
+            = QDir::toNativeSeparators(w.configDir() + QStringLiteral("vehicleNames.xc"));
+        EXPECT_EQ(w.prompts->messages.first().toStdString(),
+            QString::fromUtf8(l.message).replace(QLatin1String("<file>"), file).toStdString());
     }
 }

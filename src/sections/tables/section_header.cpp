@@ -7,7 +7,6 @@
 
 #include "config/configstate.h"
 #include "config/configsyntax.h"
-#include "config/pathcase.h"
 #include "config/textprimitives.h"
 
 #include <QDir>
@@ -180,11 +179,9 @@ bool SaveSectionHeader(QWidget *editor, ConfigState &state, QString *error)
     ConfigSection &header = state.section(SectionId::Header);
     header.FileName = state.MainConfigFile;
     const QStringList scratch = header.Scratch;
-    const QString path = state.ConfigDir + header.FileName;
-    const auto patch = [editor, scratch, path](const QStringList &read, QStringList *notes) {
+    const auto patch = [editor, scratch](const QStringList &read, RefusedValues *refused) {
         QStringList lines = read;
         const QVector<int> keyLines = SectionEngine::findSlots(kHeaderTable, lines);
-        QStringList missing;
         for (const KeyRow &row : kHeaderTable) {
             if (row.kind == Kind::Object)
                 continue;
@@ -199,16 +196,15 @@ bool SaveSectionHeader(QWidget *editor, ConfigState &state, QString *error)
             const int slot = keyLines.value(row.slot, -1);
             const QString key = SectionEngine::keyText(row.key);
             if (slot < 0 || valueOffItsLine(key, lines.at(slot))) {
-                missing << QString::fromLatin1(row.key);
+                refused->append({ QString::fromLatin1(row.key),
+                    slot < 0 ? RefusedValue::Reason::KeyGone : RefusedValue::Reason::OffItsLine,
+                    {} });
                 continue;
             }
             // Text: "null" and a whole reference stay bare, anything else is
             // a quoted string (a leading "#" is kept as typed, no colour here).
             lines[slot] = Smart_Replacing(key, lines.at(slot), textToken(field->text()));
         }
-        if (!missing.isEmpty())
-            *notes << SectionFile::valuesMessage(
-                PathCase::resolve(path), missing, SectionFile::Problem::KeysGone);
         return lines;
     };
     return SectionEngine::saveLines(header, state.ConfigDir, patch, error);

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <QVector>
+
+// A value the player changed that a save left out of its file, and why. The
+// savers name the value as its page shows it ("system.ally_alive", "hp #2",
+// "view 3", a key, a vehicle) and give the reason as data; the words a
+// player reads are made of it in one place (SectionFile::valuesMessage()).
+struct RefusedValue
+{
+    enum class Reason {
+        KeyGone, // its key is no longer in the file
+        Changed, // another program changed it in the file since the page loaded it
+        UndefinedName, // a name the file does not define (detail: the name)
+        NotAColor, // a text that is no colour (detail: the text)
+        ReferenceLoop, // a reference that leads round back to itself, which XVM cannot resolve
+        NotANumber, // no number in the form XVM reads (detail: the text)
+        NoNamesHere, // a name or a reference where the page offers no names to refer to
+        Empty, // left empty
+        NotOneValue, // a text that would break the file's structure (detail: the text)
+        OffItsLine, // its value stands over several lines, or apart from its key
+        NotEncodable, // holds a character the file's encoding cannot hold
+    };
+
+    QString name;
+    Reason reason = Reason::KeyGone;
+    QString detail; // what the words of some reasons name
+
+    bool operator==(const RefusedValue &other) const
+    {
+        return name == other.name && reason == other.reason && detail == other.detail;
+    }
+};
+
+// The last of the reasons above: every reason lies from KeyGone to it.
+constexpr RefusedValue::Reason kLastRefusalReason = RefusedValue::Reason::NotEncodable;
+
+using RefusedValues = QVector<RefusedValue>;

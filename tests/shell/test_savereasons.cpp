@@ -1,0 +1,281 @@
+// Why a page's Save left a value out of its file, as the player reads it:
+// on files shaped like players' own, through the real window (typed key by
+// key, pasted, picked), each value the save refuses is named with its reason
+// in the program's language, the values it takes are written byte for byte,
+// and the message says whether the file took other changes.
+
+#include "samplewindow.h"
+
+#include "keyinput.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFocusEvent>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
+namespace {
+
+QByteArray fixture(const char *name)
+{
+    return TestSupport::readBytes(TestSupport::fixturePath(QLatin1String("lists/") + name));
+}
+
+// The file a page edits and its buttons.
+struct Page
+{
+    const char *file;
+    const char *refresh;
+    const char *save;
+};
+
+const Page kColours { "colors.xc", "BtRefresh19", "BtSave19" };
+const Page kTransparency { "alpha.xc", "BtRefresh20", "BtSave20" };
+const Page kCircles { "circles.xc", "BtRefresh15", "BtSave15" };
+const Page kLines { "lines.xc", "BtRefresh15", "BtSave15" };
+
+// What the player does to one control: types over its text key by key,
+// pastes over it, or picks an item of a combo.
+enum class Act { Type, Paste, Pick };
+
+struct Step
+{
+    Act act;
+    const char *box; // the scroll box that holds the control; nullptr: the window
+    const char *control;
+    const char *text;
+};
+
+// A text of the file and what takes its place.
+struct Change
+{
+    const char *from;
+    const char *to;
+};
+
+struct RefusalCase
+{
+    const char *name;
+    const Page *page;
+    const char *fixture; // under tests/fixtures/lists
+    std::initializer_list<const char *> open; // the sheets opened in turn
+    std::initializer_list<Step> steps;
+    std::initializer_list<Change> outside; // another program's changes before the Save
+    std::initializer_list<Change> written; // what the Save writes
+    // The whole message, "<file>" standing for the file's path.
+    const char *english;
+    const char *russian;
+};
+
+void focusInAndOut(QWidget *widget)
+{
+    QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
+    QCoreApplication::sendEvent(widget, &in);
+    QFocusEvent out(QEvent::FocusOut, Qt::MouseFocusReason);
+    QCoreApplication::sendEvent(widget, &out);
+}
+
+QByteArray withChanges(QByteArray bytes, std::initializer_list<Change> changes)
+{
+    for (const Change &change : changes)
+        bytes = replaced(bytes, change.from, change.to);
+    return bytes;
+}
+
+// Does the steps in a window of the language, and checks the bytes written
+// and the message.
+void expectRefusals(const RefusalCase &c, const char *language)
+{
+    SCOPED_TRACE(language);
+    SampleWindow w(true, true, language);
+    ASSERT_TRUE(w.copied);
+    const QByteArray loaded = fixture(c.fixture);
+    ASSERT_FALSE(loaded.isEmpty());
+    w.write(c.page->file, loaded);
+    w.open(c.open);
+    w.press(c.page->refresh);
+    for (const Step &step : c.steps) {
+        SCOPED_TRACE(step.control);
+        QWidget *root = step.box ? w.control<QWidget>(step.box) : w.window.get();
+        ASSERT_NE(root, nullptr);
+        auto *control = root->findChild<QWidget *>(QLatin1String(step.control));
+        ASSERT_NE(control, nullptr);
+        const QString text = QString::fromUtf8(step.text);
+        if (step.act == Act::Pick) {
+            auto *combo = qobject_cast<QComboBox *>(control);
+            ASSERT_NE(combo, nullptr);
+            const int item = combo->findText(text);
+            ASSERT_GT(item, 0);
+            combo->setCurrentIndex(item);
+            emit combo->activated(item);
+            continue;
+        }
+        if (step.act == Act::Paste)
+            TestSupport::pasteOver(control, text);
+        else
+            TestSupport::typeOver(control, text);
+        focusInAndOut(control);
+    }
+    const QByteArray outside = withChanges(loaded, c.outside);
+    ASSERT_FALSE(outside.isEmpty());
+    w.write(c.page->file, outside);
+
+    w.press(c.page->save);
+
+    EXPECT_EQ(w.bytes(c.page->file).toStdString(), withChanges(outside, c.written).toStdString());
+    ASSERT_EQ(w.prompts->messages.size(), 1);
+    const QString path = QDir::toNativeSeparators(w.configDir() + QLatin1String(c.page->file));
+    const char *expected = QLatin1String(language) == QLatin1String("Ru") ? c.russian : c.english;
+    EXPECT_EQ(w.prompts->messages.first().toStdString(),
+        QString::fromUtf8(expected).replace(QLatin1String("<file>"), path).toStdString());
+}
+
+// clang-format off
+const RefusalCase kRefusalCases[] = {
+    // A name the key filter cut short, a colour referring to itself, a
+    // threshold with a leading zero and a decimal in a colour edit: each
+    // refused with its reason; the colour typed beside them is written.
+    {"Colours", &kColours, "colors_current.xc", {"TabSheet11", "TabSheet10_2", "TabSheet10_3"},
+     {{Act::Paste, nullptr, "Color_ValueScrollBox13", "def.en"},
+      {Act::Paste, nullptr, "Color_ValueScrollBox14", "#123456"},
+      {Act::Type, nullptr, "Color_ValueScrollBox40", "def.al"},
+      {Act::Type, nullptr, "Color_EditScrollBox80", "05"},
+      {Act::Type, nullptr, "Color_ValueScrollBox81", "1.5"}},
+     {},
+     {{"\"pl\": \"0xFFDD33\",", "\"pl\": \"0x123456\","}},
+     "These values were not saved:\n\n<file>:\n"
+     "def.en \u2014 the reference leads round back to itself, which XVM cannot resolve.\n"
+     "system.ally_alive \u2014 the file defines no name \"def.a\".\n"
+     "hp #1 \u2014 not a number XVM reads: \"05\".\n"
+     "hp #2 \u2014 not a colour: \"1.5\" (a colour is # and six hexadecimal digits).\n\n"
+     "The other changes were saved. The page now shows what the file holds.",
+     "Эти значения не сохранены:\n\n<file>:\n"
+     "def.en \u2014 ссылка по кругу ведёт обратно к самой себе, XVM не сможет её разрешить.\n"
+     "system.ally_alive \u2014 в файле нет имени «def.a».\n"
+     "hp #1 \u2014 не число в том виде, который читает XVM: «05».\n"
+     "hp #2 \u2014 не цвет: «1.5» (цвет — это # и шесть шестнадцатеричных цифр).\n\n"
+     "Остальные изменения сохранены. Страница показывает то, что сейчас в файле."},
+    // Another program changed one value and took the key of another out
+    // of the file since the page was loaded.
+    {"ColoursChangedByAnotherProgram", &kColours, "colors_current.xc", {"TabSheet11", "TabSheet10_2"},
+     {{Act::Paste, nullptr, "Color_ValueScrollBox40", "#112233"},
+      {Act::Paste, nullptr, "Color_ValueScrollBox41", "#445566"},
+      {Act::Paste, nullptr, "Color_ValueScrollBox44", "#778899"}},
+     {{"\"ally_alive\": ${\"def.al\"},", "\"ally_alive\": ${\"def.sq\"},"},
+      {"\"ally_dead\": ${\"def.al_dead\"},", "\"ally_died\": ${\"def.al_dead\"},"}},
+     {{"\"squadman_alive\": ${\"def.sq\"},", "\"squadman_alive\": \"0x778899\","}},
+     "These values were not saved:\n\n<file>:\n"
+     "system.ally_alive \u2014 changed in the file by another program since the page was loaded.\n"
+     "system.ally_dead \u2014 their keys are no longer in the file (another program changed it).\n\n"
+     "The other changes were saved. The page now shows what the file holds.",
+     "Эти значения не сохранены:\n\n<file>:\n"
+     "system.ally_alive \u2014 изменено в файле другой программой после загрузки страницы.\n"
+     "system.ally_dead \u2014 их ключей больше нет в файле (его изменила другая программа).\n\n"
+     "Остальные изменения сохранены. Страница показывает то, что сейчас в файле."},
+    // Two texts that are no number, with the reason once for each text.
+    {"Transparency", &kTransparency, "alpha_modern.xc", {"TabSheet12"},
+     {{Act::Type, nullptr, "Alpha_ValueScrollBox260", "def.alphaHP.nosuch"},
+      {Act::Type, nullptr, "Alpha_EditScrollBox261", "0500"},
+      {Act::Type, nullptr, "Alpha_ValueScrollBox280", "."},
+      {Act::Type, nullptr, "Alpha_ValueScrollBox281", "55"}},
+     {},
+     {{"{ \"value\": 999,  \"alpha\": ${ \"alphaRatingNew.unique\" } }",
+       "{ \"value\": 999,  \"alpha\": 55 }"}},
+     "These values were not saved:\n\n<file>:\n"
+     "hp #1 \u2014 the file defines no name \"def.alphaHP.nosuch\".\n"
+     "hp #2 \u2014 not a number XVM reads: \"0500\".\n"
+     "x #1 \u2014 not a number XVM reads: \".\".\n\n"
+     "The other changes were saved. The page now shows what the file holds.",
+     "Эти значения не сохранены:\n\n<file>:\n"
+     "hp #1 \u2014 в файле нет имени «def.alphaHP.nosuch».\n"
+     "hp #2 \u2014 не число в том виде, который читает XVM: «0500».\n"
+     "x #1 \u2014 не число в том виде, который читает XVM: «.».\n\n"
+     "Остальные изменения сохранены. Страница показывает то, что сейчас в файле."},
+    // The circles page offers no names; a distance with a quote would
+    // break the line. The circle's alpha beside the distance is written.
+    {"Circles", &kCircles, "circles_real.xc", {"TabSheet9", "TabSheet9_2"},
+     {{Act::Type, "ScrollBox25", "Clr_EdtMapCircle0", "def.al"},
+      {Act::Type, "ScrollBox25", "Dst_EdtMapCircle3", "a\"b"},
+      {Act::Type, "ScrollBox25", "Alp_SpnEdtMapCircle3", "65"}},
+     {},
+     {{"\"thickness\": 1.5, \"alpha\": 60,", "\"thickness\": 1.5, \"alpha\": 65,"}},
+     "These values were not saved:\n\n<file>:\n"
+     "view 1 \u2014 a name cannot be used here: this page offers none to refer to.\n"
+     "view 4 \u2014 cannot stand in the file as one value: \"a\"b\" holds a quote, a backslash "
+     "or a control character that would break the file.\n\n"
+     "The other changes were saved. The page now shows what the file holds.",
+     "Эти значения не сохранены:\n\n<file>:\n"
+     "view 1 \u2014 здесь нельзя ссылаться на имя: эта страница не предлагает имён.\n"
+     "view 4 \u2014 нельзя записать в файл одним значением: в «a\"b» есть кавычка, обратная "
+     "косая черта или управляющий символ, которые сломали бы файл.\n\n"
+     "Остальные изменения сохранены. Страница показывает то, что сейчас в файле."},
+    // A style name typed into a colour edit of the lines page, and a path
+    // picked to a style another program then took out of the file.
+    {"Lines", &kLines, "lines_player.xc", {"TabSheet9", "TabSheet9_3"},
+     {{Act::Type, "sScrollBox10", "Clr_EdtMapLine0", "def.al"},
+      {Act::Pick, "sScrollBox12", "Pth_CBMapLine0", "def.dot"},
+      {Act::Type, "sScrollBox11", "Alp_SpnEdtMapLine0", "50"}},
+     {{"    \"dot\":           { \"enabled\": true, \"inmeters\": true, \"color\": \"0xFF0000\" },\r\n",
+       ""}},
+     {{"\"thickness\": 1.2,  \"alpha\": 45 }", "\"thickness\": 1.2,  \"alpha\": 50 }"}},
+     "These values were not saved:\n\n<file>:\n"
+     "def.vehicle \u2014 a name cannot be used here: this page offers none to refer to.\n"
+     "camera 1 \u2014 the file defines no name \"def.dot\".\n\n"
+     "The other changes were saved. The page now shows what the file holds.",
+     "Эти значения не сохранены:\n\n<file>:\n"
+     "def.vehicle \u2014 здесь нельзя ссылаться на имя: эта страница не предлагает имён.\n"
+     "camera 1 \u2014 в файле нет имени «def.dot».\n\n"
+     "Остальные изменения сохранены. Страница показывает то, что сейчас в файле."},
+    // Nothing else changed: the message does not say other changes were saved.
+    {"NothingElseChanged", &kColours, "colors_current.xc", {"TabSheet11", "TabSheet10_2"},
+     {{Act::Type, nullptr, "Color_ValueScrollBox40", "def.al"}},
+     {},
+     {},
+     "These values were not saved:\n\n"
+     "<file>: system.ally_alive \u2014 the file defines no name \"def.a\".\n\n"
+     "The page now shows what the file holds.",
+     "Эти значения не сохранены:\n\n"
+     "<file>: system.ally_alive \u2014 в файле нет имени «def.a».\n\n"
+     "Страница показывает то, что сейчас в файле."},
+};
+// clang-format on
+
+} // namespace
+
+TEST(SaveReasons, EachRefusedValueIsNamedWithItsReasonInThePlayersLanguage)
+{
+    for (const RefusalCase &c : kRefusalCases) {
+        SCOPED_TRACE(c.name);
+        for (const char *language : { "En", "Ru" })
+            expectRefusals(c, language);
+    }
+}
+
+// A reference is refused for a loop only in the file as the save writes it:
+// "def.sq" pasted to refer to "def.tk" is written, although "def.tk" was
+// made to refer to itself in the same save, which is refused.
+TEST(SaveReasons, AReferenceIsCheckedForLoopsInTheFileAsTheSaveWritesIt)
+{
+    // clang-format off
+    const RefusalCase loop = {"LoopBesideARefusedEdit", &kColours, "colors_current.xc",
+        {"TabSheet11"},
+        {{Act::Paste, nullptr, "Color_ValueScrollBox11", "def.tk"},
+         {Act::Paste, nullptr, "Color_ValueScrollBox12", "def.tk"}},
+        {},
+        {{"\"sq\": \"0xFFB964\",", "\"sq\": ${\"def.tk\"},"}},
+        "These values were not saved:\n\n"
+        "<file>: def.tk \u2014 the reference leads round back to itself, which XVM cannot "
+        "resolve.\n\n"
+        "The other changes were saved. The page now shows what the file holds.",
+        "Эти значения не сохранены:\n\n"
+        "<file>: def.tk \u2014 ссылка по кругу ведёт обратно к самой себе, XVM не сможет её "
+        "разрешить.\n\n"
+        "Остальные изменения сохранены. Страница показывает то, что сейчас в файле."};
+    // clang-format on
+    for (const char *language : { "En", "Ru" })
+        expectRefusals(loop, language);
+}
