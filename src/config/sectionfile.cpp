@@ -472,7 +472,7 @@ static QString englishWords(RefusedValue::Reason reason)
         return QStringLiteral("the file's encoding (Windows-1251) cannot hold a character of "
                               "the value.");
     }
-    return QStringLiteral("their keys are no longer in the file (another program changed it).");
+    return QStringLiteral("the key is no longer in the file (another program changed it).");
 }
 
 static QString wordsFor(const RefusedValue &refused)

@@ -170,11 +170,11 @@ const RefusalCase kRefusalCases[] = {
      {{"\"squadman_alive\": ${\"def.sq\"},", "\"squadman_alive\": \"0x778899\","}},
      "These values were not saved:\n\n<file>:\n"
      "system.ally_alive \u2014 changed in the file by another program since the page was loaded.\n"
-     "system.ally_dead \u2014 their keys are no longer in the file (another program changed it).\n\n"
+     "system.ally_dead \u2014 the key is no longer in the file (another program changed it).\n\n"
      "The other changes were saved. The page now shows what the file holds.",
      "Эти значения не сохранены:\n\n<file>:\n"
      "system.ally_alive \u2014 изменено в файле другой программой после загрузки страницы.\n"
-     "system.ally_dead \u2014 их ключей больше нет в файле (его изменила другая программа).\n\n"
+     "system.ally_dead \u2014 ключа больше нет в файле (его изменила другая программа).\n\n"
      "Остальные изменения сохранены. Страница показывает то, что сейчас в файле."},
     // Two texts that are no number, with the reason once for each text.
     {"Transparency", &kTransparency, "alpha_modern.xc", {"TabSheet12"},

@@ -59,7 +59,7 @@ TEST(ShownPaths, AValuesMessageReadsAsItIsWritten)
     ASSERT_EQ(w.prompts->messages.size(), 1);
     const QString message = w.prompts->messages.first();
     EXPECT_TRUE(message.contains(QDir::toNativeSeparators(w.configDir())
-        + QStringLiteral("squad.xc: formatInfoField \u2014 their keys are no longer")))
+        + QStringLiteral("squad.xc: formatInfoField \u2014 the key is no longer")))
         << message.toStdString();
     EXPECT_TRUE(readable(message)) << message.toStdString();
 }
