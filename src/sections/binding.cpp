@@ -201,6 +201,21 @@ bool valueStandsOnItsLine(const QString &token)
     return !token.isEmpty() && !comment;
 }
 
+bool isPlainValue(const QString &token)
+{
+    return valueStandsOnItsLine(token) && !token.startsWith(QLatin1Char('{'))
+        && !token.startsWith(QLatin1Char('['));
+}
+
+std::optional<RefusedValue::Reason> whyNotWritable(const QString &token)
+{
+    if (!valueStandsOnItsLine(token))
+        return RefusedValue::Reason::OffItsLine;
+    if (!isPlainValue(token))
+        return RefusedValue::Reason::Changed;
+    return std::nullopt;
+}
+
 std::optional<QString> findValueToken(std::initializer_list<QWidget *> controls,
     const QStringList &lines, const QString &key, int start, int &slot)
 {
@@ -210,7 +225,7 @@ std::optional<QString> findValueToken(std::initializer_list<QWidget *> controls,
         DisableControls(controls);
         return std::nullopt;
     }
-    if (!valueStandsOnItsLine(token)) {
+    if (!isPlainValue(token)) {
         DisableControls(controls);
         return std::nullopt;
     }

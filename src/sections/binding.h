@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/refusedvalue.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -44,6 +46,15 @@ QString whyGreyed(const QWidget *control);
 // empty (the value stands on a later line) nor a comment that follows the
 // colon.
 bool valueStandsOnItsLine(const QString &token);
+// True when a save can write a value over `token`, the token after a key's
+// colon on its line: one that stands there and is no object or list, of
+// which a save would replace the opening bracket alone and break the file.
+bool isPlainValue(const QString &token);
+// Why a save cannot write over `token` (see isPlainValue()): the value
+// stands apart from its key's line, or it is an object or a list where the
+// page showed a plain value, so another program changed it. None for a
+// plain value.
+std::optional<RefusedValue::Reason> whyNotWritable(const QString &token);
 
 // What every load routine does first: finds the key from `start` into `slot`
 // and enables the controls, or disables them when the key is missing. The
@@ -52,8 +63,9 @@ bool valueStandsOnItsLine(const QString &token);
 // A key whose value stands on a later line (the line ends after the colon,
 // or a comment follows it) has no token on its own line: there is nothing to
 // show, and a save would have nothing to replace or would write over the
-// comment. Its controls are disabled like those of an unreadable value, the
-// slot keeping the key's line.
+// comment. So has one whose value is an object or a list, of which a save
+// would replace the opening bracket alone. Their controls are disabled like
+// those of an unreadable value, the slot keeping the key's line.
 std::optional<QString> findValueToken(std::initializer_list<QWidget *> controls,
     const QStringList &lines, const QString &key, int start, int &slot);
 

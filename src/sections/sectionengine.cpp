@@ -1374,13 +1374,15 @@ static QStringList refuseUnencodable(
 
 struct RowsNotWritten
 {
-    QStringList missing; // changed keys not found again
+    // Changed keys not found again, or whose value another program moved
+    // off the key's line or made an object or a list since the load.
+    RefusedValues unreachable;
     QStringList unencodable; // changed values the file's encoding cannot hold
 };
 
 // Writes into the section's lines each row the player changed whose key is
-// found again and whose value the file's encoding can hold; returns the
-// changed rows that were not written.
+// found again with a value a save can write over and whose value the file's
+// encoding can hold; returns the changed rows that were not written.
 static RowsNotWritten writeRows(
     const SectionTable &table, const QList<QWidget *> &roots, ConfigSection &section)
 {
@@ -1400,7 +1402,15 @@ static RowsNotWritten writeRows(
             continue;
         const int slot = section.KeyLines.value(row.slot, -1);
         if (slot < 0) {
-            notWritten.missing << QString::fromLatin1(row.key);
+            notWritten.unreachable.append(
+                { QString::fromLatin1(row.key), RefusedValue::Reason::KeyGone, {} });
+            continue;
+        }
+        // Only over the value a save can reach: not over a comment before it,
+        // nor over the bracket of an object.
+        if (const auto why
+            = whyNotWritable(new_change_str(plan.keys[i], section.Lines.value(slot)))) {
+            notWritten.unreachable.append({ QString::fromLatin1(row.key), *why, {} });
             continue;
         }
         const QStringList before = section.Lines;
@@ -1565,9 +1575,7 @@ bool save(
         section.Lines = lines;
         section.Encoding = encoding;
         const RowsNotWritten notWritten = writeRows(table, roots, section);
-        RefusedValues refused;
-        for (const QString &key : notWritten.missing)
-            refused.append({ key, RefusedValue::Reason::KeyGone, {} });
+        RefusedValues refused = notWritten.unreachable;
         for (const QString &key : notWritten.unencodable)
             refused.append({ key, RefusedValue::Reason::NotEncodable, {} });
         if (!refused.isEmpty())

@@ -105,6 +105,13 @@ const GreyedCase kGreyedCases[] = {
      "this page cannot edit.",
      "Значение \"mirroredVehicleIcons\" (строка 9 файла battle.xc) — объект или список, его на "
      "этой странице изменить нельзя."},
+    {"TextValueIsAnObject", &kIconset, "\"battleLoadingAlly\": ${\"iconset.xc\":\"def.contour\"},",
+     "\"battleLoadingAlly\": { \"path\": \"contour/\" },", nullptr,
+     {"Edit12"},
+     "The value of \"battleLoadingAlly\" (line 16 of iconset.xc) is an object or a list, which "
+     "this page cannot edit.",
+     "Значение \"battleLoadingAlly\" (строка 16 файла iconset.xc) — объект или список, его на "
+     "этой странице изменить нельзя."},
     {"NoBoolean", &kBattle, "\"highlightVehicleIcon\": true,", "\"highlightVehicleIcon\": null,",
      nullptr, {"CheckBox20"},
      "The value of \"highlightVehicleIcon\" (line 15 of battle.xc) is null, not true or false.",

@@ -37,6 +37,7 @@ const Page kColours { "colors.xc", "BtRefresh19", "BtSave19" };
 const Page kTransparency { "alpha.xc", "BtRefresh20", "BtSave20" };
 const Page kCircles { "circles.xc", "BtRefresh15", "BtSave15" };
 const Page kLines { "lines.xc", "BtRefresh15", "BtSave15" };
+const Page kBattle { "battle.xc", "BtRefresh2", "BtSave2" };
 
 // What the player does to one control: types over its text key by key,
 // pastes over it, or picks an item of a combo.
@@ -61,7 +62,7 @@ struct RefusalCase
 {
     const char *name;
     const Page *page;
-    const char *fixture; // under tests/fixtures/lists
+    const char *fixture; // under tests/fixtures/lists; nullptr: the sample's own file
     std::initializer_list<const char *> open; // the sheets opened in turn
     std::initializer_list<Step> steps;
     std::initializer_list<Change> outside; // another program's changes before the Save
@@ -93,7 +94,7 @@ void expectRefusals(const RefusalCase &c, const char *language)
     SCOPED_TRACE(language);
     SampleWindow w(true, true, language);
     ASSERT_TRUE(w.copied);
-    const QByteArray loaded = fixture(c.fixture);
+    const QByteArray loaded = c.fixture ? fixture(c.fixture) : w.bytes(c.page->file);
     ASSERT_FALSE(loaded.isEmpty());
     w.write(c.page->file, loaded);
     w.open(c.open);
@@ -229,6 +230,29 @@ const RefusalCase kRefusalCases[] = {
      "Эти значения не сохранены:\n\n<file>:\n"
      "def.vehicle \u2014 здесь нельзя ссылаться на имя: эта страница не предлагает имён.\n"
      "camera 1 \u2014 в файле нет имени «def.dot».\n\n"
+     "Остальные изменения сохранены. Страница показывает то, что сейчас в файле."},
+    // Another program put a comment between a key and its value, moved a
+    // value to the next line and made one an object since the load: none is
+    // written over, each is named with why, and the value beside them is
+    // written. The sections of the page that share the file name it each.
+    {"PageValuesMovedOrMadeObjects", &kBattle, nullptr, {"TabSheet2"},
+     {{Act::Type, nullptr, "Edit1", "H:N:S"},
+      {Act::Type, nullptr, "Edit2", "icons"},
+      {Act::Type, nullptr, "SpinEdit1", "20"},
+      {Act::Type, nullptr, "SpinEdit2", "160"}},
+     {{"\"clockFormat\": \"H:N\",", "\"clockFormat\": /* was \"H\" */ \"H:N\","},
+      {"\"clanIconsFolder\": \"clanicons\"", "\"clanIconsFolder\":\r\n      \"clanicons\""},
+      {"\"scale\": 150", "\"scale\": { \"value\": 150 }"}},
+     {{"\"delay\": 15,", "\"delay\": 20,"}},
+     "These values were not saved:\n\n"
+     "<file>: clockFormat, clanIconsFolder \u2014 the file holds its value in a form a save does "
+     "not write into (over several lines, or apart from its key).\n"
+     "<file>: scale \u2014 changed in the file by another program since the page was loaded.\n\n"
+     "The other changes were saved. The page now shows what the file holds.",
+     "Эти значения не сохранены:\n\n"
+     "<file>: clockFormat, clanIconsFolder \u2014 в файле значение стоит так, что сохранение туда "
+     "не пишет (разбито на несколько строк или стоит отдельно от ключа).\n"
+     "<file>: scale \u2014 изменено в файле другой программой после загрузки страницы.\n\n"
      "Остальные изменения сохранены. Страница показывает то, что сейчас в файле."},
     // Nothing else changed: the message does not say other changes were saved.
     {"NothingElseChanged", &kColours, "colors_current.xc", {"TabSheet11", "TabSheet10_2"},

@@ -163,29 +163,47 @@ TEST(TEdit_XVM, FailedSaveIsReportedInThePlayersLanguageAndKeepsTheEditorOpen)
     EXPECT_TRUE(w.editor->isVisible());
 }
 
-// A header value on the line after its key cannot be written: its field is
-// shown disabled, and a save that gets a change of it anyway names the key
-// and leaves the line as it is.
-TEST(TEdit_XVM, AValueOnTheLineAfterItsKeyIsDisabledAndNamed)
+// A header value that a save cannot write over (on the line after its key,
+// behind a comment, an object) has its field shown disabled, and a save that
+// gets a change of it anyway names the key with why and leaves the line as
+// it is: the save never writes over the comment or the object's bracket.
+TEST(TEdit_XVM, AValueASaveCannotReachIsDisabledAndNamedWithWhy)
 {
-    HeaderWindow w;
-    const QString path = w.dir.path() + QLatin1Char('/') + kMain;
-    QByteArray main = w.bytes();
-    const QByteArray from = "\"description\": \"";
-    ASSERT_EQ(main.count(from), 1);
-    main.replace(from, "\"description\":\r\n      \"");
-    ASSERT_TRUE(TestSupport::writeBytes(path, main));
-    LoadSectionHeader(&w.window, w.state);
-    w.editor->fillFromHeader();
-    EXPECT_FALSE(w.field("Edit8")->isEnabled());
-    EXPECT_TRUE(w.field("Edit6")->isEnabled());
+    struct Case
+    {
+        const char *name;
+        const char *to;
+        const char *why;
+    };
+    const char *offItsLine = "the file holds its value in a form a save does not write into";
+    const Case cases[] = {
+        { "OnTheNextLine", "\"description\":\r\n      \"Default", offItsLine },
+        { "BehindAComment", "\"description\": /* en, ru */ \"Default", offItsLine },
+        { "AnObject", "\"description\": { \"en\": \"Default\" }, \"old\": \"Default",
+            "changed in the file by another program" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        HeaderWindow w;
+        const QString path = w.dir.path() + QLatin1Char('/') + kMain;
+        QByteArray main = w.bytes();
+        const QByteArray from = "\"description\": \"Default";
+        ASSERT_EQ(main.count(from), 1);
+        main.replace(from, c.to);
+        ASSERT_TRUE(TestSupport::writeBytes(path, main));
+        LoadSectionHeader(&w.window, w.state);
+        w.editor->fillFromHeader();
+        EXPECT_FALSE(w.field("Edit8")->isEnabled());
+        EXPECT_TRUE(w.field("Edit6")->isEnabled());
 
-    w.field("Edit8")->setText(QStringLiteral("x"));
-    w.field("Edit8")->setModified(true);
-    QString error;
-    EXPECT_TRUE(SaveSectionHeader(w.editor, w.state, &error));
-    EXPECT_TRUE(error.contains(QStringLiteral("description"))) << error.toStdString();
-    EXPECT_EQ(w.bytes(), main);
+        w.field("Edit8")->setText(QStringLiteral("x"));
+        w.field("Edit8")->setModified(true);
+        QString error;
+        EXPECT_TRUE(SaveSectionHeader(w.editor, w.state, &error));
+        EXPECT_TRUE(error.contains(QStringLiteral("description \u2014 ") + QLatin1String(c.why)))
+            << error.toStdString();
+        EXPECT_EQ(w.bytes(), main);
+    }
 }
 
 // The editor is built when the player first opens it, after the header was

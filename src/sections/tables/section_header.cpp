@@ -67,11 +67,12 @@ const char *headerEditorField(int scratchIndex)
                                                                   : nullptr;
 }
 
-// True when the key's line holds no value after it: a save's edit of the
-// line could not reach the value.
+// True when the key's line holds no value after it that a save can write
+// over (none, a comment, an object): a save's edit of the line could not
+// reach the value.
 static bool valueOffItsLine(const QString &key, const QString &line)
 {
-    return new_change_str(key, line).isEmpty();
+    return !isPlainValue(new_change_str(key, line));
 }
 
 bool headerFieldWritable(const ConfigState &state, int scratchIndex)
@@ -195,10 +196,10 @@ bool SaveSectionHeader(QWidget *editor, ConfigState &state, QString *error)
                 continue;
             const int slot = keyLines.value(row.slot, -1);
             const QString key = SectionEngine::keyText(row.key);
-            if (slot < 0 || valueOffItsLine(key, lines.at(slot))) {
-                refused->append({ QString::fromLatin1(row.key),
-                    slot < 0 ? RefusedValue::Reason::KeyGone : RefusedValue::Reason::OffItsLine,
-                    {} });
+            const auto why = slot < 0 ? std::optional(RefusedValue::Reason::KeyGone)
+                                      : whyNotWritable(new_change_str(key, lines.at(slot)));
+            if (why) {
+                refused->append({ QString::fromLatin1(row.key), *why, {} });
                 continue;
             }
             // Text: "null" and a whole reference stay bare, anything else is
