@@ -986,9 +986,16 @@ static QString nameOf(const KeyRow &row)
     return QString::fromLatin1(row.key);
 }
 
+// What is said of a key whose token is not its value (valueStandsOnItsLine()):
+// a comment stands between them, or the value stands on a later line.
+static const char *offLineText(const QString &token)
+{
+    return token.startsWith(QLatin1String("/*")) ? "CommentAfterKey" : "NextLine";
+}
+
 // What is said of a value on `line` after the key `row` names that the
-// page cannot take: one on a later line, a reference, an object or a list,
-// or (by the kind) one that is no boolean or no number.
+// page cannot take: one apart from its key, a reference, an object or a
+// list, or (by the kind) one that is no boolean or no number.
 static GreyedReason valueReason(
     const KeyRow &row, const QString &keyText, const QStringList &lines, int line)
 {
@@ -996,7 +1003,7 @@ static GreyedReason valueReason(
     searchToken(line, keyText, lines, token);
     GreyedReason reason { nullptr, nameOf(row), {}, line, token };
     if (!valueStandsOnItsLine(token))
-        reason.text = "NextLine";
+        reason.text = offLineText(token);
     else if (token.startsWith(QLatin1Char('$')))
         reason.text = "Reference";
     else if (token.startsWith(QLatin1Char('{')) || token.startsWith(QLatin1Char('[')))
@@ -1022,7 +1029,7 @@ static GreyedReason missReason(const SectionTable &table, const TablePlan &plan,
         // Said of the object whose value it is.
         QString token;
         searchToken(miss.line, plan.keys[size_t(owner)], lines, token);
-        const char *text = !valueStandsOnItsLine(token) ? "NextLine"
+        const char *text = !valueStandsOnItsLine(token) ? offLineText(token)
             : token.startsWith(QLatin1Char('$'))        ? "Reference"
                                                         : "NotObject";
         return { text, object, {}, miss.line, token };

@@ -77,6 +77,12 @@ const GreyedCase kGreyedCases[] = {
      "edits only a value written there.",
      "Значение \"scale\" стоит не в строке ключа (строка 44 файла battle.xc): на этой странице "
      "можно изменить только значение, записанное там."},
+    {"CommentBeforeTheValue", &kBattle, "\"scale\": 150", "\"scale\": /* was 100 */ 150", nullptr,
+     {"SpinEdit2"},
+     "A comment stands between \"scale\" and its value (line 44 of battle.xc): this page edits "
+     "only a value written right after its key.",
+     "Между ключом \"scale\" и его значением стоит комментарий (строка 44 файла battle.xc): на "
+     "этой странице можно изменить только значение, записанное сразу после ключа."},
     {"ValueIsAReference", &kMinimapAlt, "\"mapBackgroundImageAlpha\": 80",
      "\"mapBackgroundImageAlpha\": ${\"minimap.xc\":\"minimap.mapBackgroundImageAlpha\"}", nullptr,
      {"SpinEdit76", "TrackBar70"},
