@@ -6,6 +6,9 @@
 #include <QHash>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 // The named lists whose values references give with or without "def.".
@@ -360,27 +363,54 @@ void refuseLoops(QVector<NamedColorVerdict> &verdicts, const NameValues &fileVal
 QStringList saveNamedColors(const QStringList &lines, const QString &name,
     const QVector<NamedColorEdit> &edits, RefusedValues *refused)
 {
-    if (edits.isEmpty())
+    QVector<RefusedValues> refusedOfList;
+    const QStringList result
+        = saveNamedColorLists(lines, { { name, edits } }, refused ? &refusedOfList : nullptr);
+    if (refused && !refusedOfList.isEmpty())
+        *refused << refusedOfList.first();
+    return result;
+}
+
+QStringList saveNamedColorLists(const QStringList &lines, const QVector<NamedColorListEdits> &lists,
+    QVector<RefusedValues> *refused)
+{
+    if (refused)
+        *refused = QVector<RefusedValues>(lists.size());
+    const bool none = std::all_of(lists.cbegin(), lists.cend(),
+        [](const NamedColorListEdits &list) { return list.edits.isEmpty(); });
+    if (none)
         return lines;
     const TextPlaces places(joinListText(lines));
-    const NamedColorList list = cutNamedColors(places, name);
     const SubstitutionList substitutions = colorNames(places);
     const QStringList names = substitutions.names();
-    QHash<std::pair<QString, int>, const NamedColor *> byKey;
-    for (const NamedColor &entry : list.entries)
-        byKey.insert({ entry.key, entry.occurrence }, &entry);
+    // Every list is cut before any edit is judged: the verdicts point into them.
+    std::vector<NamedColorList> cut;
+    cut.reserve(size_t(lists.size()));
+    for (const NamedColorListEdits &list : lists)
+        cut.push_back(cutNamedColors(places, list.name));
     QVector<NamedColorVerdict> verdicts;
-    for (const NamedColorEdit &edit : edits) {
-        if (edit.colorText || edit.boolean)
+    QVector<qsizetype> listOf; // the index in `lists` of each verdict's list
+    for (qsizetype l = 0; l < lists.size(); ++l) {
+        const NamedColorList &list = cut[size_t(l)];
+        QHash<std::pair<QString, int>, const NamedColor *> byKey;
+        for (const NamedColor &entry : list.entries)
+            byKey.insert({ entry.key, entry.occurrence }, &entry);
+        for (const NamedColorEdit &edit : lists.at(l).edits) {
+            if (!edit.colorText && !edit.boolean)
+                continue;
             verdicts.append(judgeNamedColor(
                 places, list, byKey.value({ edit.key, edit.occurrence }), edit, names));
+            listOf.append(l);
+        }
     }
     refuseLoops(verdicts, nameValuesOf(substitutions));
     QVector<TokenReplacement> replacements;
-    for (const NamedColorVerdict &verdict : std::as_const(verdicts)) {
+    for (qsizetype v = 0; v < verdicts.size(); ++v) {
+        const NamedColorVerdict &verdict = verdicts.at(v);
         if (verdict.refused) {
             if (refused)
-                refused->append({ verdict.edit->key, *verdict.refused, verdict.detail });
+                (*refused)[listOf.at(v)].append(
+                    { verdict.edit->key, *verdict.refused, verdict.detail });
             continue;
         }
         replacements.append({ verdict.entry->at, verdict.entry->token.size(), verdict.token });

@@ -122,6 +122,20 @@ struct NamedColorEdit
 QStringList saveNamedColors(const QStringList &lines, const QString &name,
     const QVector<NamedColorEdit> &edits, RefusedValues *refused = nullptr);
 
+// The edits of one named list, for saveNamedColorLists().
+struct NamedColorListEdits
+{
+    QString name;
+    QVector<NamedColorEdit> edits;
+};
+// `lines` with the edits of several lists written, as saveNamedColors()
+// writes one list's, judged together: a reference is refused for a loop
+// only in the file as this save writes all of them, whichever list an edit
+// that closes or breaks the loop stands in. `refused`, when given, gets one
+// list per list of `lists`, in its order.
+QStringList saveNamedColorLists(const QStringList &lines, const QVector<NamedColorListEdits> &lists,
+    QVector<RefusedValues> *refused = nullptr);
+
 struct ColorTableRow
 {
     QString text; // from the first key to the end of the colour token, to find the row again

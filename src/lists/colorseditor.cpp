@@ -767,16 +767,18 @@ bool SaveSectionColors(QWidget *window, ConfigState &state, QString *error)
 
     ConfigSection &section = state.section(SectionId::Colors);
     const auto patch = [window](const QStringList &lines, RefusedValues *refused) {
-        QStringList result = lines;
+        // The named lists are written together: a reference in one may lead
+        // through an entry that another changes in the same save.
+        QVector<NamedColorListEdits> listEdits;
         for (const ValueListRow &list : kValueLists) {
             QWidget *box = findWidget(window, QLatin1String(list.box));
-            const QVector<NamedColorEdit> edits = box ? valueEdits(box) : QVector<NamedColorEdit>();
-            if (edits.isEmpty())
-                continue;
-            RefusedValues notWritten;
-            result = saveNamedColors(result, QLatin1String(list.name), edits, &notWritten);
-            *refused << namedInList(list.name, ".", notWritten);
+            listEdits.append(
+                { QLatin1String(list.name), box ? valueEdits(box) : QVector<NamedColorEdit>() });
         }
+        QVector<RefusedValues> notWrittenOf;
+        QStringList result = saveNamedColorLists(lines, listEdits, &notWrittenOf);
+        for (qsizetype l = 0; l < notWrittenOf.size(); ++l)
+            *refused << namedInList(kValueLists[l].name, ".", notWrittenOf.at(l));
         for (const TableRow &table : kTables) {
             QWidget *box = findWidget(window, QLatin1String(table.box));
             const QVector<ColorTableEdit> edits = box ? tableEdits(box) : QVector<ColorTableEdit>();

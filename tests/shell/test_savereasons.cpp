@@ -67,9 +67,10 @@ struct RefusalCase
     std::initializer_list<Step> steps;
     std::initializer_list<Change> outside; // another program's changes before the Save
     std::initializer_list<Change> written; // what the Save writes
-    // The whole message, "<file>" standing for the file's path.
+    // The whole message, "<file>" standing for the file's path; nullptr: none.
     const char *english;
     const char *russian;
+    std::initializer_list<Change> atLoad = {}; // the file as the page loads it
 };
 
 void focusInAndOut(QWidget *widget)
@@ -94,7 +95,8 @@ void expectRefusals(const RefusalCase &c, const char *language)
     SCOPED_TRACE(language);
     SampleWindow w(true, true, language);
     ASSERT_TRUE(w.copied);
-    const QByteArray loaded = c.fixture ? fixture(c.fixture) : w.bytes(c.page->file);
+    const QByteArray loaded
+        = withChanges(c.fixture ? fixture(c.fixture) : w.bytes(c.page->file), c.atLoad);
     ASSERT_FALSE(loaded.isEmpty());
     w.write(c.page->file, loaded);
     w.open(c.open);
@@ -128,6 +130,10 @@ void expectRefusals(const RefusalCase &c, const char *language)
     w.press(c.page->save);
 
     EXPECT_EQ(w.bytes(c.page->file).toStdString(), withChanges(outside, c.written).toStdString());
+    if (!c.english) {
+        EXPECT_TRUE(w.prompts->messages.isEmpty()) << qPrintable(w.prompts->messages.join('\n'));
+        return;
+    }
     ASSERT_EQ(w.prompts->messages.size(), 1);
     const QString path = QDir::toNativeSeparators(w.configDir() + QLatin1String(c.page->file));
     const char *expected = QLatin1String(language) == QLatin1String("Ru") ? c.russian : c.english;
@@ -279,27 +285,55 @@ TEST(SaveReasons, EachRefusedValueIsNamedWithItsReasonInThePlayersLanguage)
     }
 }
 
-// A reference is refused for a loop only in the file as the save writes it:
-// "def.sq" pasted to refer to "def.tk" is written, although "def.tk" was
-// made to refer to itself in the same save, which is refused.
+// A reference is refused for a loop only in the file as the save writes it,
+// whichever named list the other edits stand in: "def.sq" pasted to refer to
+// "def.tk" is written, although "def.tk" was made to refer to itself in the
+// same save, which is refused; "def.al" made to refer to a rating colour that
+// referred to it is written when that colour is given a colour of its own in
+// the same save, and refused only when the save leaves the loop closed.
 TEST(SaveReasons, AReferenceIsCheckedForLoopsInTheFileAsTheSaveWritesIt)
 {
     // clang-format off
-    const RefusalCase loop = {"LoopBesideARefusedEdit", &kColours, "colors_current.xc",
-        {"TabSheet11"},
-        {{Act::Paste, nullptr, "Color_ValueScrollBox11", "def.tk"},
-         {Act::Paste, nullptr, "Color_ValueScrollBox12", "def.tk"}},
-        {},
-        {{"\"sq\": \"0xFFB964\",", "\"sq\": ${\"def.tk\"},"}},
-        "These values were not saved:\n\n"
-        "<file>: def.tk \u2014 the reference leads round back to itself, which XVM cannot "
-        "resolve.\n\n"
-        "The other changes were saved. The page now shows what the file holds.",
-        "Эти значения не сохранены:\n\n"
-        "<file>: def.tk \u2014 ссылка по кругу ведёт обратно к самой себе, XVM не сможет её "
-        "разрешить.\n\n"
-        "Остальные изменения сохранены. Страница показывает то, что сейчас в файле."};
+    const RefusalCase loops[] = {
+        {"LoopBesideARefusedEdit", &kColours, "colors_current.xc", {"TabSheet11"},
+         {{Act::Paste, nullptr, "Color_ValueScrollBox11", "def.tk"},
+          {Act::Paste, nullptr, "Color_ValueScrollBox12", "def.tk"}},
+         {},
+         {{"\"sq\": \"0xFFB964\",", "\"sq\": ${\"def.tk\"},"}},
+         "These values were not saved:\n\n"
+         "<file>: def.tk \u2014 the reference leads round back to itself, which XVM cannot "
+         "resolve.\n\n"
+         "The other changes were saved. The page now shows what the file holds.",
+         "Эти значения не сохранены:\n\n"
+         "<file>: def.tk \u2014 ссылка по кругу ведёт обратно к самой себе, XVM не сможет её "
+         "разрешить.\n\n"
+         "Остальные изменения сохранены. Страница показывает то, что сейчас в файле."},
+        {"LoopBrokenInAnotherList", &kColours, nullptr, {"TabSheet11", "TabSheet10_1_2"},
+         {{Act::Paste, nullptr, "Color_ValueScrollBox10", "def.colorRating.good"},
+          {Act::Paste, nullptr, "Color_ValueScrollBox23", "#00FF00"}},
+         {},
+         {{"\"al\": \"0x96FF00\",", "\"al\": ${\"def.colorRating.good\"},"},
+          {"\"good\":      ${\"def.al\"},", "\"good\":      \"0x00FF00\","}},
+         nullptr, nullptr,
+         {{"\"good\":      \"0x60FF00\",", "\"good\":      ${\"def.al\"},"}}},
+        {"LoopLeftClosedInAnotherList", &kColours, nullptr, {"TabSheet11", "TabSheet10_1_2"},
+         {{Act::Paste, nullptr, "Color_ValueScrollBox10", "def.colorRating.good"},
+          {Act::Paste, nullptr, "Color_ValueScrollBox23", "def.al"}},
+         {},
+         {{"\"al\": \"0x96FF00\",", "\"al\": ${\"def.colorRating.good\"},"}},
+         "These values were not saved:\n\n"
+         "<file>: colorRating.good \u2014 the reference leads round back to itself, which XVM "
+         "cannot resolve.\n\n"
+         "The other changes were saved. The page now shows what the file holds.",
+         "Эти значения не сохранены:\n\n"
+         "<file>: colorRating.good \u2014 ссылка по кругу ведёт обратно к самой себе, XVM не "
+         "сможет её разрешить.\n\n"
+         "Остальные изменения сохранены. Страница показывает то, что сейчас в файле."},
+    };
     // clang-format on
-    for (const char *language : { "En", "Ru" })
-        expectRefusals(loop, language);
+    for (const RefusalCase &c : loops) {
+        SCOPED_TRACE(c.name);
+        for (const char *language : { "En", "Ru" })
+            expectRefusals(c, language);
+    }
 }
