@@ -110,10 +110,13 @@ bool VehicleNamesModel::loadLines(const QStringList &lines)
     return m_sectionLine >= 0;
 }
 
-bool VehicleNamesModel::load(ConfigSection &section, const QString &configDir)
+bool VehicleNamesModel::load(ConfigSection &section, const QString &configDir, bool *read)
 {
-    if (!section.load(configDir))
+    const bool loaded = section.load(configDir);
+    if (!loaded)
         section.Lines.clear();
+    if (read)
+        *read = loaded;
     return loadLines(section.Lines);
 }
 

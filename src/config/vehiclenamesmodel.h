@@ -56,8 +56,8 @@ public:
     // hold no section key.
     bool loadLines(const QStringList &lines);
     // Reads the section's file again and shows it. A file that can no longer
-    // be read counts as a file without the section.
-    bool load(ConfigSection &section, const QString &configDir);
+    // be read counts as a file without the section (`read` false).
+    bool load(ConfigSection &section, const QString &configDir, bool *read = nullptr);
 
     // Line index of the section key at the last load, or -1.
     int sectionLine() const { return m_sectionLine; }

@@ -105,15 +105,20 @@ DecimalSpinEdit *createSpin(QWidget *group, const QString &name)
 // Shows a value the spin edit cannot hold as it is written (no whole number,
 // or one outside 0..100), and keeps the player from changing it (a save then
 // leaves it alone).
-void showValue(DecimalSpinEdit *spin, const std::optional<double> &value, const QString &token)
+void showValue(DecimalSpinEdit *spin, const AlphaNamedValue &named)
 {
+    const std::optional<double> value
+        = named.value ? std::optional<double>(*named.value) : std::nullopt;
     const bool shown = value && spin->holds(*value);
     spin->setEnabled(shown);
-    spin->setToolTip(shown ? QString() : token);
+    const ListControls::KeptValue kept { true, named.token, value.has_value(), true, value };
+    spin->setToolTip(shown
+            ? QString()
+            : ListControls::keptReason(kept, ListControls::KeptKind::WholeNumber, spin));
     if (shown)
         spin->setValue(*value);
     else
-        spin->showText(token);
+        spin->showText(named.token);
     ListShown::remember(spin);
 }
 
@@ -207,8 +212,7 @@ bool loadNamedList(
         group->setProperty(kLoadedToken, value.token);
         auto *spin = inGroup<DecimalSpinEdit>(group, indexed("sAlphaValue", box, index));
         ControlProps::setHint(spin, value.key);
-        showValue(
-            spin, value.value ? std::optional<double>(*value.value) : std::nullopt, value.token);
+        showValue(spin, value);
         // A value XVM does not read is shown greyed out, and says why.
         group->setEnabled(!named.replacedBy.exists() && !value.replacedBy.exists());
         group->setToolTip(replacedNote(state, "ValueReplaced", value.replacedBy));
@@ -246,10 +250,10 @@ QVector<AlphaNamedEdit> namedEdits(QWidget *box)
 void fillCombo(QComboBox *combo, const SubstitutionList &names, const QString &value)
 {
     const QSignalBlocker blocker(combo);
+    combo->clear(); // no name of an earlier load stays selected
     combo->setEnabled(!names.isEmpty());
     if (names.isEmpty())
         return;
-    combo->clear();
     combo->addItem(text("Select"));
     combo->addItems(names.names());
     const int equal = combo->findText(value, Qt::MatchFixedString);

@@ -362,7 +362,8 @@ void showBoolean(
     check->setText(ListControls::entryCaption(entry.key));
     check->setChecked(entry.boolean);
     check->setEnabled(!entry.commented && !entry.replacedBy.exists() && listLive);
-    check->setToolTip(replacedNote("ValueReplaced", entry.replacedBy));
+    check->setToolTip(entry.commented ? ListControls::commentedReason(false)
+                                      : replacedNote("ValueReplaced", entry.replacedBy));
     check->setProperty(kKey, entry.key);
     check->setProperty(kOccurrence, entry.occurrence);
     check->setProperty(kLoadedToken, entry.token);
@@ -381,7 +382,8 @@ ValueGroup showValue(QWidget *box, const QString &boxName, int index, const Valu
     value.group->setProperty(kOccurrence, entry.occurrence);
     value.group->setProperty(kLoadedToken, entry.token);
     value.group->setEnabled(!entry.commented && !entry.replacedBy.exists() && listLive);
-    value.group->setToolTip(replacedNote("ValueReplaced", entry.replacedBy));
+    value.group->setToolTip(entry.commented ? ListControls::commentedReason(false)
+                                            : replacedNote("ValueReplaced", entry.replacedBy));
     ListControls::showColorText(value.trio, entry.shown.text);
     value.trio.edit->setFixedWidth(qMax(kColorEditWidth, value.trio.edit->width()));
     if (value.substEdit)
@@ -511,6 +513,7 @@ void showTable(
         fillCombo(group.combo, group.trio.edit, group.trio.swatch, names);
         group.group->setProperty(kLoadedText, row.text);
         group.group->setEnabled(!row.commented && !rows.replacedBy.exists());
+        group.group->setToolTip(row.commented ? ListControls::commentedReason(true) : QString());
         markLoaded(group.group, true);
         ListShown::remember(group.threshold);
         ListShown::remember(group.trio.edit);

@@ -87,18 +87,19 @@ void setPairEnabled(const SpinBarPair &pair, bool enabled)
     pair.bar->setEnabled(enabled);
 }
 
-void showKept(QWidget *control, bool read, const QString &token)
+void showKept(QWidget *control, bool read, const QString &why)
 {
     control->setEnabled(read);
-    control->setToolTip(read ? QString() : token);
+    control->setToolTip(read ? QString() : why);
 }
 
-void showPair(const SpinBarPair &pair, const std::optional<double> &value, const QString &token)
+void showPair(const SpinBarPair &pair, const std::optional<double> &value, const QString &token,
+    const QString &why)
 {
     // A value outside the pair's range would be shown as another one.
     const bool shown = value && pair.spin->holds(*value);
     setPairEnabled(pair, shown);
-    pair.spin->setToolTip(shown ? QString() : token);
+    pair.spin->setToolTip(shown ? QString() : why);
     if (shown) {
         setPairValue(pair, *value);
         return;
@@ -116,6 +117,58 @@ void showPair(const SpinBarPair &pair, const std::optional<double> &value, const
     pair.bar->setPosition(
         number && factor ? barPositionFor(*number, *factor) : pair.bar->minimum());
     pair.bar->setSelEnd(pair.bar->position());
+}
+
+static QString greyedText(const char *key)
+{
+    return languageText(QStringLiteral("Greyed"), QLatin1String(key));
+}
+
+QString keptReason(const KeptValue &kept, KeptKind kind, const DecimalSpinEdit *spin)
+{
+    const QString &token = kept.token;
+    const char *key = nullptr;
+    if (!kept.present)
+        key = "KeptNoKey";
+    else if (token.isEmpty())
+        key = "KeptNoValue";
+    else if (token.startsWith(QLatin1Char('$')))
+        key = "KeptReference";
+    else if (token.startsWith(QLatin1Char('{')) || token.startsWith(QLatin1Char('[')))
+        key = "KeptObject";
+    else if (!kept.oneLine)
+        key = "KeptOverLines";
+    else if (kept.read && kept.number && spin && !spin->holds(*kept.number))
+        key = "KeptOutOfRange";
+    else if (kind == KeptKind::Boolean)
+        key = "KeptNotBoolean";
+    else if (kind == KeptKind::WholeNumber && isNumberToken(token))
+        key = "KeptNotWhole";
+    else
+        key = kind == KeptKind::Text ? "KeptNotRead" : "KeptNotNumber";
+    QString text = greyedText(key);
+    text.replace(QLatin1String("#VALUE#"), token, Qt::CaseInsensitive);
+    if (spin) {
+        text.replace(
+            QLatin1String("#MIN#"), QString::number(spin->minValue()), Qt::CaseInsensitive);
+        text.replace(
+            QLatin1String("#MAX#"), QString::number(spin->maxValue()), Qt::CaseInsensitive);
+    }
+    return text;
+}
+
+QString commentedReason(bool row)
+{
+    return greyedText(row ? "KeptCommentedRow" : "KeptCommented");
+}
+
+QString missingKeyText(const QString &key, const QString &object, const QString &file)
+{
+    QString text = greyedText("KeyMissingIn");
+    text.replace(QLatin1String("#KEY#"), key, Qt::CaseInsensitive);
+    text.replace(QLatin1String("#OBJECT#"), object, Qt::CaseInsensitive);
+    text.replace(QLatin1String("#FILE#"), file, Qt::CaseInsensitive);
+    return text;
 }
 
 namespace {

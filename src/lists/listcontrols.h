@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <optional>
+#include <type_traits>
 
 class QComboBox;
 class QGridLayout;
@@ -69,13 +70,51 @@ SpinBarPair createSpinBarPair(QWidget *group, const QString &spinName, const QSt
 void setPairValue(const SpinBarPair &pair, double value);
 void setPairEnabled(const SpinBarPair &pair, bool enabled);
 // A control showing a file's value: enabled when the value could be read,
-// else switched off, telling when pointed at what the file holds (which the
-// file keeps).
-void showKept(QWidget *control, bool read, const QString &token);
+// else switched off, telling when pointed at why (`why`, keptReason()); the
+// file keeps its value.
+void showKept(QWidget *control, bool read, const QString &why);
 // A pair showing a file's value: enabled with the value when it could be
 // read and lies within the pair's range, else switched off showing the token
-// as the file holds it (its tooltip too), which the file keeps.
-void showPair(const SpinBarPair &pair, const std::optional<double> &value, const QString &token);
+// as the file holds it, its tooltip saying why (`why`, keptReason()), which
+// the file keeps.
+void showPair(const SpinBarPair &pair, const std::optional<double> &value, const QString &token,
+    const QString &why);
+
+// What a list value's control is to take: the key in its entry or not, its
+// token as written, whether it reads as the control's kind, and whether a
+// save could write over it (a token on one line).
+struct KeptValue
+{
+    bool present = true;
+    QString token;
+    bool read = false;
+    bool oneLine = true;
+    std::optional<double> number; // what it reads as, for a pair
+};
+template <typename T> KeptValue keptValueOf(const ListField<T> &field)
+{
+    KeptValue kept { field.present, field.token, field.isRead(), field.at >= 0, {} };
+    if constexpr (std::is_arithmetic_v<T>) {
+        if (field.value)
+            kept.number = double(*field.value);
+    }
+    return kept;
+}
+// What a control takes: true or false, a number, a whole number, a text.
+enum class KeptKind { Boolean, Number, WholeNumber, Text };
+// Why a control shows a value greyed as the file writes it, in the words of
+// the language section [Greyed]: the entry does not give it, or gives its key
+// no value; it is a reference, an object or a list, or stands over several
+// lines; a number outside the range of `spin`; no value of the control's kind
+// (not true or false, no number, no whole number). The token is named where
+// it helps.
+QString keptReason(const KeptValue &kept, KeptKind kind, const DecimalSpinEdit *spin = nullptr);
+// Why an entry a comment holds is shown greyed: [Greyed] KeptCommented, or
+// KeptCommentedRow for a row of a table.
+QString commentedReason(bool row);
+// Why a control of a key its object lacks is greyed: [Greyed] KeyMissingIn,
+// "#KEY#", "#OBJECT#" and "#FILE#" filled in.
+QString missingKeyText(const QString &key, const QString &object, const QString &file);
 
 // A centred colour edit (colour key filter, corrected when
 // left), its 23 x 23 swatch and the button that opens the colour picker on

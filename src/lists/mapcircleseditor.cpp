@@ -6,6 +6,7 @@
 #include "config/configsection.h"
 #include "config/mapcircles.h"
 #include "sections/colorswatch.h"
+#include "sections/controlkinds.h"
 #include "sections/controlprops.h"
 #include "sections/decimalspinedit.h"
 #include "sections/helpimage.h"
@@ -190,8 +191,11 @@ template <typename T> std::optional<double> pairValue(const ListField<T> &field)
 // so that no edit of it is taken only to be refused at Save.
 void showCircle(const CircleControls &c, const MapCircle &circle)
 {
-    ListControls::showKept(
-        c.enabled, circle.enabled.isRead() && writable(circle.enabled), circle.enabled.token);
+    using ListControls::KeptKind;
+    using ListControls::keptReason;
+    using ListControls::keptValueOf;
+    ListControls::showKept(c.enabled, circle.enabled.isRead() && writable(circle.enabled),
+        keptReason(keptValueOf(circle.enabled), KeptKind::Boolean));
     if (circle.enabled.value)
         c.enabled->setChecked(*circle.enabled.value);
 
@@ -199,14 +203,24 @@ void showCircle(const CircleControls &c, const MapCircle &circle)
     c.distance->setText(circle.distanceText());
     c.distance->setCursorPosition(0); // a text longer than the edit shows its start
     ChngEdt(c.distance);
-    ListControls::showKept(c.distance, writable(circle.distance), circle.distance.token);
+    ListControls::showKept(c.distance, writable(circle.distance),
+        keptReason(keptValueOf(circle.distance), KeptKind::Text));
     c.distanceNames->setEnabled(writable(circle.distance));
 
-    ListControls::showPair(c.thickness, pairValue(circle.thickness), circle.thickness.token);
-    ListControls::showPair(c.scale, pairValue(circle.scale), circle.scale.token);
-    ListControls::showPair(c.alpha, pairValue(circle.alpha), circle.alpha.token);
+    const auto pair = [](const SpinBarPair &controls, const auto &field, KeptKind kind) {
+        ListControls::showPair(controls, pairValue(field), field.token,
+            keptReason(keptValueOf(field), kind, controls.spin));
+    };
+    pair(c.thickness, circle.thickness, KeptKind::Number);
+    pair(c.scale, circle.scale, KeptKind::WholeNumber);
+    pair(c.alpha, circle.alpha, KeptKind::WholeNumber);
     ListControls::showColorText(c.color, circle.colorText());
     ListControls::setTrioEnabled(c.color, writable(circle.color));
+    // A colour edit offers its reference as its tooltip, or says why it is greyed.
+    if (writable(circle.color))
+        showColorReferenceAsToolTip(c.color.edit);
+    else
+        c.color.edit->setToolTip(keptReason(keptValueOf(circle.color), KeptKind::Text));
 
     c.group->setProperty(kLoadedText, circle.place.text);
     for (QWidget *control : { static_cast<QWidget *>(c.enabled), static_cast<QWidget *>(c.distance),

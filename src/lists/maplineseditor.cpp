@@ -223,12 +223,17 @@ void showDefinition(
         ListControls::replacedText(kTexts, "StyleReplaced", definition.replacedBy, fileName));
     c.substitution->setText(definition.substitutionName());
 
-    ListControls::showKept(c.enabled, definition.enabled.isRead(), definition.enabled.token);
+    using ListControls::KeptKind;
+    using ListControls::keptReason;
+    using ListControls::keptValueOf;
+    ListControls::showKept(c.enabled, definition.enabled.isRead(),
+        keptReason(keptValueOf(definition.enabled), KeptKind::Boolean));
     if (definition.enabled.value)
         c.enabled->setChecked(*definition.enabled.value);
 
     auto *radios = c.inMeters->parentWidget();
-    ListControls::showKept(radios, definition.inMeters.isRead(), definition.inMeters.token);
+    ListControls::showKept(radios, definition.inMeters.isRead(),
+        keptReason(keptValueOf(definition.inMeters), KeptKind::Boolean));
     if (definition.inMeters.value) {
         c.inMeters->setChecked(*definition.inMeters.value);
         c.notInMeters->setChecked(!*definition.inMeters.value);
@@ -247,13 +252,21 @@ void loadDefinitions(QWidget *box, const MapLinesFile &file, ConfigState &state)
     box->setProperty(kLoadedCount, 0);
     if (file.globalEnabled.present) {
         QCheckBox *check = globalSwitch(box, true);
-        ListControls::showKept(check, file.globalEnabled.isRead(), file.globalEnabled.token);
+        ListControls::showKept(check, file.globalEnabled.isRead(),
+            ListControls::keptReason(
+                ListControls::keptValueOf(file.globalEnabled), ListControls::KeptKind::Boolean));
         if (file.globalEnabled.value)
             check->setChecked(*file.globalEnabled.value);
         ListShown::remember(check);
     } else if (QCheckBox *check = globalSwitch(box, false)) {
-        // Nothing to write it into until a load finds it again.
+        // Nothing to write it into until a load finds it again; it shows no
+        // value of an earlier load, and says why.
         check->setEnabled(false);
+        check->setChecked(false);
+        check->setToolTip(
+            ListControls::missingKeyText(QStringLiteral("enabled"), QStringLiteral("lines"),
+                PathCase::forDisplay(state.section(SectionId::Lines).FileName)));
+        ListShown::remember(check);
     }
     QList<QLineEdit *> names;
     for (int n = 0; n < file.definitions.size(); ++n) {
@@ -363,6 +376,8 @@ void fillNames(QComboBox *combo, const SubstitutionList &names, const QString &p
 {
     const QSignalBlocker blocker(combo);
     if (names.isEmpty()) {
+        // No name of an earlier load stays selected.
+        combo->clear();
         combo->setEnabled(false);
         return;
     }
@@ -387,10 +402,15 @@ void showRow(const RowControls &c, const MapLineRow &row, const QString &caption
     c.path->setText(row.pathText());
     c.path->setToolTip(row.path.isRead() ? QString() : row.path.token);
     fillNames(c.names, names, row.pathText());
-    ListControls::showPair(c.from, asNumber(row.from), row.from.token);
-    ListControls::showPair(c.to, asNumber(row.to), row.to.token);
-    ListControls::showPair(c.thickness, row.thickness.value, row.thickness.token);
-    ListControls::showPair(c.alpha, asNumber(row.alpha), row.alpha.token);
+    using ListControls::KeptKind;
+    const auto pair = [](const SpinBarPair &controls, const auto &field, KeptKind kind) {
+        ListControls::showPair(controls, asNumber(field), field.token,
+            ListControls::keptReason(ListControls::keptValueOf(field), kind, controls.spin));
+    };
+    pair(c.from, row.from, KeptKind::WholeNumber);
+    pair(c.to, row.to, KeptKind::WholeNumber);
+    pair(c.thickness, row.thickness, KeptKind::Number);
+    pair(c.alpha, row.alpha, KeptKind::WholeNumber);
 
     c.group->setProperty(kLoadedText, row.text);
     for (QWidget *control : { static_cast<QWidget *>(c.path), static_cast<QWidget *>(c.from.spin),

@@ -3,6 +3,7 @@
 #include "listcontrols.h"
 
 #include "config/configstate.h"
+#include "config/pathcase.h"
 #include "sections/binding.h"
 #include "sections/controlprops.h"
 #include "sections/sectionengine.h"
@@ -143,9 +144,20 @@ void VehicleGrid::load(ConfigState &state)
 {
     ConfigSection &section = state.section(SectionId::VehicleNames);
     m_fileName = section.FileName;
-    const bool found = m_model->load(section, state.ConfigDir);
+    bool read = false;
+    const bool found = m_model->load(section, state.ConfigDir, &read);
     attachHelpTarget(m_sEdit1, section.FileName, m_model->sectionLine());
     enablePage(found);
+    // A page greyed whole says why, as a page of settings does.
+    QString why;
+    if (!found) {
+        why = ListControls::languageText(QStringLiteral("Greyed"),
+            read ? QStringLiteral("ObjectMissing") : QStringLiteral("NotRead"));
+        why.replace(QLatin1String("#KEY#"), QLatin1String("vehicleNames"), Qt::CaseInsensitive);
+        why.replace(
+            QLatin1String("#FILE#"), PathCase::forDisplay(section.FileName), Qt::CaseInsensitive);
+    }
+    showWhyGreyed({ m_grid, m_sEdit1 }, why);
     m_noVehicles->setVisible(found && m_model->rowCount() == 0);
 }
 

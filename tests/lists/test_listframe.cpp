@@ -121,14 +121,15 @@ TEST(ListBusyGuard, ASecondRunDoesNothingAndTheFirstClearsTheFlag)
     EXPECT_FALSE(busy);
 }
 
-// A value the control cannot take leaves it switched off, telling what the
-// file holds; a value read switches it on again without the tooltip.
-TEST(ListControls, AKeptValueSwitchesTheControlOffAndTellsTheToken)
+// A value the control cannot take leaves it switched off, telling why; a
+// value read switches it on again without the tooltip.
+TEST(ListControls, AKeptValueSwitchesTheControlOffAndTellsWhy)
 {
     QCheckBox box;
-    ListControls::showKept(&box, false, QStringLiteral("${\"a.xc\":\"b\"}"));
+    const QString why = QStringLiteral("Its value is a reference, ${\"a.xc\":\"b\"}.");
+    ListControls::showKept(&box, false, why);
     EXPECT_FALSE(box.isEnabled());
-    EXPECT_EQ(box.toolTip(), QStringLiteral("${\"a.xc\":\"b\"}"));
+    EXPECT_EQ(box.toolTip(), why);
     ListControls::showKept(&box, true, QStringLiteral("true"));
     EXPECT_TRUE(box.isEnabled());
     EXPECT_TRUE(box.toolTip().isEmpty());

@@ -147,11 +147,12 @@ TEST(MapLinesEditor, ARowShowsItsValuesOnTheScreen)
     EXPECT_EQ(combo->currentText(), QStringLiteral("def.camera"));
 
     // The commented-out row is not a row; a reference where a number belongs
-    // is shown as written on a switched-off pair.
+    // is shown as written on a switched-off pair (whose tooltip says why, in
+    // the words of the language file).
     EXPECT_NE(page.group(11, 3), nullptr);
     EXPECT_EQ(page.group(11, 4), nullptr);
     EXPECT_FALSE(page.spin(11, 3, "To_SpnEdt")->isEnabled());
-    EXPECT_EQ(page.spin(11, 3, "To_SpnEdt")->toolTip(), QStringLiteral("${\"sizes.xc\":\"far\"}"));
+    EXPECT_EQ(page.spin(11, 3, "To_SpnEdt")->text(), QStringLiteral("${\"sizes.xc\":\"far\"}"));
 }
 
 TEST(MapLinesEditor, AnUntouchedSaveLeavesTheFileAsItWas)

@@ -8,7 +8,9 @@
 #include "sections/sectionroutines.h"
 #include "testsupport.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QHelpEvent>
@@ -333,5 +335,139 @@ TEST(GreyedControls, HeaderLabelsSayWhyAndTheUrlItsAddressOnceMended)
         EXPECT_TRUE(url->isEnabled());
         EXPECT_EQ(url->text(), QStringLiteral("https://example.org/plindor/sample"));
         EXPECT_EQ(url->toolTip(), QString::fromUtf8(t.address));
+    }
+}
+
+namespace {
+
+const Page kCircles { "circles.xc", { "TabSheet10", "TabSheet9_2", "TabSheet9_2_1" },
+    "BtRefresh15" };
+const Page kLines { "lines.xc", { "TabSheet10", "TabSheet9_3", "TabSheet9_3_1" }, "BtRefresh15" };
+const Page kAlphaHP { "alpha.xc", { "TabSheet12", "TabSheet11_1", "TabSheet11_1_2" },
+    "BtRefresh20" };
+const Page kColours { "colors.xc", { "TabSheet11", "TabSheet10_1", "TabSheet10_1_1" },
+    "BtRefresh19" };
+const Page kVehicleNames { "vehicleNames.xc", { "TabSheet15" }, "BtRefresh18" };
+
+// A list page's value that the page shows greyed as the file writes it (the
+// file as the sample has it, or changed), and what resting the mouse on its
+// control says, in each language.
+struct ListCase
+{
+    const char *name;
+    const Page *page;
+    const char *from; // nullptr: the sample's file as it is; "\n": the file's line end
+    const char *to;
+    const char *control;
+    const char *en;
+    const char *ru;
+};
+
+// clang-format off
+const ListCase kListCases[] = {
+    {"NumberOutOfRange", &kCircles, nullptr, nullptr, "Thck_SpnEdtMapCircle4",
+     "Its value, 12, lies outside what this page can set (0 to 10).",
+     "Значение 12 лежит за пределами того, что можно задать на этой странице (от 0 до 10)."},
+    {"NotAWholeNumber", &kCircles, nullptr, nullptr, "Scl_SpnEdtMapCircle4",
+     "Its value, 1.5, is not a whole number, and this page sets only whole numbers here.",
+     "Значение 1.5 — не целое число, а здесь на этой странице можно задать только целое."},
+    {"NotTrueOrFalse", &kCircles, "{ \"enabled\": false, \"distance\": 50,",
+     "{ \"enabled\": 0, \"distance\": 50,", "En_MapCircle2",
+     "Its value is 0, not true or false.",
+     "Значение — 0, а не true или false."},
+    {"NoSuchKeyInTheEntry", &kCircles, "\"distance\": 445, \"scale\": 1, ", "\"distance\": 445, ",
+     "Scl_SpnEdtMapCircle1",
+     "This entry does not give this value.",
+     "Эта запись не задаёт это значение."},
+    {"AReference", &kAlphaHP, nullptr, nullptr, "sAlphaValueScrollBox245",
+     "Its value is a reference, ${\"alphaRating.good\"}, which this page cannot edit.",
+     "Значение — ссылка ${\"alphaRating.good\"}, её на этой странице изменить нельзя."},
+    {"CommentedOut", &kColours, nullptr, nullptr, "Color_ValueScrollBox17",
+     "XVM does not read this value: it is commented out.",
+     "XVM не читает это значение: оно закомментировано."},
+    {"LinesSwitchWithoutItsKey", &kLines, "\"enabled\": true,\n    \"vehicle\": [",
+     "\"enabledOld\": true,\n    \"vehicle\": [", "En_MapEnLine",
+     "The key \"enabled\" is not in the object \"lines\" of lines.xc.",
+     "Ключа \"enabled\" нет в объекте \"lines\" файла lines.xc."},
+    {"VehicleNamesWithoutTheirObject", &kVehicleNames, "\"vehicleNames\":", "\"vehicleNamesOld\":",
+     "AdvStringGrid1",
+     "The object \"vehicleNames\" is not in vehicleNames.xc.",
+     "Объекта \"vehicleNames\" нет в файле vehicleNames.xc."},
+};
+// clang-format on
+
+} // namespace
+
+// A list page says why each value it shows greyed cannot be edited, in the
+// window's language, and a control greyed for a key the file lost shows no
+// value of the file as it was.
+TEST(GreyedControls, ListPagesSayWhyAValueIsGreyed)
+{
+    for (const char *language : { "En", "Ru" }) {
+        for (const ListCase &c : kListCases) {
+            SCOPED_TRACE(std::string(language) + " " + c.name);
+            SampleWindow w(true, true, language);
+            ASSERT_TRUE(w.copied);
+            for (const char *sheet : c.page->sheets)
+                w.open({ sheet });
+            if (c.from) {
+                const GreyedCase change { c.name, c.page, c.from, c.to, nullptr, {}, "", "" };
+                const QByteArray changedFile = changed(w.bytes(c.page->file), change);
+                ASSERT_FALSE(changedFile.isEmpty());
+                w.write(c.page->file, changedFile);
+                w.press(c.page->refresh);
+            }
+            auto *control = w.control<QWidget>(c.control);
+            ASSERT_NE(control, nullptr);
+            EXPECT_FALSE(control->isEnabled());
+            EXPECT_EQ(toolTipShownOn(control),
+                QString::fromUtf8(language == std::string("En") ? c.en : c.ru));
+            if (auto *check = qobject_cast<QAbstractButton *>(control))
+                EXPECT_FALSE(check->isChecked());
+        }
+    }
+    QToolTip::hideText();
+}
+
+// A combo that offers the file's names to pick from is greyed when a
+// Refresh finds the file without them, and shows no name of the file as it
+// was before.
+TEST(GreyedControls, ANamePickerWithNoNamesToOfferShowsNone)
+{
+    struct Case
+    {
+        const char *name;
+        Page page;
+        std::vector<std::pair<const char *, const char *>> changes;
+        const char *combo;
+    };
+    const Case cases[] = {
+        { "Transparency",
+            { "alpha.xc", { "TabSheet12", "TabSheet11_2", "TabSheet11_2_1" }, "BtRefresh20" },
+            { { "\"alphaRating\": {", "\"alphaRatingOld\": {" },
+                { "\"alphaHP\": {", "\"alphaHPOld\": {" } },
+            "Alpha_SubStrValueScrollBox260" },
+        { "Lines", { "lines.xc", { "TabSheet10", "TabSheet9_3", "TabSheet9_3_2" }, "BtRefresh15" },
+            { { "\"def\": {", "\"defOld\": {" } }, "Pth_CBMapLine0" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        SampleWindow w(true, true);
+        ASSERT_TRUE(w.copied);
+        for (const char *sheet : c.page.sheets)
+            w.open({ sheet });
+        auto *combo = w.control<QComboBox>(c.combo);
+        ASSERT_NE(combo, nullptr);
+        ASSERT_TRUE(combo->isEnabled());
+        ASSERT_GT(combo->currentIndex(), 0);
+        QByteArray file = w.bytes(c.page.file);
+        for (const auto &[from, to] : c.changes)
+            file = replaced(file, from, to);
+        ASSERT_FALSE(file.isEmpty());
+        w.write(c.page.file, file);
+        w.press(c.page.refresh);
+        EXPECT_FALSE(combo->isEnabled());
+        EXPECT_EQ(combo->currentIndex(), -1);
+        EXPECT_EQ(combo->currentText(), QString());
     }
 }
