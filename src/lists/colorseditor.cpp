@@ -8,6 +8,7 @@
 #include "config/pathcase.h"
 #include "config/sectionfile.h"
 #include "config/textplaces.h"
+#include "sections/binding.h"
 #include "sections/bindingservices.h"
 #include "sections/colorswatch.h"
 #include "sections/controlprops.h"
@@ -384,6 +385,8 @@ ValueGroup showValue(QWidget *box, const QString &boxName, int index, const Valu
     value.group->setEnabled(!entry.commented && !entry.replacedBy.exists() && listLive);
     value.group->setToolTip(entry.commented ? ListControls::commentedReason(false)
                                             : replacedNote("ValueReplaced", entry.replacedBy));
+    // The picker button has a tooltip of its own: greyed, it says why too.
+    showWhyGreyed({ value.trio.button }, value.group->toolTip());
     ListControls::showColorText(value.trio, entry.shown.text);
     value.trio.edit->setFixedWidth(qMax(kColorEditWidth, value.trio.edit->width()));
     if (value.substEdit)
@@ -514,6 +517,7 @@ void showTable(
         group.group->setProperty(kLoadedText, row.text);
         group.group->setEnabled(!row.commented && !rows.replacedBy.exists());
         group.group->setToolTip(row.commented ? ListControls::commentedReason(true) : QString());
+        showWhyGreyed({ group.trio.button }, group.group->toolTip());
         markLoaded(group.group, true);
         ListShown::remember(group.threshold);
         ListShown::remember(group.trio.edit);

@@ -100,6 +100,7 @@ void showPair(const SpinBarPair &pair, const std::optional<double> &value, const
     const bool shown = value && pair.spin->holds(*value);
     setPairEnabled(pair, shown);
     pair.spin->setToolTip(shown ? QString() : why);
+    pair.bar->setToolTip(shown ? QString() : why);
     if (shown) {
         setPairValue(pair, *value);
         return;

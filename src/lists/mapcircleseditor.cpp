@@ -5,6 +5,7 @@
 
 #include "config/configsection.h"
 #include "config/mapcircles.h"
+#include "sections/binding.h"
 #include "sections/colorswatch.h"
 #include "sections/controlkinds.h"
 #include "sections/controlprops.h"
@@ -217,10 +218,14 @@ void showCircle(const CircleControls &c, const MapCircle &circle)
     ListControls::showColorText(c.color, circle.colorText());
     ListControls::setTrioEnabled(c.color, writable(circle.color));
     // A colour edit offers its reference as its tooltip, or says why it is greyed.
-    if (writable(circle.color))
+    const QString colorWhy = writable(circle.color)
+        ? QString()
+        : keptReason(keptValueOf(circle.color), KeptKind::Text);
+    if (colorWhy.isEmpty())
         showColorReferenceAsToolTip(c.color.edit);
     else
-        c.color.edit->setToolTip(keptReason(keptValueOf(circle.color), KeptKind::Text));
+        c.color.edit->setToolTip(colorWhy);
+    showWhyGreyed({ c.color.button }, colorWhy);
 
     c.group->setProperty(kLoadedText, circle.place.text);
     for (QWidget *control : { static_cast<QWidget *>(c.enabled), static_cast<QWidget *>(c.distance),
