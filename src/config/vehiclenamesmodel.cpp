@@ -155,6 +155,9 @@ int VehicleNamesModel::writeChanges(QStringList &lines, RefusedValues *refused) 
     for (const int i : vehicleLines(code, start))
         linesOf[parseLine(code.at(i)).identifier].append(i);
 
+    // Where each vehicle's names stand now, wherever that is: read when a
+    // changed cell's value is no longer on its vehicle's line.
+    std::optional<SectionMembers> members;
     int changedLines = 0;
     QHash<QString, int> seen;
     for (const Row &row : m_rows) {
@@ -178,9 +181,15 @@ int VehicleNamesModel::writeChanges(QStringList &lines, RefusedValues *refused) 
             { std::pair(&row.name, parsed.name), std::pair(&row.shortName, parsed.shortName) }) {
             if (!value->changed())
                 continue;
-            if (!span.found())
-                refuse(row.identifier, Reason::KeyGone);
-            else if (tokenAt(code.at(index), span) != value->token)
+            if (!span.found()) {
+                // Moved off the vehicle's line (its key still in the vehicle's
+                // object), or its key taken out.
+                if (!members)
+                    members = sectionMembers(lines);
+                const auto elsewhere = members->names.value(index);
+                const QString &now = value == &row.name ? elsewhere.first : elsewhere.second;
+                refuse(row.identifier, now.isEmpty() ? Reason::KeyGone : Reason::OffItsLine);
+            } else if (tokenAt(code.at(index), span) != value->token)
                 refuse(row.identifier, Reason::Changed);
             else
                 edits[count++] = { span, tokenForCell(value->text) };

@@ -397,20 +397,35 @@ TEST(VehicleNamesSave, AVehicleGoneFromTheFileIsNamedAndTheOtherLinesStayAsTheyA
 }
 
 // Another program puts a vehicle's value on a line of its own after the
-// load: the changed cell can no longer be written into its line, and the
-// save names the vehicle instead of dropping the change without a word.
-TEST(VehicleNamesSave, AValueMovedOffItsLineIsNamed)
+// load, or takes its key out: the changed cell can no longer be written into
+// its line, and the save names the vehicle with what became of the value
+// instead of dropping the change without a word.
+TEST(VehicleNamesSave, AValueMovedOffItsLineOrTakenOutIsNamedWithWhy)
 {
-    Fixture f;
-    ASSERT_TRUE(f.edit(0, Name, QStringLiteral("T34")));
-    const QByteArray changed = f.originalWith(
-        R"("ussr-T-34":    { "name": null,)", "\"ussr-T-34\":    {\r\n  \"name\": null,");
-    ASSERT_TRUE(TestSupport::writeBytes(f.path(), changed));
-    QString error;
-    // The save itself succeeds: the page then shows the file.
-    EXPECT_TRUE(f.save(&error));
-    EXPECT_TRUE(error.contains(QStringLiteral("ussr-T-34"))) << error.toStdString();
-    EXPECT_EQ(f.bytes(), changed);
+    struct Case
+    {
+        const char *name;
+        const char *to;
+        const char *why;
+    };
+    const Case cases[] = {
+        { "MovedOffItsLine", "\"ussr-T-34\":    {\r\n  \"name\": null,",
+            "ussr-T-34 \u2014 the file holds its value in a form a save does not write into" },
+        { "KeyTakenOut", "\"ussr-T-34\":    {",
+            "ussr-T-34 \u2014 the key is no longer in the file" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture f;
+        ASSERT_TRUE(f.edit(0, Name, QStringLiteral("T34")));
+        const QByteArray changed = f.originalWith(R"("ussr-T-34":    { "name": null,)", c.to);
+        ASSERT_TRUE(TestSupport::writeBytes(f.path(), changed));
+        QString error;
+        // The save itself succeeds: the page then shows the file.
+        EXPECT_TRUE(f.save(&error));
+        EXPECT_TRUE(error.contains(QString::fromUtf8(c.why))) << error.toStdString();
+        EXPECT_EQ(f.bytes(), changed);
+    }
 }
 
 TEST(VehicleNamesSave, AFileThatLostItsSectionIsLeftAloneAndReported)
