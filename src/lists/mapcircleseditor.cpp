@@ -197,8 +197,8 @@ void showCircle(const CircleControls &c, const MapCircle &circle)
     using ListControls::keptValueOf;
     ListControls::showKept(c.enabled, circle.enabled.isRead() && writable(circle.enabled),
         keptReason(keptValueOf(circle.enabled), KeptKind::Boolean));
-    if (circle.enabled.value)
-        c.enabled->setChecked(*circle.enabled.value);
+    // No value read shows no check mark, not one of an earlier load.
+    c.enabled->setChecked(circle.enabled.value.value_or(false));
 
     // The combo follows through the edit's change handler.
     c.distance->setText(circle.distanceText());

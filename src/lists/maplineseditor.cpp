@@ -228,8 +228,8 @@ void showDefinition(
     using ListControls::keptValueOf;
     ListControls::showKept(c.enabled, definition.enabled.isRead(),
         keptReason(keptValueOf(definition.enabled), KeptKind::Boolean));
-    if (definition.enabled.value)
-        c.enabled->setChecked(*definition.enabled.value);
+    // No value read shows no choice, not one of an earlier load.
+    c.enabled->setChecked(definition.enabled.value.value_or(false));
 
     auto *radios = c.inMeters->parentWidget();
     ListControls::showKept(radios, definition.inMeters.isRead(),
@@ -237,6 +237,14 @@ void showDefinition(
     if (definition.inMeters.value) {
         c.inMeters->setChecked(*definition.inMeters.value);
         c.notInMeters->setChecked(!*definition.inMeters.value);
+    } else {
+        // An exclusive pair keeps one button checked: both are unchecked
+        // with the exclusion off for a moment.
+        for (QRadioButton *radio : { c.inMeters, c.notInMeters }) {
+            radio->setAutoExclusive(false);
+            radio->setChecked(false);
+            radio->setAutoExclusive(true);
+        }
     }
     ListControls::showColorText(c.color, definition.colorText());
 
@@ -255,8 +263,7 @@ void loadDefinitions(QWidget *box, const MapLinesFile &file, ConfigState &state)
         ListControls::showKept(check, file.globalEnabled.isRead(),
             ListControls::keptReason(
                 ListControls::keptValueOf(file.globalEnabled), ListControls::KeptKind::Boolean));
-        if (file.globalEnabled.value)
-            check->setChecked(*file.globalEnabled.value);
+        check->setChecked(file.globalEnabled.value.value_or(false));
         ListShown::remember(check);
     } else if (QCheckBox *check = globalSwitch(box, false)) {
         // Nothing to write it into until a load finds it again; it shows no

@@ -361,6 +361,8 @@ struct ListCase
     const char *control;
     const char *en;
     const char *ru;
+    // Buttons that show no choice then (besides the control, when a button).
+    std::vector<const char *> unchecked = {};
 };
 
 // clang-format off
@@ -378,6 +380,14 @@ const ListCase kListCases[] = {
      "{ \"enabled\": 0, \"distance\": 50,", "En_MapCircle2",
      "Its value is 0, not true or false.",
      "Значение — 0, а не true или false."},
+    {"NotTrueOrFalseWhereTrueWas", &kCircles, "{ \"enabled\": true,  \"distance\": \"blindarea\",",
+     "{ \"enabled\": 1,  \"distance\": \"blindarea\",", "En_MapCircle0",
+     "Its value is 1, not true or false.",
+     "Значение — 1, а не true или false."},
+    {"InMetresNotTrueOrFalse", &kLines, "\"dot\":           { \"enabled\": false, \"inmeters\": true,",
+     "\"dot\":           { \"enabled\": false, \"inmeters\": \"yes\",", "InM_MapLine2",
+     "Its value is \"yes\", not true or false.",
+     "Значение — \"yes\", а не true или false.", {"InMT_MapLine2", "InMF_MapLine2"}},
     {"NoSuchKeyInTheEntry", &kCircles, "\"distance\": 445, \"scale\": 1, ", "\"distance\": 445, ",
      "Scl_SpnEdtMapCircle1",
      "This entry does not give this value.",
@@ -430,6 +440,8 @@ TEST(GreyedControls, ListPagesSayWhyAValueIsGreyed)
                 QString::fromUtf8(language == std::string("En") ? c.en : c.ru));
             if (auto *check = qobject_cast<QAbstractButton *>(control))
                 EXPECT_FALSE(check->isChecked());
+            for (const char *name : c.unchecked)
+                EXPECT_FALSE(w.control<QAbstractButton>(name)->isChecked()) << name;
         }
     }
     QToolTip::hideText();
