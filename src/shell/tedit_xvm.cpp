@@ -7,6 +7,7 @@
 #include "config/inifile.h"
 #include "sections/controlprops.h"
 #include "sections/helpimage.h"
+#include "sections/sectionengine.h"
 #include "sections/sectionroutines.h"
 #include "sections/textguard.h"
 
@@ -87,6 +88,9 @@ void TEdit_XVM::FormCreate(const IniFile &lang)
     m_notSaved = lang.readString(QStringLiteral("Message"), QStringLiteral("NotSaved"));
     m_notSavedKept = lang.readString(QStringLiteral("Message"), QStringLiteral("NotSavedKept"));
     m_keysNotFound = lang.readString(QStringLiteral("Message"), QStringLiteral("KeysNotFound"));
+    m_otherChangesSaved
+        = lang.readString(QStringLiteral("Message"), QStringLiteral("OtherChangesSaved"));
+    m_pageShowsFile = lang.readString(QStringLiteral("Message"), QStringLiteral("PageShowsFile"));
     LangInterface::ApplyLangToHeaderEditorLabels(this, lang);
     LangInterface::ApplyLangToHeaderEditorButtons(this, lang);
 }
@@ -133,15 +137,34 @@ void TEdit_XVM::setDateText(const QString &date)
 
 void TEdit_XVM::BtSaveClick()
 {
-    QString error;
-    if (!SaveSectionHeader(this, m_state, &error)) {
+    QStringList failures;
+    QStringList notes;
+    bool wrote = false;
+    {
+        // Written as a page's save is, so that a message about values left
+        // out can say whether the file took the other changes.
+        SectionEngine::PageSave pageSave;
+        QString error;
+        if (SaveSectionHeader(this, m_state, &error))
+            pageSave.commit(&failures, &notes, &wrote);
+        else
+            failures << error;
+    }
+    if (!failures.isEmpty()) {
         // The editor stays open with the player's changes; the file is as it was.
         QMessageBox::warning(this, windowTitle(),
-            m_notSaved + QStringLiteral("\n\n") + error + QStringLiteral("\n\n") + m_notSavedKept);
+            m_notSaved + QStringLiteral("\n\n") + failures.join(QLatin1Char('\n'))
+                + QStringLiteral("\n\n") + m_notSavedKept);
         return;
     }
-    if (!error.isEmpty())
-        QMessageBox::warning(this, windowTitle(), m_keysNotFound + QStringLiteral("\n\n") + error);
+    if (!notes.isEmpty()) {
+        QString after = m_pageShowsFile;
+        if (wrote)
+            after.prepend(m_otherChangesSaved + QLatin1Char(' '));
+        QMessageBox::warning(this, windowTitle(),
+            m_keysNotFound + QStringLiteral("\n\n") + notes.join(QLatin1Char('\n'))
+                + QStringLiteral("\n\n") + after);
+    }
     LoadSectionHeader(parentWidget(), m_state);
     accept();
 }

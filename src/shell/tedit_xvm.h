@@ -35,8 +35,11 @@ private:
     void setDateText(const QString &date);
 
     ConfigState &m_state;
-    // What a failed save says around the file's own error.
+    // What a failed save says around the file's own error, and what one
+    // that left values out says around them.
     QString m_notSaved;
     QString m_notSavedKept;
     QString m_keysNotFound;
+    QString m_otherChangesSaved;
+    QString m_pageShowsFile;
 };

@@ -206,6 +206,55 @@ TEST(TEdit_XVM, AValueASaveCannotReachIsDisabledAndNamedWithWhy)
     }
 }
 
+// A save that leaves a value out names it with why and says whether the
+// file took the other changes, as a page's save does.
+TEST(TEdit_XVM, AValueLeftOutIsNamedAndTheMessageSaysWhetherTheRestWasSaved)
+{
+    struct Case
+    {
+        bool otherChange;
+    };
+    for (const Case c : { Case { true }, Case { false } }) {
+        SCOPED_TRACE(c.otherChange ? "with another change" : "alone");
+        HeaderWindow w;
+        const IniFile lang(QStringLiteral(PLINDOR_LOCALE_DIR "/En.lng"));
+        w.editor->FormCreate(lang);
+        w.editor->show();
+        TestSupport::retypeText(w.field("Edit8"), QStringLiteral("Mine"));
+        if (c.otherChange)
+            TestSupport::retypeText(w.field("Edit6"), QStringLiteral("1.25.0"));
+        // Another program puts the description on the line after its key.
+        const QString path = w.dir.path() + QLatin1Char('/') + kMain;
+        const QByteArray moved
+            = w.bytes().replace("\"description\": \"", "\"description\":\r\n      \"");
+        ASSERT_TRUE(TestSupport::writeBytes(path, moved));
+
+        QString shown;
+        QMetaObject::invokeMethod(
+            qApp,
+            [&shown] {
+                if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                    shown = box->text();
+                    box->close();
+                }
+            },
+            Qt::QueuedConnection);
+        w.editor->BtSaveClick();
+
+        const QString after = c.otherChange ? lang.readString("Message", "OtherChangesSaved")
+                + QLatin1Char(' ') + lang.readString("Message", "PageShowsFile")
+                                            : lang.readString("Message", "PageShowsFile");
+        EXPECT_EQ(shown,
+            lang.readString("Message", "KeysNotFound") + QStringLiteral("\n\n")
+                + QDir::toNativeSeparators(path) + QStringLiteral(": description \u2014 ")
+                + lang.readString("Message", "ValueOffItsLine") + QStringLiteral("\n\n") + after);
+        EXPECT_EQ(w.bytes(),
+            c.otherChange ? QByteArray(moved).replace(
+                "\"gameVersion\": \"1.24.0\"", "\"gameVersion\": \"1.25.0\"")
+                          : moved);
+    }
+}
+
 // The editor is built when the player first opens it, after the header was
 // loaded: its help images show their help from that first opening on.
 TEST(TEdit_XVM, HelpImagesShowTheirHelpFromTheFirstOpening)
