@@ -20,6 +20,7 @@ struct RefusedValue
         Empty, // left empty
         NotOneValue, // a text that would break the file's structure (detail: the text)
         OffItsLine, // its value stands over several lines, or apart from its key
+        NotInFile, // its key was not in the file when the page loaded it: a save adds no key
         NotEncodable, // holds a character the file's encoding cannot hold
     };
 

@@ -468,6 +468,9 @@ static QString englishWords(RefusedValue::Reason reason)
     case Reason::OffItsLine:
         return QStringLiteral("the file holds its value in a form a save does not write into "
                               "(over several lines, or apart from its key).");
+    case Reason::NotInFile:
+        return QStringLiteral("the file has no such key, and a save writes only over a value "
+                              "the file holds.");
     case Reason::NotEncodable:
         return QStringLiteral("the file's encoding (Windows-1251) cannot hold a character of "
                               "the value.");

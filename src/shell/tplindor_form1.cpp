@@ -528,6 +528,8 @@ void TPlindor_Form1::wireBindingServices()
             return langText("Message", "NotOneValue");
         case Reason::OffItsLine:
             return langText("Message", "ValueOffItsLine");
+        case Reason::NotInFile:
+            return langText("Message", "KeyNotInFile");
         case Reason::NotEncodable:
             return langText("Message", "NotEncodable");
         }

@@ -117,7 +117,7 @@ std::string said(const std::optional<RefusedValue> &refused)
         return "written";
     static const char *const words[]
         = { "KeyGone", "Changed", "UndefinedName", "NotAColor", "ReferenceLoop", "NotANumber",
-              "NoNamesHere", "Empty", "NotOneValue", "OffItsLine", "NotEncodable" };
+              "NoNamesHere", "Empty", "NotOneValue", "OffItsLine", "NotInFile", "NotEncodable" };
     static_assert(std::size(words) == size_t(kLastRefusalReason) + 1);
     std::string text = words[int(refused->reason)];
     if (!refused->detail.isEmpty())

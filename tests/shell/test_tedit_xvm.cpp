@@ -206,6 +206,46 @@ TEST(TEdit_XVM, AValueASaveCannotReachIsDisabledAndNamedWithWhy)
     }
 }
 
+// A key the main file did not hold when the editor opened is named as one
+// the file has none of, which a save never adds; one another program took
+// out since is named as gone. The file is left as it is either way.
+TEST(TEdit_XVM, AKeyTheFileLacksIsNotCalledGone)
+{
+    struct Case
+    {
+        const char *name;
+        bool missingAtLoad;
+        const char *why;
+    };
+    const Case cases[] = {
+        { "MissingAtLoad", true,
+            "url \u2014 the file has no such key, and a save writes only over a value the file "
+            "holds." },
+        { "TakenOutSince", false,
+            "url \u2014 the key is no longer in the file (another program changed it)." },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        HeaderWindow w;
+        const QString path = w.dir.path() + QLatin1Char('/') + kMain;
+        const QByteArray withoutUrl
+            = w.bytes().replace("\"url\": \"https://example.org/plindor/sample\",", "");
+        if (c.missingAtLoad) {
+            ASSERT_TRUE(TestSupport::writeBytes(path, withoutUrl));
+            LoadSectionHeader(&w.window, w.state);
+            w.editor->fillFromHeader();
+        }
+        TestSupport::retypeText(w.field("Edit9"), QStringLiteral("https://example.org/mine"));
+        if (!c.missingAtLoad)
+            ASSERT_TRUE(TestSupport::writeBytes(path, withoutUrl));
+        QString error;
+        EXPECT_TRUE(SaveSectionHeader(w.editor, w.state, &error));
+        EXPECT_EQ(error,
+            QDir::toNativeSeparators(path) + QStringLiteral(": ") + QString::fromUtf8(c.why));
+        EXPECT_EQ(w.bytes(), withoutUrl);
+    }
+}
+
 // A save that leaves a value out names it with why and says whether the
 // file took the other changes, as a page's save does.
 TEST(TEdit_XVM, AValueLeftOutIsNamedAndTheMessageSaysWhetherTheRestWasSaved)

@@ -180,33 +180,40 @@ bool SaveSectionHeader(QWidget *editor, ConfigState &state, QString *error)
     ConfigSection &header = state.section(SectionId::Header);
     header.FileName = state.MainConfigFile;
     const QStringList scratch = header.Scratch;
-    const auto patch = [editor, scratch](const QStringList &read, RefusedValues *refused) {
-        QStringList lines = read;
-        const QVector<int> keyLines = SectionEngine::findSlots(kHeaderTable, lines);
-        for (const KeyRow &row : kHeaderTable) {
-            if (row.kind == Kind::Object)
-                continue;
-            const int index = SectionEngine::scratchIndex(kHeaderTable, row);
-            auto *field = editor
-                ? editor->findChild<QLineEdit *>(controlName(headerEditorField(index)))
-                : nullptr;
-            // A field the player left (or put back) as it was filled writes
-            // nothing, whatever form its value has in the file.
-            if (!field || !field->isModified() || field->text() == scratch.value(index))
-                continue;
-            const int slot = keyLines.value(row.slot, -1);
-            const QString key = SectionEngine::keyText(row.key);
-            const auto why = slot < 0 ? std::optional(RefusedValue::Reason::KeyGone)
-                                      : whyNotWritable(new_change_str(key, lines.at(slot)));
-            if (why) {
-                refused->append({ QString::fromLatin1(row.key), *why, {} });
-                continue;
-            }
-            // Text: "null" and a whole reference stay bare, anything else is
-            // a quoted string (a leading "#" is kept as typed, no colour here).
-            lines[slot] = Smart_Replacing(key, lines.at(slot), textToken(field->text()));
-        }
-        return lines;
-    };
+    // The key lines the editor started from: a key the file did not hold
+    // then was never the file's to write.
+    const QVector<int> loadedLines = header.KeyLines;
+    const auto patch
+        = [editor, scratch, loadedLines](const QStringList &read, RefusedValues *refused) {
+              QStringList lines = read;
+              const QVector<int> keyLines = SectionEngine::findSlots(kHeaderTable, lines);
+              for (const KeyRow &row : kHeaderTable) {
+                  if (row.kind == Kind::Object)
+                      continue;
+                  const int index = SectionEngine::scratchIndex(kHeaderTable, row);
+                  auto *field = editor
+                      ? editor->findChild<QLineEdit *>(controlName(headerEditorField(index)))
+                      : nullptr;
+                  // A field the player left (or put back) as it was filled writes
+                  // nothing, whatever form its value has in the file.
+                  if (!field || !field->isModified() || field->text() == scratch.value(index))
+                      continue;
+                  const int slot = keyLines.value(row.slot, -1);
+                  const QString key = SectionEngine::keyText(row.key);
+                  const auto missing = loadedLines.value(row.slot, -1) < 0
+                      ? RefusedValue::Reason::NotInFile
+                      : RefusedValue::Reason::KeyGone;
+                  const auto why = slot < 0 ? std::optional(missing)
+                                            : whyNotWritable(new_change_str(key, lines.at(slot)));
+                  if (why) {
+                      refused->append({ QString::fromLatin1(row.key), *why, {} });
+                      continue;
+                  }
+                  // Text: "null" and a whole reference stay bare, anything else is
+                  // a quoted string (a leading "#" is kept as typed, no colour here).
+                  lines[slot] = Smart_Replacing(key, lines.at(slot), textToken(field->text()));
+              }
+              return lines;
+          };
     return SectionEngine::saveLines(header, state.ConfigDir, patch, error);
 }
