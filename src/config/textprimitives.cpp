@@ -361,3 +361,26 @@ std::optional<QString> currect_float_back(const QString &str)
     QString text = formatGeneralNumber(*value);
     return text.replace(QLatin1Char(','), QLatin1Char('.'));
 }
+
+QString fillMarks(const QString &text, const QHash<QString, QString> &marks)
+{
+    QString filled;
+    qsizetype done = 0; // text before it is in `filled`
+    qsizetype open = text.indexOf(QLatin1Char('#'));
+    while (open >= 0) {
+        const qsizetype close = text.indexOf(QLatin1Char('#'), open + 1);
+        if (close < 0)
+            break;
+        const auto value = marks.constFind(text.mid(open + 1, close - open - 1).toUpper());
+        if (value == marks.cend() || close == open + 1) {
+            // No mark: its closing "#" may open one.
+            open = close;
+            continue;
+        }
+        filled += QStringView(text).mid(done, open - done);
+        filled += *value;
+        done = close + 1;
+        open = text.indexOf(QLatin1Char('#'), done);
+    }
+    return filled.append(QStringView(text).mid(done));
+}

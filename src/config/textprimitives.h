@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -65,3 +66,9 @@ std::optional<double> parseScreenNumber(const QString &str);
 // A number in the general form with "," as decimal separator (15 significant
 // digits, no trailing zeros, exponent only for tiny or huge values).
 QString formatGeneralNumber(double value);
+
+// A text of the language or hint files with each of its marks "#NAME#" that
+// `marks` names (by NAME in upper case; the text may write it in any case)
+// filled in, all in one pass: a value that holds a mark keeps it as written.
+// Marks `marks` does not name stay as they are.
+QString fillMarks(const QString &text, const QHash<QString, QString> &marks);

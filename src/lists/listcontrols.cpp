@@ -147,15 +147,12 @@ QString keptReason(const KeptValue &kept, KeptKind kind, const DecimalSpinEdit *
         key = "KeptNotWhole";
     else
         key = kind == KeptKind::Text ? "KeptNotRead" : "KeptNotNumber";
-    QString text = greyedText(key);
-    text.replace(QLatin1String("#VALUE#"), token, Qt::CaseInsensitive);
+    QHash<QString, QString> marks { { QStringLiteral("VALUE"), token } };
     if (spin) {
-        text.replace(
-            QLatin1String("#MIN#"), QString::number(spin->minValue()), Qt::CaseInsensitive);
-        text.replace(
-            QLatin1String("#MAX#"), QString::number(spin->maxValue()), Qt::CaseInsensitive);
+        marks.insert(QStringLiteral("MIN"), QString::number(spin->minValue()));
+        marks.insert(QStringLiteral("MAX"), QString::number(spin->maxValue()));
     }
-    return text;
+    return fillMarks(greyedText(key), marks);
 }
 
 QString commentedReason(bool row)
@@ -165,11 +162,9 @@ QString commentedReason(bool row)
 
 QString missingKeyText(const QString &key, const QString &object, const QString &file)
 {
-    QString text = greyedText("KeyMissingIn");
-    text.replace(QLatin1String("#KEY#"), key, Qt::CaseInsensitive);
-    text.replace(QLatin1String("#OBJECT#"), object, Qt::CaseInsensitive);
-    text.replace(QLatin1String("#FILE#"), file, Qt::CaseInsensitive);
-    return text;
+    return fillMarks(greyedText("KeyMissingIn"),
+        { { QStringLiteral("KEY"), key }, { QStringLiteral("OBJECT"), object },
+            { QStringLiteral("FILE"), file } });
 }
 
 namespace {
@@ -361,12 +356,11 @@ QString entryCaption(const QString &key)
     return caption.isEmpty() ? key : caption;
 }
 
-static QString filledIn(QString text, const QString &key, const QString &file, int line = -1)
+static QString filledIn(const QString &text, const QString &key, const QString &file, int line = -1)
 {
-    text.replace(QLatin1String("#KEY#"), key, Qt::CaseInsensitive);
-    text.replace(QLatin1String("#FILE#"), file, Qt::CaseInsensitive);
-    text.replace(QLatin1String("#LINE#"), QString::number(line + 1), Qt::CaseInsensitive);
-    return text;
+    return fillMarks(text,
+        { { QStringLiteral("KEY"), key }, { QStringLiteral("FILE"), file },
+            { QStringLiteral("LINE"), QString::number(line + 1) } });
 }
 
 QString missingListText(const QString &section, const QString &list, const QString &file)

@@ -4,6 +4,7 @@
 
 #include "config/configstate.h"
 #include "config/pathcase.h"
+#include "config/textprimitives.h"
 #include "sections/binding.h"
 #include "sections/controlprops.h"
 #include "sections/sectionengine.h"
@@ -151,11 +152,10 @@ void VehicleGrid::load(ConfigState &state)
     // A page greyed whole says why, as a page of settings does.
     QString why;
     if (!found) {
-        why = ListControls::languageText(QStringLiteral("Greyed"),
-            read ? QStringLiteral("ObjectMissing") : QStringLiteral("NotRead"));
-        why.replace(QLatin1String("#KEY#"), QLatin1String("vehicleNames"), Qt::CaseInsensitive);
-        why.replace(
-            QLatin1String("#FILE#"), PathCase::forDisplay(section.FileName), Qt::CaseInsensitive);
+        why = fillMarks(ListControls::languageText(QStringLiteral("Greyed"),
+                            read ? QStringLiteral("ObjectMissing") : QStringLiteral("NotRead")),
+            { { QStringLiteral("KEY"), QStringLiteral("vehicleNames") },
+                { QStringLiteral("FILE"), PathCase::forDisplay(section.FileName) } });
     }
     showWhyGreyed({ m_grid, m_sEdit1 }, why);
     m_noVehicles->setVisible(found && m_model->rowCount() == 0);

@@ -958,27 +958,10 @@ static QString greyedText(const GreyedReason &reason, const QString &file)
     const QString text = services.languageText
         ? services.languageText(QStringLiteral("Greyed"), QLatin1String(reason.text))
         : QString();
-    static const QRegularExpression mark(QStringLiteral("#(KEY|OBJECT|LINE|FILE|VALUE)#"),
-        QRegularExpression::CaseInsensitiveOption);
-    QString filled;
-    qsizetype done = 0;
-    for (auto it = mark.globalMatch(text); it.hasNext();) {
-        const QRegularExpressionMatch match = it.next();
-        filled += QStringView(text).mid(done, match.capturedStart() - done);
-        const QString name = match.captured(1).toUpper();
-        if (name == QLatin1String("KEY"))
-            filled += reason.key;
-        else if (name == QLatin1String("OBJECT"))
-            filled += reason.object;
-        else if (name == QLatin1String("LINE"))
-            filled += QString::number(reason.line + 1);
-        else if (name == QLatin1String("FILE"))
-            filled += file;
-        else
-            filled += reason.value;
-        done = match.capturedEnd();
-    }
-    return filled.append(QStringView(text).mid(done));
+    return fillMarks(text,
+        { { QStringLiteral("KEY"), reason.key }, { QStringLiteral("OBJECT"), reason.object },
+            { QStringLiteral("LINE"), QString::number(reason.line + 1) },
+            { QStringLiteral("FILE"), file }, { QStringLiteral("VALUE"), reason.value } });
 }
 
 static QString nameOf(const KeyRow &row)

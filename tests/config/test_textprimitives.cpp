@@ -510,3 +510,31 @@ TEST(ParseScreenNumber, ReadsEveryTextAsTheCLocaleReadsIt)
         }
     }
 }
+
+// The marks of a language text are filled in one pass: what a value brings
+// (a key or a token that holds "#FILE#") is shown as written.
+TEST(FillMarks, FillsTheNamedMarksOnceAndLeavesTheRest)
+{
+    const QHash<QString, QString> marks { { QStringLiteral("KEY"), QStringLiteral("#FILE#") },
+        { QStringLiteral("FILE"), QStringLiteral("colors.xc") },
+        { QStringLiteral("LINE"), QStringLiteral("12") } };
+    struct Case
+    {
+        const char *name;
+        const char *text;
+        const char *filled;
+    };
+    const Case cases[] = {
+        { "EveryMark", "\"#KEY#\" (line #LINE# of #FILE#)", "\"#FILE#\" (line 12 of colors.xc)" },
+        { "AnyLetterCase", "#file#, #File#", "colors.xc, colors.xc" },
+        { "MarksSideBySide", "#LINE##FILE#", "12colors.xc" },
+        { "AnUnknownMarkStays", "#NL##FILE# #VALUE#", "#NL#colors.xc #VALUE#" },
+        { "ItsClosingSignMayOpenAMark", "#x#FILE#", "#xcolors.xc" },
+        { "LoneSigns", "# 100% # ## #", "# 100% # ## #" },
+        { "NoText", "", "" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(fillMarks(QString::fromUtf8(c.text), marks).toStdString(), c.filled);
+    }
+}
