@@ -550,32 +550,40 @@ static qint64 modifiedOf(const struct stat &info)
 #endif
 }
 
-// Opened without waiting (a pipe would wait for a writer), then taken only
-// when what was opened is a regular file.
-static std::optional<QByteArray> readRegular(
-    const QString &path, FileStamp *stamp, Problem *problem)
+// Opened without waiting (a pipe would wait for a writer), then kept only
+// when what was opened is a regular file: its descriptor (still not
+// blocking), or -1 with `problem` saying why.
+static int openRegularFd(const QString &path, struct stat *info, Problem *problem)
 {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         *problem = openProblem(errno);
-        return std::nullopt;
+        return -1;
     }
+    if (::fstat(fd, info) != 0)
+        *problem = Problem::NotReadable;
+    else if (!S_ISREG(info->st_mode))
+        *problem = S_ISDIR(info->st_mode) ? Problem::IsFolder : Problem::NotRegularFile;
+    else
+        return fd;
+    ::close(fd);
+    return -1;
+}
+
+static std::optional<QByteArray> readRegular(
+    const QString &path, FileStamp *stamp, Problem *problem)
+{
+    struct stat info
+    {
+    };
+    const int fd = openRegularFd(path, &info, problem);
+    if (fd < 0)
+        return std::nullopt;
     struct Closer
     {
         int fd;
         ~Closer() { ::close(fd); }
     } closer { fd };
-    struct stat info
-    {
-    };
-    if (::fstat(fd, &info) != 0) {
-        *problem = Problem::NotReadable;
-        return std::nullopt;
-    }
-    if (!S_ISREG(info.st_mode)) {
-        *problem = S_ISDIR(info.st_mode) ? Problem::IsFolder : Problem::NotRegularFile;
-        return std::nullopt;
-    }
     if (info.st_size > kSizeLimit) {
         *problem = Problem::TooLarge;
         return std::nullopt;
@@ -610,27 +618,30 @@ static std::optional<QByteArray> readRegular(
 
 #else
 
+// Opens `file` when `info` shows a regular file; false with `problem` saying
+// why otherwise.
+static bool openRegularFile(const QFileInfo &info, QFile &file, Problem *problem)
+{
+    if (!info.exists())
+        *problem = Problem::Missing;
+    else if (info.isDir())
+        *problem = Problem::IsFolder;
+    else if (!info.isFile())
+        *problem = Problem::NotRegularFile;
+    else if (!file.open(QIODevice::ReadOnly))
+        *problem = Problem::NotReadable;
+    else
+        return true;
+    return false;
+}
+
 static std::optional<QByteArray> readRegular(
     const QString &path, FileStamp *stamp, Problem *problem)
 {
     const QFileInfo info(path);
-    if (!info.exists()) {
-        *problem = Problem::Missing;
-        return std::nullopt;
-    }
-    if (info.isDir()) {
-        *problem = Problem::IsFolder;
-        return std::nullopt;
-    }
-    if (!info.isFile()) {
-        *problem = Problem::NotRegularFile;
-        return std::nullopt;
-    }
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *problem = Problem::NotReadable;
+    if (!openRegularFile(info, file, problem))
         return std::nullopt;
-    }
     const QByteArray bytes = file.read(kSizeLimit + 1);
     if (file.error() != QFileDevice::NoError) {
         *problem = Problem::NotReadable;
@@ -682,21 +693,16 @@ bool openRegular(QFile &file, QString *error, Problem *problem)
 {
     const QString path = file.fileName();
     Problem found = Problem::NotReadable;
-    // As for a section file: opened without waiting, kept only when regular.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        found = openProblem(errno);
-    } else {
-        struct stat info
-        {
-        };
-        if (::fstat(fd, &info) != 0)
-            found = Problem::NotReadable;
-        else if (!S_ISREG(info.st_mode))
-            found = S_ISDIR(info.st_mode) ? Problem::IsFolder : Problem::NotRegularFile;
-        else if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) == 0
+    // As for a section file, then read by the file as any other.
+    struct stat info
+    {
+    };
+    const int fd = openRegularFd(path, &info, &found);
+    if (fd >= 0) {
+        if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) == 0
             && file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
             return true;
+        found = Problem::NotReadable;
         ::close(fd);
     }
     report(error, path, found);
@@ -709,15 +715,8 @@ bool openRegular(QFile &file, QString *error, Problem *problem)
 
 bool openRegular(QFile &file, QString *error, Problem *problem)
 {
-    const QFileInfo info(file.fileName());
     Problem found = Problem::NotReadable;
-    if (!info.exists())
-        found = Problem::Missing;
-    else if (info.isDir())
-        found = Problem::IsFolder;
-    else if (!info.isFile())
-        found = Problem::NotRegularFile;
-    else if (file.open(QIODevice::ReadOnly))
+    if (openRegularFile(QFileInfo(file.fileName()), file, &found))
         return true;
     report(error, file.fileName(), found);
     if (problem)
