@@ -155,9 +155,7 @@ QStringList saveMapCircles(
     for (const MapCircleEdit *edit : std::as_const(wanted)) {
         const QString name = QStringLiteral("view %1").arg(edit->index + 1);
         const auto refuse = [&](Reason reason, const QString &detail = {}) {
-            const RefusedValue value { name, reason, detail };
-            if (refused && !refused->contains(value))
-                refused->append(value);
+            addRefused(refused, { name, reason, detail });
         };
         const int index = edit->index;
         if (index < 0 || index >= cut.circles.size()

@@ -196,9 +196,7 @@ QStringList saveMapLines(
     const MapLinesFile file = readPlaces(places);
     QVector<TokenReplacement> replacements;
     auto refuse = [&](const QString &what, Reason reason, const QString &detail = {}) {
-        const RefusedValue value { what, reason, detail };
-        if (refused && !refused->contains(value))
-            refused->append(value);
+        addRefused(refused, { what, reason, detail });
     };
     auto put
         = [&](const auto &field, const auto &value, const QString &token, const QString &what) {

@@ -38,3 +38,11 @@ struct RefusedValue
 constexpr RefusedValue::Reason kLastRefusalReason = RefusedValue::Reason::NotEncodable;
 
 using RefusedValues = QVector<RefusedValue>;
+
+// Adds `value` to `refused`, when given, unless it is named there already:
+// a value refused for one reason twice (two fields of one entry) is named once.
+inline void addRefused(RefusedValues *refused, const RefusedValue &value)
+{
+    if (refused && !refused->contains(value))
+        refused->append(value);
+}

@@ -135,9 +135,7 @@ int VehicleNamesModel::writeChanges(QStringList &lines, RefusedValues *refused) 
     if (!hasChanges())
         return 0;
     const auto refuse = [refused](const QString &identifier, Reason reason) {
-        const RefusedValue value { identifier, reason, {} };
-        if (refused && !refused->contains(value))
-            refused->append(value);
+        addRefused(refused, { identifier, reason, {} });
     };
     const int start = findSectionLine(lines);
     if (start < 0) {
