@@ -85,12 +85,7 @@ void TEdit_XVM::connectSignals()
 void TEdit_XVM::FormCreate(const IniFile &lang)
 {
     setWindowTitle(lang.readString(QStringLiteral("Info"), QStringLiteral("Editing")));
-    m_notSaved = lang.readString(QStringLiteral("Message"), QStringLiteral("NotSaved"));
-    m_notSavedKept = lang.readString(QStringLiteral("Message"), QStringLiteral("NotSavedKept"));
-    m_keysNotFound = lang.readString(QStringLiteral("Message"), QStringLiteral("KeysNotFound"));
-    m_otherChangesSaved
-        = lang.readString(QStringLiteral("Message"), QStringLiteral("OtherChangesSaved"));
-    m_pageShowsFile = lang.readString(QStringLiteral("Message"), QStringLiteral("PageShowsFile"));
+    m_messages = SaveMessages(lang);
     LangInterface::ApplyLangToHeaderEditorLabels(this, lang);
     LangInterface::ApplyLangToHeaderEditorButtons(this, lang);
 }
@@ -152,19 +147,11 @@ void TEdit_XVM::BtSaveClick()
     }
     if (!failures.isEmpty()) {
         // The editor stays open with the player's changes; the file is as it was.
-        QMessageBox::warning(this, windowTitle(),
-            m_notSaved + QStringLiteral("\n\n") + failures.join(QLatin1Char('\n'))
-                + QStringLiteral("\n\n") + m_notSavedKept);
+        QMessageBox::warning(this, windowTitle(), m_messages.failed(failures));
         return;
     }
-    if (!notes.isEmpty()) {
-        QString after = m_pageShowsFile;
-        if (wrote)
-            after.prepend(m_otherChangesSaved + QLatin1Char(' '));
-        QMessageBox::warning(this, windowTitle(),
-            m_keysNotFound + QStringLiteral("\n\n") + notes.join(QLatin1Char('\n'))
-                + QStringLiteral("\n\n") + after);
-    }
+    if (!notes.isEmpty())
+        QMessageBox::warning(this, windowTitle(), m_messages.leftOut(notes, wrote));
     LoadSectionHeader(parentWidget(), m_state);
     accept();
 }

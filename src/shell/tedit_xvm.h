@@ -1,5 +1,7 @@
 #pragma once
 
+#include "savemessages.h"
+
 #include <QDialog>
 
 class IniFile;
@@ -37,9 +39,5 @@ private:
     ConfigState &m_state;
     // What a failed save says around the file's own error, and what one
     // that left values out says around them.
-    QString m_notSaved;
-    QString m_notSavedKept;
-    QString m_keysNotFound;
-    QString m_otherChangesSaved;
-    QString m_pageShowsFile;
+    SaveMessages m_messages;
 };

@@ -9,6 +9,7 @@
 #include "pagehandlers.h"
 #include "pagetree.h"
 #include "plindorapplication.h"
+#include "savemessages.h"
 #include "sectionactions.h"
 #include "shellprompts.h"
 #include "sidetabbar.h"
@@ -954,21 +955,13 @@ void TPlindor_Form1::BtSaveClick(int page)
         for (SectionId id : result.saved)
             sections.load(id, this, m_state);
     }
+    const SaveMessages messages(m_langIni);
     if (!result.failures.isEmpty()) {
-        m_setup.prompts->message(this,
-            langText("Message", "NotSaved") + QStringLiteral("\n\n")
-                + result.failures.join(QLatin1Char('\n')) + QStringLiteral("\n\n")
-                + langText("Message", "NotSavedKept"),
-            langText("Info", "Error2"), ShellPrompts::Icon::Error);
+        m_setup.prompts->message(this, messages.failed(result.failures), langText("Info", "Error2"),
+            ShellPrompts::Icon::Error);
     }
     if (!result.notes.isEmpty()) {
-        // "The other changes were saved" only when a file took some.
-        QString after = langText("Message", "PageShowsFile");
-        if (result.wroteFiles)
-            after.prepend(langText("Message", "OtherChangesSaved") + QLatin1Char(' '));
-        m_setup.prompts->message(this,
-            langText("Message", "KeysNotFound") + QStringLiteral("\n\n")
-                + result.notes.join(QLatin1Char('\n')) + QStringLiteral("\n\n") + after,
+        m_setup.prompts->message(this, messages.leftOut(result.notes, result.wroteFiles),
             langText("Info", "err_warning"), ShellPrompts::Icon::Warning);
     }
 }
