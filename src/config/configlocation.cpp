@@ -147,7 +147,7 @@ QString FindFilesXVM(const QString &FindStr, const QStringList &FileXVMAllStr)
     // kept for later) count for nothing.
     for (const QString &line : withoutComments(FileXVMAllStr)) {
         const QString t = trimBlanks(line);
-        const int k = t.indexOf(FindStr);
+        const qsizetype k = keyColumn(t, FindStr);
         if (t.isEmpty() || k < 0 || t.indexOf(QLatin1String("${"), k) < 0)
             continue;
         // The first "$" of the line, even one before the key, starts the reference.

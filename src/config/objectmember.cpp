@@ -1,6 +1,7 @@
 #include "objectmember.h"
 
 #include "textplaces.h"
+#include "textprimitives.h"
 
 // A key as the key line search takes it, in double quotes, without them.
 static QStringView unquoted(const QString &key)
@@ -17,10 +18,13 @@ std::optional<std::pair<qsizetype, qsizetype>> objectBraces(
     if (lineStart < 0 || objectKey.isEmpty())
         return std::nullopt;
     const QString &text = places.text();
-    const qsizetype keyAt = text.indexOf(objectKey, lineStart);
     const qsizetype nextLine = places.lineStart(objectLine + 1);
-    if (keyAt < 0 || (nextLine >= 0 && keyAt >= nextLine))
+    const qsizetype lineEnd = nextLine >= 0 ? nextLine : text.size();
+    const qsizetype column
+        = keyColumn(QStringView(text).mid(lineStart, lineEnd - lineStart), objectKey);
+    if (column < 0)
         return std::nullopt;
+    const qsizetype keyAt = lineStart + column;
     // The key's colon, then the "{" of its object.
     const qsizetype colon = places.nextCode(keyAt + objectKey.size());
     if (colon < 0 || text.at(colon) != QLatin1Char(':'))
@@ -37,8 +41,12 @@ std::optional<std::pair<qsizetype, qsizetype>> objectBraces(
 static int reachableLine(const TextPlaces &places, qsizetype keyStart, QStringView key)
 {
     const LineSpan span = places.lineSpan(keyStart, 1);
-    const QStringView line = QStringView(places.text()).mid(places.lineStart(span.line));
-    return line.indexOf(key) == span.column ? span.line : -1;
+    const qsizetype lineStart = places.lineStart(span.line);
+    const qsizetype nextLine = places.lineStart(span.line + 1);
+    const QStringView line
+        = QStringView(places.text())
+              .mid(lineStart, (nextLine >= 0 ? nextLine : places.size()) - lineStart);
+    return keyColumn(line, key) == span.column ? span.line : -1;
 }
 
 int memberLine(

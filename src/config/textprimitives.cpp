@@ -44,6 +44,118 @@ static qsizetype indexOfText(QStringView line, QStringView text)
     return -1;
 }
 
+bool isQuotedName(QStringView text)
+{
+    return text.size() > 2 && text.front() == QLatin1Char('"') && text.back() == QLatin1Char('"')
+        && !text.mid(1, text.size() - 2).contains(QLatin1Char('"'));
+}
+
+// True when a colon follows `at` of `line`, after blanks.
+static bool colonFollows(QStringView line, qsizetype at)
+{
+    while (at < line.size() && isBlank(line.at(at)))
+        ++at;
+    return at < line.size() && line.at(at) == QLatin1Char(':');
+}
+
+// Hands `visit` each place of `line` where a quoted name stands as a key (see
+// forEachKey()), until it returns false. The line is read from its start, so
+// that a quote inside a string or a reference is not taken for one that opens
+// a key. In a comment there is no string to follow: each quote there opens a
+// name that runs to the next quote.
+template <typename Visit> static void scanKeys(QStringView line, Visit visit)
+{
+    enum class In { Code, String, Reference, ReferenceName, LineComment, BlockComment };
+    In in = In::Code;
+    const qsizetype size = line.size();
+    // The quote that closes a name opened at `at`, or -1.
+    const auto closing = [&](qsizetype at) { return line.indexOf(QLatin1Char('"'), at + 1); };
+    for (qsizetype at = 0; at < size; ++at) {
+        const QChar c = line.at(at);
+        const QChar next = at + 1 < size ? line.at(at + 1) : QChar();
+        switch (in) {
+        case In::Code:
+            if (c == QLatin1Char('"')) {
+                const qsizetype close = closing(at);
+                if (close > at + 1 && colonFollows(line, close + 1)
+                    && !line.mid(at + 1, close - at - 1).contains(QLatin1Char('\\'))
+                    && !visit(at, close - at + 1, false))
+                    return;
+                in = In::String;
+            } else if (c == QLatin1Char('$') && next == QLatin1Char('{')) {
+                in = In::Reference;
+                ++at;
+            } else if (c == QLatin1Char('/') && next == QLatin1Char('/')) {
+                in = In::LineComment;
+                ++at;
+            } else if (c == QLatin1Char('/') && next == QLatin1Char('*')) {
+                in = In::BlockComment;
+                ++at;
+            }
+            break;
+        case In::String:
+            if (c == QLatin1Char('\\'))
+                ++at;
+            else if (c == QLatin1Char('"'))
+                in = In::Code;
+            break;
+        case In::Reference:
+            // Its names in quotes may hold a "}"; the first other one ends it.
+            if (c == QLatin1Char('"'))
+                in = In::ReferenceName;
+            else if (c == QLatin1Char('}'))
+                in = In::Code;
+            break;
+        case In::ReferenceName:
+            if (c == QLatin1Char('"'))
+                in = In::Reference;
+            break;
+        case In::LineComment:
+        case In::BlockComment:
+            if (c == QLatin1Char('"')) {
+                const qsizetype close = closing(at);
+                if (close > at + 1 && colonFollows(line, close + 1)
+                    && !visit(at, close - at + 1, true))
+                    return;
+            } else if (in == In::BlockComment && c == QLatin1Char('*')
+                && next == QLatin1Char('/')) {
+                in = In::Code;
+                ++at;
+            }
+            break;
+        }
+    }
+}
+
+void forEachKey(QStringView line, const std::function<bool(const KeyPlace &)> &visit)
+{
+    scanKeys(line, [&](qsizetype column, qsizetype length, bool inComment) {
+        return visit(KeyPlace { column, length, inComment });
+    });
+}
+
+qsizetype keyColumn(QStringView line, QStringView key, qsizetype from)
+{
+    from = qMax<qsizetype>(from, 0);
+    if (!isQuotedName(key))
+        return key.isEmpty() || from > line.size() ? -1 : line.indexOf(key, from);
+    qsizetype found = -1;
+    scanKeys(line, [&](qsizetype column, qsizetype length, bool) {
+        if (column >= from && length == key.size() && line.mid(column, length) == key)
+            found = column;
+        return found < 0;
+    });
+    return found;
+}
+
+// Where `search` stands in `line`: as a key when it is a quoted name, else
+// as it stands. The text is looked for first, which most lines lack.
+static qsizetype searchedColumn(QStringView line, QStringView search)
+{
+    const qsizetype at = indexOfText(line, search);
+    return at < 0 || !isQuotedName(search) ? at : keyColumn(line, search, at);
+}
+
 // The first line at or after `from` that Search_Line takes and that holds
 // `search`, and where in it `search` first stands.
 static std::pair<int, qsizetype> findLine(int from, const QString &search, const QStringList &lines)
@@ -59,7 +171,7 @@ static std::pair<int, qsizetype> findLine(int from, const QString &search, const
             || (line.at(first) == QLatin1Char('/') && first + 1 < line.size()
                 && line.at(first + 1) == QLatin1Char('/')))
             continue;
-        const qsizetype at = indexOfText(line, search);
+        const qsizetype at = searchedColumn(line, search);
         if (at >= 0)
             return { i, at };
     }
@@ -125,12 +237,12 @@ static std::optional<std::pair<qsizetype, qsizetype>> tokenSpan(
     return std::make_pair(begin, size - begin);
 }
 
-// The colon after the first `key` of `line`, or -1.
+// The colon after the first `key` of `line` (searchedColumn()), or -1.
 static qsizetype colonAfter(const QString &key, const QString &line)
 {
     if (key.isEmpty())
         return -1;
-    const qsizetype k = indexOfText(line, key);
+    const qsizetype k = searchedColumn(line, key);
     return k < 0 ? -1 : line.indexOf(QLatin1Char(':'), k);
 }
 

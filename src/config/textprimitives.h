@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 // The line-level text operations every loader and saver works with. A
@@ -21,13 +22,39 @@ using TColor = quint32;
 // which is what the file texts count as blank.
 QString trimBlanks(const QString &text);
 
-// Index of the first line at or after `Line` that contains `Search`, skipping
-// lines whose text (after leading blanks) is empty or starts with "//".
+// True when `text` is a name in double quotes (`"name"`, holding no other
+// quote): the form every key is searched in.
+bool isQuotedName(QStringView text);
+
+// Where a quoted name stands as a key in `line`, at or after `from`: its
+// opening quote opens a string of the line's code (it stands in no string or
+// reference of the line, `${"clanIcon"}` and `["nation", "type"]` hold no key)
+// and a colon follows it after blanks. A key written in a comment of the line
+// counts too: a save would write there, which its callers judge. -1 when the
+// line holds none. A text that is no quoted name is searched as it stands.
+qsizetype keyColumn(QStringView line, QStringView key, qsizetype from = 0);
+
+// A place where a quoted name stands as a key in a line (see keyColumn()).
+struct KeyPlace
+{
+    qsizetype column = -1; // its opening quote
+    qsizetype length = 0; // with its quotes
+    bool inComment = false; // it lies in a comment that begins on the line
+};
+
+// Hands `visit` each place of `line` where a quoted name stands as a key, in
+// order, until it returns false.
+void forEachKey(QStringView line, const std::function<bool(const KeyPlace &)> &visit);
+
+// Index of the first line at or after `Line` that holds `Search`, skipping
+// lines whose text (after leading blanks) is empty or starts with "//". A
+// quoted name counts only where it stands as a key (keyColumn()).
 int Search_Line(int Line, const QString &Search, const QStringList &temp_list);
 
 // The value token after the key's colon: a reference "$...}", a quoted string
 // with its quotes (up to the first quote that no backslash escapes), or a
-// bare token up to ",", blank, tab or "}".
+// bare token up to ",", blank, tab or "}". The key is the first place where
+// it stands as a key (keyColumn()).
 QString new_change_str(const QString &sub_str, const QString &full_str);
 
 // Search_Line and new_change_str of the line it finds at once, the key being

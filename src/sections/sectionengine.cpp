@@ -20,7 +20,6 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -310,10 +309,10 @@ struct FoundObjects
 
 // The lines that hold each key of a table, found in one pass over the file
 // instead of one search through it per row. A key text is a name between
-// double quotes, and a name holds no quote: a line holds it exactly when two
-// neighbouring quotes of the line enclose the name. Lines skipped as
-// Search_Line skips them (blank, or a comment from their first character)
-// hold nothing.
+// double quotes, and a line holds it where it stands as a key (keyColumn()):
+// not in a string, a reference or a comment, and followed by a colon. Lines
+// skipped as Search_Line skips them (blank, or a comment from their first
+// character) hold nothing.
 class KeyLineIndex
 {
 public:
@@ -336,8 +335,6 @@ public:
             m_keyOf[i] = int(m_linesOf.size());
             ids.insert(QStringView(key), m_keyOf[i]);
             m_linesOf.emplace_back();
-            if (key.size() < qsizetype(kLengths))
-                m_firstLetters[size_t(key.size())] |= letterBit(key.at(1));
         }
         // A key in a comment is no key: an old value kept in a block comment,
         // or a note after a value, is passed over. Files without such
@@ -354,26 +351,17 @@ public:
             if (first == line.size() || line.mid(first).startsWith(u"//"))
                 continue;
             const qsizetype lineStart = comments ? comments->lineStart(i) : 0;
-            // Each text between two neighbouring quotes whose length and
-            // first letter a key has is looked up.
-            const char16_t *text = line.utf16();
-            qsizetype open = -1;
-            for (qsizetype at = first; at < line.size(); ++at) {
-                if (text[at] != u'"' || (comments && comments->inComment(lineStart + at)))
-                    continue;
-                const qsizetype length = at - open + 1;
-                if (open >= 0 && length > 2
-                    && (length >= qsizetype(kLengths)
-                        || (m_firstLetters[size_t(length)] & letterBit(QChar(text[open + 1]))))) {
-                    const auto it = ids.constFind(line.mid(open, length));
-                    if (it != ids.cend()) {
-                        std::vector<int> &found = m_linesOf[size_t(it.value())];
-                        if (found.empty() || found.back() != i)
-                            found.push_back(i);
-                    }
+            forEachKey(line, [&](const KeyPlace &place) {
+                if (place.inComment || (comments && comments->inComment(lineStart + place.column)))
+                    return true;
+                const auto it = ids.constFind(line.mid(place.column, place.length));
+                if (it != ids.cend()) {
+                    std::vector<int> &found = m_linesOf[size_t(it.value())];
+                    if (found.empty() || found.back() != i)
+                        found.push_back(i);
                 }
-                open = at;
-            }
+                return true;
+            });
         }
     }
 
@@ -433,7 +421,7 @@ public:
     {
         if (!m_commentsRead || line < 0)
             return false;
-        const qsizetype column = m_lines.at(line).indexOf(key);
+        const qsizetype column = keyColumn(m_lines.at(line), key);
         return column >= 0 && places().inComment(places().lineStart(line) + column);
     }
 
@@ -453,25 +441,13 @@ private:
     {
         const QString &text = m_lines.at(line);
         const qsizetype lineStart = places().lineStart(line);
-        for (qsizetype at = text.indexOf(key); at >= 0; at = text.indexOf(key, at + 1)) {
+        for (qsizetype at = keyColumn(text, key); at >= 0; at = keyColumn(text, key, at + 1)) {
             if (!places().inComment(lineStart + at))
                 return true;
         }
         return false;
     }
 
-    static bool isQuotedName(const QString &key)
-    {
-        return key.size() > 2 && key.startsWith(QLatin1Char('"')) && key.endsWith(QLatin1Char('"'))
-            && !QStringView(key).mid(1, key.size() - 2).contains(QLatin1Char('"'));
-    }
-
-    // For each length of a key (up to kLengths), the first letters of the
-    // keys of that length, so that most quoted texts of a line are passed
-    // over without a look-up.
-    static constexpr size_t kLengths = 128;
-    static quint64 letterBit(QChar letter) { return quint64(1) << (letter.unicode() & 63); }
-    std::array<quint64, kLengths> m_firstLetters {};
     std::shared_ptr<const TablePlan> m_plan;
     QStringList m_lines; // shared with the lines searched, which it keeps as they are
     std::vector<int> m_keyOf; // per row: its key's index in m_linesOf, -1 when not indexed
@@ -562,7 +538,7 @@ static int startLine(const KeyRow &row, int rowIndex, const TablePlan &plan,
 static qsizetype keyOffset(const KeyLineIndex &index, int line, const QString &key)
 {
     const qsizetype lineStart = index.places().lineStart(line);
-    const qsizetype column = index.lines().at(line).indexOf(key);
+    const qsizetype column = keyColumn(index.lines().at(line), key);
     return lineStart < 0 || column < 0 ? -1 : lineStart + column;
 }
 
@@ -654,6 +630,57 @@ static KeyMiss notFoundMiss(const KeyLineIndex &index, int start, const QString 
     return { KeyMiss::Why::NotFound, -1 };
 }
 
+// The object a row's key (or object) must stand in: that of the object row
+// its search starts from (or of the wider one the row names), as the file
+// holds it on that row's line. A row searched from line 0, from a key row's
+// line or beside an object is not held to one.
+struct Within
+{
+    bool held = false; // the row must stand in the object
+    int row = -1; // the object's row
+    int line = -1; // the line of the object's key
+    qsizetype open = -1; // its "{"; -1: its value is no object
+    qsizetype close = -1; // its "}"; -1: never closed
+};
+
+static Within withinOf(const SectionTable &table, const TablePlan &plan, const KeyLineIndex &index,
+    int rowIndex, const QVector<int> &lineOf)
+{
+    const From from = table.rows[rowIndex].from;
+    const int slot = from.within >= 0 ? from.within : from.slot;
+    int owner = -1;
+    for (int k = rowIndex - 1; k >= 0 && owner < 0; --k) {
+        if (table.rows[k].kind == Kind::Object && table.rows[k].slot == slot)
+            owner = k;
+    }
+    const int line = lineOf.value(slot, -1);
+    if (from.isLine0() || from.beside || owner < 0 || line < 0)
+        return {};
+    const auto braces = objectBraces(index.places(), line, plan.keys[size_t(owner)]);
+    return { true, owner, line, braces ? braces->first : -1, braces ? braces->second : -1 };
+}
+
+// The first line at or after `start` that holds the key of row `row` where a
+// save writes it (its first place on the line) inside `within`; -1 when none
+// does before the object ends, or the object's value is no object.
+static int searchWithin(
+    const KeyLineIndex &index, size_t row, const QString &key, int start, const Within &within)
+{
+    if (!within.held)
+        return index.search(start, row, key);
+    if (within.open < 0)
+        return -1;
+    for (int line = index.search(start, row, key); line >= 0;
+         line = index.search(line + 1, row, key)) {
+        const qsizetype at = keyOffset(index, line, key);
+        if (within.close >= 0 && at > within.close)
+            return -1;
+        if (at > within.open)
+            return line;
+    }
+    return -1;
+}
+
 // The line of a key row's key searched from `start`: the first line at or
 // after it that holds the key, or for an object's own key its line at the
 // first level of that object (whose line `start` is). With `blocks`, a key
@@ -661,7 +688,8 @@ static KeyMiss notFoundMiss(const KeyLineIndex &index, int start, const QString 
 // the table is not the row's. `miss`, when given, says why the row gets no
 // line (-1).
 static int keyLine(const SectionTable &table, const TablePlan &plan, const KeyLineIndex &index,
-    int rowIndex, int start, const std::vector<ObjectBlock> *blocks, KeyMiss *miss = nullptr)
+    int rowIndex, int start, const Within &within, const std::vector<ObjectBlock> *blocks,
+    KeyMiss *miss = nullptr)
 {
     const KeyRow &row = table.rows[rowIndex];
     const QString &key = plan.keys[size_t(rowIndex)];
@@ -670,7 +698,7 @@ static int keyLine(const SectionTable &table, const TablePlan &plan, const KeyLi
     KeyMiss ignored;
     KeyMiss &why = miss ? *miss : ignored;
     if (!row.from.member) {
-        const int line = index.search(start, size_t(rowIndex), key);
+        const int line = searchWithin(index, size_t(rowIndex), key, start, within);
         const bool fromOwnLine = !row.from.isLine0() && !row.from.passesOver() && !row.from.beside;
         // Its value could be neither read nor written there: shown disabled.
         if (index.firstIsInComment(line, key)) {
@@ -679,7 +707,7 @@ static int keyLine(const SectionTable &table, const TablePlan &plan, const KeyLi
         }
         if (line < 0) {
             if (miss)
-                why = fromOwnLine ? notFoundMiss(index, start, ownerKey)
+                why = within.held ? notFoundMiss(index, within.line, plan.keys[size_t(within.row)])
                                   : KeyMiss { KeyMiss::Why::NotFound, -1 };
             return line;
         }
@@ -724,10 +752,11 @@ static void walkRowsWith(const SectionTable &table, const TablePlan &plan,
     while (i < count) {
         const KeyRow &row = table.rows[i];
         const int start = startLine(row, i, plan, index, lineOf);
+        const Within within = withinOf(table, plan, index, i, lineOf);
         if (row.kind != Kind::Object) {
             RowWalk walk;
-            const int line
-                = keyLine(table, plan, index, i, start, blocks, explain ? &walk.miss : nullptr);
+            const int line = keyLine(
+                table, plan, index, i, start, within, blocks, explain ? &walk.miss : nullptr);
             onKey(row, i, line, walk);
             ++i;
             continue;
@@ -735,15 +764,13 @@ static void walkRowsWith(const SectionTable &table, const TablePlan &plan,
         const bool passedOver = found
             && std::find(found->passedOver.cbegin(), found->passedOver.cend(), i)
                 != found->passedOver.cend();
-        const int line = passedOver ? -1 : index.search(start, size_t(i), plan.keys[size_t(i)]);
+        const int line
+            = passedOver ? -1 : searchWithin(index, size_t(i), plan.keys[size_t(i)], start, within);
         lineOf[row.slot] = line;
         RowWalk walk;
         if (explain && line < 0) {
-            const int owner = ownerRow(table, i);
-            const bool fromOwnLine
-                = !row.from.isLine0() && !row.from.passesOver() && !row.from.beside;
-            walk.miss = fromOwnLine && !passedOver && owner >= 0
-                ? notFoundMiss(index, start, plan.keys[size_t(owner)])
+            walk.miss = within.held && !passedOver
+                ? notFoundMiss(index, within.line, plan.keys[size_t(within.row)])
                 : KeyMiss { KeyMiss::Why::NotFound, -1 };
         }
         onObject(row, line >= 0, walk);

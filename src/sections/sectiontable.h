@@ -42,6 +42,10 @@ enum class Kind {
 // A row may take only the object's own key: one the object holds at its
 // first level, not one of an object or list nested in it, nor one after its
 // end (the switch of a list whose entries have switches of their own).
+//
+// A row searched from an object's line takes its key only inside that
+// object, or inside a wider object around it that the row names: never a
+// key that merely stands after the object, in another one.
 struct From
 {
     int slot = -1; // -1: line 0
@@ -49,6 +53,7 @@ struct From
     int passOverToo = -1;
     bool beside = false; // the row follows that object in the file, beside it, not inside it
     bool member = false; // only the object's own key (see memberLine)
+    int within = -1; // the slot of the object the row stands in; -1: that of `slot`
 
     static constexpr From line0() { return From {}; }
     static constexpr From row(int slot) { return From { slot }; }
@@ -62,6 +67,12 @@ struct From
     // The object's own key: searched at the first level of the object of
     // that slot only.
     static constexpr From memberOf(int slot) { return From { slot, -1, -1, false, true }; }
+    // Searched from the line of an earlier object, inside it or after it
+    // within the object of slot `within` around it.
+    static constexpr From rowWithin(int slot, int within)
+    {
+        return From { slot, -1, -1, false, false, within };
+    }
 
     constexpr bool isLine0() const { return slot < 0; }
     constexpr bool passesOver() const { return passOver >= 0 || passOverToo >= 0; }

@@ -52,6 +52,14 @@ const TokenCase kTokenCases[] = {
     {"empty_key_takes_whole_line",  "",            "x: 5",                                    "x:"},
     {"empty_line",                  "\"k\"",       "",                                        ""},
     {"colon_before_key_not_used",   "\"b\"",       "\"a\": 1, \"b\": 2",                      "2"},
+    // A name counts only where it stands as a key: not in a reference, a
+    // list or a string, and not without a colon after it.
+    {"name_in_reference_no_key",    "\"clanIcon\"","${\"clanIcon\"}, \"clanIcon\": 7",           "7"},
+    {"name_in_list_no_key",         "\"nation\"",  "\"s\": [\"nation\", \"type\"], \"nation\": 1",  "1"},
+    {"value_equal_to_key_passed",   "\"x\"",       "\"label\": \"x\", \"y\": 1, \"x\": 5",          "5"},
+    {"name_in_string_passed",       "\"x\"",       "\"f\": \"a \\\"x\\\": b\", \"x\": 3",           "3"},
+    {"name_in_reference_passed",    "\"def\"",     "\"a\": ${\"def\":\"b\"}, \"def\": 4",          "4"},
+    {"key_in_comment_counts",       "\"x\"",       "/* \"x\": 1 */ \"x\": 2",                   "1"},
 };
 // clang-format on
 
@@ -80,12 +88,14 @@ const QStringList kSearchLines = {
     QStringLiteral("{"), // 0
     QStringLiteral("  // \"hidden\": true,"), // 1
     QStringLiteral("\t//\"hidden\": false,"), // 2
-    QStringLiteral("  \"enabled\": true, // \"trailing\""), // 3
+    QStringLiteral("  \"enabled\": true, // \"trailing\": false"), // 3
     QStringLiteral("  /* \"block\": 1 */"), // 4
     QStringLiteral("   "), // 5
     QStringLiteral("  \"enabled\": false,"), // 6
     QStringLiteral("  \"Enabled\": false"), // 7
     QStringLiteral("}"), // 8
+    QStringLiteral("  \"extraFields\": [ ${\"clanIcon\"}, \"absent\" ],"), // 9
+    QStringLiteral("  \"clanIcon\"  : { \"x\": 0 }"), // 10
 };
 
 // clang-format off
@@ -97,7 +107,8 @@ const SearchCase kSearchCases[] = {
     {"trailing_comment_is_searched",    0, "\"trailing\"", 3},
     {"block_comment_is_searched",       0, "\"block\"",    4},
     {"case_sensitive",                  0, "\"Enabled\"",  7},
-    {"start_equal_to_count",            9, "}",           -1},
+    {"reference_and_list_hold_no_key",  9, "\"clanIcon\"", 10},
+    {"start_equal_to_count",           11, "}",           -1},
     {"start_beyond_count",             20, "}",           -1},
     {"negative_start",                 -1, "{",           -1},
     {"empty_key_never_matches",         0, "",            -1},
@@ -168,8 +179,12 @@ const ReplaceCase kReplaceCases[] = {
                                                        "\"a\": \"b\""},
     {"token_text_inside_key_untouched", "\"x\"",       "\"x\": x",                       "5",
                                                        "\"x\": 5"},
-    {"token_text_between_key_and_colon","\"w\"",       "\"w\" 7: 7",                     "8",
-                                                       "\"w\" 7: 8"},
+    {"text_between_key_and_colon",      "\"w\"",       "\"w\" 7: 7",                     "8",
+                                                       "\"w\" 7: 7"},
+    {"value_equal_to_key_untouched",    "\"x\"",       "\"s\": \"x\", \"y\": 1, \"x\": 5",   "6",
+                                                       "\"s\": \"x\", \"y\": 1, \"x\": 6"},
+    {"reference_before_key_untouched",  "\"clanIcon\"","[ ${\"clanIcon\"}, { \"x\": 0 } ]", "1",
+                                                       "[ ${\"clanIcon\"}, { \"x\": 0 } ]"},
     {"no_colon_after_key_unchanged",    "\"key\"",     "ab \"key\" ab",                  "cd",
                                                        "ab \"key\" ab"},
     {"missing_key_unchanged",           "\"z\"",       "\"a\": 1",                       "2",

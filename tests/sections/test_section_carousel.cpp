@@ -6,6 +6,7 @@
 #include "sections/controlprops.h"
 #include "sections/sectionroutines.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 
 #include <gtest/gtest.h>
@@ -169,6 +170,32 @@ TEST(SectionCarousel, MissingFilterLevelDisablesItsBoxAndTheLoadGoesOn)
     EXPECT_EQ(lines.value(22), 36);
     EXPECT_EQ(lines.value(41), 49);
     EXPECT_TRUE(w.enabled("sGroupBox13"));
+}
+
+// A newer carousel offers other filters and names "nation", "type" and
+// "level" only in its sorting list ("level" also among the fields, after
+// the filters): none of them is a filter, so their boxes are greyed and show
+// no choice, and a save of another change writes that change alone.
+TEST(SectionCarousel, NamesOnlyInTheSortingListOrAnotherObjectAreNoFilters)
+{
+    Carousel w("sections/carousel_sorting_criteria.xc");
+    for (const char *box : { "sCheckBox11", "sCheckBox12", "sCheckBox13", "sCheckBox15" }) {
+        EXPECT_FALSE(w.control<QWidget>(box)->isEnabled()) << box;
+        EXPECT_FALSE(w.control<QCheckBox>(box)->isChecked()) << box;
+    }
+    for (const int slot : { 12, 13, 14, 16 })
+        EXPECT_EQ(w.keyLines().value(slot), -1) << slot;
+    EXPECT_TRUE(w.enabled("sCheckBox14"));
+    EXPECT_EQ(w.line(w.keyLines().value(22)),
+        QByteArray("      \"level\":    { \"visible\": true,  \"dx\": 0, \"dy\": -2, \"alpha\": "
+                   "100, \"scale\": 1 },"));
+
+    const QByteArray before = w.bytes(kFile);
+    w.control<QCheckBox>("sCheckBox14")->setChecked(false);
+    ASSERT_TRUE(SaveSectionCarousel(w.window.get(), w.state));
+    EXPECT_EQ(w.bytes(kFile),
+        QByteArray(before).replace(
+            "\"favorite\": { \"enabled\": true }", "\"favorite\": { \"enabled\": false }"));
 }
 
 TEST(SectionCarousel, MissingFilterObjectDisablesOnlyItsBox)

@@ -257,18 +257,20 @@ TEST(SectionHangar, WithoutFontStyleTheColoursShowNoValueAndTheRestLoads)
     EXPECT_EQ(w.shown("SpinEdit19"), QStringLiteral("2"));
 }
 
-// Without a colour object of its own, "fontStyle" lends its colours the
-// shadow's "color" line: the search runs on from the font's line.
-TEST(SectionHangar, FontStyleWithoutColoursFindsTheShadowsColourLine)
+// Without a colour object of its own, "fontStyle" does not take the
+// shadow's "color" after it for one: its colour group is greyed, and the
+// shadow's colour is the shadow's alone.
+TEST(SectionHangar, FontStyleWithoutColoursDoesNotTakeTheShadowsColour)
 {
     Hangar w("sections/hangar_fontstyle_without_color.xc");
-    EXPECT_TRUE(w.enabled("GroupBox36"));
-    const int shadowColor = w.keyLines().value(32);
-    EXPECT_EQ(w.keyLines().value(21), shadowColor);
-    EXPECT_EQ(w.line(shadowColor), QByteArray("        \"color\": \"0x000000\",\r"));
-    for (int slot = 22; slot <= 25; ++slot)
+    EXPECT_FALSE(w.enabled("GroupBox36"));
+    for (int slot = 21; slot <= 25; ++slot)
         EXPECT_EQ(w.keyLines().value(slot), -1) << slot;
-    EXPECT_FALSE(w.enabled("Edit5"));
+    const int shadowColor = w.keyLines().value(32);
+    EXPECT_EQ(w.line(shadowColor), QByteArray("        \"color\": \"0x000000\",\r"));
+    EXPECT_FALSE(w.control<QWidget>("Edit5")->isEnabled());
+    EXPECT_EQ(w.shown("Edit5"), QString());
+    EXPECT_TRUE(w.enabled("Edit9"));
     EXPECT_TRUE(w.enabled("SpinEdit11"));
 }
 

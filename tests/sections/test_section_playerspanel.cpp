@@ -163,6 +163,44 @@ TEST(SectionPlayersPanel, ArtilleryIsFoundInsideOrAfterTheFormatObject)
     EXPECT_EQ(w.slot(30), int(MediumLine));
 }
 
+// A key the clan icon's object lacks, or all of them when its value is a
+// reference, is not taken from an object after it (the none mode's panels,
+// an object of the large mode's list): the control is greyed, shows no
+// value, and a save of another change writes that change alone.
+TEST(SectionPlayersPanel, AKeyItsObjectLacksIsNotTakenFromAnObjectAfterIt)
+{
+    struct Case
+    {
+        const char *name;
+        Changes changes;
+        std::vector<const char *> greyed;
+        std::vector<const char *> shown;
+    };
+    const Case cases[] = {
+        { "XMissing", { { "      \"x\": 0,\r\n", "" } }, { "SpinEdit22" },
+            { "SpinEdit23", "SpinEdit24" } },
+        { "ObjectIsAReference",
+            { { "\"clanIcon\": {", "\"clanIcon\": ${\"def.clanIcon\"}, \"clanIconOld\": {" } },
+            { "CheckBox49", "SpinEdit22", "SpinEdit23", "SpinEdit28" }, { "SpinEdit29" } },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Panel w(c.changes);
+        for (const char *name : c.greyed) {
+            EXPECT_FALSE(w.control<QWidget>(name)->isEnabled()) << name;
+            if (auto *spin = qobject_cast<DecimalSpinEdit *>(w.control<QWidget>(name)))
+                EXPECT_EQ(spin->text(), QString()) << name;
+            else
+                EXPECT_FALSE(w.control<QCheckBox>(name)->isChecked()) << name;
+        }
+        for (const char *name : c.shown)
+            EXPECT_TRUE(w.control<QWidget>(name)->isEnabled()) << name;
+        const QByteArray before = w.bytes(kFile);
+        w.control<DecimalSpinEdit>("SpinEdit20")->setValue(75);
+        EXPECT_EQ(w.save(), QByteArray(before).replace("\"alpha\": 80,", "\"alpha\": 75,"));
+    }
+}
+
 TEST(SectionPlayersPanel, MissingMarkerOrFormatSkipsWhatLiesInside)
 {
     {
@@ -220,8 +258,14 @@ TEST(SectionPlayersPanel, MessyValuesStayAsWrittenAroundAnEdit)
 namespace {
 
 // The clan icon and the spotted marker of players' newer files: both stand
-// only under "def" above the panel, which the modes take by reference.
-const QString kNoClanIcon = QStringLiteral("sections/playerspanel_no_clanicon.xc");
+// only under "def" above the panel, which the modes take by reference, as
+// `${"def.clanIcon"}`, as `${"clanIcon"}` before an object of a mode's list,
+// or in a list of references of the panel's own.
+const char *const kNoClanIcon[] = {
+    "sections/playerspanel_no_clanicon.xc",
+    "sections/playerspanel_clanicon_reference.xc",
+    "sections/playerspanel_def_list.xc",
+};
 
 // The spin edits and bars of the clan icon and spotted-marker groups.
 const std::pair<const char *, const char *> kGreyedPairs[] = {
@@ -271,24 +315,26 @@ void expectGreyedGroupsShowNothing(const SectionTestWindow &w)
 // panel had them; a Save of another change writes that change alone.
 TEST(SectionPlayersPanel, GroupsOfObjectsTheFileLacksShowNoValue)
 {
-    for (const bool firstLoad : { true, false }) {
-        SCOPED_TRACE(firstLoad ? "FirstLoad" : "Refresh");
-        SectionTestWindow w;
-        ASSERT_TRUE(w.useSample());
-        if (!firstLoad) {
+    for (const char *fixture : kNoClanIcon) {
+        for (const bool firstLoad : { true, false }) {
+            SCOPED_TRACE(std::string(fixture) + (firstLoad ? " FirstLoad" : " Refresh"));
+            SectionTestWindow w;
+            ASSERT_TRUE(w.useSample());
+            if (!firstLoad) {
+                LoadSectionPlayersPanel(w.window.get(), w.state);
+                ASSERT_EQ(w.control<DecimalSpinEdit>("SpinEdit23")->text(), QStringLiteral("6"));
+            }
+            ASSERT_TRUE(w.replaceFile(kFile, QLatin1String(fixture)));
             LoadSectionPlayersPanel(w.window.get(), w.state);
-            ASSERT_EQ(w.control<DecimalSpinEdit>("SpinEdit23")->text(), QStringLiteral("6"));
-        }
-        ASSERT_TRUE(w.replaceFile(kFile, kNoClanIcon));
-        LoadSectionPlayersPanel(w.window.get(), w.state);
-        expectGreyedGroupsShowNothing(w);
+            expectGreyedGroupsShowNothing(w);
 
-        const QByteArray before = w.bytes(kFile);
-        w.control<DecimalSpinEdit>("SpinEdit20")->setValue(75);
-        ASSERT_TRUE(SaveSectionPlayersPanel(w.window.get(), w.state));
-        ASSERT_TRUE(before.contains("\"alpha\":80,"));
-        EXPECT_EQ(w.bytes(kFile), QByteArray(before).replace("\"alpha\":80,", "\"alpha\":75,"));
-        LoadSectionPlayersPanel(w.window.get(), w.state);
-        expectGreyedGroupsShowNothing(w);
+            const QByteArray before = w.bytes(kFile);
+            w.control<DecimalSpinEdit>("SpinEdit20")->setValue(75);
+            ASSERT_TRUE(SaveSectionPlayersPanel(w.window.get(), w.state));
+            ASSERT_TRUE(before.contains("\"alpha\":80,"));
+            EXPECT_EQ(w.bytes(kFile), QByteArray(before).replace("\"alpha\":80,", "\"alpha\":75,"));
+            LoadSectionPlayersPanel(w.window.get(), w.state);
+            expectGreyedGroupsShowNothing(w);
+        }
     }
 }

@@ -38,6 +38,7 @@ const Page kPlayersPanel { "playersPanel.xc", { "TabSheet7" }, "BtRefresh12" };
 const Page kMinimap { "minimap.xc", { "TabSheet10", "TabSheet9_1" }, "BtRefresh15" };
 const Page kMinimapAlt { "minimapAlt.xc", { "TabSheet10", "TabSheet9_1_2" }, "BtRefresh15" };
 const Page kCaptureBar { "captureBar.xc", { "TabSheet14" }, "BtRefresh17" };
+const Page kCarousel { "carousel.xc", { "TabSheet4", "TabSheet3_4" }, "BtRefresh4" };
 
 // A change another program makes to a page's file ("\n" stands for the
 // file's line end), or a fixture put in its place, and the tooltip every
@@ -73,6 +74,28 @@ const GreyedCase kGreyedCases[] = {
      {"GroupBox65", "SpinEdit22", "TrackBar16", "CheckBox49"},
      "The object \"clanIcon\" is not in the object \"playersPanel\" of playersPanel.xc.",
      "Объекта \"clanIcon\" нет в объекте \"playersPanel\" файла playersPanel.xc."},
+    // A name counts only where it stands as a key in its object: not in a
+    // reference, a list, or an object after its own.
+    {"ObjectOnlyInAReferenceBeforeAnObject", &kPlayersPanel, nullptr, nullptr,
+     "sections/playerspanel_clanicon_reference.xc",
+     {"GroupBox65", "SpinEdit22", "TrackBar16", "CheckBox49"},
+     "The object \"clanIcon\" is not in the object \"playersPanel\" of playersPanel.xc.",
+     "Объекта \"clanIcon\" нет в объекте \"playersPanel\" файла playersPanel.xc."},
+    {"ObjectOnlyInAListOfReferences", &kPlayersPanel, nullptr, nullptr,
+     "sections/playerspanel_def_list.xc",
+     {"GroupBox65", "SpinEdit22", "TrackBar16", "CheckBox49"},
+     "The object \"clanIcon\" is not in the object \"playersPanel\" of playersPanel.xc.",
+     "Объекта \"clanIcon\" нет в объекте \"playersPanel\" файла playersPanel.xc."},
+    {"FilterOnlyInASortingList", &kCarousel, nullptr, nullptr,
+     "sections/carousel_sorting_criteria.xc",
+     {"sCheckBox11"},
+     "The object \"nation\" is not in the object \"filters\" of carousel.xc.",
+     "Объекта \"nation\" нет в объекте \"filters\" файла carousel.xc."},
+    {"FilterOnlyInAListAndAnObjectAfterItsOwn", &kCarousel, nullptr, nullptr,
+     "sections/carousel_sorting_criteria.xc",
+     {"sCheckBox13"},
+     "The object \"level\" is not in the object \"filters\" of carousel.xc.",
+     "Объекта \"level\" нет в объекте \"filters\" файла carousel.xc."},
     {"ValueOnTheNextLine", &kBattle, "\"scale\": 150", "\"scale\":\n      150", nullptr,
      {"SpinEdit2"},
      "The value of \"scale\" does not stand on its key's line (line 44 of battle.xc): this page "

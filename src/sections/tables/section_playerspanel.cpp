@@ -13,6 +13,10 @@ static constexpr SpinDesign pixels(double min, double max, int maxLength)
 // mode objects are searched from the section's line passing over those two.
 static constexpr From kModeSearch = From::rowPassingOver(0, 5, 6);
 
+// The artillery formats stand inside "format" in some files and after it, in
+// the marker object, in others: searched from "format", within the marker.
+static constexpr From kAfterFormat = From::rowWithin(20, 16);
+
 // clang-format off
 static const KeyRow kRows[] = {
     {  0, "playersPanel",             From::line0(), Kind::Object,      { "GroupBox62" },                {},                           NotFound::stop() },
@@ -40,7 +44,7 @@ static const KeyRow kRows[] = {
     { 22, "lost",                     From::row(20), Kind::Edit,        { "Edit28" },                    Help::itself("Image68") },
     { 23, "revealed",                 From::row(20), Kind::Edit,        { "Edit29" },                    Help::itself("Image69") },
     { 24, "dead",                     From::row(20), Kind::Edit,        { "Edit30" },                    Help::itself("Image70") },
-    { 25, "artillery",                From::row(20), Kind::Object,      { "GroupBox68" },                {},                           NotFound::goOnAt(30) },
+    { 25, "artillery",                kAfterFormat,  Kind::Object,      { "GroupBox68" },                {},                           NotFound::goOnAt(30) },
     { 26, "neverSeen",                From::row(25), Kind::Edit,        { "Edit31" },                    Help::itself("Image71") },
     { 27, "lost",                     From::row(25), Kind::Edit,        { "Edit32" },                    Help::itself("Image72") },
     { 28, "revealed",                 From::row(25), Kind::Edit,        { "Edit33" },                    Help::itself("Image73") },
