@@ -375,6 +375,33 @@ TEST(TUpdateFormCheck, WhatTheServerDidIsNamedAsItWas)
             "to follow, so nothing came:\r\nversion.txt (HTTP 301)",
             "Сервер обновлений ответил кодом, который не передаёт файл и не указывает адреса для "
             "перехода, поэтому ничего не получено:\r\nversion.txt (HTTP 301)" },
+        // A 304 sends nowhere, whatever address it carries; and an address
+        // without a host is none.
+        { "NotModifiedWithAnAddress",
+            [](UpdateFixture &f) {
+                f.server.set(kVersionPath, { 304, "", false, "Location: /Plindor/v.txt\r\n" });
+                f.server.set("/Plindor/v.txt", "0.7.0.0");
+            },
+            "The update server answered with a status that brings no file and gives no address "
+            "to follow, so nothing came:\r\nversion.txt (HTTP 304)",
+            "Сервер обновлений ответил кодом, который не передаёт файл и не указывает адреса для "
+            "перехода, поэтому ничего не получено:\r\nversion.txt (HTTP 304)" },
+        { "RedirectedToTwoSlashes",
+            [](UpdateFixture &f) {
+                f.server.set(kVersionPath, { 302, "", false, "Location: //\r\n" });
+            },
+            "The update server answered with a status that brings no file and gives no address "
+            "to follow, so nothing came:\r\nversion.txt (HTTP 302)",
+            "Сервер обновлений ответил кодом, который не передаёт файл и не указывает адреса для "
+            "перехода, поэтому ничего не получено:\r\nversion.txt (HTTP 302)" },
+        { "RedirectedToASchemeAlone",
+            [](UpdateFixture &f) {
+                f.server.set(kVersionPath, { 307, "", false, "Location: http://\r\n" });
+            },
+            "The update server answered with a status that brings no file and gives no address "
+            "to follow, so nothing came:\r\nversion.txt (HTTP 307)",
+            "Сервер обновлений ответил кодом, который не передаёт файл и не указывает адреса для "
+            "перехода, поэтому ничего не получено:\r\nversion.txt (HTTP 307)" },
         { "ElevenRedirects",
             [](UpdateFixture &f) {
                 for (int i = 0; i <= 10; ++i)
