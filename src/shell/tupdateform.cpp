@@ -126,11 +126,8 @@ void TUpdateForm::connectSignals()
     connect(m_button2, &QPushButton::clicked, this, &TUpdateForm::Button2Click);
     connect(m_btExit, &QPushButton::clicked, this, &TUpdateForm::BtExitClick);
     connect(m_client, &UpdateClient::progress, this, &TUpdateForm::showProgress);
-    connect(m_checkDeadline, &QTimer::timeout, this, [this] {
-        // Whatever the server still sends, the start-up check is over.
-        m_client->cancel();
-        setBusy(false);
-    });
+    // Whatever the server still sends, the start-up check is over.
+    connect(m_checkDeadline, &QTimer::timeout, this, &TUpdateForm::stopTransfer);
 }
 
 void TUpdateForm::FormCreate(const IniFile &lang)
@@ -173,10 +170,8 @@ void TUpdateForm::setCheckDeadline(int milliseconds)
 
 void TUpdateForm::CheckVersion()
 {
-    if (isCheckingVersion()) {
-        m_checkDeadline->stop();
-        m_client->cancel();
-    }
+    if (isCheckingVersion())
+        stopTransfer();
     m_installerStarted = false;
     if (!m_client->hasServer() || m_client->isBusy())
         return;
@@ -216,11 +211,8 @@ void TUpdateForm::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     // Opened from the menu while the start-up check runs: the player checks here.
-    if (isCheckingVersion()) {
-        m_checkDeadline->stop();
-        m_client->cancel();
-        setBusy(false);
-    }
+    if (isCheckingVersion())
+        stopTransfer();
     if (m_checkOnShow) {
         m_checkOnShow = false;
         QTimer::singleShot(0, this, &TUpdateForm::Button1Click);
@@ -237,6 +229,15 @@ void TUpdateForm::setBusy(bool busy)
         m_progressBar1->setRange(0, 100);
         m_progressBar1->setValue(0);
     }
+}
+
+void TUpdateForm::stopTransfer()
+{
+    m_checkDeadline->stop();
+    // A transfer given up hears nothing more of its server, its end
+    // included: the window is made idle here.
+    m_client->cancel();
+    setBusy(false);
 }
 
 void TUpdateForm::showProgress(qint64 received, qint64 total)
@@ -531,8 +532,9 @@ void TUpdateForm::keyPressEvent(QKeyEvent *event)
 
 void TUpdateForm::reject()
 {
-    // A transfer left running would answer into a closed window.
-    if (m_client->isBusy())
-        m_client->cancel();
+    // A transfer left running would answer into a closed window; the window
+    // opened again is idle.
+    if (m_client->isBusy() || isCheckingVersion())
+        stopTransfer();
     QDialog::reject();
 }

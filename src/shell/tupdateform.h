@@ -97,6 +97,9 @@ private:
     QString text(const char *key) const;
     QString updatesFolder() const;
     void setBusy(bool busy);
+    // Gives up the running transfer (its answer is not awaited) and leaves
+    // the window idle.
+    void stopTransfer();
     void showProgress(qint64 received, qint64 total);
     void checkFailed(const QString &message);
     void report(const QString &message);

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -799,4 +800,58 @@ TEST(TUpdateFormDownload, APipeWhereTheChecksumIsKeptIsNamed)
             + SectionFile::problemMessage(checksum, SectionFile::Problem::NotRegularFile) });
     EXPECT_TRUE(fixture.prompts.questions.isEmpty());
     EXPECT_TRUE(fixture.prompts.started.isEmpty());
+}
+
+// ---------------------------------------------------------------- leaving
+
+// Leaving the window by its exit button, by Esc or by its close box while a
+// check or a download runs gives the transfer up; the window opened again is
+// idle: Check works, and so does Download after a check that allows it.
+TEST(TUpdateFormLeaving, ATransferGivenUpByLeavingLeavesTheWindowUsable)
+{
+    const std::pair<const char *, std::function<void(TUpdateForm &)>> ways[] = {
+        { "Exit", [](TUpdateForm &form) { form.BtExitClick(); } },
+        { "Esc",
+            [](TUpdateForm &form) {
+                QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QCoreApplication::sendEvent(&form, &esc);
+            } },
+        { "CloseBox", [](TUpdateForm &form) { form.close(); } },
+    };
+    for (const auto &[way, leave] : ways) {
+        for (const bool downloading : { false, true }) {
+            SCOPED_TRACE(std::string(way) + (downloading ? " download" : " check"));
+            UpdateFixture fixture;
+            const QByteArray stalled
+                = downloading ? fixture.installerPath("0.7.0.0") : kVersionPath;
+            fixture.publish("0.7.0.0");
+            fixture.publishInstaller("0.7.0.0", "installer bytes", "installer bytes");
+            fixture.server.set(stalled, { 200, "", true });
+            fixture.form->show();
+            if (downloading) {
+                fixture.check();
+                fixture.form->Button2Click();
+            } else {
+                fixture.form->Button1Click();
+            }
+            ASSERT_TRUE(waitUntil([&] { return fixture.server.hits(stalled) == 1; }));
+            ASSERT_TRUE(fixture.form->isTransferring());
+            leave(*fixture.form);
+            EXPECT_FALSE(fixture.form->isVisible());
+            EXPECT_FALSE(fixture.form->isTransferring());
+
+            fixture.server.set(stalled, downloading ? QByteArray("installer bytes") : "0.7.0.0");
+            fixture.form->show();
+            EXPECT_TRUE(fixture.control<QPushButton>("Button1")->isEnabled());
+            EXPECT_EQ(fixture.canDownload(), downloading);
+            fixture.check();
+            EXPECT_EQ(fixture.memo(), "Changes");
+            EXPECT_TRUE(fixture.canDownload());
+            fixture.download();
+            EXPECT_EQ(fixture.prompts.questions, QStringList { fixture.text("Install") });
+            EXPECT_TRUE(fixture.prompts.messages.isEmpty())
+                << qPrintable(fixture.prompts.messages.join('|'));
+            fixture.form->hide();
+        }
+    }
 }
