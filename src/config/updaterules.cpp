@@ -122,20 +122,6 @@ static bool openToRead(QFile &file, QString *error)
     return false;
 }
 
-std::optional<QByteArray> fileChecksum(const QString &path, QString *error)
-{
-    QFile file(path);
-    if (!openToRead(file, error))
-        return std::nullopt;
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!hash.addData(&file)) {
-        if (error)
-            *error = SectionFile::problemMessage(path, SectionFile::Problem::NotReadable);
-        return std::nullopt;
-    }
-    return hash.result();
-}
-
 static QString inFolder(const QString &folder, const QString &name)
 {
     return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
@@ -150,20 +136,63 @@ std::optional<QByteArray> keptChecksum(
     return parseChecksum(file.read(kMaxChecksumBytes + 1));
 }
 
-bool keepChecksum(
-    const QString &folder, const QString &installer, const QByteArray &digest, QString *error)
+bool keepChecksum(const QString &folder, const QString &installer, const QByteArray &digest,
+    QString *error, SectionFile::Problem *problem)
 {
     const QByteArray text = digest.toHex() + "  " + installer.toUtf8() + "\n";
-    return SectionFile::writeAtomically(inFolder(folder, checksumName(installer)), text, error);
+    SectionFile::WriteGuard guard;
+    if (SectionFile::writeAtomically(
+            inFolder(folder, checksumName(installer)), text, error, &guard))
+        return true;
+    if (problem)
+        *problem = guard.problem;
+    return false;
+}
+
+InstallerState installerState(const QString &folder, const QString &installer,
+    const QByteArray &digest, qint64 maxBytes, QString *error)
+{
+    if (!isInstallerName(installer))
+        return InstallerState::Differs;
+    const QString path = inFolder(folder, installer);
+    QFile file(path);
+    QString why;
+    SectionFile::Problem problem = SectionFile::Problem::NotReadable;
+    if (!SectionFile::openRegular(file, &why, &problem)) {
+        if (problem == SectionFile::Problem::Missing)
+            return InstallerState::Missing;
+        if (error)
+            *error = why;
+        return InstallerState::Unreadable;
+    }
+    if (file.size() > maxBytes)
+        return InstallerState::TooLarge;
+    // A file that grows while it is read is given up at the same size.
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    constexpr qint64 kChunk = 1024 * 1024;
+    qint64 read = 0;
+    while (read <= maxBytes) {
+        const QByteArray chunk = file.read(qMin(kChunk, maxBytes + 1 - read));
+        if (chunk.isEmpty())
+            break;
+        read += chunk.size();
+        hash.addData(chunk);
+    }
+    if (read > maxBytes)
+        return InstallerState::TooLarge;
+    if (file.error() != QFileDevice::NoError) {
+        if (error)
+            *error = SectionFile::problemMessage(path, SectionFile::Problem::NotReadable);
+        return InstallerState::Unreadable;
+    }
+    return digest.size() == 32 && hash.result() == digest ? InstallerState::Matches
+                                                          : InstallerState::Differs;
 }
 
 bool installerMatches(
-    const QString &folder, const QString &installer, const QByteArray &digest, QString *error)
+    const QString &folder, const QString &installer, const QByteArray &digest, qint64 maxBytes)
 {
-    if (!isInstallerName(installer) || digest.size() != 32)
-        return false;
-    const std::optional<QByteArray> actual = fileChecksum(inFolder(folder, installer), error);
-    return actual && *actual == digest;
+    return installerState(folder, installer, digest, maxBytes) == InstallerState::Matches;
 }
 
 void discardInstaller(const QString &folder, const QString &installer)

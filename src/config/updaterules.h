@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sectionfile.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QUrl>
@@ -57,19 +59,31 @@ std::optional<QByteArray> parseChecksum(const QByteArray &text);
 // window for good. Where a file cannot be read, `error` (when given) names it
 // and says why, unless it is simply not there.
 
-// The digest of a file, or none when it cannot be read.
-std::optional<QByteArray> fileChecksum(const QString &path, QString *error = nullptr);
-
 // The checksum kept beside an installer in `folder`, or none.
 std::optional<QByteArray> keptChecksum(
     const QString &folder, const QString &installer, QString *error = nullptr);
 // Writes "<installer>.sha256" beside it; false (with `error` naming the file
-// and saying why) when it could not be written.
+// and saying why, and `problem`) when it could not be written.
 bool keepChecksum(const QString &folder, const QString &installer, const QByteArray &digest,
-    QString *error = nullptr);
+    QString *error = nullptr, SectionFile::Problem *problem = nullptr);
+
+// What stands where an installer is kept, against the digest it should have.
+enum class InstallerState {
+    Matches,
+    Differs, // another file, or one that is no installer's name
+    Missing,
+    // Larger than an installer may be (`maxBytes`): never the published one,
+    // so it is not read, however large it is.
+    TooLarge,
+    Unreadable, // a pipe, say: `error` names it and says why
+};
+// Reads no more than `maxBytes` of the installer: no file there holds the
+// window longer than an installer of the allowed size does.
+InstallerState installerState(const QString &folder, const QString &installer,
+    const QByteArray &digest, qint64 maxBytes = kMaxInstallerBytes, QString *error = nullptr);
 // The installer is in `folder` and its digest equals `digest`.
 bool installerMatches(const QString &folder, const QString &installer, const QByteArray &digest,
-    QString *error = nullptr);
+    qint64 maxBytes = kMaxInstallerBytes);
 // Removes the installer and its kept checksum.
 void discardInstaller(const QString &folder, const QString &installer);
 

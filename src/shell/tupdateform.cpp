@@ -11,6 +11,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -126,11 +127,8 @@ void TUpdateForm::connectSignals()
     connect(m_button2, &QPushButton::clicked, this, &TUpdateForm::Button2Click);
     connect(m_btExit, &QPushButton::clicked, this, &TUpdateForm::BtExitClick);
     connect(m_client, &UpdateClient::progress, this, &TUpdateForm::showProgress);
-    connect(m_checkDeadline, &QTimer::timeout, this, [this] {
-        // Whatever the server still sends, the start-up check is over.
-        m_client->cancel();
-        setBusy(false);
-    });
+    // Whatever the server still sends, the start-up check is over.
+    connect(m_checkDeadline, &QTimer::timeout, this, &TUpdateForm::stopTransfer);
 }
 
 void TUpdateForm::FormCreate(const IniFile &lang)
@@ -173,10 +171,8 @@ void TUpdateForm::setCheckDeadline(int milliseconds)
 
 void TUpdateForm::CheckVersion()
 {
-    if (isCheckingVersion()) {
-        m_checkDeadline->stop();
-        m_client->cancel();
-    }
+    if (isCheckingVersion())
+        stopTransfer();
     m_installerStarted = false;
     if (!m_client->hasServer() || m_client->isBusy())
         return;
@@ -216,11 +212,8 @@ void TUpdateForm::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     // Opened from the menu while the start-up check runs: the player checks here.
-    if (isCheckingVersion()) {
-        m_checkDeadline->stop();
-        m_client->cancel();
-        setBusy(false);
-    }
+    if (isCheckingVersion())
+        stopTransfer();
     if (m_checkOnShow) {
         m_checkOnShow = false;
         QTimer::singleShot(0, this, &TUpdateForm::Button1Click);
@@ -237,6 +230,15 @@ void TUpdateForm::setBusy(bool busy)
         m_progressBar1->setRange(0, 100);
         m_progressBar1->setValue(0);
     }
+}
+
+void TUpdateForm::stopTransfer()
+{
+    m_checkDeadline->stop();
+    // A transfer given up hears nothing more of its server, its end
+    // included: the window is made idle here.
+    m_client->cancel();
+    setBusy(false);
 }
 
 void TUpdateForm::showProgress(qint64 received, qint64 total)
@@ -391,15 +393,15 @@ void TUpdateForm::checksumArrived(
         return report(text("BadChecksumFile") + QStringLiteral("\r\n") + checksumName);
     }
     const QString folder = updatesFolder();
-    if (UpdateRules::installerMatches(folder, fileName, *digest)) {
+    if (UpdateRules::installerMatches(folder, fileName, *digest, m_setup.maxInstallerBytes)) {
         // Left from an earlier download and still the published one.
         setBusy(false);
-        QString why;
-        if (!UpdateRules::keepChecksum(folder, fileName, *digest, &why))
-            return report(text("NotWritten") + QStringLiteral("\r\n") + why);
+        if (!keepChecksum(fileName, *digest))
+            return;
         return askToInstall(fileName);
     }
-    // Anything else under that name (a pipe included) is stale or damaged.
+    // Anything else under that name (a pipe, or a file larger than an
+    // installer may be, unread) is stale or damaged.
     UpdateRules::discardInstaller(folder, fileName);
     download(fileName, *digest);
 }
@@ -422,7 +424,7 @@ void TUpdateForm::download(const QString &fileName, const QByteArray &digest)
         return file->write(chunk) == chunk.size();
     };
     const auto done
-        = [this, file, hash, fileName, digest, folder, path](const UpdateClient::Result &result) {
+        = [this, file, hash, fileName, digest, path](const UpdateClient::Result &result) {
               setBusy(false);
               const auto fail = [&](const QString &message) {
                   file->cancelWriting(); // the old file, if any, stays as it was
@@ -440,15 +442,30 @@ void TUpdateForm::download(const QString &fileName, const QByteArray &digest)
                   return report(
                       text("NotWritten") + QStringLiteral("\r\n") + QDir::toNativeSeparators(path));
               }
-              QString why;
-              if (!UpdateRules::keepChecksum(folder, fileName, digest, &why)) {
-                  UpdateRules::discardInstaller(folder, fileName);
-                  return report(text("NotWritten") + QStringLiteral("\r\n") + why);
+              if (!keepChecksum(fileName, digest)) {
+                  // Only what was just written: whatever stands where the
+                  // checksum goes is not the program's.
+                  QFile::remove(path);
+                  return;
               }
               askToInstall(fileName);
           };
     m_client->get(UpdateRules::installerPath(fileName), m_setup.maxInstallerBytes,
         m_setup.maxInstallerMs, done, sink);
+}
+
+bool TUpdateForm::keepChecksum(const QString &fileName, const QByteArray &digest)
+{
+    QString why;
+    SectionFile::Problem problem = SectionFile::Problem::NotWritten;
+    if (UpdateRules::keepChecksum(updatesFolder(), fileName, digest, &why, &problem))
+        return true;
+    // Something that is no ordinary file where the checksum goes: the folder
+    // and the disk are not at fault.
+    const bool inTheWay = problem == SectionFile::Problem::NotRegularFile
+        || problem == SectionFile::Problem::IsFolder;
+    report(text(inTheWay ? "ChecksumInTheWay" : "NotWritten") + QStringLiteral("\r\n") + why);
+    return false;
 }
 
 void TUpdateForm::askToInstall(const QString &fileName)
@@ -460,21 +477,25 @@ void TUpdateForm::askToInstall(const QString &fileName)
         remember(*m_setup.settings, true, fileName);
         return;
     }
-    if (startInstaller(
-            updatesFolder(), fileName, *m_setup.settings, *m_setup.prompts, m_lang, this)) {
+    if (startInstaller(updatesFolder(), fileName, *m_setup.settings, *m_setup.prompts, m_lang, this,
+            m_setup.maxInstallerBytes)) {
         m_installerStarted = true;
         accept();
     }
 }
 
 bool TUpdateForm::startInstaller(const QString &folder, const QString &fileName, IniFile &settings,
-    ShellPrompts &prompts, const IniFile *lang, QWidget *parent)
+    ShellPrompts &prompts, const IniFile *lang, QWidget *parent, qint64 maxBytes)
 {
     const QString path = QDir(folder).filePath(fileName);
+    const auto refuse = [&](const char *key, const QString &detail) {
+        remember(settings, false);
+        prompts.message(parent, langText(lang, "Update", key) + QStringLiteral("\r\n") + detail,
+            applicationTitle(), ShellPrompts::Icon::Warning);
+        return false;
+    };
     QString unreadable;
     const std::optional<QByteArray> kept = UpdateRules::keptChecksum(folder, fileName, &unreadable);
-    const bool matches
-        = kept && UpdateRules::installerMatches(folder, fileName, *kept, &unreadable);
     if (!kept && unreadable.isEmpty()) {
         // Without the checksum kept at its download, the installer cannot be
         // told from one put there since: it is not started, nor is it called
@@ -485,21 +506,23 @@ bool TUpdateForm::startInstaller(const QString &folder, const QString &fileName,
                 + langText(lang, "Update", "NoKeptChecksum")
             : SectionFile::problemMessage(checksum, SectionFile::Problem::Missing);
     }
-    if (!unreadable.isEmpty()) {
-        // Something the program cannot read (a pipe, say) is not its to remove.
-        remember(settings, false);
-        prompts.message(parent,
-            langText(lang, "Update", "NotChecked") + QStringLiteral("\r\n") + unreadable,
-            applicationTitle(), ShellPrompts::Icon::Warning);
-        return false;
-    }
-    if (!matches) {
+    // Something the program cannot read (a pipe, say) is not its to remove.
+    if (!kept)
+        return refuse("NotChecked", unreadable);
+    switch (UpdateRules::installerState(folder, fileName, *kept, maxBytes, &unreadable)) {
+    case UpdateRules::InstallerState::Matches:
+        break;
+    case UpdateRules::InstallerState::Unreadable:
+        return refuse("NotChecked", unreadable);
+    case UpdateRules::InstallerState::Missing:
+        // Taken away since its download (an antivirus does that): no mismatch.
+        return refuse("InstallerGone", QDir::toNativeSeparators(path));
+    case UpdateRules::InstallerState::TooLarge:
+        // Not read, and so not the program's to remove either.
+        return refuse("InstallerTooLarge", QDir::toNativeSeparators(path));
+    case UpdateRules::InstallerState::Differs:
         UpdateRules::discardInstaller(folder, fileName);
-        remember(settings, false);
-        prompts.message(parent,
-            langText(lang, "Update", "BadChecksum") + QStringLiteral("\r\n") + fileName,
-            applicationTitle(), ShellPrompts::Icon::Warning);
-        return false;
+        return refuse("BadChecksum", fileName);
     }
     if (!prompts.startDetached(path)) {
         remember(settings, true, fileName);
@@ -531,8 +554,9 @@ void TUpdateForm::keyPressEvent(QKeyEvent *event)
 
 void TUpdateForm::reject()
 {
-    // A transfer left running would answer into a closed window.
-    if (m_client->isBusy())
-        m_client->cancel();
+    // A transfer left running would answer into a closed window; the window
+    // opened again is idle.
+    if (m_client->isBusy() || isCheckingVersion())
+        stopTransfer();
     QDialog::reject();
 }

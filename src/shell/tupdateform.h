@@ -77,11 +77,13 @@ public:
 
     // Starts an installer of `folder` after checking it against the checksum
     // kept beside it. [Update] HasUpdate is cleared once it started; a file
-    // that fails the check is removed and started never; a launch that fails
-    // keeps HasUpdate and FileName for the next close. The player is told
-    // of every failure.
+    // that fails the check is removed and started never; one larger than
+    // `maxBytes` is not read, so it is neither removed nor started; a launch
+    // that fails keeps HasUpdate and FileName for the next close. The player
+    // is told of every failure.
     static bool startInstaller(const QString &folder, const QString &fileName, IniFile &settings,
-        ShellPrompts &prompts, const IniFile *lang, QWidget *parent);
+        ShellPrompts &prompts, const IniFile *lang, QWidget *parent,
+        qint64 maxBytes = UpdateRules::kMaxInstallerBytes);
 
 signals:
     void updateFound();
@@ -97,6 +99,9 @@ private:
     QString text(const char *key) const;
     QString updatesFolder() const;
     void setBusy(bool busy);
+    // Gives up the running transfer (its answer is not awaited) and leaves
+    // the window idle.
+    void stopTransfer();
     void showProgress(qint64 received, qint64 total);
     void checkFailed(const QString &message);
     void report(const QString &message);
@@ -106,6 +111,9 @@ private:
     void checksumArrived(
         const QString &fileName, const QString &checksumName, const QByteArray &bytes);
     void download(const QString &fileName, const QByteArray &digest);
+    // Keeps the checksum beside the installer; false, with the player told
+    // why, when it could not be kept.
+    bool keepChecksum(const QString &fileName, const QByteArray &digest);
     void askToInstall(const QString &fileName);
 
     Setup m_setup;

@@ -120,10 +120,14 @@ bool UpdateClient::headArrived(
 {
     m_result.httpStatus = status;
     if (status >= 300 && status < 400) {
-        const QUrl target = location.isEmpty() ? QUrl() : url.resolved(QUrl::fromEncoded(location));
-        if (!target.isValid() || target.isEmpty()) {
-            // A 304 (this program asks nothing that could be "not modified"),
-            // or a redirect that names no address to go to.
+        // A 304 is no redirect, whatever it carries: this program asks
+        // nothing that could be "not modified".
+        const QUrl target = location.isEmpty() || status == 304
+            ? QUrl()
+            : url.resolved(QUrl::fromEncoded(location));
+        if (!target.isValid() || target.host().isEmpty()) {
+            // No address to go to: none at all, or one without a host
+            // ("//", "http://").
             finish(Failure::NoRedirectAddress);
         } else if (!sameOrigin(target, m_server)) {
             m_result.redirectTarget = target;

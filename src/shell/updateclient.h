@@ -36,7 +36,7 @@ public:
         NoServer, // no address, or one the program may not ask
         HttpStatus, // the server answered with an error status
         Redirected, // the server sent the request to another address, which is not followed
-        NoRedirectAddress, // a 3xx status (304 among them) without an address to follow
+        NoRedirectAddress, // a 304, or a 3xx status without an address (a host) to follow
         RedirectLoop, // the server's redirects went round in a circle
         TooManyRedirects, // more than kMaxRedirects redirects, each to another address
         Network, // no connection could be made

@@ -98,3 +98,39 @@ TEST(UpdateRules, AnInstallerIsTrustedOnlyWhileItMatchesItsKeptChecksum)
     EXPECT_FALSE(QFile::exists(dir.filePath(name)));
     EXPECT_FALSE(QFile::exists(dir.filePath(name + ".sha256")));
 }
+
+// A file larger than an installer may be is never the installer, and is not
+// read to find that out; one of the allowed size is read whole.
+TEST(UpdateRules, AFileLargerThanAnInstallerMayBeIsNotRead)
+{
+    QTemporaryDir dir;
+    const QString name = "Plindor_2.0.exe";
+    constexpr qint64 limit = 1024 * 1024;
+    const QByteArray digest
+        = QCryptographicHash::hash(QByteArray(limit, '\0'), QCryptographicHash::Sha256);
+    struct Case
+    {
+        const char *name;
+        qint64 size;
+        UpdateRules::InstallerState state;
+    };
+    const Case cases[] = {
+        { "AtTheLimit", limit, UpdateRules::InstallerState::Matches },
+        { "AByteOver", limit + 1, UpdateRules::InstallerState::TooLarge },
+        { "EightGiB", qint64(8) << 30, UpdateRules::InstallerState::TooLarge },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile file(dir.filePath(name)); // sparse: no room taken on the disk
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(c.size));
+        file.close();
+        QString error;
+        EXPECT_EQ(UpdateRules::installerState(dir.path(), name, digest, limit, &error), c.state);
+        EXPECT_TRUE(error.isEmpty()) << qPrintable(error);
+        EXPECT_EQ(UpdateRules::installerMatches(dir.path(), name, digest, limit),
+            c.state == UpdateRules::InstallerState::Matches);
+    }
+    ASSERT_TRUE(QFile::remove(dir.filePath(name)));
+    EXPECT_EQ(UpdateRules::installerState(dir.path(), name, digest, limit),
+        UpdateRules::InstallerState::Missing);
+}

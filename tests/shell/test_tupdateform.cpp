@@ -12,8 +12,10 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -122,6 +124,23 @@ struct UpdateFixture
         form->Button2Click();
         ASSERT_TRUE(waitUntil([this] { return !form->isTransferring(); }));
     }
+};
+
+// While it lives, a file's problems are worded in `lang`, as the main
+// window words them.
+class ProblemWords final
+{
+public:
+    explicit ProblemWords(const IniFile &lang)
+    {
+        const QString notRegular = lang.readString("Message", "FileNotRegular");
+        SectionFile::setProblemWords([notRegular](SectionFile::Problem problem) {
+            return problem == SectionFile::Problem::NotRegularFile ? notRegular : QString();
+        });
+    }
+    ~ProblemWords() { SectionFile::setProblemWords({}); }
+    ProblemWords(const ProblemWords &) = delete;
+    ProblemWords &operator=(const ProblemWords &) = delete;
 };
 
 // What the window showed while the start-up check held it open.
@@ -375,6 +394,33 @@ TEST(TUpdateFormCheck, WhatTheServerDidIsNamedAsItWas)
             "to follow, so nothing came:\r\nversion.txt (HTTP 301)",
             "Сервер обновлений ответил кодом, который не передаёт файл и не указывает адреса для "
             "перехода, поэтому ничего не получено:\r\nversion.txt (HTTP 301)" },
+        // A 304 sends nowhere, whatever address it carries; and an address
+        // without a host is none.
+        { "NotModifiedWithAnAddress",
+            [](UpdateFixture &f) {
+                f.server.set(kVersionPath, { 304, "", false, "Location: /Plindor/v.txt\r\n" });
+                f.server.set("/Plindor/v.txt", "0.7.0.0");
+            },
+            "The update server answered with a status that brings no file and gives no address "
+            "to follow, so nothing came:\r\nversion.txt (HTTP 304)",
+            "Сервер обновлений ответил кодом, который не передаёт файл и не указывает адреса для "
+            "перехода, поэтому ничего не получено:\r\nversion.txt (HTTP 304)" },
+        { "RedirectedToTwoSlashes",
+            [](UpdateFixture &f) {
+                f.server.set(kVersionPath, { 302, "", false, "Location: //\r\n" });
+            },
+            "The update server answered with a status that brings no file and gives no address "
+            "to follow, so nothing came:\r\nversion.txt (HTTP 302)",
+            "Сервер обновлений ответил кодом, который не передаёт файл и не указывает адреса для "
+            "перехода, поэтому ничего не получено:\r\nversion.txt (HTTP 302)" },
+        { "RedirectedToASchemeAlone",
+            [](UpdateFixture &f) {
+                f.server.set(kVersionPath, { 307, "", false, "Location: http://\r\n" });
+            },
+            "The update server answered with a status that brings no file and gives no address "
+            "to follow, so nothing came:\r\nversion.txt (HTTP 307)",
+            "Сервер обновлений ответил кодом, который не передаёт файл и не указывает адреса для "
+            "перехода, поэтому ничего не получено:\r\nversion.txt (HTTP 307)" },
         { "ElevenRedirects",
             [](UpdateFixture &f) {
                 for (int i = 0; i <= 10; ++i)
@@ -751,25 +797,205 @@ TEST(TUpdateFormDownload, APipeWhereTheInstallerGoesIsReplacedByTheDownload)
 }
 
 // The installer left from an earlier download is still the published one,
-// but a pipe stands where its checksum is kept: the message names that file
-// and says what it is, instead of blaming the folder.
+// but a pipe stands where its checksum is kept: the message says that a file
+// is in the way and what it is, and does not send the player to the folder's
+// rights or the disk's room.
 TEST(TUpdateFormDownload, APipeWhereTheChecksumIsKeptIsNamed)
 {
-    UpdateFixture fixture;
+    struct Case
+    {
+        const char *language;
+        const char *english; // the message, before the pipe's path
+        const char *afterPath;
+    };
+    const Case cases[] = {
+        { "En",
+            "The update's checksum could not be kept beside it, because another file is in the "
+            "way. Nothing was started:\r\n",
+            ": this is not an ordinary file (a pipe, a device or a socket is in its place)." },
+        { "Ru",
+            "Контрольную сумму обновления не удалось сохранить рядом с ним: на её месте стоит "
+            "другой файл. Ничего не запущено:\r\n",
+            ": это не обычный файл (на его месте канал, устройство или сокет)." },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.language);
+        UpdateFixture fixture;
+        fixture.lang = IniFile(QStringLiteral(PLINDOR_LOCALE_DIR "/") + QLatin1String(c.language)
+            + QStringLiteral(".lng"));
+        const ProblemWords words(fixture.lang);
+        fixture.publish("0.7.0.0");
+        fixture.publishInstaller("0.7.0.0", "installer bytes", "installer bytes");
+        ASSERT_TRUE(
+            TestSupport::writeBytes(fixture.updates("Plindor_0.7.0.0.exe"), "installer bytes"));
+        const QString checksum = fixture.updates("Plindor_0.7.0.0.exe.sha256");
+        ASSERT_TRUE(TestSupport::placePipe(checksum));
+        const TestSupport::PipeWatchdog watchdog(checksum);
+        fixture.check();
+        fixture.prompts.questionAnswer = true;
+        fixture.download();
+
+        EXPECT_FALSE(watchdog.fired());
+        EXPECT_EQ(fixture.prompts.messages,
+            QStringList { QString::fromUtf8(c.english) + QDir::toNativeSeparators(checksum)
+                + QString::fromUtf8(c.afterPath) });
+        EXPECT_TRUE(fixture.prompts.questions.isEmpty());
+        EXPECT_TRUE(fixture.prompts.started.isEmpty());
+        EXPECT_TRUE(QFileInfo::exists(checksum));
+    }
+}
+
+// An installer taken away after its download (an antivirus does that) while
+// its kept checksum stays is said to be gone, not to differ from its
+// checksum; nothing is started, and the close asks no more.
+TEST(TUpdateFormInstaller, AnInstallerGoneWhileItsChecksumStaysIsSaidToBeGone)
+{
+    const QString name = "Plindor_0.7.0.0.exe";
+    const std::pair<const char *, const char *> cases[] = {
+        { "En",
+            "The downloaded update is no longer where it was saved (an antivirus may have "
+            "removed it), so nothing was started:\r\n" },
+        { "Ru",
+            "Загруженного обновления больше нет там, куда оно было сохранено (его могла удалить "
+            "антивирусная программа), поэтому ничего не запущено:\r\n" },
+    };
+    for (const auto &[language, told] : cases) {
+        SCOPED_TRACE(language);
+        QTemporaryDir dir;
+        IniFile settings(dir.filePath("config.ini"));
+        settings.writeString("Update", "HasUpdate", "1");
+        settings.writeString("Update", "FileName", name);
+        const IniFile lang(QStringLiteral(PLINDOR_LOCALE_DIR "/") + QLatin1String(language)
+            + QStringLiteral(".lng"));
+        ScriptedPrompts prompts;
+        ASSERT_TRUE(UpdateRules::keepChecksum(dir.path(), name, sha256("installer bytes")));
+
+        EXPECT_FALSE(
+            TUpdateForm::startInstaller(dir.path(), name, settings, prompts, &lang, nullptr));
+        EXPECT_EQ(prompts.messages,
+            QStringList { QString::fromUtf8(told) + QDir::toNativeSeparators(dir.filePath(name)) });
+        EXPECT_TRUE(prompts.started.isEmpty());
+        EXPECT_EQ(settings.readString("Update", "HasUpdate"), "0");
+    }
+}
+
+// A file larger than an installer may be, where the installer is kept, is not
+// the installer and is not read, however large: it is named, neither started
+// nor removed, and the close it is found at is not held.
+TEST(TUpdateFormInstaller, AFileLargerThanAnInstallerMayBeIsNamedAndNotRead)
+{
+    const QString name = "Plindor_0.7.0.0.exe";
+    const std::pair<const char *, const char *> cases[] = {
+        { "En",
+            "The file where the downloaded update is kept is larger than any update can be, so "
+            "it is not the update. It was not read, and nothing was started:\r\n" },
+        { "Ru",
+            "Файл на месте загруженного обновления больше, чем может быть любое обновление, "
+            "поэтому это не обновление. Он не прочитан, ничего не запущено:\r\n" },
+    };
+    for (const auto &[language, told] : cases) {
+        SCOPED_TRACE(language);
+        QTemporaryDir dir;
+        IniFile settings(dir.filePath("config.ini"));
+        settings.writeString("Update", "HasUpdate", "1");
+        settings.writeString("Update", "FileName", name);
+        const IniFile lang(QStringLiteral(PLINDOR_LOCALE_DIR "/") + QLatin1String(language)
+            + QStringLiteral(".lng"));
+        ScriptedPrompts prompts;
+        // Sparse: its size takes no room on the disk.
+        QFile huge(dir.filePath(name));
+        ASSERT_TRUE(huge.open(QIODevice::WriteOnly) && huge.resize(qint64(8) << 30));
+        huge.close();
+        ASSERT_TRUE(UpdateRules::keepChecksum(dir.path(), name, sha256("installer bytes")));
+
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_FALSE(
+            TUpdateForm::startInstaller(dir.path(), name, settings, prompts, &lang, nullptr));
+        EXPECT_LT(clock.elapsed(), 2000);
+        EXPECT_EQ(prompts.messages,
+            QStringList { QString::fromUtf8(told) + QDir::toNativeSeparators(dir.filePath(name)) });
+        EXPECT_TRUE(prompts.started.isEmpty());
+        EXPECT_EQ(QFileInfo(dir.filePath(name)).size(), qint64(8) << 30);
+        EXPECT_EQ(settings.readString("Update", "HasUpdate"), "0");
+    }
+}
+
+// The same file found where the download goes is not read either: the
+// download takes its place at once, and is asked about as usual.
+TEST(TUpdateFormDownload, AFileLargerThanAnInstallerMayBeWhereItGoesIsNotRead)
+{
+    UpdateFixture fixture { std::nullopt, 2 * 1024 * 1024 };
     fixture.publish("0.7.0.0");
     fixture.publishInstaller("0.7.0.0", "installer bytes", "installer bytes");
-    ASSERT_TRUE(TestSupport::writeBytes(fixture.updates("Plindor_0.7.0.0.exe"), "installer bytes"));
-    const QString checksum = fixture.updates("Plindor_0.7.0.0.exe.sha256");
-    ASSERT_TRUE(TestSupport::placePipe(checksum));
-    const TestSupport::PipeWatchdog watchdog(checksum);
+    ASSERT_TRUE(QDir().mkpath(fixture.updates()));
+    const QString installer = fixture.updates("Plindor_0.7.0.0.exe");
+    QFile huge(installer);
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly) && huge.resize(qint64(8) << 30));
+    huge.close();
     fixture.check();
-    fixture.prompts.questionAnswer = true;
-    fixture.download();
 
-    EXPECT_FALSE(watchdog.fired());
-    EXPECT_EQ(fixture.prompts.messages,
-        QStringList { fixture.text("NotWritten") + "\r\n"
-            + SectionFile::problemMessage(checksum, SectionFile::Problem::NotRegularFile) });
-    EXPECT_TRUE(fixture.prompts.questions.isEmpty());
-    EXPECT_TRUE(fixture.prompts.started.isEmpty());
+    QElapsedTimer clock;
+    clock.start();
+    fixture.download();
+    EXPECT_LT(clock.elapsed(), 2000);
+    EXPECT_TRUE(fixture.prompts.messages.isEmpty())
+        << qPrintable(fixture.prompts.messages.join('|'));
+    EXPECT_EQ(fixture.server.hits(fixture.installerPath("0.7.0.0")), 1);
+    EXPECT_EQ(TestSupport::readBytes(installer), "installer bytes");
+    EXPECT_EQ(fixture.prompts.questions, QStringList { fixture.text("Install") });
+}
+
+// ---------------------------------------------------------------- leaving
+
+// Leaving the window by its exit button, by Esc or by its close box while a
+// check or a download runs gives the transfer up; the window opened again is
+// idle: Check works, and so does Download after a check that allows it.
+TEST(TUpdateFormLeaving, ATransferGivenUpByLeavingLeavesTheWindowUsable)
+{
+    const std::pair<const char *, std::function<void(TUpdateForm &)>> ways[] = {
+        { "Exit", [](TUpdateForm &form) { form.BtExitClick(); } },
+        { "Esc",
+            [](TUpdateForm &form) {
+                QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QCoreApplication::sendEvent(&form, &esc);
+            } },
+        { "CloseBox", [](TUpdateForm &form) { form.close(); } },
+    };
+    for (const auto &[way, leave] : ways) {
+        for (const bool downloading : { false, true }) {
+            SCOPED_TRACE(std::string(way) + (downloading ? " download" : " check"));
+            UpdateFixture fixture;
+            const QByteArray stalled
+                = downloading ? fixture.installerPath("0.7.0.0") : kVersionPath;
+            fixture.publish("0.7.0.0");
+            fixture.publishInstaller("0.7.0.0", "installer bytes", "installer bytes");
+            fixture.server.set(stalled, { 200, "", true });
+            fixture.form->show();
+            if (downloading) {
+                fixture.check();
+                fixture.form->Button2Click();
+            } else {
+                fixture.form->Button1Click();
+            }
+            ASSERT_TRUE(waitUntil([&] { return fixture.server.hits(stalled) == 1; }));
+            ASSERT_TRUE(fixture.form->isTransferring());
+            leave(*fixture.form);
+            EXPECT_FALSE(fixture.form->isVisible());
+            EXPECT_FALSE(fixture.form->isTransferring());
+
+            fixture.server.set(stalled, downloading ? QByteArray("installer bytes") : "0.7.0.0");
+            fixture.form->show();
+            EXPECT_TRUE(fixture.control<QPushButton>("Button1")->isEnabled());
+            EXPECT_EQ(fixture.canDownload(), downloading);
+            fixture.check();
+            EXPECT_EQ(fixture.memo(), "Changes");
+            EXPECT_TRUE(fixture.canDownload());
+            fixture.download();
+            EXPECT_EQ(fixture.prompts.questions, QStringList { fixture.text("Install") });
+            EXPECT_TRUE(fixture.prompts.messages.isEmpty())
+                << qPrintable(fixture.prompts.messages.join('|'));
+            fixture.form->hide();
+        }
+    }
 }
