@@ -362,9 +362,11 @@ void ApplyLangToMainForm(QWidget *mainForm, const IniFile &lang, const QString &
             ApplyLangToMenuItem(lang, item);
     }
     ApplyLangToPageControl(lang, mainForm->findChild<QTabWidget *>(QStringLiteral("PageControl0")));
-    mainForm->setWindowTitle(QStringLiteral("Plindor  ")
-        + langText(lang, QStringLiteral("info"), QStringLiteral("ver")) + QStringLiteral(" - ")
-        + selfVersion);
+    // "Plindor Version - 1.2.3.4"; without a word for the version, "Plindor - 1.2.3.4".
+    const QString versionWord = langText(lang, QStringLiteral("info"), QStringLiteral("ver"));
+    mainForm->setWindowTitle(QStringLiteral("Plindor ")
+        + (versionWord.isEmpty() ? QString() : versionWord + QLatin1Char(' '))
+        + QStringLiteral("- ") + selfVersion);
     addSquadMacros(lang, mainForm->findChild<QComboBox *>(QStringLiteral("ComboBox4")));
     setVehicleGridHeader(
         lang, mainForm->findChild<QAbstractItemView *>(QStringLiteral("AdvStringGrid1")));

@@ -315,7 +315,7 @@ TEST(LangInterface, AppliesCaptionMacrosGridHeaderExitButtonAndLanguageMenu)
 
     ApplyLangToMainForm(&window, lang, QStringLiteral("1.2.3.4"), localeDir(), config);
 
-    EXPECT_EQ(window.windowTitle(), QStringLiteral("Plindor  Версия - 1.2.3.4"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Plindor Версия - 1.2.3.4"));
     EXPECT_EQ(settings->title(), QStringLiteral("Settings"));
     EXPECT_EQ(language->title(), QStringLiteral("Language"));
     EXPECT_EQ(pages->tabText(0), QStringLiteral("Battle"));
@@ -352,7 +352,7 @@ TEST(LangInterface, MissingLanguageFileEmptiesThePageTextsButKeepsTheMenuUsable)
 
     ApplyLangToMainForm(&window, lang, QStringLiteral("1.0"), localeDir(), config);
 
-    EXPECT_EQ(window.windowTitle(), QStringLiteral("Plindor   - 1.0"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Plindor - 1.0"));
     EXPECT_EQ(language->title(), QStringLiteral("design"));
     EXPECT_EQ(pages->tabText(0), QString());
     EXPECT_EQ(grid->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("a"));
