@@ -6,9 +6,11 @@
 #include "samplewindow.h"
 
 #include "sections/sectionroutines.h"
+#include "sections/trackbar.h"
 #include "testsupport.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -38,6 +40,8 @@ const Page kPlayersPanel { "playersPanel.xc", { "TabSheet7" }, "BtRefresh12" };
 const Page kMinimap { "minimap.xc", { "TabSheet10", "TabSheet9_1" }, "BtRefresh15" };
 const Page kMinimapAlt { "minimapAlt.xc", { "TabSheet10", "TabSheet9_1_2" }, "BtRefresh15" };
 const Page kCaptureBar { "captureBar.xc", { "TabSheet14" }, "BtRefresh17" };
+const Page kCarousel { "carousel.xc", { "TabSheet4", "TabSheet3_4" }, "BtRefresh4" };
+const Page kLogin { "login.xc", { "TabSheet3", "TabSheet2_2" }, "BtRefresh3" };
 
 // A change another program makes to a page's file ("\n" stands for the
 // file's line end), or a fixture put in its place, and the tooltip every
@@ -128,6 +132,32 @@ const GreyedCase kGreyedCases[] = {
      {"SpinEdit21", "TrackBar15"},
      "The value of \"iconAlpha\" (line 14 of playersPanel.xc) is \"100\", not a number.",
      "Значение \"iconAlpha\" (строка 14 файла playersPanel.xc) — \"100\", а не число."},
+    // A number outside its spin edit's range, of every kind of number field:
+    // with a bar, with decimals, alone, and one that takes no negative number.
+    {"NumberOutOfRangeWithBar", &kCarousel, nullptr, nullptr, "sections/carousel_rows_client.xc",
+     {"sSpinEdit2", "sTrackBar3"},
+     "The value of \"rows\" (line 13 of carousel.xc) is 0, outside what this page can set "
+     "(1 to 10).",
+     "Значение «rows» (строка 13 файла carousel.xc) — 0, оно лежит за пределами того, что можно "
+     "задать на этой странице (от 1 до 10)."},
+    {"DecimalOutOfRange", &kCarousel, "\"zoom\": 1.0,", "\"zoom\": 12.5,", nullptr,
+     {"sSpinEdit1", "sTrackBar2"},
+     "The value of \"zoom\" (line 10 of carousel.xc) is 12.5, outside what this page can set "
+     "(0 to 10).",
+     "Значение «zoom» (строка 10 файла carousel.xc) — 12.5, оно лежит за пределами того, что можно "
+     "задать на этой странице (от 0 до 10)."},
+    {"SpinAloneOutOfRange", &kLogin, "\"y\": 2,", "\"y\": -100,", nullptr,
+     {"sDecimalSpinEdit23"},
+     "The value of \"y\" (line 30 of login.xc) is -100, outside what this page can set "
+     "(0 to 1000).",
+     "Значение «y» (строка 30 файла login.xc) — -100, оно лежит за пределами того, что можно "
+     "задать на этой странице (от 0 до 1000)."},
+    {"NegativeWhereNoneIsTaken", &kMinimap, "\"iconScale\": 1.2", "\"iconScale\": -0.5", nullptr,
+     {"SpinEdit51", "TrackBar45"},
+     "The value of \"iconScale\" (line 19 of minimap.xc) is -0.5, outside what this page can set "
+     "(0 to 5).",
+     "Значение «iconScale» (строка 19 файла minimap.xc) — -0.5, оно лежит за пределами того, что "
+     "можно задать на этой странице (от 0 до 5)."},
     {"GivenTwiceOnOneLine", &kBattle, "\"highlightVehicleIcon\": true,",
      "\"highlightVehicleIcon\": true, \"highlightVehicleIcon\": false,", nullptr,
      {"CheckBox20"},
@@ -207,6 +237,11 @@ TEST(GreyedControls, SayWhyAndStopSayingItOnceTheFileIsMended)
                 EXPECT_FALSE(control->isEnabled()) << name;
                 EXPECT_EQ(control->toolTip(), why) << name;
                 EXPECT_EQ(toolTipShownOn(control), why) << name;
+                // It shows no value, not even one held within its range.
+                if (auto *spin = qobject_cast<QAbstractSpinBox *>(control))
+                    EXPECT_EQ(spin->text(), QString()) << name;
+                if (auto *bar = qobject_cast<TrackBar *>(control))
+                    EXPECT_EQ(bar->position(), bar->minimum()) << name;
             }
 
             w.write(c.page->file, mended);
