@@ -321,7 +321,7 @@ static void clearEdit(const KeyRow &, const RowControls &c)
 {
     as<QLineEdit>(c.first)->clear();
     if (auto *swatch = as<ColorSwatch>(c.second)) {
-        swatch->setBrushColor(ColorSwatch::kBlankColor);
+        swatch->clearColor();
         ControlProps::setHint(swatch, QString());
     }
 }

@@ -47,11 +47,11 @@ struct LoadArgs
 
 // One entry per kind: create the controls, put a value in (load), take a
 // value out (save), and show no value (clear: an empty text, no selection,
-// nothing checked, a bar at its start), for a control that a load leaves
-// greyed: it shows no value the file does not hold. Object rows are handled
-// by the engine itself and have none of the last three; header labels have
-// no save (the header editor saves them) and clear to the text they had
-// before any value.
+// nothing checked, a bar at its start, a swatch without colour), for a
+// control that a load leaves greyed: it shows no value the file does not
+// hold. Object rows are handled by the engine itself and have none of the
+// last three; header labels have no save (the header editor saves them) and
+// clear to the text they had before any value.
 struct ControlKind
 {
     Kind kind;

@@ -5,6 +5,7 @@
 
 #include "samplewindow.h"
 
+#include "sections/colorswatch.h"
 #include "sections/sectionroutines.h"
 #include "sections/trackbar.h"
 #include "testsupport.h"
@@ -286,6 +287,63 @@ TEST(GreyedControls, AColourReferenceIsItsTooltipAgainOnceTheEditIsMended)
     EXPECT_EQ(edit->toolTip(), reference);
     EXPECT_EQ(toolTipShownOn(edit), reference);
     QToolTip::hideText();
+}
+
+// The colour a swatch shows to the player: the middle of it as drawn on the
+// window.
+QColor shownColour(QWidget *swatch)
+{
+    return swatch->grab().toImage().pixelColor(swatch->rect().center());
+}
+
+// A greyed colour field shows no colour: the edit is empty and its swatch
+// shows the window's background, not white nor the colour of an earlier
+// load; once the file is mended it shows its colour again.
+TEST(GreyedControls, AGreyedColourShowsNoColour)
+{
+    struct Case
+    {
+        const char *name;
+        const Page *page;
+        const char *edit;
+        const char *swatch;
+        const char *from;
+        const char *to;
+        QColor colour; // shown once mended
+    };
+    const Case cases[] = {
+        { "KeyMissing", &kCaptureBar, "Edit64", "Shape11",
+            "\"enemyColor\":", "\"enemyColour\":", QColor(0xF5, 0x08, 0x00) },
+        { "ValueOnTheNextLine", &kCaptureBar, "Edit64", "Shape11",
+            "\"enemyColor\": ", "\"enemyColor\":\n    ", QColor(0xF5, 0x08, 0x00) },
+        { "ObjectMissing", &kLogin, "sEdit8", "Shape15", "\"color\": {", "\"colour\": {",
+            QColor(0xFF, 0xCC, 0x66) },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        SampleWindow w(true, true);
+        ASSERT_TRUE(w.copied);
+        for (const char *sheet : c.page->sheets)
+            w.open({ sheet });
+        auto *edit = w.control<QLineEdit>(c.edit);
+        auto *swatch = w.control<ColorSwatch>(c.swatch);
+        ASSERT_EQ(shownColour(swatch), c.colour);
+        const QByteArray mended = w.bytes(c.page->file);
+        const GreyedCase change { c.name, c.page, c.from, c.to, nullptr, {}, "", "" };
+        const QByteArray greyed = changed(mended, change);
+        ASSERT_FALSE(greyed.isEmpty());
+        w.write(c.page->file, greyed);
+        w.press(c.page->refresh);
+        EXPECT_FALSE(edit->isEnabled());
+        EXPECT_EQ(edit->text(), QString());
+        EXPECT_FALSE(swatch->showsColor());
+        EXPECT_EQ(shownColour(swatch), swatch->parentWidget()->palette().color(QPalette::Window));
+
+        w.write(c.page->file, mended);
+        w.press(c.page->refresh);
+        EXPECT_TRUE(swatch->showsColor());
+        EXPECT_EQ(shownColour(swatch), c.colour);
+    }
 }
 
 // A file that can no longer be read (a folder stands in its place) greys its
