@@ -178,6 +178,30 @@ void attachHelpTarget(QWidget *target, const QString &fileName, int lineIndex)
         target->installEventFilter(new HelpHoverFilter(target));
 }
 
+// The help text a help mark shows, by name.
+static const char kHelpTextName[] = "plindorHelpTextName";
+
+void attachHelpMark(QWidget *mark, const QString &helpName, const QString &fileName, int lineIndex)
+{
+    if (!mark)
+        return;
+    ControlProps::setValue(mark, kHelpTextName, helpName);
+    attachHelpTarget(mark, fileName, lineIndex);
+}
+
+bool isHelpMark(const QWidget *target)
+{
+    return target && ControlProps::value(target, kHelpTextName).isValid();
+}
+
+QString helpTextName(const QWidget *target)
+{
+    if (!target)
+        return {};
+    const QVariant name = ControlProps::value(target, kHelpTextName);
+    return name.isValid() ? name.toString() : target->objectName();
+}
+
 // "true"/"false" in any case, or a number (zero is false); nothing else.
 static std::optional<bool> readBoolean(const QString &token)
 {

@@ -125,3 +125,15 @@ void clearHeaderLabel(QLabel *label);
 // Makes a control a help target: Hint := file name, Tag := line index, mouse
 // entry shows the help balloon (bindingServices().showMemoHint).
 void attachHelpTarget(QWidget *target, const QString &fileName, int lineIndex);
+
+// Makes a help mark (the image beside a row) a help target that shows its
+// row's help whether the row is greyed or not: the help text named
+// `helpName` (the mark's own, or that of the edit it stands beside), on the
+// key's line where the file holds the key (`lineIndex`, else -1, when the
+// balloon still says what the key is, only not where).
+void attachHelpMark(QWidget *mark, const QString &helpName, const QString &fileName, int lineIndex);
+// True for a help target made by attachHelpMark().
+bool isHelpMark(const QWidget *target);
+// The name of the help text a help target shows: the one attachHelpMark()
+// gave it, else its own object name.
+QString helpTextName(const QWidget *target);

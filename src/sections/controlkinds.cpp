@@ -428,3 +428,21 @@ QStringList requiredControlNames(const KeyRow &row)
         names << controlName(row.help.name);
     return names;
 }
+
+void attachRowHelpMark(
+    const KeyRow &row, const RowControls &controls, const QString &fileName, int slot)
+{
+    auto *mark = qobject_cast<HelpImage *>(controls.help);
+    if (!mark)
+        return;
+    const bool forEdit = row.help.target == Help::Target::Itself && controls.first;
+    attachHelpMark(
+        mark, forEdit ? controls.first->objectName() : mark->objectName(), fileName, slot);
+    // An edit showing its value is its own help target; greyed, it has its
+    // mark beside it.
+    if (forEdit) {
+        const bool shown = slot >= 0 && ControlProps::ownEnabled(controls.first);
+        if (mark->isHidden() != shown)
+            mark->setVisible(!shown);
+    }
+}

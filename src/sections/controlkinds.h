@@ -92,3 +92,10 @@ RequiredControls requiredControls(const KeyRow &row);
 
 // The names of the controls the row's kind needs on the page.
 QStringList requiredControlNames(const KeyRow &row);
+
+// After every load of a key row, found or not: the row's help mark (the
+// image beside it) shows the row's help, greyed or not, on the key's line
+// `slot` (-1 when the file does not hold it there). An edit's mark, which
+// stands in for the edit while the edit is greyed, shows the edit's help.
+void attachRowHelpMark(
+    const KeyRow &row, const RowControls &controls, const QString &fileName, int slot);

@@ -1265,6 +1265,7 @@ void load(const SectionTable &table, const QList<QWidget *> &roots, ConfigState 
                     kind.load(row, controls, args);
                 }
                 clearUnlessShowingValue(kind, row, controls, slot >= 0);
+                attachRowHelpMark(row, controls, section.FileName, slot);
             }
             if (controls.first) {
                 QString reason;

@@ -5,9 +5,12 @@
 
 #include "samplewindow.h"
 
+#include "config/inifile.h"
+#include "config/pathcase.h"
 #include "sections/colorswatch.h"
 #include "sections/sectionroutines.h"
 #include "sections/trackbar.h"
+#include "shell/balloonhint.h"
 #include "testsupport.h"
 
 #include <QAbstractButton>
@@ -343,6 +346,78 @@ TEST(GreyedControls, AGreyedColourShowsNoColour)
         w.press(c.page->refresh);
         EXPECT_TRUE(swatch->showsColor());
         EXPECT_EQ(shownColour(swatch), c.colour);
+    }
+}
+
+// The help mark beside a greyed row shows the row's help as it does beside
+// a row that shows its value: what the key is, on which line of which file
+// where the file holds the key there, and without that where it does not.
+// An edit's mark stands in for the greyed edit and shows the edit's help.
+TEST(GreyedControls, AHelpMarkOfAGreyedRowShowsItsHelp)
+{
+    struct Case
+    {
+        const char *name;
+        const Page *page;
+        const char *from;
+        const char *to;
+        const char *mark;
+        const char *help; // the name of the help text it shows
+        int line; // from 1; 0: the file holds no line for the key
+    };
+    const Case cases[] = {
+        { "PlayersPanelModeMissing", &kPlayersPanel, "\"medium\": {", "\"mediumOld\": {", "Image75",
+            "Image75", 0 },
+        { "PlayersPanelModeEditMissing", &kPlayersPanel, "\"medium\": {", "\"mediumOld\": {",
+            "Image76", "Edit35", 0 },
+        { "MinimapZoomMissing", &kMinimap, "\"zoom\": {", "\"zoomOld\": {", "Image115", "Image115",
+            0 },
+        { "MinimapCameraOutOfRange", &kMinimap, "\"cameraAlpha\": 100", "\"cameraAlpha\": 150",
+            "Image113", "Image113", 17 },
+        { "CaptureBarColourMissing", &kCaptureBar, "\"allyColor\":", "\"allyColour\":", "Image152",
+            "Edit63", 0 },
+        { "IconsetValueIsAnObject", &kIconset,
+            "\"battleLoadingAlly\": ${\"iconset.xc\":\"def.contour\"},",
+            "\"battleLoadingAlly\": { \"path\": \"contour/\" },", "Image35", "Edit12", 16 },
+    };
+    for (const char *language : { "En", "Ru" }) {
+        const IniFile hints(
+            QStringLiteral(PLINDOR_LOCALE_DIR "/Hint_%1.hlp").arg(QLatin1String(language)));
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(language) + " " + c.name);
+            SampleWindow w(true, true, language);
+            ASSERT_TRUE(w.copied);
+            for (const char *sheet : c.page->sheets)
+                w.open({ sheet });
+            const GreyedCase change { c.name, c.page, c.from, c.to, nullptr, {}, "", "" };
+            const QByteArray greyed = changed(w.bytes(c.page->file), change);
+            ASSERT_FALSE(greyed.isEmpty());
+            w.write(c.page->file, greyed);
+            w.press(c.page->refresh);
+
+            auto *mark = w.control<QWidget>(c.mark);
+            ASSERT_NE(mark, nullptr);
+            EXPECT_FALSE(mark->isHidden());
+            BalloonHint *balloon = w.window->sAlphaHints1();
+            balloon->HideBaloonHint();
+            QEvent enter(QEvent::Enter);
+            QCoreApplication::sendEvent(mark, &enter);
+            EXPECT_TRUE(balloon->isVisible());
+            const QString own = hints.readString(QStringLiteral("Hint"), QLatin1String(c.help))
+                                    .replace(QLatin1String("#NL#"), QLatin1String("\n"));
+            ASSERT_FALSE(own.isEmpty());
+            QString where;
+            if (c.line > 0) {
+                where = hints.readString(QStringLiteral("Hint"), QStringLiteral("base"))
+                            .replace(QLatin1String("#CFG#"),
+                                PathCase::forDisplay(w.window->state().ConfigSubDir))
+                            .replace(QLatin1String("#FILE#"), QLatin1String(c.page->file))
+                            .replace(QLatin1String("#LINE#"), QString::number(c.line))
+                            .replace(QLatin1String("#NL#"), QLatin1String("\n"));
+            }
+            EXPECT_EQ(balloon->text(), where + own);
+            balloon->HideBaloonHint();
+        }
     }
 }
 
