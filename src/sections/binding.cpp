@@ -35,10 +35,6 @@ static const char kColorEdit[] = "plindorColorEdit";
 static const char kLoadedIndex[] = "plindorLoadedIndex";
 static const char kHelpHover[] = "plindorHelpHover";
 static const char kPairedBar[] = "plindorPairedBar";
-// A spin edit whose load could not show the file's value (it lay outside
-// the control's range), and whether the value changed since that load.
-static const char kLimitedAtLoad[] = "plindorLimitedAtLoad";
-static const char kChangedSinceLoad[] = "plindorChangedSinceLoad";
 // What a header label showed before a load first gave it a value: the
 // language file's mark for no value.
 static const char kTextBeforeValue[] = "plindorTextBeforeValue";
@@ -180,6 +176,30 @@ void attachHelpTarget(QWidget *target, const QString &fileName, int lineIndex)
     ControlProps::setHintAndTag(target, fileName, lineIndex);
     if (ControlProps::markAttached(target, kHelpHover))
         target->installEventFilter(new HelpHoverFilter(target));
+}
+
+// The help text a help mark shows, by name.
+static const char kHelpTextName[] = "plindorHelpTextName";
+
+void attachHelpMark(QWidget *mark, const QString &helpName, const QString &fileName, int lineIndex)
+{
+    if (!mark)
+        return;
+    ControlProps::setValue(mark, kHelpTextName, helpName);
+    attachHelpTarget(mark, fileName, lineIndex);
+}
+
+bool isHelpMark(const QWidget *target)
+{
+    return target && ControlProps::value(target, kHelpTextName).isValid();
+}
+
+QString helpTextName(const QWidget *target)
+{
+    if (!target)
+        return {};
+    const QVariant name = ControlProps::value(target, kHelpTextName);
+    return name.isValid() ? name.toString() : target->objectName();
 }
 
 // "true"/"false" in any case, or a number (zero is false); nothing else.
@@ -405,8 +425,13 @@ void LoadSpinEdit(DecimalSpinEdit *spin, TrackBar *bar, const QStringList &lines
         DisableControls({ spin, bar });
         return;
     }
+    // A number outside the range would be shown, and saved, as another: the
+    // spin edit shows none, as for a value it cannot read.
+    if (!spin->holds(*number)) {
+        DisableControls({ spin, bar });
+        return;
+    }
     spin->setValue(*number);
-    const bool limited = spin->value() != *number;
     setDecimalPlacesFromStep(spin);
     if (bar) {
         // A pair keeps the number of its first load: every number given
@@ -424,19 +449,7 @@ void LoadSpinEdit(DecimalSpinEdit *spin, TrackBar *bar, const QStringList &lines
         moveBarToValue(bar, spin);
         attachTrackBarHandler(bar);
     }
-    ControlProps::setValue(spin, kLimitedAtLoad, limited);
-    ControlProps::setValue(spin, kChangedSinceLoad, false);
-    if (ControlProps::markAttached(spin, "plindorChangeTracker")) {
-        QObject::connect(spin, &DecimalSpinEdit::valueChanged, spin,
-            [spin](double) { ControlProps::setValue(spin, kChangedSinceLoad, true); });
-    }
     attachHelpTarget(helpControl ? helpControl : spin->parentWidget(), fileName, slot);
-}
-
-bool SpinEditMovedFromLimitedValue(const QWidget *control)
-{
-    return control && ControlProps::value(control, kLimitedAtLoad).toBool()
-        && ControlProps::value(control, kChangedSinceLoad).toBool();
 }
 
 void SaveSpinEdit(

@@ -88,16 +88,14 @@ void SaveEdit(QLineEdit *edit, QStringList &lines, QString scratch, const QStrin
 // bar attaches the pair handlers, SpinEditChange and SpinEditKeyPress after it
 // has set the value and TrackBarChange after it has set the bar's position;
 // they stay attached, so a later load's changes run them and the first load's
-// do not. Other handlers on the spin edit's valueChanged always run.
+// do not. Other handlers on the spin edit's valueChanged always run. A number
+// the spin edit cannot hold (outside its range, or negative where it takes
+// none) disables it and its bar, as an unreadable one does: it is never shown
+// as another number.
 void LoadSpinEdit(DecimalSpinEdit *spin, TrackBar *bar, const QStringList &lines, QString scratch,
     const QString &key, int start, int &slot, QWidget *helpControl, const QString &fileName);
 void SaveSpinEdit(
     DecimalSpinEdit *spin, QStringList &lines, QString scratch, const QString &key, int slot);
-// True for a spin edit that showed the file's value held in its range (the
-// file's lay outside it) and whose value the player changed since that load:
-// a change to write even when it ends on the value shown, which the file
-// does not hold.
-bool SpinEditMovedFromLimitedValue(const QWidget *control);
 
 // The item equal to the value (quotes removed, letter case counting) is
 // selected; an item's value is its code (item data) where it has one, else
@@ -127,3 +125,15 @@ void clearHeaderLabel(QLabel *label);
 // Makes a control a help target: Hint := file name, Tag := line index, mouse
 // entry shows the help balloon (bindingServices().showMemoHint).
 void attachHelpTarget(QWidget *target, const QString &fileName, int lineIndex);
+
+// Makes a help mark (the image beside a row) a help target that shows its
+// row's help whether the row is greyed or not: the help text named
+// `helpName` (the mark's own, or that of the edit it stands beside), on the
+// key's line where the file holds the key (`lineIndex`, else -1, when the
+// balloon still says what the key is, only not where).
+void attachHelpMark(QWidget *mark, const QString &helpName, const QString &fileName, int lineIndex);
+// True for a help target made by attachHelpMark().
+bool isHelpMark(const QWidget *target);
+// The name of the help text a help target shows: the one attachHelpMark()
+// gave it, else its own object name.
+QString helpTextName(const QWidget *target);

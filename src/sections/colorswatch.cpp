@@ -16,9 +16,19 @@ ColorSwatch::ColorSwatch(QWidget *parent)
 void ColorSwatch::setBrushColor(TColor color)
 {
     color &= 0xFFFFFF;
-    if (color == m_color)
+    if (color == m_color && m_showsColor)
         return;
     m_color = color;
+    m_showsColor = true;
+    update();
+}
+
+void ColorSwatch::clearColor()
+{
+    if (!m_showsColor && m_color == kBlankColor)
+        return;
+    m_color = kBlankColor;
+    m_showsColor = false;
     update();
 }
 
@@ -31,7 +41,8 @@ void ColorSwatch::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const QRect box = rect().adjusted(0, 0, -1, -1);
-    painter.fillRect(box, toQColor(m_color));
+    if (m_showsColor)
+        painter.fillRect(box, toQColor(m_color));
     painter.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Dark));
     painter.drawRect(box);

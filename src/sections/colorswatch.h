@@ -6,7 +6,9 @@
 
 // The small filled square beside a colour edit. Its Hint (ControlProps)
 // remembers the edit's last corrected text, and its Tag is the one its edit
-// carries, by which the edit finds it among its siblings.
+// carries, by which the edit finds it among its siblings. Beside an edit that
+// shows no value (greyed) it shows no colour either: only its frame, with the
+// window's background inside, until a colour is given again.
 class ColorSwatch final : public QFrame
 {
     Q_OBJECT
@@ -20,6 +22,10 @@ public:
 
     TColor brushColor() const { return m_color; }
     void setBrushColor(TColor color);
+    // Shows no colour; brushColor() then gives kBlankColor, where a colour
+    // picker opened on it would start.
+    void clearColor();
+    bool showsColor() const { return m_showsColor; }
 
     QSize sizeHint() const override;
 
@@ -28,4 +34,5 @@ protected:
 
 private:
     TColor m_color = kBlankColor;
+    bool m_showsColor = true;
 };

@@ -321,7 +321,7 @@ static void clearEdit(const KeyRow &, const RowControls &c)
 {
     as<QLineEdit>(c.first)->clear();
     if (auto *swatch = as<ColorSwatch>(c.second)) {
-        swatch->setBrushColor(ColorSwatch::kBlankColor);
+        swatch->clearColor();
         ControlProps::setHint(swatch, QString());
     }
 }
@@ -427,4 +427,22 @@ QStringList requiredControlNames(const KeyRow &row)
     if (required.help)
         names << controlName(row.help.name);
     return names;
+}
+
+void attachRowHelpMark(
+    const KeyRow &row, const RowControls &controls, const QString &fileName, int slot)
+{
+    auto *mark = qobject_cast<HelpImage *>(controls.help);
+    if (!mark)
+        return;
+    const bool forEdit = row.help.target == Help::Target::Itself && controls.first;
+    attachHelpMark(
+        mark, forEdit ? controls.first->objectName() : mark->objectName(), fileName, slot);
+    // An edit showing its value is its own help target; greyed, it has its
+    // mark beside it.
+    if (forEdit) {
+        const bool shown = slot >= 0 && ControlProps::ownEnabled(controls.first);
+        if (mark->isHidden() != shown)
+            mark->setVisible(!shown);
+    }
 }

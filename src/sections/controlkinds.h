@@ -47,11 +47,11 @@ struct LoadArgs
 
 // One entry per kind: create the controls, put a value in (load), take a
 // value out (save), and show no value (clear: an empty text, no selection,
-// nothing checked, a bar at its start), for a control that a load leaves
-// greyed: it shows no value the file does not hold. Object rows are handled
-// by the engine itself and have none of the last three; header labels have
-// no save (the header editor saves them) and clear to the text they had
-// before any value.
+// nothing checked, a bar at its start, a swatch without colour), for a
+// control that a load leaves greyed: it shows no value the file does not
+// hold. Object rows are handled by the engine itself and have none of the
+// last three; header labels have no save (the header editor saves them) and
+// clear to the text they had before any value.
 struct ControlKind
 {
     Kind kind;
@@ -92,3 +92,10 @@ RequiredControls requiredControls(const KeyRow &row);
 
 // The names of the controls the row's kind needs on the page.
 QStringList requiredControlNames(const KeyRow &row);
+
+// After every load of a key row, found or not: the row's help mark (the
+// image beside it) shows the row's help, greyed or not, on the key's line
+// `slot` (-1 when the file does not hold it there). An edit's mark, which
+// stands in for the edit while the edit is greyed, shows the edit's help.
+void attachRowHelpMark(
+    const KeyRow &row, const RowControls &controls, const QString &fileName, int slot);

@@ -972,6 +972,8 @@ struct GreyedReason
     QString object;
     int line = -1; // from 0
     QString value;
+    QString min; // the range a spin edit can set
+    QString max;
 };
 
 // The reason in the language of the window, "#KEY#", "#OBJECT#", "#LINE#"
@@ -988,7 +990,8 @@ static QString greyedText(const GreyedReason &reason, const QString &file)
     return fillMarks(text,
         { { QStringLiteral("KEY"), reason.key }, { QStringLiteral("OBJECT"), reason.object },
             { QStringLiteral("LINE"), QString::number(reason.line + 1) },
-            { QStringLiteral("FILE"), file }, { QStringLiteral("VALUE"), reason.value } });
+            { QStringLiteral("FILE"), file }, { QStringLiteral("VALUE"), reason.value },
+            { QStringLiteral("MIN"), reason.min }, { QStringLiteral("MAX"), reason.max } });
 }
 
 static QString nameOf(const KeyRow &row)
@@ -1001,6 +1004,21 @@ static QString nameOf(const KeyRow &row)
 static const char *offLineText(const QString &token)
 {
     return token.startsWith(QLatin1String("/*")) ? "CommentAfterKey" : "NextLine";
+}
+
+// A number a spin edit greys is one outside its range (see LoadSpinEdit()),
+// which is named; anything else is no number.
+static void outOfRangeOrNotNumber(const SpinDesign &design, GreyedReason &reason)
+{
+    if (!parseScreenNumber(currect_float(reason.value))) {
+        reason.text = "NotNumber";
+        return;
+    }
+    // A spin edit that takes no negative number starts at 0 at the lowest.
+    const double low = design.allowNegative ? design.min : std::max(0.0, design.min);
+    reason.text = "OutOfRange";
+    reason.min = QString::number(low);
+    reason.max = QString::number(design.max);
 }
 
 // What is said of a value on `line` after the key `row` names that the
@@ -1021,7 +1039,7 @@ static GreyedReason valueReason(
     else if (row.kind == Kind::CheckBox || row.kind == Kind::RadioPair)
         reason.text = "NotBoolean";
     else if (row.kind == Kind::SpinEdit || row.kind == Kind::SpinEditBar)
-        reason.text = "NotNumber";
+        outOfRangeOrNotNumber(row.spin, reason);
     return reason;
 }
 
@@ -1120,8 +1138,6 @@ static bool changedSinceLoad(const KeyRow &row, const QString &key, const QStrin
     if (!shown.isValid())
         return false;
     const QString now = writtenValue(row, key, probe, controls, scratch);
-    if (SpinEditMovedFromLimitedValue(controls.first))
-        return !now.isEmpty();
     return !now.isEmpty() && now != shown.toString();
 }
 
@@ -1276,6 +1292,7 @@ void load(const SectionTable &table, const QList<QWidget *> &roots, ConfigState 
                     kind.load(row, controls, args);
                 }
                 clearUnlessShowingValue(kind, row, controls, slot >= 0);
+                attachRowHelpMark(row, controls, section.FileName, slot);
             }
             if (controls.first) {
                 QString reason;

@@ -27,8 +27,9 @@ struct ConfigState;
 // shows no value (not the layout's, nor one of an earlier load or another
 // folder's), and says why as its tooltip, in the language section [Greyed]:
 // its key or object is not in the file (or not in its object), its value
-// stands on a later line, is a reference, an object or list, or not one its
-// kind reads, its object's value is no object, its key is given again where
+// stands on a later line, is a reference, an object or list, not one its
+// kind reads, or a number outside its spin edit's range (which is named), its
+// object's value is no object, its key is given again where
 // a save cannot reach the one that counts, or the file could not be read. A
 // control that shows its value again loses that tooltip.
 //

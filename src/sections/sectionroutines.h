@@ -55,9 +55,10 @@ void LoadSectionHeader(QWidget *window, ConfigState &state);
 // is, and a save that changes no line leaves the file alone. True with
 // `error` naming the file and the keys when changed keys were not found.
 bool SaveSectionHeader(QWidget *editor, ConfigState &state, QString *error = nullptr);
-// The header editor's help images show the help of their keys' lines as the
-// last header load found them: for an editor built after that load (a load
-// points the images of an editor that is there already).
+// The header editor's help images show the help of their keys (on their
+// lines where the last header load found them there): for an editor built
+// after that load (a load points the images of an editor that is there
+// already).
 void attachHeaderHelp(QWidget *editor, const ConfigState &state);
 // The first page's button "Image1" that opens the header editor, under the
 // header labels; the url label sLabel20 looks clickable.
@@ -65,10 +66,13 @@ void buildHeaderExtras(QWidget *tabSheet);
 // The header editor's field for each of the header's scratch strings.
 int headerFieldCount();
 const char *headerEditorField(int scratchIndex);
-// False when the main file as last loaded holds the key of that field with
-// no value on its line (a value on the next line): the field cannot be
-// written, and the editor shows it disabled.
+// False when the main file as last loaded lacks the key of that field, or
+// holds it with no value on its line (a value on the next line): the field
+// cannot be written, and the editor shows it disabled.
 bool headerFieldWritable(const ConfigState &state, int scratchIndex);
+// Why that field is greyed, as the header label of its key on the main
+// window `window` says it (empty while the label shows its value).
+QString headerFieldWhyGreyed(const QWidget *window, int scratchIndex);
 
 void LoadSectionBattle(QWidget *window, ConfigState &state);
 bool SaveSectionBattle(QWidget *window, ConfigState &state, QString *error = nullptr);

@@ -3,6 +3,7 @@
 #include "balloonhint.h"
 #include "config/inifile.h"
 #include "config/pathcase.h"
+#include "sections/binding.h"
 #include "sections/controlprops.h"
 #include "sections/decimalspinedit.h"
 #include "sections/helpimage.h"
@@ -505,14 +506,19 @@ QString MemoHintText(const QWidget *target, const IniFile &hints, const QString 
     const QString section = QStringLiteral("Hint");
     const int tag = ControlProps::tag(target);
     const QString fileName = ControlProps::hint(target);
-    if (tag == -1 || fileName == QLatin1String("-1"))
+    const QString own = hints.readString(section, helpTextName(target));
+    const bool lineKnown = tag != -1 && fileName != QLatin1String("-1");
+    // A help mark beside a row whose key is not on a line of the file still
+    // says what the key is (why the row is greyed, its control says).
+    if (!lineKnown && !isHelpMark(target))
         return hints.readString(section, QStringLiteral("notfound"));
 
-    QString text = hints.readString(section, QStringLiteral("base"))
-        + hints.readString(section, target->objectName());
+    QString text = lineKnown ? hints.readString(section, QStringLiteral("base")) + own : own;
     text.replace(QLatin1String("#NL#"), QLatin1String("\r\n"), Qt::CaseInsensitive);
-    text.replace(QLatin1String("#LINE#"), QString::number(tag + 1), Qt::CaseInsensitive);
-    text.replace(QLatin1String("#FILE#"), PathCase::forDisplay(fileName), Qt::CaseInsensitive);
+    if (lineKnown)
+        text.replace(QLatin1String("#LINE#"), QString::number(tag + 1), Qt::CaseInsensitive);
+    const QString file = fileName == QLatin1String("-1") ? QString() : fileName;
+    text.replace(QLatin1String("#FILE#"), PathCase::forDisplay(file), Qt::CaseInsensitive);
     text.replace(QLatin1String("#CFG#"), PathCase::forDisplay(configSubDir), Qt::CaseInsensitive);
     return text;
 }

@@ -84,7 +84,9 @@ void SelectLang(QAction *item, const IniFile &lang, IniFile &config, QWidget *ow
 
 // The help text of a help target: [Hint] base + [Hint] <name> with "#NL#",
 // "#LINE#", "#FILE#" and "#CFG#" filled in, or [Hint] notfound as it stands
-// when the target's key or file was not found (Tag -1 or Hint "-1").
+// when the target's key or file was not found (Tag -1 or Hint "-1"). A help
+// mark (attachHelpMark()) takes <name> from there, and where its key or file
+// was not found shows [Hint] <name> alone: what the key is, not where.
 QString MemoHintText(const QWidget *target, const IniFile &hints, const QString &configSubDir);
 
 // Mouse entry of a help target: its help text in the balloon below it.

@@ -5,6 +5,7 @@
 
 #include "config/configstate.h"
 #include "config/inifile.h"
+#include "sections/binding.h"
 #include "sections/controlprops.h"
 #include "sections/helpimage.h"
 #include "sections/sectionengine.h"
@@ -95,11 +96,20 @@ void TEdit_XVM::fillFromHeader()
     const QStringList &scratch = m_state.section(SectionId::Header).Scratch;
     for (int i = 0; i < headerFieldCount(); ++i) {
         auto *field = findChild<QLineEdit *>(QLatin1String(headerEditorField(i)));
-        if (field->objectName() == QLatin1String(kDateField))
+        // A key the file lacks, or whose value a save cannot reach, is
+        // greyed, shows nothing (not even the date's mask) and says why, as
+        // its label on the main window does.
+        const bool writable = headerFieldWritable(m_state, i);
+        if (!writable) {
+            field->setInputMask(QString());
+            field->setText(QString());
+        } else if (field->objectName() == QLatin1String(kDateField)) {
             setDateText(scratch.value(i));
-        else
+        } else {
             field->setText(scratch.value(i));
-        field->setEnabled(headerFieldWritable(m_state, i));
+        }
+        field->setEnabled(writable);
+        showWhyGreyed({ field }, writable ? QString() : headerFieldWhyGreyed(parentWidget(), i));
         // A long description reads from its start, not from its last word.
         field->setCursorPosition(0);
     }

@@ -102,7 +102,7 @@ TEST(ChangeTracking, OutsideChangesToShownKeysSurviveASaveOfAnotherKey)
     EXPECT_TRUE(after.contains("\"scale\": 120"));
 }
 
-// The spin edit cannot show -100 (its range starts at 0).
+// The spin edit cannot show -100 (its range starts at 0): it shows none.
 TEST(ChangeTracking, AValueOutsideTheControlsRangeSurvivesAnUntouchedSave)
 {
     SectionTestWindow w;
@@ -110,7 +110,8 @@ TEST(ChangeTracking, AValueOutsideTheControlsRangeSurvivesAnUntouchedSave)
     ASSERT_TRUE(w.editFile(kLogin, "\"y\": 2,", "\"y\": -100,"));
     const QByteArray before = w.bytes(kLogin);
     LoadSectionLogin(w.window.get(), w.state);
-    ASSERT_EQ(w.control<DecimalSpinEdit>("sDecimalSpinEdit23")->value(), 0);
+    ASSERT_FALSE(w.control<DecimalSpinEdit>("sDecimalSpinEdit23")->isEnabled());
+    ASSERT_EQ(w.control<DecimalSpinEdit>("sDecimalSpinEdit23")->text(), QString());
     w.control<QCheckBox>("CheckBox25")
         ->setChecked(!w.control<QCheckBox>("CheckBox25")->isChecked());
     ASSERT_TRUE(SaveSectionLogin(w.window.get(), w.state));

@@ -27,15 +27,16 @@ struct ShapeCase
     int firstFormatSlot;
     const char *xSpin;
     int xLine;
+    bool xInRange; // the sample's "x" lies within its spin edit's range
 };
 
 const ShapeCase kShapes[] = {
     { "BattleLoading", SectionId::BattleLoading, "battleLoading.xc", LoadSectionBattleLoading,
         SaveSectionBattleLoading, "GroupBox77", "GroupBox78",
-        { "Edit44", "Edit45", "Edit46", "Edit47" }, 14, "SpinEdit34", 24 },
+        { "Edit44", "Edit45", "Edit46", "Edit47" }, 14, "SpinEdit34", 24, true },
     { "StatisticForm", SectionId::StatisticForm, "statisticForm.xc", LoadSectionStatisticForm,
         SaveSectionStatisticForm, "GroupBox85", "GroupBox86",
-        { "Edit48", "Edit49", "Edit50", "Edit51" }, 12, "SpinEdit41", 18 },
+        { "Edit48", "Edit49", "Edit50", "Edit51" }, 12, "SpinEdit41", 18, false },
 };
 
 } // namespace
@@ -87,6 +88,8 @@ TEST(SectionBattleLoading, KeysSharingALineAreEachWrittenInPlace)
         w.lines(file).value(24), QByteArray("      \"x\": -12, \"y\": 6, \"xr\": 0, \"yr\": -3,"));
 }
 
+// The clan icon's x runs from -400 to 200; a value outside (the statistics
+// window's -450) is not shown as another number: its spin edit is greyed.
 TEST(SectionBattleLoading, ClanIconValuesAreShownWithinTheirRanges)
 {
     for (const ShapeCase &c : kShapes) {
@@ -98,13 +101,14 @@ TEST(SectionBattleLoading, ClanIconValuesAreShownWithinTheirRanges)
         auto *x = w.control<DecimalSpinEdit>(c.xSpin);
         EXPECT_EQ(x->minValue(), -400.0);
         EXPECT_EQ(x->maxValue(), 200.0);
-        EXPECT_TRUE(ControlProps::ownEnabled(x));
+        EXPECT_EQ(ControlProps::ownEnabled(x), c.xInRange);
+        EXPECT_EQ(x->text().isEmpty(), !c.xInRange);
     }
 }
 
-// A clan icon position beyond the range shows the nearest end and stays in
-// the file until the player moves it; a file without a final line end is
-// left as it is by an untouched save.
+// A clan icon position beyond the range stays in the file as written, also
+// when another value is saved; a file without a final line end is left as
+// it is by an untouched save.
 TEST(SectionBattleLoading, OutOfRangeValueAndMissingFinalLineEndSurviveAnUntouchedSave)
 {
     SectionTestWindow w;
@@ -115,12 +119,11 @@ TEST(SectionBattleLoading, OutOfRangeValueAndMissingFinalLineEndSurviveAnUntouch
     text.chop(2);
     ASSERT_TRUE(TestSupport::writeBytes(w.path(file), text));
     LoadSectionStatisticForm(w.window.get(), w.state);
-    auto *x = w.control<DecimalSpinEdit>("SpinEdit41");
-    EXPECT_EQ(x->value(), -400.0);
+    EXPECT_FALSE(ControlProps::ownEnabled(w.control<DecimalSpinEdit>("SpinEdit41")));
     ASSERT_TRUE(SaveSectionStatisticForm(w.window.get(), w.state));
     EXPECT_EQ(w.bytes(file), text);
-    x->setValue(-40);
+    w.control<DecimalSpinEdit>("SpinEdit43")->setValue(-40);
     ASSERT_TRUE(SaveSectionStatisticForm(w.window.get(), w.state));
     // Every line keeps its line end, and the last line still has none.
-    EXPECT_EQ(w.bytes(file), QByteArray(text).replace("\"x\": -450,", "\"x\": -40,"));
+    EXPECT_EQ(w.bytes(file), QByteArray(text).replace("\"xr\": -45,", "\"xr\": -40,"));
 }

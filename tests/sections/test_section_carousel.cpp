@@ -75,7 +75,6 @@ TEST(SectionCarousel, LoadShowsEveryKeyOfTheSample)
         { "sDecimalSpinEdit4", "100" },
         { "sDecimalSpinEdit5", "1" },
         { "sCheckBox17", "true" },
-        { "sDecimalSpinEdit7", "0" }, // -2 is below the range
         { "sCheckBox18", "true" },
         { "sDecimalSpinEdit12", "100" },
         { "sCheckBox19", "false" },
@@ -88,6 +87,9 @@ TEST(SectionCarousel, LoadShowsEveryKeyOfTheSample)
         EXPECT_TRUE(w.enabled(c.control));
     }
     EXPECT_EQ(w.control<DecimalSpinEdit>("sSpinEdit1")->decimalPlaces(), 2);
+    // -2 lies below the range (0 to 100): no number is shown for it.
+    EXPECT_FALSE(w.enabled("sDecimalSpinEdit7"));
+    EXPECT_EQ(w.control<DecimalSpinEdit>("sDecimalSpinEdit7")->text(), QString());
     // A reference where a number stands cannot be shown in a spin edit.
     EXPECT_FALSE(w.enabled("sDecimalSpinEdit20"));
     EXPECT_EQ(w.keyLines(),
@@ -104,6 +106,33 @@ TEST(SectionCarousel, UntouchedSaveLeavesTheFileAsItWas)
     const QByteArray before = w.bytes(kFile);
     ASSERT_TRUE(SaveSectionCarousel(w.window.get(), w.state));
     EXPECT_EQ(w.bytes(kFile), before);
+}
+
+// Modern files hold "rows": 0 ("use client settings"), below the range of
+// its spin edit (1 to 10): the spin edit and its bar show no number, and a
+// save of another value leaves the line as the file writes it.
+TEST(SectionCarousel, RowsOfTheClientSettingsAreNotShownAsAnotherNumber)
+{
+    Carousel w("sections/carousel_rows_client.xc");
+    auto *rows = w.control<DecimalSpinEdit>("sSpinEdit2");
+    auto *bar = w.control<TrackBar>("sTrackBar3");
+    EXPECT_FALSE(w.enabled("sSpinEdit2"));
+    EXPECT_FALSE(w.enabled("sTrackBar3"));
+    EXPECT_EQ(rows->text(), QString());
+    EXPECT_EQ(bar->position(), bar->minimum());
+    EXPECT_EQ(w.keyLines().value(3), 12);
+
+    const QByteArray before = w.bytes(kFile);
+    ASSERT_TRUE(SaveSectionCarousel(w.window.get(), w.state));
+    EXPECT_EQ(w.bytes(kFile), before);
+    w.control<QCheckBox>("sCheckBox8")->setChecked(true);
+    ASSERT_TRUE(SaveSectionCarousel(w.window.get(), w.state));
+    EXPECT_EQ(w.bytes(kFile),
+        QByteArray(before).replace("\"alwaysShowFilters\": false", "\"alwaysShowFilters\": true"));
+    EXPECT_EQ(w.line(12), QByteArray("    \"rows\": 0,\r"));
+    LoadSectionCarousel(w.window.get(), w.state);
+    EXPECT_FALSE(w.enabled("sSpinEdit2"));
+    EXPECT_EQ(rows->text(), QString());
 }
 
 // Typing admits both ends of a range: "10,00" needs five characters.

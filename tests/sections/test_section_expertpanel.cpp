@@ -19,21 +19,24 @@ TEST(SectionExpertPanel, LoadShowsTheValuesAndGivesTheHelpImagesTheirLines)
     EXPECT_EQ(ControlProps::tag(w.control<HelpImage>("Image6")), 43);
 }
 
-// The spin edit cannot show -5; the value stays in the file until the player
-// changes it.
-TEST(SectionExpertPanel, NegativeDelayIsShownAsZeroAndKeptUntilChanged)
+// The spin edit takes no negative number: -5 is not shown as another number,
+// and stays in the file as written when another value is saved.
+TEST(SectionExpertPanel, NegativeDelayIsGreyedAndKeptWhenAnotherValueIsSaved)
 {
     SectionTestWindow w;
     ASSERT_TRUE(w.useSample());
     ASSERT_TRUE(w.editFile(QStringLiteral("battle.xc"), "\"delay\": 15", "\"delay\": -5"));
     const QByteArray before = w.bytes(QStringLiteral("battle.xc"));
     LoadSectionExpertPanel(w.window.get(), w.state);
-    EXPECT_EQ(w.control<DecimalSpinEdit>("SpinEdit1")->value(), 0);
+    auto *delay = w.control<DecimalSpinEdit>("SpinEdit1");
+    EXPECT_FALSE(ControlProps::ownEnabled(delay));
+    EXPECT_EQ(delay->text(), QString());
     ASSERT_TRUE(SaveSectionExpertPanel(w.window.get(), w.state));
     EXPECT_EQ(w.bytes(QStringLiteral("battle.xc")), before);
-    w.control<DecimalSpinEdit>("SpinEdit1")->setValue(3);
+    w.control<DecimalSpinEdit>("SpinEdit2")->setValue(100);
     ASSERT_TRUE(SaveSectionExpertPanel(w.window.get(), w.state));
-    EXPECT_EQ(w.lines(QStringLiteral("battle.xc")).value(40), QByteArray("    \"delay\": 3,\r"));
+    EXPECT_EQ(changedLines(before, w.bytes(QStringLiteral("battle.xc"))), QList<int> { 43 });
+    EXPECT_EQ(w.lines(QStringLiteral("battle.xc")).value(40), QByteArray("    \"delay\": -5,\r"));
 }
 
 TEST(SectionExpertPanel, ReloadFindsTheKeysAfterLinesWereAddedAboveTheSection)

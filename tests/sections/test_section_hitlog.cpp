@@ -177,10 +177,10 @@ TEST(SectionHitLog, ValuesItCannotShowAreDisabledAndKeptByteForByte)
 {
     HitLog w("sections/hitlog_messy.xc");
     for (const char *name : { "SpinEdit59", "TrackBar53", "SpinEdit60", "TrackBar54", "SpinEdit61",
-             "TrackBar55", "Edit61" })
+             "TrackBar55", "Edit61", "SpinEdit62", "TrackBar56" })
         EXPECT_FALSE(w.enabled(name)) << name;
-    EXPECT_TRUE(w.enabled("SpinEdit62"));
-    EXPECT_EQ(shown(w, "SpinEdit62"), QStringLiteral("1000"));
+    // 1200 lies beyond the range (0 to 1000): no number is shown for it.
+    EXPECT_EQ(w.control<DecimalSpinEdit>("SpinEdit62")->text(), QString());
     EXPECT_EQ(w.control<QComboBox>("ComboBox8")->currentIndex(), -1);
     EXPECT_EQ(shown(w, "Edit62"), QStringLiteral("#00ff00"));
 

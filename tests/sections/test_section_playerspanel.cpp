@@ -246,7 +246,8 @@ TEST(SectionPlayersPanel, MessyValuesStayAsWrittenAroundAnEdit)
         { "\"Yoffset\": 0,", "\"Yoffset\": 75," } });
     EXPECT_FALSE(w.enabled("SpinEdit21"));
     EXPECT_FALSE(w.enabled("Edit37"));
-    EXPECT_EQ(w.control<DecimalSpinEdit>("SpinEdit30")->value(), 50.0);
+    EXPECT_FALSE(w.enabled("SpinEdit30"));
+    EXPECT_EQ(w.control<DecimalSpinEdit>("SpinEdit30")->text(), QString());
     const QByteArray before = w.bytes(kFile);
     ASSERT_EQ(w.save(), before);
     w.control<DecimalSpinEdit>("SpinEdit20")->setValue(60);

@@ -246,6 +246,18 @@ TEST(SectionEngine, LoadThenSaveOfAnUntouchedFileIsByteIdentical)
     }
 }
 
+// The sample's values that their controls cannot show, each put within its
+// range so that the player can edit the row.
+struct SampleMend
+{
+    const char *control;
+    const char *from;
+    const char *to;
+};
+const SampleMend kMendedForEditing[] = {
+    { "SpinEdit41", "\"x\": -450,", "\"x\": -45," },
+};
+
 TEST(SectionEngine, OneEditChangesExactlyTheKeysLine)
 {
     for (const SectionTable *table : kSavedTables) {
@@ -255,6 +267,10 @@ TEST(SectionEngine, OneEditChangesExactlyTheKeysLine)
             SCOPED_TRACE(row.controls.first);
             SectionTestWindow w;
             ASSERT_TRUE(w.useSample());
+            for (const SampleMend &mend : kMendedForEditing) {
+                if (qstrcmp(mend.control, row.controls.first) == 0)
+                    ASSERT_TRUE(w.editFile(fileOf(*table), mend.from, mend.to));
+            }
             const QByteArray before = w.bytes(fileOf(*table));
             SectionCatalog::loadSection(table->id, w.window.get(), w.state);
             const int line = w.state.section(table->id).KeyLines.value(row.slot);

@@ -5,10 +5,16 @@
 
 #include "samplewindow.h"
 
+#include "config/inifile.h"
+#include "config/pathcase.h"
+#include "sections/colorswatch.h"
 #include "sections/sectionroutines.h"
+#include "sections/trackbar.h"
+#include "shell/balloonhint.h"
 #include "testsupport.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -39,6 +45,7 @@ const Page kMinimap { "minimap.xc", { "TabSheet10", "TabSheet9_1" }, "BtRefresh1
 const Page kMinimapAlt { "minimapAlt.xc", { "TabSheet10", "TabSheet9_1_2" }, "BtRefresh15" };
 const Page kCaptureBar { "captureBar.xc", { "TabSheet14" }, "BtRefresh17" };
 const Page kCarousel { "carousel.xc", { "TabSheet4", "TabSheet3_4" }, "BtRefresh4" };
+const Page kLogin { "login.xc", { "TabSheet3", "TabSheet2_2" }, "BtRefresh3" };
 
 // A change another program makes to a page's file ("\n" stands for the
 // file's line end), or a fixture put in its place, and the tooltip every
@@ -151,6 +158,32 @@ const GreyedCase kGreyedCases[] = {
      {"SpinEdit21", "TrackBar15"},
      "The value of \"iconAlpha\" (line 14 of playersPanel.xc) is \"100\", not a number.",
      "Значение \"iconAlpha\" (строка 14 файла playersPanel.xc) — \"100\", а не число."},
+    // A number outside its spin edit's range, of every kind of number field:
+    // with a bar, with decimals, alone, and one that takes no negative number.
+    {"NumberOutOfRangeWithBar", &kCarousel, nullptr, nullptr, "sections/carousel_rows_client.xc",
+     {"sSpinEdit2", "sTrackBar3"},
+     "The value of \"rows\" (line 13 of carousel.xc) is 0, outside what this page can set "
+     "(1 to 10).",
+     "Значение «rows» (строка 13 файла carousel.xc) — 0, оно лежит за пределами того, что можно "
+     "задать на этой странице (от 1 до 10)."},
+    {"DecimalOutOfRange", &kCarousel, "\"zoom\": 1.0,", "\"zoom\": 12.5,", nullptr,
+     {"sSpinEdit1", "sTrackBar2"},
+     "The value of \"zoom\" (line 10 of carousel.xc) is 12.5, outside what this page can set "
+     "(0 to 10).",
+     "Значение «zoom» (строка 10 файла carousel.xc) — 12.5, оно лежит за пределами того, что можно "
+     "задать на этой странице (от 0 до 10)."},
+    {"SpinAloneOutOfRange", &kLogin, "\"y\": 2,", "\"y\": -100,", nullptr,
+     {"sDecimalSpinEdit23"},
+     "The value of \"y\" (line 30 of login.xc) is -100, outside what this page can set "
+     "(0 to 1000).",
+     "Значение «y» (строка 30 файла login.xc) — -100, оно лежит за пределами того, что можно "
+     "задать на этой странице (от 0 до 1000)."},
+    {"NegativeWhereNoneIsTaken", &kMinimap, "\"iconScale\": 1.2", "\"iconScale\": -0.5", nullptr,
+     {"SpinEdit51", "TrackBar45"},
+     "The value of \"iconScale\" (line 19 of minimap.xc) is -0.5, outside what this page can set "
+     "(0 to 5).",
+     "Значение «iconScale» (строка 19 файла minimap.xc) — -0.5, оно лежит за пределами того, что "
+     "можно задать на этой странице (от 0 до 5)."},
     {"GivenTwiceOnOneLine", &kBattle, "\"highlightVehicleIcon\": true,",
      "\"highlightVehicleIcon\": true, \"highlightVehicleIcon\": false,", nullptr,
      {"CheckBox20"},
@@ -230,6 +263,11 @@ TEST(GreyedControls, SayWhyAndStopSayingItOnceTheFileIsMended)
                 EXPECT_FALSE(control->isEnabled()) << name;
                 EXPECT_EQ(control->toolTip(), why) << name;
                 EXPECT_EQ(toolTipShownOn(control), why) << name;
+                // It shows no value, not even one held within its range.
+                if (auto *spin = qobject_cast<QAbstractSpinBox *>(control))
+                    EXPECT_EQ(spin->text(), QString()) << name;
+                if (auto *bar = qobject_cast<TrackBar *>(control))
+                    EXPECT_EQ(bar->position(), bar->minimum()) << name;
             }
 
             w.write(c.page->file, mended);
@@ -274,6 +312,135 @@ TEST(GreyedControls, AColourReferenceIsItsTooltipAgainOnceTheEditIsMended)
     EXPECT_EQ(edit->toolTip(), reference);
     EXPECT_EQ(toolTipShownOn(edit), reference);
     QToolTip::hideText();
+}
+
+// The colour a swatch shows to the player: the middle of it as drawn on the
+// window.
+QColor shownColour(QWidget *swatch)
+{
+    return swatch->grab().toImage().pixelColor(swatch->rect().center());
+}
+
+// A greyed colour field shows no colour: the edit is empty and its swatch
+// shows the window's background, not white nor the colour of an earlier
+// load; once the file is mended it shows its colour again.
+TEST(GreyedControls, AGreyedColourShowsNoColour)
+{
+    struct Case
+    {
+        const char *name;
+        const Page *page;
+        const char *edit;
+        const char *swatch;
+        const char *from;
+        const char *to;
+        QColor colour; // shown once mended
+    };
+    const Case cases[] = {
+        { "KeyMissing", &kCaptureBar, "Edit64", "Shape11",
+            "\"enemyColor\":", "\"enemyColour\":", QColor(0xF5, 0x08, 0x00) },
+        { "ValueOnTheNextLine", &kCaptureBar, "Edit64", "Shape11",
+            "\"enemyColor\": ", "\"enemyColor\":\n    ", QColor(0xF5, 0x08, 0x00) },
+        { "ObjectMissing", &kLogin, "sEdit8", "Shape15", "\"color\": {", "\"colour\": {",
+            QColor(0xFF, 0xCC, 0x66) },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        SampleWindow w(true, true);
+        ASSERT_TRUE(w.copied);
+        for (const char *sheet : c.page->sheets)
+            w.open({ sheet });
+        auto *edit = w.control<QLineEdit>(c.edit);
+        auto *swatch = w.control<ColorSwatch>(c.swatch);
+        ASSERT_EQ(shownColour(swatch), c.colour);
+        const QByteArray mended = w.bytes(c.page->file);
+        const GreyedCase change { c.name, c.page, c.from, c.to, nullptr, {}, "", "" };
+        const QByteArray greyed = changed(mended, change);
+        ASSERT_FALSE(greyed.isEmpty());
+        w.write(c.page->file, greyed);
+        w.press(c.page->refresh);
+        EXPECT_FALSE(edit->isEnabled());
+        EXPECT_EQ(edit->text(), QString());
+        EXPECT_FALSE(swatch->showsColor());
+        EXPECT_EQ(shownColour(swatch), swatch->parentWidget()->palette().color(QPalette::Window));
+
+        w.write(c.page->file, mended);
+        w.press(c.page->refresh);
+        EXPECT_TRUE(swatch->showsColor());
+        EXPECT_EQ(shownColour(swatch), c.colour);
+    }
+}
+
+// The help mark beside a greyed row shows the row's help as it does beside
+// a row that shows its value: what the key is, on which line of which file
+// where the file holds the key there, and without that where it does not.
+// An edit's mark stands in for the greyed edit and shows the edit's help.
+TEST(GreyedControls, AHelpMarkOfAGreyedRowShowsItsHelp)
+{
+    struct Case
+    {
+        const char *name;
+        const Page *page;
+        const char *from;
+        const char *to;
+        const char *mark;
+        const char *help; // the name of the help text it shows
+        int line; // from 1; 0: the file holds no line for the key
+    };
+    const Case cases[] = {
+        { "PlayersPanelModeMissing", &kPlayersPanel, "\"medium\": {", "\"mediumOld\": {", "Image75",
+            "Image75", 0 },
+        { "PlayersPanelModeEditMissing", &kPlayersPanel, "\"medium\": {", "\"mediumOld\": {",
+            "Image76", "Edit35", 0 },
+        { "MinimapZoomMissing", &kMinimap, "\"zoom\": {", "\"zoomOld\": {", "Image115", "Image115",
+            0 },
+        { "MinimapCameraOutOfRange", &kMinimap, "\"cameraAlpha\": 100", "\"cameraAlpha\": 150",
+            "Image113", "Image113", 17 },
+        { "CaptureBarColourMissing", &kCaptureBar, "\"allyColor\":", "\"allyColour\":", "Image152",
+            "Edit63", 0 },
+        { "IconsetValueIsAnObject", &kIconset,
+            "\"battleLoadingAlly\": ${\"iconset.xc\":\"def.contour\"},",
+            "\"battleLoadingAlly\": { \"path\": \"contour/\" },", "Image35", "Edit12", 16 },
+    };
+    for (const char *language : { "En", "Ru" }) {
+        const IniFile hints(
+            QStringLiteral(PLINDOR_LOCALE_DIR "/Hint_%1.hlp").arg(QLatin1String(language)));
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(language) + " " + c.name);
+            SampleWindow w(true, true, language);
+            ASSERT_TRUE(w.copied);
+            for (const char *sheet : c.page->sheets)
+                w.open({ sheet });
+            const GreyedCase change { c.name, c.page, c.from, c.to, nullptr, {}, "", "" };
+            const QByteArray greyed = changed(w.bytes(c.page->file), change);
+            ASSERT_FALSE(greyed.isEmpty());
+            w.write(c.page->file, greyed);
+            w.press(c.page->refresh);
+
+            auto *mark = w.control<QWidget>(c.mark);
+            ASSERT_NE(mark, nullptr);
+            EXPECT_FALSE(mark->isHidden());
+            BalloonHint *balloon = w.window->sAlphaHints1();
+            balloon->HideBaloonHint();
+            QEvent enter(QEvent::Enter);
+            QCoreApplication::sendEvent(mark, &enter);
+            EXPECT_TRUE(balloon->isVisible());
+            const QString own = hints.readString(QStringLiteral("Hint"), QLatin1String(c.help))
+                                    .replace(QLatin1String("#NL#"), QLatin1String("\n"));
+            ASSERT_FALSE(own.isEmpty());
+            QString where;
+            if (c.line > 0) {
+                where = hints.readString(QStringLiteral("Hint"), QStringLiteral("base"))
+                            .replace(QLatin1String("#CFG#"),
+                                PathCase::forDisplay(w.window->state().ConfigSubDir))
+                            .replace(QLatin1String("#FILE#"), QLatin1String(c.page->file))
+                            .replace(QLatin1String("#LINE#"), QString::number(c.line))
+                            .replace(QLatin1String("#NL#"), QLatin1String("\n"));
+            }
+            EXPECT_EQ(balloon->text(), where + own);
+            balloon->HideBaloonHint();
+        }
+    }
 }
 
 // A file that can no longer be read (a folder stands in its place) greys its

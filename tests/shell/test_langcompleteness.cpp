@@ -11,6 +11,7 @@
 
 #include "config/inifile.h"
 #include "config/sectionfile.h"
+#include "sections/binding.h"
 #include "sections/bindingservices.h"
 #include "sections/sectionroutines.h"
 #include "shell/sectionactions.h"
@@ -227,7 +228,7 @@ Lookups recordLookups()
     BindingServices &services = bindingServices();
     const auto showMemoHint = services.showMemoHint;
     services.showMemoHint
-        = [&lookups](QWidget *target) { lookups.helpTargets.insert(target->objectName()); };
+        = [&lookups](QWidget *target) { lookups.helpTargets.insert(helpTextName(target)); };
     const QList<QWidget *> widgets = window.findChildren<QWidget *>();
     for (QWidget *widget : widgets) {
         QEvent enter(QEvent::Enter);

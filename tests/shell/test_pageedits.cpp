@@ -667,31 +667,31 @@ TEST(PageEdits, ARawTabFromTheFileKeepsTheEditEditable)
     EXPECT_EQ(p.bytes(kTexts.file), replaced(before, "\"LT\":  \"Л\tТ\"", "\"LT\":  \"Л\\tТx\""));
 }
 
-// A value outside a spin edit's range is shown held in the range and kept by
-// an untouched save. A player who moves it and comes back to the limit it
-// shows has set that value, which the file does not hold: it is written.
-TEST(PageEdits, ASpinEditMovedBackToTheLimitItShowsWritesIt)
+// A value outside a spin edit's range is not shown as the limit nearest to
+// it: the spin edit and its bar are greyed and show no number, and a save of
+// another value leaves it as the file writes it.
+TEST(PageEdits, ASpinEditShowsNoNumberOutsideItsRangeAndASaveKeepsIt)
 {
     Pages p;
     ASSERT_TRUE(p.copied);
     p.rewrite(kCaptureBar, "\"primaryTitleOffset\": 7", "\"primaryTitleOffset\": 30");
     auto *spin = p.control<DecimalSpinEdit>("SpinEdit69");
-    ASSERT_TRUE(spin->isEnabled());
-    ASSERT_EQ(spin->value(), 20.0);
+    auto *bar = p.control<TrackBar>("TrackBar63");
+    EXPECT_FALSE(spin->isEnabled());
+    EXPECT_FALSE(bar->isEnabled());
+    EXPECT_EQ(spin->text(), QString());
+    EXPECT_EQ(bar->position(), bar->minimum());
     const QByteArray before = p.bytes(kCaptureBar.file);
     p.save(kCaptureBar);
     EXPECT_EQ(p.bytes(kCaptureBar.file), before);
 
-    spin->setValue(19);
-    spin->setValue(20);
+    auto *plus = p.control<QCheckBox>("CheckBox9");
+    ASSERT_TRUE(plus->isChecked());
+    plus->setChecked(false);
     p.save(kCaptureBar);
     EXPECT_EQ(p.bytes(kCaptureBar.file),
-        replaced(before, "\"primaryTitleOffset\": 30", "\"primaryTitleOffset\": 20"));
-    EXPECT_EQ(spin->value(), 20.0);
-    // Now that the file holds what the page shows, an untouched save keeps it.
-    const QByteArray saved = p.bytes(kCaptureBar.file);
-    p.save(kCaptureBar);
-    EXPECT_EQ(p.bytes(kCaptureBar.file), saved);
+        replaced(before, "\"appendPlus\": true", "\"appendPlus\": false"));
+    EXPECT_FALSE(spin->isEnabled());
     EXPECT_TRUE(p.prompts->messages.isEmpty()) << qPrintable(p.prompts->messages.join('\n'));
 }
 

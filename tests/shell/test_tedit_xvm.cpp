@@ -23,6 +23,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 namespace {
 
 const QString kMain = QStringLiteral("@xvm.xc");
@@ -208,7 +211,9 @@ TEST(TEdit_XVM, AValueASaveCannotReachIsDisabledAndNamedWithWhy)
 
 // A key the main file did not hold when the editor opened is named as one
 // the file has none of, which a save never adds; one another program took
-// out since is named as gone. The file is left as it is either way.
+// out since is named as gone. The file is left as it is either way. (The
+// field of a key the file lacks is greyed and takes no typing: it gets its
+// text here as the program would give it one.)
 TEST(TEdit_XVM, AKeyTheFileLacksIsNotCalledGone)
 {
     struct Case
@@ -234,8 +239,12 @@ TEST(TEdit_XVM, AKeyTheFileLacksIsNotCalledGone)
             ASSERT_TRUE(TestSupport::writeBytes(path, withoutUrl));
             LoadSectionHeader(&w.window, w.state);
             w.editor->fillFromHeader();
+            ASSERT_FALSE(w.field("Edit9")->isEnabled());
+            w.field("Edit9")->setText(QStringLiteral("https://example.org/mine"));
+            w.field("Edit9")->setModified(true);
+        } else {
+            TestSupport::retypeText(w.field("Edit9"), QStringLiteral("https://example.org/mine"));
         }
-        TestSupport::retypeText(w.field("Edit9"), QStringLiteral("https://example.org/mine"));
         if (!c.missingAtLoad)
             ASSERT_TRUE(TestSupport::writeBytes(path, withoutUrl));
         QString error;
@@ -325,4 +334,101 @@ TEST(TEdit_XVM, HelpImagesShowTheirHelpFromTheFirstOpening)
     w.press("Image1");
 
     EXPECT_TRUE(silent.isEmpty()) << qPrintable(silent.join(QLatin1Char('\n')));
+}
+
+// A field whose key the main file lacks is greyed, shows nothing (the date
+// not even its mask) and says why as the page's label of the key does, in
+// the window's language; its help mark still says what the key is. Once the
+// file holds the keys again, the fields take their values and the reasons go.
+TEST(TEdit_XVM, AFieldForAKeyTheFileLacksIsGreyedAndSaysWhy)
+{
+    struct Field
+    {
+        const char *name;
+        const char *mark;
+        const char *en;
+        const char *ru;
+    };
+    const Field greyed[] = {
+        { "Edit5", "sImage5", "The key \"region\" is not in @xvm.xc.",
+            "Ключа \"region\" нет в файле @xvm.xc." },
+        { "Edit9", "sImage10", "The key \"url\" is not in the object \"definition\" of @xvm.xc.",
+            "Ключа \"url\" нет в объекте \"definition\" файла @xvm.xc." },
+        { "sDateEdit1", "sImage7",
+            "The key \"date\" is not in the object \"definition\" of @xvm.xc.",
+            "Ключа \"date\" нет в объекте \"definition\" файла @xvm.xc." },
+    };
+    struct Shown
+    {
+        bool enabled = false;
+        QString text;
+        QString toolTip;
+        QString labelToolTip;
+        QString balloon;
+    };
+    for (const char *language : { "En", "Ru" }) {
+        SCOPED_TRACE(language);
+        const bool english = language == std::string("En");
+        SampleWindow w(false, true, language);
+        ASSERT_TRUE(w.copied);
+        const IniFile hints(
+            QStringLiteral(PLINDOR_LOCALE_DIR "/Hint_%1.hlp").arg(QLatin1String(language)));
+        const QByteArray mended = w.bytes("@xvm.xc");
+        QByteArray lacking = replaced(mended, "\"region\":", "\"area\":");
+        lacking = replaced(lacking, "\"url\":", "\"site\":");
+        lacking = replaced(lacking, "\"date\":", "\"day\":");
+        ASSERT_FALSE(lacking.isEmpty());
+
+        for (const QByteArray &main : { lacking, mended }) {
+            const bool isLacking = main == lacking;
+            SCOPED_TRACE(isLacking ? "lacking" : "mended");
+            w.write("@xvm.xc", main);
+            LoadSectionHeader(w.window.get(), w.window->state());
+            std::map<std::string, Shown> shown;
+            QMetaObject::invokeMethod(
+                qApp,
+                [&] {
+                    auto *editor = qobject_cast<TEdit_XVM *>(QApplication::activeModalWidget());
+                    if (!editor)
+                        return;
+                    for (const Field &f : greyed) {
+                        auto *field = editor->findChild<QLineEdit *>(QLatin1String(f.name));
+                        Shown &s = shown[f.name];
+                        s.enabled = field->isEnabled();
+                        s.text = field->text();
+                        s.toolTip = field->toolTip();
+                        s.labelToolTip = ControlProps::boundLabel(field)->toolTip();
+                        w.window->sAlphaHints1()->HideBaloonHint();
+                        QEvent enter(QEvent::Enter);
+                        QCoreApplication::sendEvent(
+                            editor->findChild<QWidget *>(QLatin1String(f.mark)), &enter);
+                        s.balloon = w.window->sAlphaHints1()->text();
+                    }
+                    editor->reject();
+                },
+                Qt::QueuedConnection);
+            w.press("Image1");
+
+            for (const Field &f : greyed) {
+                SCOPED_TRACE(f.name);
+                ASSERT_EQ(shown.count(f.name), 1u);
+                const Shown &s = shown[f.name];
+                const QString why
+                    = isLacking ? QString::fromUtf8(english ? f.en : f.ru) : QString();
+                EXPECT_EQ(s.enabled, !isLacking);
+                EXPECT_EQ(s.toolTip, why);
+                EXPECT_EQ(s.labelToolTip, why);
+                const QString own = hints.readString(QStringLiteral("Hint"), QLatin1String(f.mark));
+                ASSERT_FALSE(own.isEmpty());
+                if (isLacking) {
+                    EXPECT_EQ(s.text, QString());
+                    EXPECT_EQ(s.balloon, own);
+                } else {
+                    EXPECT_NE(s.text, QString());
+                    EXPECT_TRUE(s.balloon.endsWith(own)) << s.balloon.toStdString();
+                    EXPECT_TRUE(s.balloon.contains(QLatin1String("@xvm.xc")));
+                }
+            }
+        }
+    }
 }

@@ -75,18 +75,35 @@ static bool valueOffItsLine(const QString &key, const QString &line)
     return !isPlainValue(new_change_str(key, line));
 }
 
+// The key row whose value the field of that scratch string edits.
+static const KeyRow *headerFieldRow(int scratchIndex)
+{
+    for (const KeyRow &row : kHeaderTable) {
+        if (row.kind != Kind::Object
+            && SectionEngine::scratchIndex(kHeaderTable, row) == scratchIndex)
+            return &row;
+    }
+    return nullptr;
+}
+
+// A key the file lacks is never added: its field has nothing to write over.
 bool headerFieldWritable(const ConfigState &state, int scratchIndex)
 {
+    const KeyRow *row = headerFieldRow(scratchIndex);
+    if (!row)
+        return true;
     const ConfigSection &header = state.section(SectionId::Header);
-    for (const KeyRow &row : kHeaderTable) {
-        if (row.kind == Kind::Object
-            || SectionEngine::scratchIndex(kHeaderTable, row) != scratchIndex)
-            continue;
-        const int slot = header.KeyLines.value(row.slot, -1);
-        return slot < 0 || slot >= header.Lines.size()
-            || !valueOffItsLine(SectionEngine::keyText(row.key), header.Lines.at(slot));
-    }
-    return true;
+    const int slot = header.KeyLines.value(row->slot, -1);
+    return slot >= 0 && slot < header.Lines.size()
+        && !valueOffItsLine(SectionEngine::keyText(row->key), header.Lines.at(slot));
+}
+
+QString headerFieldWhyGreyed(const QWidget *window, int scratchIndex)
+{
+    const KeyRow *row = headerFieldRow(scratchIndex);
+    const QLabel *label
+        = row && window ? window->findChild<QLabel *>(controlName(row->controls.first)) : nullptr;
+    return label ? whyGreyed(label) : QString();
 }
 
 // The page's built-in captions, in the language of the built-in menus; the
@@ -165,13 +182,11 @@ void attachHeaderHelp(QWidget *editor, const ConfigState &state)
     for (const KeyRow &row : kHeaderTable) {
         auto *image
             = row.help.name ? editor->findChild<HelpImage *>(controlName(row.help.name)) : nullptr;
-        const int line = header.KeyLines.value(row.slot, -1);
-        if (!image || row.kind == Kind::Object || line < 0)
+        if (!image || row.kind == Kind::Object)
             continue;
-        // As the load's: only a key whose value it could read on its line.
-        int slot = -1;
-        if (findValueToken({}, header.Lines, SectionEngine::keyText(row.key), line, slot))
-            attachHelpTarget(image, header.FileName, slot);
+        // As the load's: on the key's line where it found the key there.
+        attachHelpMark(
+            image, image->objectName(), header.FileName, header.KeyLines.value(row.slot, -1));
     }
 }
 
