@@ -378,7 +378,7 @@ const ListCase kListCases[] = {
      "Значение 12 лежит за пределами того, что можно задать на этой странице (от 0 до 10)."},
     {"NotAWholeNumber", &kCircles, nullptr, nullptr, "Scl_SpnEdtMapCircle4",
      "Its value, 1.5, is not a whole number, and this page sets only whole numbers here.",
-     "Значение 1.5 — не целое число, а здесь на этой странице можно задать только целое."},
+     "Значение 1.5 — не целое число, а здесь можно задать только целое."},
     {"NotTrueOrFalse", &kCircles, "{ \"enabled\": false, \"distance\": 50,",
      "{ \"enabled\": 0, \"distance\": 50,", "En_MapCircle2",
      "Its value is 0, not true or false.",
