@@ -96,7 +96,7 @@ void setProblemWords(std::function<QString(Problem)> words);
 // The values of a file that a save did not write, each with the reason in
 // the words set below: "path: a, b - words" when they share one reason,
 // else the path and then one line per reason ("a, b - words"). Values whose
-// reason and detail are the same share the line.
+// reason and detail are the same share the line, in the words for several.
 QString valuesMessage(const QString &path, const RefusedValues &refused);
 // The words for each reason a value was refused, for one value or for
 // `several` that share the line: English until the program sets those of
