@@ -524,12 +524,12 @@ struct ListFileCase
     const char *ru;
 };
 
-QWidget *namedControl(const SampleWindow &w, const char *spec)
+QWidget *namedControl(const SampleWindow &w, const char *name)
 {
-    const QString path = QString::fromLatin1(spec);
+    const QString path = QString::fromLatin1(name);
     const qsizetype slash = path.indexOf(QLatin1Char('/'));
     if (slash < 0)
-        return w.control<QWidget>(spec);
+        return w.control<QWidget>(name);
     auto *box = w.window->findChild<QWidget *>(path.left(slash));
     return box ? box->findChild<QWidget *>(path.mid(slash + 1)) : nullptr;
 }
