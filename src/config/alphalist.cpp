@@ -209,7 +209,8 @@ QStringList saveAlphaTable(const QStringList &lines, const QString &name,
         if (edit.alphaText) {
             const QString alpha = alphaValueToken(*edit.alphaText, names);
             if (alpha.isEmpty()) {
-                const RefusedValue why = refusedNumberText(rowName, *edit.alphaText, names);
+                const RefusedValue why = refusedNumberText(
+                    rowName, *edit.alphaText, names, &places, QStringLiteral("alpha"));
                 refuse(why.reason, why.detail);
             } else if (row->alphaAt < 0
                 || !fitsAsToken(places, row->alphaAt, row->alphaToken.size(), alpha)) {

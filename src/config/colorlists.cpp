@@ -307,7 +307,7 @@ NamedColorVerdict judgeNamedColor(const TextPlaces &places, const NamedColorList
     } else {
         verdict.token = fileColorText(*edit.colorText, names);
         if (verdict.token.isEmpty()) {
-            const RefusedValue why = refusedColorText(edit.key, *edit.colorText, names);
+            const RefusedValue why = refusedColorText(edit.key, *edit.colorText, names, &places);
             verdict.refused = why.reason;
             verdict.detail = why.detail;
             return verdict;
@@ -467,7 +467,8 @@ QStringList saveColorTable(const QStringList &lines, const QString &name,
         if (edit.colorText) {
             const QString color = fileColorText(*edit.colorText, names);
             if (color.isEmpty()) {
-                const RefusedValue why = refusedColorText(number, *edit.colorText, names);
+                const RefusedValue why = refusedColorText(
+                    number, *edit.colorText, names, &places, QStringLiteral("color"));
                 refuse(why.reason, why.detail);
             } else if (row->colorAt < 0
                 || !fitsAsToken(places, row->colorAt, row->colorToken.size(), color)) {

@@ -258,47 +258,164 @@ static std::optional<QString> meantName(const QString &text, bool looksLikeName)
     return looksLikeName ? std::optional<QString>(text) : std::nullopt;
 }
 
-// Why a text that is no value of its own was refused: a name the page does
-// not offer, or `otherwise`.
-static RefusedValue refusedText(const QString &name, const QString &text,
-    const std::optional<QString> &meant, const QStringList &names, RefusedValue::Reason otherwise)
+// The outermost object of the text: its "{", or -1 when the text begins
+// with anything else.
+static qsizetype outermostObject(const TextPlaces &places)
 {
-    using Reason = RefusedValue::Reason;
-    if (text.isEmpty())
-        return { name, Reason::Empty, {} };
-    if (meant && names.isEmpty())
-        return { name, Reason::NoNamesHere, {} };
-    // A reference to an offered name in another form than the page writes
-    // is none the file lacks.
-    if (meant && offeredName(*meant, names).isEmpty())
-        return { name, Reason::UndefinedName, *meant };
-    return { name, otherwise, text };
+    qsizetype at = places.nextCode(0);
+    while (at >= 0 && places.text().at(at) == QChar(0xFEFF))
+        at = places.nextCode(at + 1);
+    return at >= 0 && places.kind(at) == TextPlaces::Kind::Code
+            && places.text().at(at) == QLatin1Char('{')
+        ? at
+        : -1;
 }
 
-RefusedValue refusedColorText(
-    const QString &name, const QString &editText, const QStringList &names)
+// The member `key` of the object at `object` that XVM reads: the last.
+static std::optional<TextItem> readMember(
+    const TextPlaces &places, qsizetype object, const QString &key)
+{
+    std::optional<TextItem> found;
+    for (const TextItem &item : places.itemsOf(object)) {
+        if (item.kind == TextItem::Kind::Member && item.key == key)
+            found = item;
+    }
+    return found;
+}
+
+NameInFile nameInFile(const TextPlaces &places, const QString &name)
+{
+    const QStringList keys = name.split(QLatin1Char('.'));
+    if (name.isEmpty() || keys.contains(QString()))
+        return NameInFile::Missing;
+    qsizetype object = outermostObject(places);
+    for (qsizetype k = 0; k < keys.size(); ++k) {
+        const QString &key = keys.at(k);
+        const bool last = k == keys.size() - 1;
+        std::optional<TextItem> member
+            = object >= 0 ? readMember(places, object, key) : std::nullopt;
+        if (!member && k == 0) {
+            // A list the pages find wherever the file gives it.
+            for (const QChar open : { QLatin1Char('{'), QLatin1Char('[') }) {
+                const qsizetype block = findListBlock(places, key, open).open;
+                if (block >= 0) {
+                    TextItem item;
+                    item.start = block;
+                    item.end = block + 1;
+                    item.nested = true;
+                    member = item;
+                    break;
+                }
+            }
+        }
+        if (!member || !member->hasValue())
+            return NameInFile::Missing;
+        const QChar first = places.text().at(member->start);
+        if (member->nested) {
+            if (last)
+                return NameInFile::Group;
+            if (first != QLatin1Char('{'))
+                return NameInFile::Missing; // a list has no keys
+            object = member->start;
+            continue;
+        }
+        // What a reference stands for is known in its own file.
+        if (first == QLatin1Char('$'))
+            return NameInFile::Elsewhere;
+        if (last)
+            return NameInFile::Value;
+        return NameInFile::Missing;
+    }
+    return NameInFile::Missing;
+}
+
+// True for a reference that names a file: ${"colors.xc":"def.al"}.
+static bool namesAFile(const QString &text)
+{
+    return text.startsWith(QLatin1String("${")) && text.count(QLatin1Char('"')) >= 4;
+}
+
+// Why a text that is no value of its own was refused: left empty, a name
+// the page does not offer (`groupReason` for a group the file defines,
+// `noNames` for any name where the page offers none), or `otherwise`.
+struct NameReasons
+{
+    RefusedValue::Reason otherwise;
+    RefusedValue::Reason groupReason;
+    std::optional<RefusedValue::Reason> noNames; // the page offers no names of this kind
+};
+
+static RefusedValue refusedText(const QString &name, const QString &text,
+    const std::optional<QString> &meant, const QStringList &names, const TextPlaces *file,
+    const QString &field, const NameReasons &words)
+{
+    using Reason = RefusedValue::Reason;
+    if (text.isEmpty()) {
+        if (field.isEmpty())
+            return { name, Reason::Empty, {} };
+        return { name, Reason::FieldEmpty, field };
+    }
+    if (meant && words.noNames)
+        return { name, *words.noNames, *meant };
+    // A reference to an offered name in another form than the page writes
+    // is none the file lacks.
+    if (meant && offeredName(*meant, names).isEmpty()) {
+        if (namesAFile(text))
+            return { name, Reason::NotOffered, *meant };
+        switch (file ? nameInFile(*file, *meant) : NameInFile::Missing) {
+        case NameInFile::Group:
+            return { name, words.groupReason, *meant };
+        case NameInFile::Value:
+        case NameInFile::Elsewhere:
+            return { name, Reason::NotOffered, *meant };
+        case NameInFile::Missing:
+            break;
+        }
+        return { name, Reason::UndefinedName, *meant };
+    }
+    return { name, words.otherwise, text };
+}
+
+// The name a colour edit's text means, when it holds one.
+static std::optional<QString> meantColorName(const QString &editText)
 {
     // The colour edits' key filter puts a "#" before whatever is typed.
     const QString text = editText.startsWith(QLatin1Char('#')) ? editText.mid(1) : editText;
     static const QRegularExpression letter(QStringLiteral("[A-Za-z_]"));
     static const QRegularExpression hexOnly(QStringLiteral("^[0-9A-Fa-f]*$"));
     const bool looksLikeName = text.contains(letter) && !hexOnly.match(text).hasMatch();
-    return refusedText(
-        name, editText, meantName(text, looksLikeName), names, RefusedValue::Reason::NotAColor);
+    return meantName(text, looksLikeName);
 }
 
-RefusedValue refusedNumberText(const QString &name, const QString &text, const QStringList &names)
+RefusedValue refusedColorText(const QString &name, const QString &editText,
+    const QStringList &names, const TextPlaces *file, const QString &field)
 {
+    using Reason = RefusedValue::Reason;
+    return refusedText(name, editText, meantColorName(editText), names, file, field,
+        { Reason::NotAColor, Reason::ColorGroup, std::nullopt });
+}
+
+RefusedValue refusedPlainColorText(const QString &name, const QString &editText,
+    RefusedValue::Reason nameReason, const QString &field)
+{
+    return refusedText(name, editText, meantColorName(editText), {}, nullptr, field,
+        { RefusedValue::Reason::NotAColor, nameReason, nameReason });
+}
+
+RefusedValue refusedNumberText(const QString &name, const QString &text, const QStringList &names,
+    const TextPlaces *file, const QString &field)
+{
+    using Reason = RefusedValue::Reason;
     const QString trimmed = text.trimmed();
     static const QRegularExpression startsAsName(QStringLiteral("^[A-Za-z_]"));
     return refusedText(name, trimmed, meantName(trimmed, startsAsName.match(trimmed).hasMatch()),
-        names, RefusedValue::Reason::NotANumber);
+        names, file, field, { Reason::NotANumber, Reason::AlphaGroup, std::nullopt });
 }
 
 std::optional<RefusedValue> refusedThreshold(const QString &name, const QString &text)
 {
     if (text.isEmpty())
-        return RefusedValue { name, RefusedValue::Reason::Empty, {} };
+        return RefusedValue { name, RefusedValue::Reason::ThresholdEmpty, {} };
     if (!isThresholdText(text) || !isNumberToken(text))
         return RefusedValue { name, RefusedValue::Reason::NotANumber, text };
     return std::nullopt;

@@ -58,18 +58,39 @@ QString fileColor(TColor color);
 // (see offeredName()), as a reference that holds that name alone; empty, which
 // no save writes, for any other text.
 QString fileColorText(const QString &editText, const QStringList &names);
+// What a name a page does not offer stands for in the file, as XVM follows a
+// reference without a file name: key by key from the file's outermost object
+// (the first key, when that object lacks it, wherever the file gives it as
+// an object or a list, as the pages find their lists).
+enum class NameInFile {
+    Missing, // the file defines no such name
+    Value, // one value
+    Group, // an object or a list: a group of values
+    Elsewhere, // it runs through a reference, or names another file: not known here
+};
+NameInFile nameInFile(const TextPlaces &places, const QString &name);
+
 // Why fileColorText() gives no token for a colour edit's text, for the value
-// `name`: left empty; a name (in a reference, or a text with letters that is
-// no hexadecimal colour) that is none of `names`, or any name where the page
-// offers none (`names` empty); else no colour.
-RefusedValue refusedColorText(
-    const QString &name, const QString &editText, const QStringList &names);
+// `name`: left empty (FieldEmpty with `field`, the value's key in its entry,
+// when given; else Empty); a name (in a reference, or a text with letters
+// that is no hexadecimal colour) that is none of `names`: a group of colours
+// or a name the page does not offer when `file` defines it so (nameInFile()),
+// else one the file lacks; else no colour.
+RefusedValue refusedColorText(const QString &name, const QString &editText,
+    const QStringList &names, const TextPlaces *file = nullptr, const QString &field = {});
+// The same on a page that offers no colour names: any name is refused for
+// `nameReason` (StyleNameAsColor, DistanceNameAsColor), with the name.
+RefusedValue refusedPlainColorText(const QString &name, const QString &editText,
+    RefusedValue::Reason nameReason, const QString &field = {});
 // Why a text to be written as a number or as a name of `names` is neither:
-// left empty, a name that is none of them, or no number JSON reads.
-RefusedValue refusedNumberText(const QString &name, const QString &text, const QStringList &names);
+// left empty (as refusedColorText() says it), a name that is none of them
+// (a group of transparencies, a name the page does not offer, or one the
+// file lacks, as for a colour), or no number JSON reads.
+RefusedValue refusedNumberText(const QString &name, const QString &text, const QStringList &names,
+    const TextPlaces *file = nullptr, const QString &field = {});
 // Why a threshold typed into a table row is no number a save writes bare
-// (isThresholdText(), in the form JSON writes a number): left empty, or no
-// such number; none when it is one.
+// (isThresholdText(), in the form JSON writes a number): left empty
+// (ThresholdEmpty), or no such number; none when it is one.
 std::optional<RefusedValue> refusedThreshold(const QString &name, const QString &text);
 // The name of `names` that a typed or picked text stands for: the text
 // itself (with or without "#" in front, as the colour edits' key filter puts

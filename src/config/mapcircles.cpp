@@ -121,8 +121,8 @@ QString mapCircleDistanceToken(const QString &editText)
         return {}; // no distance: nothing a save may write
     if (readDecimal(editText).value)
         return editText;
-    // The circles page offers no names to refer to: a typed reference could
-    // name nothing the file defines.
+    // A distance is written as a number or a name (such as the page's list
+    // offers), never as a reference: the page offers nothing to refer to.
     if (editText.startsWith(QLatin1String("${")))
         return {};
     return QLatin1Char('"') + editText + QLatin1Char('"');
@@ -178,8 +178,11 @@ QStringList saveMapCircles(
         put(circle.enabled, edit->enabled, fileBoolean(edit->enabled.value_or(false)));
         const QString distance = mapCircleDistanceToken(edit->distance.value_or(QString()));
         if (edit->distance && distance.isEmpty()) {
-            // No names are offered here: a reference names nothing the page knows.
-            refuse(edit->distance->isEmpty() ? Reason::Empty : Reason::NoNamesHere);
+            // A distance is a number or a name, never a reference.
+            if (edit->distance->isEmpty())
+                refuse(Reason::FieldEmpty, QStringLiteral("distance"));
+            else
+                refuse(Reason::ReferenceAsDistance, *edit->distance);
         } else if (edit->distance && !isValueToken(distance)) {
             refuse(Reason::NotOneValue, *edit->distance);
         } else {
@@ -189,10 +192,12 @@ QStringList saveMapCircles(
         put(circle.thickness, edit->thickness,
             mapCircleThicknessToken(edit->thickness.value_or(0)));
         put(circle.alpha, edit->alpha, QString::number(edit->alpha.value_or(0)));
-        // The circles page offers no names: a colour is written, never a reference.
+        // The circles page offers no colour names (its names are distances):
+        // a colour is written, never a reference.
         const QString color = fileColorText(edit->color.value_or(QString()), {});
         if (edit->color && color.isEmpty()) {
-            const RefusedValue why = refusedColorText(name, *edit->color, {});
+            const RefusedValue why = refusedPlainColorText(
+                name, *edit->color, Reason::DistanceNameAsColor, QStringLiteral("color"));
             refuse(why.reason, why.detail);
         } else {
             put(circle.color, edit->color, color);

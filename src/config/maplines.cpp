@@ -228,10 +228,12 @@ QStringList saveMapLines(
         const MapLineDefinition &definition = file.definitions.at(edit.index);
         put(definition.enabled, edit.enabled, fileBoolean(edit.enabled.value_or(false)), what);
         put(definition.inMeters, edit.inMeters, fileBoolean(edit.inMeters.value_or(false)), what);
-        // The lines page offers no colour names: a colour is written, never a reference.
+        // The lines page offers no colour names (its names are line styles):
+        // a colour is written, never a reference.
         const QString color = fileColorText(edit.color.value_or(QString()), {});
         if (edit.color && color.isEmpty()) {
-            const RefusedValue why = refusedColorText(what, *edit.color, {});
+            const RefusedValue why = refusedPlainColorText(
+                what, *edit.color, Reason::StyleNameAsColor, QStringLiteral("color"));
             refuse(what, why.reason, why.detail);
         } else {
             put(definition.color, edit.color, color, what);

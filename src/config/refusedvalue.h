@@ -16,12 +16,29 @@ struct RefusedValue
         NotAColor, // a text that is no colour (detail: the text)
         ReferenceLoop, // a reference that leads round back to itself, which XVM cannot resolve
         NotANumber, // no number in the form XVM reads (detail: the text)
-        NoNamesHere, // a name or a reference where the page offers no names to refer to
-        Empty, // left empty
+        Empty, // left empty: the entry's one value
         NotOneValue, // a text that would break the file's structure (detail: the text)
         OffItsLine, // its value stands over several lines, or apart from its key
         NotInFile, // its key was not in the file when the page loaded it: a save adds no key
         NotEncodable, // holds a character the file's encoding cannot hold
+        // A name of a group of colours, which the file defines, where one
+        // colour belongs (detail: the name).
+        ColorGroup,
+        // The same where one transparency belongs (detail: the name).
+        AlphaGroup,
+        // A name the page does not offer to refer to that the file defines
+        // (a value of another group) or another file gives (detail: the name).
+        NotOffered,
+        // A name where the lines page takes a colour: the names it offers are
+        // line styles (detail: the name).
+        StyleNameAsColor,
+        // A name where the circles page takes a colour: the names it offers
+        // are distances (detail: the name).
+        DistanceNameAsColor,
+        // A reference where the circles page takes a distance (detail: the text).
+        ReferenceAsDistance,
+        ThresholdEmpty, // a table row's threshold left empty
+        FieldEmpty, // one value of an entry left empty (detail: its key in the file)
     };
 
     QString name;
@@ -35,7 +52,7 @@ struct RefusedValue
 };
 
 // The last of the reasons above: every reason lies from KeyGone to it.
-constexpr RefusedValue::Reason kLastRefusalReason = RefusedValue::Reason::NotEncodable;
+constexpr RefusedValue::Reason kLastRefusalReason = RefusedValue::Reason::FieldEmpty;
 
 using RefusedValues = QVector<RefusedValue>;
 

@@ -433,13 +433,13 @@ void setProblemWords(std::function<QString(Problem)> words)
     problemWords() = std::move(words);
 }
 
-static std::function<QString(RefusedValue::Reason)> &refusalWords()
+static std::function<QString(RefusedValue::Reason, bool)> &refusalWords()
 {
-    static std::function<QString(RefusedValue::Reason)> words;
+    static std::function<QString(RefusedValue::Reason, bool)> words;
     return words;
 }
 
-static QString englishWords(RefusedValue::Reason reason)
+static QString englishWords(RefusedValue::Reason reason, bool several)
 {
     using Reason = RefusedValue::Reason;
     switch (reason) {
@@ -454,64 +454,103 @@ static QString englishWords(RefusedValue::Reason reason)
         return QStringLiteral("not a colour: \"%1\" (a colour is # and six hexadecimal "
                               "digits).");
     case Reason::ReferenceLoop:
-        return QStringLiteral("the reference leads round back to itself, which XVM cannot "
-                              "resolve.");
+        return several ? QStringLiteral("their references lead round back to themselves, which "
+                                        "XVM cannot resolve.")
+                       : QStringLiteral("the reference leads round back to itself, which XVM "
+                                        "cannot resolve.");
     case Reason::NotANumber:
         return QStringLiteral("not a number XVM reads: \"%1\".");
-    case Reason::NoNamesHere:
-        return QStringLiteral("a name cannot be used here: this page offers none to refer to.");
     case Reason::Empty:
         return QStringLiteral("left empty.");
     case Reason::NotOneValue:
         return QStringLiteral("cannot stand in the file as one value: \"%1\" holds a quote, a "
                               "backslash or a control character that would break the file.");
     case Reason::OffItsLine:
-        return QStringLiteral("the file holds its value in a form a save does not write into "
-                              "(over several lines, or apart from its key).");
+        return several
+            ? QStringLiteral("the file holds their values in a form a save does not write "
+                             "into (over several lines, or apart from their keys).")
+            : QStringLiteral("the file holds its value in a form a save does not write into "
+                             "(over several lines, or apart from its key).");
     case Reason::NotInFile:
-        return QStringLiteral("the file has no such key, and a save writes only over a value "
-                              "the file holds.");
+        return several ? QStringLiteral("the file has no such keys, and a save writes only "
+                                        "over a value the file holds.")
+                       : QStringLiteral("the file has no such key, and a save writes only over "
+                                        "a value the file holds.");
     case Reason::NotEncodable:
         return QStringLiteral("the file's encoding (Windows-1251) cannot hold a character of "
                               "the value.");
+    case Reason::ColorGroup:
+        return QStringLiteral("\"%1\" is a group of colours in the file, not one colour.");
+    case Reason::AlphaGroup:
+        return QStringLiteral("\"%1\" is a group of transparencies in the file, not one "
+                              "transparency.");
+    case Reason::NotOffered:
+        return QStringLiteral("\"%1\" is not one of the names this page offers; its drop-down "
+                              "lists hold those it does.");
+    case Reason::StyleNameAsColor:
+        return QStringLiteral("a colour here is written as #RRGGBB, and \"%1\" is a name: the "
+                              "names this page offers are line styles, not colours.");
+    case Reason::DistanceNameAsColor:
+        return QStringLiteral("a colour here is written as #RRGGBB, and \"%1\" is a name: the "
+                              "names this page offers are distances, not colours.");
+    case Reason::ReferenceAsDistance:
+        return QStringLiteral("a distance is written here as a number or a name such as its "
+                              "drop-down list offers, not as a reference: \"%1\".");
+    case Reason::ThresholdEmpty:
+        return several ? QStringLiteral("their thresholds were left empty.")
+                       : QStringLiteral("its threshold was left empty.");
+    case Reason::FieldEmpty:
+        return several ? QStringLiteral("their values \"%1\" were left empty.")
+                       : QStringLiteral("its value \"%1\" was left empty.");
     }
-    return QStringLiteral("the key is no longer in the file (another program changed it).");
+    return several ? QStringLiteral("the keys are no longer in the file (another program "
+                                    "changed them).")
+                   : QStringLiteral("the key is no longer in the file (another program changed "
+                                    "it).");
 }
 
-static QString wordsFor(const RefusedValue &refused)
+static QString wordsFor(const RefusedValue &refused, bool several)
 {
-    QString words = refusalWords() ? refusalWords()(refused.reason) : QString();
+    QString words = refusalWords() ? refusalWords()(refused.reason, several) : QString();
     if (words.isEmpty())
-        words = englishWords(refused.reason);
+        words = englishWords(refused.reason, several);
     return words.contains(QLatin1String("%1")) ? words.arg(refused.detail) : words;
 }
 
 QString valuesMessage(const QString &path, const RefusedValues &refused)
 {
-    // One line per reason (with its detail), in the order the values came.
-    QStringList words;
-    QVector<QStringList> names;
+    // One line per reason (with its detail), in the order the values came;
+    // the words agree with how many values share the line.
+    struct Line
+    {
+        const RefusedValue *first = nullptr;
+        QStringList names;
+    };
+    QVector<Line> lines;
+    QStringList said; // each line's words for one value, by which values share it
     for (const RefusedValue &value : refused) {
-        const QString said = wordsFor(value);
-        qsizetype at = words.indexOf(said);
+        const QString words = wordsFor(value, false);
+        qsizetype at = said.indexOf(words);
         if (at < 0) {
-            at = words.size();
-            words << said;
-            names.append(QStringList());
+            at = said.size();
+            said << words;
+            lines.append(Line { &value, {} });
         }
-        if (!names.at(at).contains(value.name))
-            names[at] << value.name;
+        if (!lines.at(at).names.contains(value.name))
+            lines[at].names << value.name;
     }
-    QStringList lines;
-    for (qsizetype i = 0; i < words.size(); ++i)
-        lines << names.at(i).join(QLatin1String(", ")) + QStringLiteral(" \u2014 ") + words.at(i);
+    QStringList shownLines;
+    for (const Line &line : std::as_const(lines)) {
+        shownLines << line.names.join(QLatin1String(", ")) + QStringLiteral(" \u2014 ")
+                + wordsFor(*line.first, line.names.size() > 1);
+    }
     const QString shown = PathCase::forDisplay(path);
-    if (lines.size() == 1)
-        return shown + QLatin1String(": ") + lines.first();
-    return shown + QLatin1String(":\n") + lines.join(QLatin1Char('\n'));
+    if (shownLines.size() == 1)
+        return shown + QLatin1String(": ") + shownLines.first();
+    return shown + QLatin1String(":\n") + shownLines.join(QLatin1Char('\n'));
 }
 
-void setRefusalWords(std::function<QString(RefusedValue::Reason)> words)
+void setRefusalWords(std::function<QString(RefusedValue::Reason, bool)> words)
 {
     refusalWords() = std::move(words);
 }

@@ -96,12 +96,13 @@ void setProblemWords(std::function<QString(Problem)> words);
 // The values of a file that a save did not write, each with the reason in
 // the words set below: "path: a, b - words" when they share one reason,
 // else the path and then one line per reason ("a, b - words"). Values whose
-// reason and detail are the same share the line.
+// reason and detail are the same share the line, in the words for several.
 QString valuesMessage(const QString &path, const RefusedValues &refused);
-// The words for each reason a value was refused: English until the program
-// sets those of the player's language (an empty text keeps the English
-// one). "%1" in them stands for the refused value's detail.
-void setRefusalWords(std::function<QString(RefusedValue::Reason)> words);
+// The words for each reason a value was refused, for one value or for
+// `several` that share the line: English until the program sets those of
+// the player's language (an empty text keeps the English one). "%1" in them
+// stands for the refused value's detail.
+void setRefusalWords(std::function<QString(RefusedValue::Reason, bool several)> words);
 
 // The bytes of a regular file, no more than kSizeLimit of them. No value (with
 // `error` from problemMessage(), and `problem`) when the file cannot be read.

@@ -213,9 +213,12 @@ bool loadNamedList(
         auto *spin = inGroup<DecimalSpinEdit>(group, indexed("sAlphaValue", box, index));
         ControlProps::setHint(spin, value.key);
         showValue(spin, value);
-        // A value XVM does not read is shown greyed out, and says why.
+        // A value XVM does not read is shown greyed out, and says why: a
+        // later one of its key, or of its list's key, is read in its place.
         group->setEnabled(!named.replacedBy.exists() && !value.replacedBy.exists());
-        group->setToolTip(replacedNote(state, "ValueReplaced", value.replacedBy));
+        group->setToolTip(value.replacedBy.exists()
+                ? replacedNote(state, "ValueReplaced", value.replacedBy)
+                : replacedNote(state, "ListReplaced", named.replacedBy));
         auto *name = inGroup<QLineEdit>(group, indexed("sSubstEdit", box, index));
         name->setText(prefix + value.key);
         names << name;
@@ -247,11 +250,13 @@ QVector<AlphaNamedEdit> namedEdits(QWidget *box)
 
 // ---------------------------------------------------------------- tables
 
-void fillCombo(QComboBox *combo, const SubstitutionList &names, const QString &value)
+void fillCombo(
+    QComboBox *combo, const SubstitutionList &names, const QString &value, const ConfigState &state)
 {
     const QSignalBlocker blocker(combo);
     combo->clear(); // no name of an earlier load stays selected
-    combo->setEnabled(!names.isEmpty());
+    ListControls::offerNames(combo, !names.isEmpty(),
+        ListControls::noNamesText(kAlpha, "NoAlphaNames", fileName(state)));
     if (names.isEmpty())
         return;
     combo->addItem(text("Select"));
@@ -321,8 +326,9 @@ void loadTable(QWidget *window, ConfigState &state, const TextPlaces &places, co
         if (!group)
             group = buildRowGroup(box, index);
         group->setProperty(kLoadedFrom, row.text);
-        // Nothing of a list XVM does not read can be changed.
+        // Nothing of a list XVM does not read can be changed, and it says why.
         group->setEnabled(!rows.replacedBy.exists());
+        group->setToolTip(replacedNote(state, "ListReplaced", rows.replacedBy));
         auto *threshold = inGroup<QLineEdit>(group, indexed("Alpha_Edit", box, index));
         threshold->setText(row.thresholdToken);
         ListShown::remember(threshold);
@@ -330,7 +336,7 @@ void loadTable(QWidget *window, ConfigState &state, const TextPlaces &places, co
         value->setText(row.alphaText);
         ListShown::remember(value);
         fillCombo(inGroup<QComboBox>(group, indexed("Alpha_SubStrValue", box, index)),
-            state.AlphaSubstList, row.alphaText);
+            state.AlphaSubstList, row.alphaText, state);
         attachHelp(group, QStringLiteral("AlphaRowHelp"), state, row.line);
         ListGroups::showEntry(group, true);
         ++index;

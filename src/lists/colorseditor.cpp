@@ -222,7 +222,8 @@ void fillCombo(
 {
     const QSignalBlocker blocker(combo);
     combo->clear();
-    combo->setEnabled(!list.isEmpty());
+    ListControls::offerNames(combo, !list.isEmpty(),
+        ListControls::noNamesText(QStringLiteral("alpha"), "NoColorNames", g_fileName));
     if (list.isEmpty())
         return;
     const QStringList names = list.names();
@@ -280,6 +281,9 @@ ValueGroup findValueGroup(QWidget *box, const QString &boxName, int index)
         = ListGroups::findNamed<QLineEdit>(found.group, entryName("Color_Value", boxName, index));
     found.trio.swatch = ListGroups::findNamed<ColorSwatch>(
         found.group, entryName("Color_ValuePreview", boxName, index));
+    // The picker button too: refreshed greyed, it says why as the group does.
+    found.trio.button = ListGroups::findNamed<QToolButton>(
+        found.group, entryName("Color_BitBtn", boxName, index));
     found.substEdit = ListGroups::findNamed<QLineEdit>(
         found.group, entryName("Color_SubstEdit", boxName, index));
     found.combo = ListGroups::findNamed<QComboBox>(
@@ -348,8 +352,27 @@ QString replacedNote(const char *textKey, const LaterMember &later)
     return ListControls::replacedText(QStringLiteral("alpha"), textKey, later, g_fileName);
 }
 
-void showBoolean(
-    QWidget *box, const QString &boxName, int index, const NamedColor &entry, bool listLive)
+// True for a named value XVM reads: not in a comment, no later entry of its
+// key read in its place, in a list XVM reads (`listLive`).
+bool isRead(const NamedColor &entry, bool listLive)
+{
+    return !entry.commented && !entry.replacedBy.exists() && listLive;
+}
+
+// Why a named value is shown greyed out, the first that holds: it stands in
+// a comment, a later entry of its key is read in its place, or its list is
+// not read (`listNote`, empty for a list XVM reads).
+QString whyNotRead(const NamedColor &entry, const QString &listNote)
+{
+    if (entry.commented)
+        return ListControls::commentedReason(false);
+    if (entry.replacedBy.exists())
+        return replacedNote("ValueReplaced", entry.replacedBy);
+    return listNote;
+}
+
+void showBoolean(QWidget *box, const QString &boxName, int index, const NamedColor &entry,
+    bool listLive, const QString &listNote)
 {
     QCheckBox *check = boolBox(box, boxName, index);
     if (!check) {
@@ -362,9 +385,8 @@ void showBoolean(
     }
     check->setText(ListControls::entryCaption(entry.key));
     check->setChecked(entry.boolean);
-    check->setEnabled(!entry.commented && !entry.replacedBy.exists() && listLive);
-    check->setToolTip(entry.commented ? ListControls::commentedReason(false)
-                                      : replacedNote("ValueReplaced", entry.replacedBy));
+    check->setEnabled(isRead(entry, listLive));
+    check->setToolTip(whyNotRead(entry, listNote));
     check->setProperty(kKey, entry.key);
     check->setProperty(kOccurrence, entry.occurrence);
     check->setProperty(kLoadedToken, entry.token);
@@ -373,7 +395,8 @@ void showBoolean(
 }
 
 ValueGroup showValue(QWidget *box, const QString &boxName, int index, const ValueListRow &list,
-    const QString &prefix, const NamedColor &entry, const SubstitutionList &names, bool listLive)
+    const QString &prefix, const NamedColor &entry, const SubstitutionList &names, bool listLive,
+    const QString &listNote)
 {
     ValueGroup value = findValueGroup(box, boxName, index);
     if (!value.group)
@@ -382,9 +405,8 @@ ValueGroup showValue(QWidget *box, const QString &boxName, int index, const Valu
     value.group->setProperty(kKey, entry.key);
     value.group->setProperty(kOccurrence, entry.occurrence);
     value.group->setProperty(kLoadedToken, entry.token);
-    value.group->setEnabled(!entry.commented && !entry.replacedBy.exists() && listLive);
-    value.group->setToolTip(entry.commented ? ListControls::commentedReason(false)
-                                            : replacedNote("ValueReplaced", entry.replacedBy));
+    value.group->setEnabled(isRead(entry, listLive));
+    value.group->setToolTip(whyNotRead(entry, listNote));
     // The picker button has a tooltip of its own: greyed, it says why too.
     showWhyGreyed({ value.trio.button }, value.group->toolTip());
     ListControls::showColorText(value.trio, entry.shown.text);
@@ -414,19 +436,20 @@ void showValueList(QWidget *box, const ValueListRow &list, const NamedColorList 
 {
     const QString boxName = box->objectName();
     const bool live = !values.replacedBy.exists();
-    ListGroups::setListNote(box, replacedNote("ListReplaced", values.replacedBy));
+    const QString listNote = replacedNote("ListReplaced", values.replacedBy);
+    ListGroups::setListNote(box, listNote);
     QList<QLineEdit *> names;
     for (int i = 0; i < values.entries.size(); ++i) {
         const NamedColor &entry = values.entries.at(i);
         if (entry.isBoolean) {
             if (const ValueGroup other = findValueGroup(box, boxName, i); other.group)
                 markLoaded(other.group, false);
-            showBoolean(box, boxName, i, entry, live);
+            showBoolean(box, boxName, i, entry, live, listNote);
         } else {
             if (QCheckBox *other = boolBox(box, boxName, i))
                 markLoaded(other, false);
-            const ValueGroup shown
-                = showValue(box, boxName, i, list, values.prefix, entry, substitutions, live);
+            const ValueGroup shown = showValue(
+                box, boxName, i, list, values.prefix, entry, substitutions, live, listNote);
             if (shown.substEdit)
                 names << shown.substEdit;
         }
@@ -457,6 +480,8 @@ TableGroup findTableGroup(QWidget *box, const QString &boxName, int index)
         = ListGroups::findNamed<QLineEdit>(found.group, entryName("Color_Value", boxName, index));
     found.trio.swatch = ListGroups::findNamed<ColorSwatch>(
         found.group, entryName("Color_ValuePreview", boxName, index));
+    found.trio.button = ListGroups::findNamed<QToolButton>(
+        found.group, entryName("Color_BitBtn", boxName, index));
     found.combo = ListGroups::findNamed<QComboBox>(
         found.group, entryName("Color_SubStrValue", boxName, index));
     return found;
@@ -516,7 +541,8 @@ void showTable(
         fillCombo(group.combo, group.trio.edit, group.trio.swatch, names);
         group.group->setProperty(kLoadedText, row.text);
         group.group->setEnabled(!row.commented && !rows.replacedBy.exists());
-        group.group->setToolTip(row.commented ? ListControls::commentedReason(true) : QString());
+        group.group->setToolTip(row.commented ? ListControls::commentedReason(true)
+                                              : replacedNote("ListReplaced", rows.replacedBy));
         showWhyGreyed({ group.trio.button }, group.group->toolTip());
         markLoaded(group.group, true);
         ListShown::remember(group.threshold);

@@ -160,6 +160,18 @@ QString commentedReason(bool row)
     return greyedText(row ? "KeptCommentedRow" : "KeptCommented");
 }
 
+void offerNames(QComboBox *combo, bool any, const QString &whyNone)
+{
+    combo->setEnabled(any);
+    combo->setToolTip(any ? QString() : whyNone);
+}
+
+QString noNamesText(const QString &section, const char *textKey, const QString &file)
+{
+    return fillMarks(
+        languageText(section, QLatin1String(textKey)), { { QStringLiteral("FILE"), file } });
+}
+
 QString missingKeyText(const QString &key, const QString &object, const QString &file)
 {
     return fillMarks(greyedText("KeyMissingIn"),

@@ -112,6 +112,14 @@ QString keptReason(const KeptValue &kept, KeptKind kind, const DecimalSpinEdit *
 // Why an entry a comment holds is shown greyed: [Greyed] KeptCommented, or
 // KeptCommentedRow for a row of a table.
 QString commentedReason(bool row);
+// A name picker (a combo of the names a page offers to refer to) takes input
+// when there are names to offer (`any`), without a tooltip of its own;
+// greyed otherwise, saying why (`whyNone`). Its items are the caller's to
+// fill, or to clear.
+void offerNames(QComboBox *combo, bool any, const QString &whyNone);
+// What a list page says of a name picker with no names to offer: [section]
+// `textKey`, "#FILE#" filled in.
+QString noNamesText(const QString &section, const char *textKey, const QString &file);
 // Why a control of a key its object lacks is greyed: [Greyed] KeyMissingIn,
 // "#KEY#", "#OBJECT#" and "#FILE#" filled in.
 QString missingKeyText(const QString &key, const QString &object, const QString &file);

@@ -189,12 +189,17 @@ template <typename T> std::optional<double> pairValue(const ListField<T> &field)
 }
 
 // Every control of a value a save could not write is off from the load on,
-// so that no edit of it is taken only to be refused at Save.
-void showCircle(const CircleControls &c, const MapCircle &circle)
+// so that no edit of it is taken only to be refused at Save; it says why:
+// `listNote`, when XVM does not read the circle's list, else what keeps the
+// value from being edited.
+void showCircle(const CircleControls &c, const MapCircle &circle, const QString &listNote)
 {
     using ListControls::KeptKind;
-    using ListControls::keptReason;
     using ListControls::keptValueOf;
+    const auto keptReason = [&listNote](const ListControls::KeptValue &kept, KeptKind kind,
+                                const DecimalSpinEdit *spin = nullptr) {
+        return listNote.isEmpty() ? ListControls::keptReason(kept, kind, spin) : listNote;
+    };
     ListControls::showKept(c.enabled, circle.enabled.isRead() && writable(circle.enabled),
         keptReason(keptValueOf(circle.enabled), KeptKind::Boolean));
     // No value read shows no check mark, not one of an earlier load.
@@ -208,7 +213,7 @@ void showCircle(const CircleControls &c, const MapCircle &circle)
         keptReason(keptValueOf(circle.distance), KeptKind::Text));
     c.distanceNames->setEnabled(writable(circle.distance));
 
-    const auto pair = [](const SpinBarPair &controls, const auto &field, KeptKind kind) {
+    const auto pair = [&keptReason](const SpinBarPair &controls, const auto &field, KeptKind kind) {
         ListControls::showPair(controls, pairValue(field), field.token,
             keptReason(keptValueOf(field), kind, controls.spin));
     };
@@ -247,19 +252,20 @@ void LoadMapCircles(QWidget *scrollBox, const ConfigSection &section)
         = section.KeyLines.value(0, -1) >= 0 ? readMapCircles(section.Lines) : MapCircleList();
     // A file without the list, or with one XVM does not read, says so.
     const QString view = QStringLiteral("view");
+    const QString listNote
+        = ListControls::replacedText(kTexts, "ListReplaced", list.replacedBy, section.FileName);
     ListGroups::setListNote(scrollBox,
-        list.found
-            ? ListControls::replacedText(kTexts, "ListReplaced", list.replacedBy, section.FileName)
-            : ListControls::missingListText(kTexts, view, section.FileName));
+        list.found ? listNote : ListControls::missingListText(kTexts, view, section.FileName));
     for (int n = 0; n < list.circles.size(); ++n) {
         QGroupBox *group = ListGroups::findGroup(scrollBox, kGroupWord + QString::number(n));
         if (!group)
             group = createGroup(scrollBox, n);
         const CircleControls controls = controlsOf(group);
         if (controls.complete())
-            showCircle(controls, list.circles.at(n));
-        // Nothing of a list XVM does not read can be changed.
+            showCircle(controls, list.circles.at(n), listNote);
+        // Nothing of a list XVM does not read can be changed, and it says why.
         group->setEnabled(!list.replacedBy.exists());
+        group->setToolTip(listNote);
         ListGroups::showEntry(group, true);
     }
     // Groups of a longer list, or of another file, show nothing a save writes.

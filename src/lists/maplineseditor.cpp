@@ -6,6 +6,7 @@
 #include "config/configstate.h"
 #include "config/maplines.h"
 #include "config/pathcase.h"
+#include "sections/binding.h"
 #include "sections/bindingservices.h"
 #include "sections/colorswatch.h"
 #include "sections/controlprops.h"
@@ -148,7 +149,8 @@ DefinitionControls definitionControls(QGroupBox *group)
     c.enabled = named<QCheckBox>(group, "En_");
     c.inMeters = named<QRadioButton>(group, "InMT_");
     c.notInMeters = named<QRadioButton>(group, "InMF_");
-    c.color = { named<QLineEdit>(group, "Clr_Edt"), named<ColorSwatch>(group, "Clr_Prv"), nullptr };
+    c.color = { named<QLineEdit>(group, "Clr_Edt"), named<ColorSwatch>(group, "Clr_Prv"),
+        named<QToolButton>(group, "Clr_Btn") };
     c.substitution = named<QLineEdit>(group, "Subst_Edt");
     return c;
 }
@@ -221,6 +223,8 @@ void showDefinition(
     c.group->setEnabled(!definition.replacedBy.exists());
     c.group->setToolTip(
         ListControls::replacedText(kTexts, "StyleReplaced", definition.replacedBy, fileName));
+    // The picker button has a tooltip of its own: greyed, it says why too.
+    showWhyGreyed({ c.color.button }, c.group->toolTip());
     c.substitution->setText(definition.substitutionName());
 
     using ListControls::KeptKind;
@@ -379,16 +383,17 @@ QGroupBox *createRowGroup(QWidget *box, QWidget *definitionsBox, int n)
     return group;
 }
 
-void fillNames(QComboBox *combo, const SubstitutionList &names, const QString &path)
+void fillNames(
+    QComboBox *combo, const SubstitutionList &names, const QString &path, const QString &fileName)
 {
     const QSignalBlocker blocker(combo);
+    ListControls::offerNames(
+        combo, !names.isEmpty(), ListControls::noNamesText(kTexts, "NoStyles", fileName));
     if (names.isEmpty()) {
         // No name of an earlier load stays selected.
         combo->clear();
-        combo->setEnabled(false);
         return;
     }
-    combo->setEnabled(true);
     combo->clear();
     combo->addItem(text(QStringLiteral("Select")));
     combo->addItems(names.names());
@@ -403,12 +408,12 @@ void fillNames(QComboBox *combo, const SubstitutionList &names, const QString &p
 }
 
 void showRow(const RowControls &c, const MapLineRow &row, const QString &caption, int n,
-    const SubstitutionList &names)
+    const SubstitutionList &names, const QString &fileName)
 {
     c.group->setTitle(caption + QLatin1Char(' ') + QString::number(n + 1));
     c.path->setText(row.pathText());
     c.path->setToolTip(row.path.isRead() ? QString() : row.path.token);
-    fillNames(c.names, names, row.pathText());
+    fillNames(c.names, names, row.pathText(), fileName);
     using ListControls::KeptKind;
     const auto pair = [](const SpinBarPair &controls, const auto &field, KeptKind kind) {
         ListControls::showPair(controls, asNumber(field), field.token,
@@ -441,9 +446,11 @@ void loadList(QWidget *window, QWidget *box, QWidget *definitionsBox, MapLineLis
     // Rows of a longer list, or of another file, show nothing a save writes.
     const int count = list.found ? int(list.rows.size()) : 0;
     ListGroups::hideGroupsFrom(box, kGroupWord, count);
-    ListGroups::setListNote(box,
-        ListControls::replacedText(kTexts, "ListReplaced", list.replacedBy,
-            definitionsBox ? definitionsBox->property(kFileName).toString() : QString()));
+    const QString fileName
+        = definitionsBox ? definitionsBox->property(kFileName).toString() : QString();
+    const QString listNote
+        = ListControls::replacedText(kTexts, "ListReplaced", list.replacedBy, fileName);
+    ListGroups::setListNote(box, listNote);
     if (!list.found)
         return;
     const QString caption = text(QLatin1String("lines_") + mapLineListName(key));
@@ -453,9 +460,10 @@ void loadList(QWidget *window, QWidget *box, QWidget *definitionsBox, MapLineLis
             group = createRowGroup(box, definitionsBox, n);
         const RowControls controls = rowControls(group);
         if (controls.complete())
-            showRow(controls, list.rows.at(n), caption, n, names);
-        // Nothing of a list XVM does not read can be changed.
+            showRow(controls, list.rows.at(n), caption, n, names, fileName);
+        // Nothing of a list XVM does not read can be changed, and it says why.
         group->setEnabled(!list.replacedBy.exists());
+        group->setToolTip(listNote);
         ListGroups::showEntry(group, true);
     }
     box->setProperty(kLoadedCount, count);

@@ -50,6 +50,7 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include <iterator>
 #include <optional>
 
 namespace {
@@ -106,6 +107,51 @@ const NullSwitchRow kNullSwitches[] = {
     {"CheckBox8", "Edit64", "Shape11"},
 };
 // clang-format on
+
+// The [Message] key of the words for each reason a save refused a value,
+// and whether the language gives other words for several values that share
+// a line (the key and "Many"), where one value's words do not agree with them.
+struct RefusalWordsRow
+{
+    RefusedValue::Reason reason;
+    const char *key = nullptr;
+    bool many = false;
+};
+
+using Reason = RefusedValue::Reason;
+// clang-format off
+const RefusalWordsRow kRefusalWords[] = {
+    {Reason::KeyGone,             "KeysGone",           true},
+    {Reason::Changed,             "ValueChanged",       true},
+    {Reason::UndefinedName,       "NameUndefined",      false},
+    {Reason::NotAColor,           "NotAColor",          false},
+    {Reason::ReferenceLoop,       "ReferenceLoop",      true},
+    {Reason::NotANumber,          "NotANumber",         false},
+    {Reason::Empty,               "ValueEmpty",         true},
+    {Reason::NotOneValue,         "NotOneValue",        false},
+    {Reason::OffItsLine,          "ValueOffItsLine",    true},
+    {Reason::NotInFile,           "KeyNotInFile",       true},
+    {Reason::NotEncodable,        "NotEncodable",       false},
+    {Reason::ColorGroup,          "NameIsColorGroup",   false},
+    {Reason::AlphaGroup,          "NameIsAlphaGroup",   false},
+    {Reason::NotOffered,          "NameNotOffered",     false},
+    {Reason::StyleNameAsColor,    "StyleNameAsColor",   false},
+    {Reason::DistanceNameAsColor, "DistanceNameAsColor", false},
+    {Reason::ReferenceAsDistance, "ReferenceAsDistance", false},
+    {Reason::ThresholdEmpty,      "ThresholdEmpty",     true},
+    {Reason::FieldEmpty,          "FieldEmpty",         true},
+};
+// clang-format on
+static_assert(std::size(kRefusalWords) == size_t(kLastRefusalReason) + 1);
+
+const RefusalWordsRow &refusalWordsRow(Reason reason)
+{
+    for (const RefusalWordsRow &row : kRefusalWords) {
+        if (row.reason == reason)
+            return row;
+    }
+    return kRefusalWords[0];
+}
 
 } // namespace
 
@@ -506,35 +552,12 @@ void TPlindor_Form1::wireBindingServices()
         }
         return langText("Message", "FileNotWritten");
     });
-    SectionFile::setRefusalWords([this](RefusedValue::Reason reason) {
-        using Reason = RefusedValue::Reason;
-        switch (reason) {
-        case Reason::KeyGone:
-            break;
-        case Reason::Changed:
-            return langText("Message", "ValueChanged");
-        case Reason::UndefinedName:
-            return langText("Message", "NameUndefined");
-        case Reason::NotAColor:
-            return langText("Message", "NotAColor");
-        case Reason::ReferenceLoop:
-            return langText("Message", "ReferenceLoop");
-        case Reason::NotANumber:
-            return langText("Message", "NotANumber");
-        case Reason::NoNamesHere:
-            return langText("Message", "NoNamesHere");
-        case Reason::Empty:
-            return langText("Message", "ValueEmpty");
-        case Reason::NotOneValue:
-            return langText("Message", "NotOneValue");
-        case Reason::OffItsLine:
-            return langText("Message", "ValueOffItsLine");
-        case Reason::NotInFile:
-            return langText("Message", "KeyNotInFile");
-        case Reason::NotEncodable:
-            return langText("Message", "NotEncodable");
-        }
-        return langText("Message", "KeysGone");
+    SectionFile::setRefusalWords([this](RefusedValue::Reason reason, bool several) {
+        const RefusalWordsRow &row = refusalWordsRow(reason);
+        const QString many = several && row.many
+            ? langText("Message", (QByteArray(row.key) + "Many").constData())
+            : QString();
+        return many.isEmpty() ? langText("Message", row.key) : many;
     });
 }
 

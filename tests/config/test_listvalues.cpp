@@ -115,9 +115,10 @@ std::string said(const std::optional<RefusedValue> &refused)
 {
     if (!refused)
         return "written";
-    static const char *const words[]
-        = { "KeyGone", "Changed", "UndefinedName", "NotAColor", "ReferenceLoop", "NotANumber",
-              "NoNamesHere", "Empty", "NotOneValue", "OffItsLine", "NotInFile", "NotEncodable" };
+    static const char *const words[] = { "KeyGone", "Changed", "UndefinedName", "NotAColor",
+        "ReferenceLoop", "NotANumber", "Empty", "NotOneValue", "OffItsLine", "NotInFile",
+        "NotEncodable", "ColorGroup", "AlphaGroup", "NotOffered", "StyleNameAsColor",
+        "DistanceNameAsColor", "ReferenceAsDistance", "ThresholdEmpty", "FieldEmpty" };
     static_assert(std::size(words) == size_t(kLastRefusalReason) + 1);
     std::string text = words[int(refused->reason)];
     if (!refused->detail.isEmpty())
@@ -129,7 +130,7 @@ std::string said(const std::optional<RefusedValue> &refused)
 
 // A text that gives no token is refused with the reason a player can act
 // on: left empty, a name the file does not define (or any name, on a page
-// that offers none), no colour, no number JSON reads.
+// that offers no colour names), no colour, no number JSON reads.
 TEST(ListValues, ATextThatIsNoValueIsRefusedWithItsReason)
 {
     const QStringList names { QStringLiteral("def.al"), QStringLiteral("alphaHP.low") };
@@ -138,27 +139,28 @@ TEST(ListValues, ATextThatIsNoValueIsRefusedWithItsReason)
         const char *name;
         const char *text;
         const char *color; // refusedColorText() with the names
-        const char *colorWithoutNames; // refusedColorText() on a page that offers none
+        const char *colorWithoutNames; // refusedPlainColorText() on the lines page
         const char *number; // refusedNumberText()
         const char *threshold; // refusedThreshold()
     };
     // clang-format off
     const Case cases[] = {
-        {"NameCutShort", "def.a", "UndefinedName def.a", "NoNamesHere", "UndefinedName def.a",
-         "NotANumber def.a"},
-        {"NameAfterHash", "#def.a", "UndefinedName def.a", "NoNamesHere", "NotANumber #def.a",
-         "NotANumber #def.a"},
-        {"ReferenceToANameNotDefined", "${\"def.nosuch\"}", "UndefinedName def.nosuch", "NoNamesHere",
-         "UndefinedName def.nosuch", "NotANumber ${\"def.nosuch\"}"},
+        {"NameCutShort", "def.a", "UndefinedName def.a", "StyleNameAsColor def.a",
+         "UndefinedName def.a", "NotANumber def.a"},
+        {"NameAfterHash", "#def.a", "UndefinedName def.a", "StyleNameAsColor def.a",
+         "NotANumber #def.a", "NotANumber #def.a"},
+        {"ReferenceToANameNotDefined", "${\"def.nosuch\"}", "UndefinedName def.nosuch",
+         "StyleNameAsColor def.nosuch", "UndefinedName def.nosuch",
+         "NotANumber ${\"def.nosuch\"}"},
         {"ReferenceToAFile", "${\"colors.xc\":\"def.al\"}", "NotAColor ${\"colors.xc\":\"def.al\"}",
-         "NoNamesHere", "NotANumber ${\"colors.xc\":\"def.al\"}",
+         "StyleNameAsColor def.al", "NotANumber ${\"colors.xc\":\"def.al\"}",
          "NotANumber ${\"colors.xc\":\"def.al\"}"},
         {"ShortColour", "#ff00", "NotAColor #ff00", "NotAColor #ff00", "NotANumber #ff00",
          "NotANumber #ff00"},
         {"Decimal", "1.5", "NotAColor 1.5", "NotAColor 1.5", "written", "written"},
         {"LeadingZero", "05", "NotAColor 05", "NotAColor 05", "NotANumber 05", "NotANumber 05"},
         {"LonePoint", ".", "NotAColor .", "NotAColor .", "NotANumber .", "NotANumber ."},
-        {"Nothing", "", "Empty", "Empty", "Empty", "Empty"},
+        {"Nothing", "", "Empty", "Empty", "Empty", "ThresholdEmpty"},
     };
     // clang-format on
     for (const Case &c : cases) {
@@ -170,12 +172,90 @@ TEST(ListValues, ATextThatIsNoValueIsRefusedWithItsReason)
         EXPECT_EQ(said(refusedUnlessWritten(
                       fileColorText(text, names), refusedColorText("v", text, names))),
             c.color);
-        EXPECT_EQ(said(refusedColorText("v", text, {})), c.colorWithoutNames);
+        EXPECT_EQ(said(refusedPlainColorText("v", text, RefusedValue::Reason::StyleNameAsColor)),
+            c.colorWithoutNames);
         EXPECT_EQ(said(refusedUnlessWritten(
                       alphaValueToken(text, names), refusedNumberText("v", text, names))),
             c.number);
         EXPECT_EQ(said(refusedThreshold("v", text)), c.threshold);
     }
+}
+
+// A name the page does not offer is refused for what the file makes of it,
+// followed key by key from the file's outermost object as XVM follows a
+// reference: a group of values (an object or a list) where one value
+// belongs, a value of another group, a name through a reference or of
+// another file, which the page does not offer; only a name the file lacks
+// is called undefined. An empty field of an entry names its key.
+TEST(ListValues, ANameTheFileDefinesIsRefusedForWhatItIs)
+{
+    const TextPlaces file(
+        QStringLiteral("\xFEFF/* colours */\r\n"
+                       "{\r\n"
+                       "  \"def\": {\r\n"
+                       "    \"al\": \"0x96FF00\", // \"ghost\": {}\r\n"
+                       "    \"note\": \"\\\"fake\\\": { }\",\r\n"
+                       "    \"colorRating\": { \"good\": \"0x60FF00\" },\r\n"
+                       "    \"colorHP\": { \"low\": \"0xDD4444\" }\r\n"
+                       "  },\r\n"
+                       "  \"colors\": {\r\n"
+                       "    \"system\": { \"ally_alive\": ${\"def.al\"} },\r\n"
+                       "    \"hp\": [ { \"value\": 1, \"color\": ${\"def.colorHP.low\"} } ],\r\n"
+                       "    \"damage\": ${\"damage.xc\":\"damage\"}\r\n"
+                       "  },\r\n"
+                       "  \"alpha\": { \"alphaHP\": { \"low\": \"75\" } }\r\n"
+                       "}\r\n"));
+    const QStringList names { QStringLiteral("def.al"), QStringLiteral("def.colorRating.good"),
+        QStringLiteral("alphaHP.low") };
+    struct Case
+    {
+        const char *name;
+        const char *text;
+        const char *color; // refusedColorText()
+        const char *number; // refusedNumberText()
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"Object", "def.colorRating", "ColorGroup def.colorRating", "AlphaGroup def.colorRating"},
+        {"ObjectReferred", "${\"def.colorHP\"}", "ColorGroup def.colorHP",
+         "AlphaGroup def.colorHP"},
+        {"ObjectOfTheColourGroups", "colors.system", "ColorGroup colors.system",
+         "AlphaGroup colors.system"},
+        {"List", "colors.hp", "ColorGroup colors.hp", "AlphaGroup colors.hp"},
+        {"ListFoundWhereItStands", "alphaHP", "ColorGroup alphaHP", "AlphaGroup alphaHP"},
+        {"ValueOfAnotherGroup", "colors.system.ally_alive", "NotOffered colors.system.ally_alive",
+         "NotOffered colors.system.ally_alive"},
+        {"ValueNotOffered", "def.note", "NotOffered def.note", "NotOffered def.note"},
+        {"ThroughAReference", "colors.damage.fire", "NotOffered colors.damage.fire",
+         "NotOffered colors.damage.fire"},
+        {"AnotherFile", "${\"other.xc\":\"def.nosuch\"}", "NotOffered def.nosuch",
+         "NotOffered def.nosuch"},
+        {"Missing", "def.nosuch", "UndefinedName def.nosuch", "UndefinedName def.nosuch"},
+        {"InAComment", "def.ghost", "UndefinedName def.ghost", "UndefinedName def.ghost"},
+        {"InAString", "def.fake", "UndefinedName def.fake", "UndefinedName def.fake"},
+        {"PastAValue", "def.al.x", "UndefinedName def.al.x", "UndefinedName def.al.x"},
+        {"IntoAList", "colors.hp.value", "UndefinedName colors.hp.value",
+         "UndefinedName colors.hp.value"},
+        {"EmptyKey", "def..al", "UndefinedName def..al", "UndefinedName def..al"},
+    };
+    // clang-format on
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString text = QString::fromUtf8(c.text);
+        EXPECT_EQ(said(refusedColorText("v", text, names, &file)), c.color);
+        EXPECT_EQ(said(refusedNumberText("v", text, names, &file)), c.number);
+    }
+    EXPECT_EQ(said(refusedColorText("v", QString(), names, &file, QStringLiteral("color"))),
+        "FieldEmpty color");
+    EXPECT_EQ(
+        said(refusedNumberText("v", QStringLiteral(" "), names, &file, QStringLiteral("alpha"))),
+        "FieldEmpty alpha");
+    EXPECT_EQ(said(refusedPlainColorText(
+                  "v", QString(), RefusedValue::Reason::DistanceNameAsColor, "color")),
+        "FieldEmpty color");
+    EXPECT_EQ(said(refusedPlainColorText(
+                  "v", QStringLiteral("${\"def.x\"}"), RefusedValue::Reason::DistanceNameAsColor)),
+        "DistanceNameAsColor def.x");
 }
 
 // An object that gives a key more than once is read by XVM with the last:

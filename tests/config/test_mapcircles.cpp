@@ -170,7 +170,8 @@ TEST(MapCirclesSave, ChangedValuesTakeTheirFileForms)
     EXPECT_EQ(saveMapCircles(lines, { typed }, &notWritten).at(list.circles.at(0).place.line),
         QStringLiteral("      { \"enabled\": true,  \"distance\": 75, \"scale\": 3, "
                        "\"thickness\": 10, \"alpha\": 80, \"color\": \"0xFFFFFF\" },"));
-    EXPECT_EQ(notWritten, (RefusedValues { { "view 1", RefusedValue::Reason::NoNamesHere, {} } }));
+    EXPECT_EQ(notWritten,
+        (RefusedValues { { "view 1", RefusedValue::Reason::DistanceNameAsColor, "def.circle" } }));
 }
 
 TEST(MapCirclesSave, CirclesNobodyMayWriteStayAsTheyAre)
@@ -215,10 +216,10 @@ TEST(MapCirclesSave, TokenForms)
     EXPECT_EQ(mapCircleDistanceToken(QStringLiteral("75")), QStringLiteral("75"));
     EXPECT_EQ(mapCircleDistanceToken(QStringLiteral("motion")), QStringLiteral("\"motion\""));
     EXPECT_EQ(mapCircleDistanceToken(QStringLiteral("12.5")), QStringLiteral("12.5"));
-    // The page offers no names: a typed reference could name nothing the file defines.
+    // A distance is written as a number or a name, never as a reference.
     EXPECT_EQ(mapCircleDistanceToken(QStringLiteral("${\"def.distance\"}")), QString());
     EXPECT_EQ(fileColorText(QStringLiteral("null"), {}), QStringLiteral("null"));
-    // The circles page offers no names: a name is no colour it writes.
+    // The circles page offers no colour names: a name is no colour it writes.
     EXPECT_EQ(fileColorText(QStringLiteral("#def.x"), {}), QString());
 }
 

@@ -230,8 +230,9 @@ TEST(MapLinesSave, DefinitionColoursKeepTheirReferencesAndTakeNoTypedName)
         QStringLiteral(
             R"(    "dot":           { "enabled": true, "inmeters": true,  "color": ${"colors.xc":"def.dot"} },)"));
     EXPECT_EQ(saved.at(dotLine + 1), lines.at(dotLine + 1));
-    EXPECT_EQ(
-        passed, (RefusedValues { { "def.traverseAngle", RefusedValue::Reason::NoNamesHere, {} } }));
+    EXPECT_EQ(passed,
+        (RefusedValues {
+            { "def.traverseAngle", RefusedValue::Reason::StyleNameAsColor, "def.traverse" } }));
 }
 
 TEST(MapLinesSave, ARowNoLongerInTheFileIsPassedOverAndNotCarriedToTheNext)

@@ -353,8 +353,9 @@ TEST(SectionFile, MessagesNameTheFileInNativeFormAndSayWhatHappened)
 }
 
 // Each value a save refused is named with its reason: values of one reason
-// (and one detail) share a line, "%1" in the words names the detail, and a
-// file with one reason says it on the line of its path.
+// (and one detail) share a line, in words for several values where one
+// value's would not agree with them, "%1" in the words names the detail,
+// and a file with one reason says it on the line of its path.
 TEST(SectionFile, RefusedValuesAreNamedWithTheirReasons)
 {
     using Reason = RefusedValue::Reason;
@@ -368,22 +369,38 @@ TEST(SectionFile, RefusedValuesAreNamedWithTheirReasons)
         shown
             + QStringLiteral(
                 ":\n"
-                "def.tk, def.en \u2014 the reference leads round back to itself, which "
-                "XVM cannot resolve.\n"
+                "def.tk, def.en \u2014 their references lead round back to themselves, "
+                "which XVM cannot resolve.\n"
                 "def.sq \u2014 changed in the file by another program since the page "
                 "was loaded.\n"
                 "hp #1 \u2014 not a number XVM reads: \"05\".\n"
                 "hp #2 \u2014 not a number XVM reads: \".\"."));
-    SectionFile::setRefusalWords([](Reason reason) {
+    EXPECT_EQ(
+        SectionFile::valuesMessage(path,
+            { { "hp #1", Reason::ThresholdEmpty, {} }, { "hp #2", Reason::FieldEmpty, "alpha" },
+                { "hp #3", Reason::ThresholdEmpty, {} } }),
+        shown
+            + QStringLiteral(":\n"
+                             "hp #1, hp #3 \u2014 their thresholds were left empty.\n"
+                             "hp #2 \u2014 its value \"alpha\" was left empty."));
+    EXPECT_EQ(SectionFile::valuesMessage(path, { { "d", Reason::Empty, {} } }),
+        shown + QStringLiteral(": d \u2014 left empty."));
+    SectionFile::setRefusalWords([](Reason reason, bool several) {
+        if (reason == Reason::Empty)
+            return QString::fromUtf8(several ? "оставлены пустыми" : "оставлено пустым");
         return reason == Reason::UndefinedName ? QStringLiteral("no \u00AB%1\u00BB") : QString();
     });
+    EXPECT_EQ(SectionFile::valuesMessage(path,
+                  { { "hp #1", Reason::Empty, {} }, { "x #2", Reason::Empty, {} },
+                      { "hp #1", Reason::Empty, {} } }),
+        shown + QString::fromUtf8(": hp #1, x #2 \u2014 оставлены пустыми"));
+    EXPECT_EQ(SectionFile::valuesMessage(path, { { "hp #1", Reason::Empty, {} } }),
+        shown + QString::fromUtf8(": hp #1 \u2014 оставлено пустым"));
     EXPECT_EQ(SectionFile::valuesMessage(path,
                   { { "system.ally_alive", Reason::UndefinedName, "def.a" },
                       { "system.ally_base", Reason::UndefinedName, "def.a" } }),
         shown
             + QStringLiteral(": system.ally_alive, system.ally_base \u2014 no \u00ABdef.a\u00BB"));
-    EXPECT_EQ(SectionFile::valuesMessage(path, { { "d", Reason::Empty, {} } }),
-        shown + QStringLiteral(": d \u2014 left empty."));
     SectionFile::setRefusalWords({});
 }
 

@@ -1,6 +1,8 @@
 #include "lists/maplineseditor.h"
 
 #include "config/configstate.h"
+#include "config/inifile.h"
+#include "sections/bindingservices.h"
 #include "sections/decimalspinedit.h"
 #include "sections/trackbar.h"
 
@@ -12,6 +14,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -128,6 +131,11 @@ TEST(MapLinesEditor, DefinitionsInTheFixedOrderAndTheirNamesSorted)
 
 TEST(MapLinesEditor, ARowShowsItsValuesOnTheScreen)
 {
+    const IniFile english(QStringLiteral(PLINDOR_LOCALE_DIR) + QStringLiteral("/En.lng"));
+    bindingServices().languageText = [&english](const QString &section, const QString &key) {
+        return english.readString(section, key);
+    };
+    const auto restore = qScopeGuard([] { bindingServices() = BindingServices(); });
     LinesPage page;
     page.load();
     // Each list starts its groups at MapLine0.
@@ -153,6 +161,11 @@ TEST(MapLinesEditor, ARowShowsItsValuesOnTheScreen)
     EXPECT_EQ(page.group(11, 4), nullptr);
     EXPECT_FALSE(page.spin(11, 3, "To_SpnEdt")->isEnabled());
     EXPECT_EQ(page.spin(11, 3, "To_SpnEdt")->text(), QStringLiteral("${\"sizes.xc\":\"far\"}"));
+    const QString why = QStringLiteral(
+        "Its value is a reference, ${\"sizes.xc\":\"far\"}, which this page cannot edit.");
+    EXPECT_EQ(page.spin(11, 3, "To_SpnEdt")->toolTip(), why);
+    EXPECT_FALSE(page.control<TrackBar>(11, 3, "To_TrckBr")->isEnabled());
+    EXPECT_EQ(page.control<TrackBar>(11, 3, "To_TrckBr")->toolTip(), why);
 }
 
 TEST(MapLinesEditor, AnUntouchedSaveLeavesTheFileAsItWas)

@@ -22,6 +22,8 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QToolTip>
 
 #include <gtest/gtest.h>
@@ -565,7 +567,7 @@ const ListCase kListCases[] = {
      "Значение 12 лежит за пределами того, что можно задать на этой странице (от 0 до 10)."},
     {"NotAWholeNumber", &kCircles, nullptr, nullptr, "Scl_SpnEdtMapCircle4",
      "Its value, 1.5, is not a whole number, and this page sets only whole numbers here.",
-     "Значение 1.5 — не целое число, а здесь на этой странице можно задать только целое."},
+     "Значение 1.5 — не целое число, а здесь можно задать только целое."},
     {"NotTrueOrFalse", &kCircles, "{ \"enabled\": false, \"distance\": 50,",
      "{ \"enabled\": 0, \"distance\": 50,", "En_MapCircle2",
      "Its value is 0, not true or false.",
@@ -678,4 +680,228 @@ TEST(GreyedControls, ANamePickerWithNoNamesToOfferShowsNone)
         EXPECT_EQ(combo->currentIndex(), -1);
         EXPECT_EQ(combo->currentText(), QString());
     }
+}
+
+namespace {
+
+// A list page as a player opens it: the sheets in turn, the sheet that
+// holds all of its inner pages last.
+struct ListPage
+{
+    const char *file;
+    std::vector<const char *> sheets;
+    const char *refresh;
+};
+
+const ListPage kAlphaPage { "alpha.xc", { "TabSheet12" }, "BtRefresh20" };
+const ListPage kColoursPage { "colors.xc", { "TabSheet11" }, "BtRefresh19" };
+const ListPage kLinesPage { "lines.xc", { "TabSheet10", "TabSheet9_3" }, "BtRefresh15" };
+const ListPage kCirclesPage { "circles.xc", { "TabSheet10", "TabSheet9_2" }, "BtRefresh15" };
+
+// A file a list page loads (a fixture, or the sample's with changes made),
+// and what resting the mouse on some of its greyed controls says, in each
+// language ("#LINE#" of the other key left to the case). A control is
+// named alone, or after the scroll box that holds it ("box/control").
+struct ListFileCase
+{
+    const char *name;
+    const ListPage *page;
+    const char *fixture; // under tests/fixtures/lists; nullptr: the sample's file
+    std::vector<std::pair<const char *, const char *>> changes; // "\n": the file's line end
+    std::vector<const char *> controls;
+    const char *en;
+    const char *ru;
+};
+
+QWidget *namedControl(const SampleWindow &w, const char *name)
+{
+    const QString path = QString::fromLatin1(name);
+    const qsizetype slash = path.indexOf(QLatin1Char('/'));
+    if (slash < 0)
+        return w.control<QWidget>(name);
+    auto *box = w.window->findChild<QWidget *>(path.left(slash));
+    return box ? box->findChild<QWidget *>(path.mid(slash + 1)) : nullptr;
+}
+
+// Shows the pages that hold `control`, as the player clicks their tabs.
+void showPagesOf(QWidget *control)
+{
+    for (QWidget *page = control; page && page->parentWidget(); page = page->parentWidget()) {
+        QWidget *stack = page->parentWidget();
+        if (auto *tabs = qobject_cast<QTabWidget *>(stack->parentWidget());
+            tabs && tabs->indexOf(page) >= 0)
+            tabs->setCurrentWidget(page);
+    }
+    QCoreApplication::sendPostedEvents();
+}
+
+// The greyed controls on every inner page of `pages` (each shown in turn)
+// that show no tooltip, or only their help rather than why: their names.
+void collectSilentGreyed(QTabWidget *pages, const QStringList &helpTexts, QStringList &silent)
+{
+    for (int i = 0; i < pages->count(); ++i) {
+        if (!pages->isTabVisible(i))
+            continue;
+        pages->setCurrentIndex(i);
+        QCoreApplication::sendPostedEvents();
+        QWidget *page = pages->widget(i);
+        const QList<QTabWidget *> inner
+            = page->findChildren<QTabWidget *>(Qt::FindDirectChildrenOnly);
+        if (!inner.isEmpty()) {
+            for (QTabWidget *innerPages : inner)
+                collectSilentGreyed(innerPages, helpTexts, silent);
+            continue;
+        }
+        for (QWidget *control : page->findChildren<QWidget *>()) {
+            // The scroll bars and the tab bar's arrows are no control of the page.
+            if (control->isEnabled() || !control->isVisibleTo(page->window())
+                || control->inherits("QScrollBar") || control->inherits("QTabBar")
+                || qobject_cast<QTabBar *>(control->parentWidget()))
+                continue;
+            const QString shown = toolTipShownOn(control);
+            if (shown.isEmpty() || helpTexts.contains(shown))
+                silent << control->objectName();
+        }
+    }
+}
+
+} // namespace
+
+// On older configurations and on files that give a list again further on,
+// every greyed control of the list pages says why: a name picker with no
+// names to offer (a transparency or colours file without named values, a
+// lines file without styles), each control of a list or value that XVM does
+// not read, a colour button among them included, whose own tooltip is its
+// help. Each says it in the window's language.
+TEST(GreyedControls, EveryGreyedControlOfAListPageSaysWhy)
+{
+    // clang-format off
+    const ListFileCase cases[] = {
+        {"OlderTransparencyFileWithoutNamedValues", &kAlphaPage, "alpha_old.xc", {},
+         {"Alpha_SubStrValueScrollBox260", "Alpha_SubStrValueScrollBox413"},
+         "The file alpha.xc holds no named transparencies that XVM reads (\"alphaRating\", "
+         "\"alphaHP\" or another list inside \"def\"), so there is no name to choose.",
+         "В файле alpha.xc нет именованных значений прозрачности, которые читает XVM "
+         "(«alphaRating», «alphaHP» или другого списка внутри «def»), поэтому выбрать имя не из "
+         "чего."},
+        {"TransparencyNamesNotRead", &kAlphaPage, "alpha_twice.xc", {},
+         {"Alpha_SubStrValueScrollBox260"},
+         "The file alpha.xc holds no named transparencies that XVM reads (\"alphaRating\", "
+         "\"alphaHP\" or another list inside \"def\"), so there is no name to choose.",
+         "В файле alpha.xc нет именованных значений прозрачности, которые читает XVM "
+         "(«alphaRating», «alphaHP» или другого списка внутри «def»), поэтому выбрать имя не из "
+         "чего."},
+        {"TransparencyTableGivenAgain", &kAlphaPage, "alpha_twice.xc", {},
+         {"Alpha_GroupBoxScrollBox280", "Alpha_EditScrollBox281", "Alpha_ValueScrollBox281"},
+         "XVM does not use this list: the key \"x\" is given again further on in the same object "
+         "(line 14 of alpha.xc), and the later one counts. The list is shown greyed out and is "
+         "never changed.",
+         "XVM не использует этот список: ключ \"x\" задан ещё раз ниже в том же объекте (строка "
+         "14 файла alpha.xc), и действует последний. Список показан серым и не изменяется."},
+        {"TransparencyNamesOfAnObjectGivenAgain", &kAlphaPage, "alpha_twice.xc", {},
+         {"sGroupBoxScrollBox230", "sAlphaValueScrollBox231"},
+         "XVM does not use this list: the key \"def\" is given again further on in the same "
+         "object (line 17 of alpha.xc), and the later one counts. The list is shown greyed out "
+         "and is never changed.",
+         "XVM не использует этот список: ключ \"def\" задан ещё раз ниже в том же объекте "
+         "(строка 17 файла alpha.xc), и действует последний. Список показан серым и не "
+         "изменяется."},
+        {"ColoursWithoutNamedColours", &kColoursPage, nullptr,
+         {{"\"def\": {", "\"defs\": {"}, {"\"colorRating\": {", "\"colorRatingOld\": {"},
+          {"\"colorHP\": {", "\"colorHPOld\": {"}},
+         {"Color_SubStrValueScrollBox40", "Color_SubStrValueScrollBox41"},
+         "The file colors.xc holds no named colours that XVM reads (\"def\", the lists inside it, "
+         "\"colorRating\" or \"colorHP\"), so there is no name to choose.",
+         "В файле colors.xc нет именованных цветов, которые читает XVM («def», списков внутри "
+         "него, «colorRating» или «colorHP»), поэтому выбрать имя не из чего."},
+        {"ColourGivenAgain", &kColoursPage, "colors_twice.xc", {},
+         {"Color_GroupBoxScrollBox10", "Color_BitBtnScrollBox10"},
+         "XVM does not use this value: the key \"al\" is given again further on in the same "
+         "object (line 7 of colors.xc), and the later one counts.",
+         "XVM не использует это значение: ключ \"al\" задан ещё раз ниже в том же объекте (строка "
+         "7 файла colors.xc), и действует последний."},
+        {"ColourTableGivenAgain", &kColoursPage, "colors_twice.xc", {},
+         {"Color_EditScrollBox80", "Color_BitBtnScrollBox81", "Color_SubStrValueScrollBox80"},
+         "XVM does not use this list: the key \"hp\" is given again further on in the same object "
+         "(line 25 of colors.xc), and the later one counts. The list is shown greyed out and is "
+         "never changed.",
+         "XVM не использует этот список: ключ \"hp\" задан ещё раз ниже в том же объекте (строка "
+         "25 файла colors.xc), и действует последний. Список показан серым и не изменяется."},
+        {"LinesWithoutStyles", &kLinesPage, nullptr, {{"\"def\": {", "\"defOld\": {"}},
+         {"sScrollBox11/Pth_CBMapLine0", "sScrollBox13/Pth_CBMapLine0"},
+         "The file lines.xc defines no line styles under \"def\", so there is no style to choose.",
+         "В файле lines.xc нет стилей линий в «def», поэтому выбрать стиль не из чего."},
+        {"LineStyleGivenAgain", &kLinesPage, nullptr,
+         {{"\"traverseAngle\": { \"enabled\"", "\"dot\": { \"enabled\": true },\n    "
+           "\"traverseAngle\": { \"enabled\""}},
+         {"sScrollBox10/Clr_BtnMapLine2", "sScrollBox10/Clr_EdtMapLine2"},
+         "XVM does not use this style: the key \"dot\" is given again further on in the same "
+         "object (line 13 of lines.xc), and the later one counts. The style is shown greyed out "
+         "and is never changed.",
+         "XVM не использует этот стиль: ключ \"dot\" задан ещё раз ниже в том же объекте (строка "
+         "13 файла lines.xc), и действует последний. Стиль показан серым и не изменяется."},
+        {"LineListGivenAgain", &kLinesPage, nullptr,
+         {{"\"traverseAngle\": [", "\"camera\": ${\"other.xc\":\"lines.camera\"},\n    "
+           "\"traverseAngle\": ["}},
+         {"sScrollBox12/MapLine0", "sScrollBox12/Pth_CBMapLine1", "sScrollBox12/Alp_SpnEdtMapLine1"},
+         "XVM does not use this list: the key \"camera\" is given again further on in the same "
+         "object (line 32 of lines.xc), and the later one counts. The lines are shown greyed out "
+         "and are never changed.",
+         "XVM не использует этот список: ключ \"camera\" задан ещё раз ниже в том же объекте "
+         "(строка 32 файла lines.xc), и действует последний. Линии показаны серым и не "
+         "изменяются."},
+        {"CircleListGivenAgain", &kCirclesPage, "circles_twice.xc", {},
+         {"Clr_BtnMapCircle0", "Clr_PrvMapCircle0", "Dst_CBMapCircle1", "Thck_SpnEdtMapCircle1"},
+         "XVM does not use this list: the key \"view\" is given again further on in the same "
+         "object (line 11 of circles.xc), and the later one counts. The circles are shown greyed "
+         "out and are never changed.",
+         "XVM не использует этот список: ключ \"view\" задан ещё раз ниже в том же объекте "
+         "(строка 11 файла circles.xc), и действует последний. Круги показаны серым и не "
+         "изменяются."},
+    };
+    // clang-format on
+    for (const char *language : { "En", "Ru" }) {
+        for (const ListFileCase &c : cases) {
+            SCOPED_TRACE(std::string(language) + " " + c.name);
+            SampleWindow w(true, true, language);
+            ASSERT_TRUE(w.copied);
+            for (const char *sheet : c.page->sheets)
+                w.open({ sheet });
+            QByteArray file = c.fixture ? TestSupport::readBytes(TestSupport::fixturePath(
+                                  QLatin1String("lists/") + QLatin1String(c.fixture)))
+                                        : w.bytes(c.page->file);
+            const QByteArray end = file.contains("\r\n") ? "\r\n" : "\n";
+            for (const auto &[from, to] : c.changes)
+                file = replaced(file, QByteArray(from), QByteArray(to).replace("\n", end));
+            ASSERT_FALSE(file.isEmpty());
+            w.write(c.page->file, file);
+            w.press(c.page->refresh);
+
+            // Every inner page shown in turn (a list is built when first shown):
+            // no greyed control is silent, nor says only its help (the colour
+            // buttons' own tooltip).
+            const IniFile texts(QStringLiteral(PLINDOR_LOCALE_DIR "/") + QLatin1String(language)
+                + QStringLiteral(".lng"));
+            const QStringList helpTexts {
+                texts.readString(QStringLiteral("colors"), QStringLiteral("SelectColor")),
+                texts.readString(QStringLiteral("Lines"), QStringLiteral("ColorHint")),
+                texts.readString(QStringLiteral("Circles"), QStringLiteral("ColorHint")),
+            };
+            QStringList silent;
+            auto *top = w.control<QWidget>(c.page->sheets.back());
+            for (QTabWidget *pages : top->findChildren<QTabWidget *>(Qt::FindDirectChildrenOnly))
+                collectSilentGreyed(pages, helpTexts, silent);
+            EXPECT_TRUE(silent.isEmpty()) << qPrintable(silent.join(QLatin1String(", ")));
+
+            const QString why = QString::fromUtf8(language == std::string("En") ? c.en : c.ru);
+            for (const char *name : c.controls) {
+                QWidget *control = namedControl(w, name);
+                ASSERT_NE(control, nullptr) << name;
+                showPagesOf(control);
+                EXPECT_FALSE(control->isEnabled()) << name;
+                EXPECT_EQ(toolTipShownOn(control), why) << name;
+            }
+        }
+    }
+    QToolTip::hideText();
 }

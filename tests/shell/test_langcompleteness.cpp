@@ -214,8 +214,13 @@ Lookups recordLookups()
     failSaves(window, xvmDir + QStringLiteral("/default/battle.xc"));
     for (int problem = 0; problem <= int(SectionFile::kLastProblem); ++problem)
         SectionFile::problemMessage(QString(), SectionFile::Problem(problem));
-    for (int reason = 0; reason <= int(kLastRefusalReason); ++reason)
-        SectionFile::valuesMessage(QString(), { { QString(), RefusedValue::Reason(reason), {} } });
+    // Each reason's words for one value, and for several that share a line.
+    for (int reason = 0; reason <= int(kLastRefusalReason); ++reason) {
+        const auto why = RefusedValue::Reason(reason);
+        SectionFile::valuesMessage(QString(), { { QString(), why, {} } });
+        SectionFile::valuesMessage(
+            QString(), { { QStringLiteral("a"), why, {} }, { QStringLiteral("b"), why, {} } });
+    }
 
     for (QMenu *menu : window.findChildren<QMenu *>(QStringLiteral("MenuItem4"))) {
         for (const QAction *item : menu->actions())

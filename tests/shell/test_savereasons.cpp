@@ -40,8 +40,8 @@ const Page kLines { "lines.xc", "BtRefresh15", "BtSave15" };
 const Page kBattle { "battle.xc", "BtRefresh2", "BtSave2" };
 
 // What the player does to one control: types over its text key by key,
-// pastes over it, or picks an item of a combo.
-enum class Act { Type, Paste, Pick };
+// pastes over it, deletes its text, or picks an item of a combo.
+enum class Act { Type, Paste, Clear, Pick };
 
 struct Step
 {
@@ -119,6 +119,8 @@ void expectRefusals(const RefusalCase &c, const char *language)
         }
         if (step.act == Act::Paste)
             TestSupport::pasteOver(control, text);
+        else if (step.act == Act::Clear)
+            TestSupport::retypeText(control, QString());
         else
             TestSupport::typeOver(control, text);
         focusInAndOut(control);
@@ -202,8 +204,9 @@ const RefusalCase kRefusalCases[] = {
      "hp #2 \u2014 не число в том виде, который читает XVM: «0500».\n"
      "x #1 \u2014 не число в том виде, который читает XVM: «.».\n\n"
      "Остальные изменения сохранены. Страница показывает то, что сейчас в файле."},
-    // The circles page offers no names; a distance with a quote would
-    // break the line. The circle's alpha beside the distance is written.
+    // The circles page offers no colour names (its names are distances); a
+    // distance with a quote would break the line. The circle's alpha beside
+    // the distance is written.
     {"Circles", &kCircles, "circles_real.xc", {"TabSheet9", "TabSheet9_2"},
      {{Act::Type, "ScrollBox25", "Clr_EdtMapCircle0", "def.al"},
       {Act::Type, "ScrollBox25", "Dst_EdtMapCircle3", "a\"b"},
@@ -211,12 +214,14 @@ const RefusalCase kRefusalCases[] = {
      {},
      {{"\"thickness\": 1.5, \"alpha\": 60,", "\"thickness\": 1.5, \"alpha\": 65,"}},
      "These values were not saved:\n\n<file>:\n"
-     "view 1 \u2014 a name cannot be used here: this page offers none to refer to.\n"
+     "view 1 \u2014 a colour here is written as #RRGGBB, and \"def.a\" is a name: the names "
+     "this page offers are distances, not colours.\n"
      "view 4 \u2014 cannot stand in the file as one value: \"a\"b\" holds a quote, a backslash "
      "or a control character that would break the file.\n\n"
      "The other changes were saved. The page now shows what the file holds.",
      "Эти значения не сохранены:\n\n<file>:\n"
-     "view 1 \u2014 здесь нельзя ссылаться на имя: эта страница не предлагает имён.\n"
+     "view 1 \u2014 цвет здесь записывается как #RRGGBB, а «def.a» — имя: эта страница "
+     "предлагает имена дальностей, а не цветов.\n"
      "view 4 \u2014 нельзя записать в файл одним значением: в «a\"b» есть кавычка, обратная "
      "косая черта или управляющий символ, которые сломали бы файл.\n\n"
      "Остальные изменения сохранены. Страница показывает то, что сейчас в файле."},
@@ -230,11 +235,13 @@ const RefusalCase kRefusalCases[] = {
        ""}},
      {{"\"thickness\": 1.2,  \"alpha\": 45 }", "\"thickness\": 1.2,  \"alpha\": 50 }"}},
      "These values were not saved:\n\n<file>:\n"
-     "def.vehicle \u2014 a name cannot be used here: this page offers none to refer to.\n"
+     "def.vehicle \u2014 a colour here is written as #RRGGBB, and \"def.a\" is a name: the names "
+     "this page offers are line styles, not colours.\n"
      "camera 1 \u2014 the file defines no name \"def.dot\".\n\n"
      "The other changes were saved. The page now shows what the file holds.",
      "Эти значения не сохранены:\n\n<file>:\n"
-     "def.vehicle \u2014 здесь нельзя ссылаться на имя: эта страница не предлагает имён.\n"
+     "def.vehicle \u2014 цвет здесь записывается как #RRGGBB, а «def.a» — имя: эта страница "
+     "предлагает имена стилей линий, а не цветов.\n"
      "camera 1 \u2014 в файле нет имени «def.dot».\n\n"
      "Остальные изменения сохранены. Страница показывает то, что сейчас в файле."},
     // Another program put a comment between a key and its value, moved a
@@ -251,13 +258,13 @@ const RefusalCase kRefusalCases[] = {
       {"\"scale\": 150", "\"scale\": { \"value\": 150 }"}},
      {{"\"delay\": 15,", "\"delay\": 20,"}},
      "These values were not saved:\n\n"
-     "<file>: clockFormat, clanIconsFolder \u2014 the file holds its value in a form a save does "
-     "not write into (over several lines, or apart from its key).\n"
+     "<file>: clockFormat, clanIconsFolder \u2014 the file holds their values in a form a save "
+     "does not write into (over several lines, or apart from their keys).\n"
      "<file>: scale \u2014 changed in the file by another program since the page was loaded.\n\n"
      "The other changes were saved. The page now shows what the file holds.",
      "Эти значения не сохранены:\n\n"
-     "<file>: clockFormat, clanIconsFolder \u2014 в файле значение стоит так, что сохранение туда "
-     "не пишет (разбито на несколько строк или стоит отдельно от ключа).\n"
+     "<file>: clockFormat, clanIconsFolder \u2014 в файле значения стоят так, что сохранение "
+     "туда не пишет (разбиты на несколько строк или стоят отдельно от ключей).\n"
      "<file>: scale \u2014 изменено в файле другой программой после загрузки страницы.\n\n"
      "Остальные изменения сохранены. Страница показывает то, что сейчас в файле."},
     // Nothing else changed: the message does not say other changes were saved.
@@ -332,6 +339,104 @@ TEST(SaveReasons, AReferenceIsCheckedForLoopsInTheFileAsTheSaveWritesIt)
     };
     // clang-format on
     for (const RefusalCase &c : loops) {
+        SCOPED_TRACE(c.name);
+        for (const char *language : { "En", "Ru" })
+            expectRefusals(c, language);
+    }
+}
+
+// A name a list page does not take is refused for what it is, in words that
+// are true of that page: a group of colours (an object of the file) or of
+// transparencies where one value belongs; a colour of another group, which
+// the colours page does not offer; a name typed as a colour where the page
+// offers only line styles, or only distances; a reference as a distance.
+// A row names the field left empty, in words that agree with how many rows
+// share the line. The values typed beside them are written.
+TEST(SaveReasons, AListPageSaysWhatANameItDoesNotTakeIs)
+{
+    // clang-format off
+    const RefusalCase cases[] = {
+        {"ColourGroupsAndAColourOfAnotherGroup", &kColours, "colors_current.xc",
+         {"TabSheet11", "TabSheet10_2", "TabSheet10_3"},
+         {{Act::Paste, nullptr, "Color_ValueScrollBox13", "def.colorRating"},
+          {Act::Paste, nullptr, "Color_ValueScrollBox14", "${\"def.colorHP\"}"},
+          {Act::Paste, nullptr, "Color_ValueScrollBox41", "colors.system.ally_alive"},
+          {Act::Paste, nullptr, "Color_ValueScrollBox40", "#123456"},
+          {Act::Clear, nullptr, "Color_EditScrollBox80", ""},
+          {Act::Clear, nullptr, "Color_EditScrollBox81", ""}},
+         {},
+         {{"\"ally_alive\": ${\"def.al\"},", "\"ally_alive\": \"0x123456\","}},
+         "These values were not saved:\n\n<file>:\n"
+         "def.en \u2014 \"def.colorRating\" is a group of colours in the file, not one colour.\n"
+         "def.pl \u2014 \"def.colorHP\" is a group of colours in the file, not one colour.\n"
+         "system.ally_dead \u2014 \"colors.system.ally_alive\" is not one of the names this page "
+         "offers; its drop-down lists hold those it does.\n"
+         "hp #1, hp #2 \u2014 their thresholds were left empty.\n\n"
+         "The other changes were saved. The page now shows what the file holds.",
+         "Эти значения не сохранены:\n\n<file>:\n"
+         "def.en \u2014 «def.colorRating» — в файле это группа цветов, а не один цвет.\n"
+         "def.pl \u2014 «def.colorHP» — в файле это группа цветов, а не один цвет.\n"
+         "system.ally_dead \u2014 «colors.system.ally_alive» — не из тех имён, что предлагает "
+         "эта страница; они есть в её выпадающих списках.\n"
+         "hp #1, hp #2 \u2014 пороги оставлены пустыми.\n\n"
+         "Остальные изменения сохранены. Страница показывает то, что сейчас в файле."},
+        {"TransparencyGroupAndEmptyValues", &kTransparency, "alpha_def.xc", {"TabSheet12"},
+         {{Act::Type, nullptr, "Alpha_ValueScrollBox260", "def.alphaHP"},
+          {Act::Clear, nullptr, "Alpha_ValueScrollBox261", ""},
+          {Act::Clear, nullptr, "Alpha_ValueScrollBox262", ""},
+          {Act::Type, nullptr, "Alpha_ValueScrollBox280", "55"}},
+         {},
+         {{"{ \"value\": 16, \"alpha\": ${\"def.alphaRating.bad\"} }",
+           "{ \"value\": 16, \"alpha\": 55 }"}},
+         "These values were not saved:\n\n<file>:\n"
+         "hp #1 \u2014 \"def.alphaHP\" is a group of transparencies in the file, not one "
+         "transparency.\n"
+         "hp #2, hp #3 \u2014 their values \"alpha\" were left empty.\n\n"
+         "The other changes were saved. The page now shows what the file holds.",
+         "Эти значения не сохранены:\n\n<file>:\n"
+         "hp #1 \u2014 «def.alphaHP» — в файле это группа значений прозрачности, а не одно "
+         "значение.\n"
+         "hp #2, hp #3 \u2014 значения «alpha» оставлены пустыми.\n\n"
+         "Остальные изменения сохранены. Страница показывает то, что сейчас в файле."},
+        {"LineStylesAsColours", &kLines, "lines_player.xc", {"TabSheet9", "TabSheet9_3"},
+         {{Act::Paste, "sScrollBox10", "Clr_EdtMapLine0", "def.camera"},
+          {Act::Paste, "sScrollBox10", "Clr_EdtMapLine1", "${\"def.camera\"}"},
+          {Act::Paste, "sScrollBox10", "Clr_EdtMapLine2", "#00FF00"}},
+         {},
+         {{"\"dot\":           { \"enabled\": true, \"inmeters\": true, \"color\": \"0xFF0000\" }",
+           "\"dot\":           { \"enabled\": true, \"inmeters\": true, \"color\": \"0x00FF00\" }"}},
+         "These values were not saved:\n\n<file>: def.vehicle, def.camera \u2014 a colour here is "
+         "written as #RRGGBB, and \"def.camera\" is a name: the names this page offers are line "
+         "styles, not colours.\n\n"
+         "The other changes were saved. The page now shows what the file holds.",
+         "Эти значения не сохранены:\n\n<file>: def.vehicle, def.camera \u2014 цвет здесь "
+         "записывается как #RRGGBB, а «def.camera» — имя: эта страница предлагает имена стилей "
+         "линий, а не цветов.\n\n"
+         "Остальные изменения сохранены. Страница показывает то, что сейчас в файле."},
+        {"CircleDistancesAndAColourName", &kCircles, "circles_real.xc", {"TabSheet9", "TabSheet9_2"},
+         {{Act::Paste, "ScrollBox25", "Dst_EdtMapCircle0", "${\"def.blind\"}"},
+          {Act::Clear, "ScrollBox25", "Dst_EdtMapCircle2", ""},
+          {Act::Paste, "ScrollBox25", "Clr_EdtMapCircle3", "${\"def.al\"}"},
+          {Act::Type, "ScrollBox25", "Alp_SpnEdtMapCircle1", "50"}},
+         {},
+         {{"\"thickness\": 1.1, \"alpha\": 45,", "\"thickness\": 1.1, \"alpha\": 50,"}},
+         "These values were not saved:\n\n<file>:\n"
+         "view 1 \u2014 a distance is written here as a number or a name such as its drop-down "
+         "list offers, not as a reference: \"${\"def.blind\"}\".\n"
+         "view 3 \u2014 its value \"distance\" was left empty.\n"
+         "view 4 \u2014 a colour here is written as #RRGGBB, and \"def.al\" is a name: the names "
+         "this page offers are distances, not colours.\n\n"
+         "The other changes were saved. The page now shows what the file holds.",
+         "Эти значения не сохранены:\n\n<file>:\n"
+         "view 1 \u2014 дальность здесь записывается числом или именем, как в её выпадающем "
+         "списке, а не ссылкой: «${\"def.blind\"}».\n"
+         "view 3 \u2014 значение «distance» оставлено пустым.\n"
+         "view 4 \u2014 цвет здесь записывается как #RRGGBB, а «def.al» — имя: эта страница "
+         "предлагает имена дальностей, а не цветов.\n\n"
+         "Остальные изменения сохранены. Страница показывает то, что сейчас в файле."},
+    };
+    // clang-format on
+    for (const RefusalCase &c : cases) {
         SCOPED_TRACE(c.name);
         for (const char *language : { "En", "Ru" })
             expectRefusals(c, language);
