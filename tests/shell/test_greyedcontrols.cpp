@@ -69,60 +69,60 @@ const GreyedCase kGreyedCases[] = {
     {"KeyNotInItsObject", &kIconset, "\"battleLoadingAlly\":", "\"battleLoadingAllyIcon\":", nullptr,
      {"Edit12"},
      "The key \"battleLoadingAlly\" is not in the object \"iconset\" of iconset.xc.",
-     "Ключа \"battleLoadingAlly\" нет в объекте \"iconset\" файла iconset.xc."},
+     "Ключа «battleLoadingAlly» нет в объекте «iconset» файла iconset.xc."},
     {"KeyNotInItsObjectWithItsLabelButtonAndSwitch", &kCaptureBar, "\"allyColor\":",
      "\"allyColour\":", nullptr,
      {"Edit63", "Edit63_Label", "btcolor10", "CheckBox7"},
      "The key \"allyColor\" is not in the object \"captureBar\" of captureBar.xc.",
-     "Ключа \"allyColor\" нет в объекте \"captureBar\" файла captureBar.xc."},
+     "Ключа «allyColor» нет в объекте «captureBar» файла captureBar.xc."},
     {"SectionObjectMissing", &kIconset, "\"iconset\": {", "\"iconsets\": {", nullptr,
      {"GroupBox47", "Edit12", "Edit19"},
      "The object \"iconset\" is not in iconset.xc.",
-     "Объекта \"iconset\" нет в файле iconset.xc."},
+     "Объекта «iconset» нет в файле iconset.xc."},
     {"ObjectOnlyUnderDef", &kPlayersPanel, nullptr, nullptr, "sections/playerspanel_no_clanicon.xc",
      {"GroupBox65", "SpinEdit22", "TrackBar16", "CheckBox49"},
      "The object \"clanIcon\" is not in the object \"playersPanel\" of playersPanel.xc.",
-     "Объекта \"clanIcon\" нет в объекте \"playersPanel\" файла playersPanel.xc."},
+     "Объекта «clanIcon» нет в объекте «playersPanel» файла playersPanel.xc."},
     // A name counts only where it stands as a key in its object: not in a
     // reference, a list, or an object after its own.
     {"ObjectOnlyInAReferenceBeforeAnObject", &kPlayersPanel, nullptr, nullptr,
      "sections/playerspanel_clanicon_reference.xc",
      {"GroupBox65", "SpinEdit22", "TrackBar16", "CheckBox49"},
      "The object \"clanIcon\" is not in the object \"playersPanel\" of playersPanel.xc.",
-     "Объекта \"clanIcon\" нет в объекте \"playersPanel\" файла playersPanel.xc."},
+     "Объекта «clanIcon» нет в объекте «playersPanel» файла playersPanel.xc."},
     {"ObjectOnlyInAListOfReferences", &kPlayersPanel, nullptr, nullptr,
      "sections/playerspanel_def_list.xc",
      {"GroupBox65", "SpinEdit22", "TrackBar16", "CheckBox49"},
      "The object \"clanIcon\" is not in the object \"playersPanel\" of playersPanel.xc.",
-     "Объекта \"clanIcon\" нет в объекте \"playersPanel\" файла playersPanel.xc."},
+     "Объекта «clanIcon» нет в объекте «playersPanel» файла playersPanel.xc."},
     {"FilterOnlyInASortingList", &kCarousel, nullptr, nullptr,
      "sections/carousel_sorting_criteria.xc",
      {"sCheckBox11"},
      "The object \"nation\" is not in the object \"filters\" of carousel.xc.",
-     "Объекта \"nation\" нет в объекте \"filters\" файла carousel.xc."},
+     "Объекта «nation» нет в объекте «filters» файла carousel.xc."},
     {"FilterOnlyInAListAndAnObjectAfterItsOwn", &kCarousel, nullptr, nullptr,
      "sections/carousel_sorting_criteria.xc",
      {"sCheckBox13"},
      "The object \"level\" is not in the object \"filters\" of carousel.xc.",
-     "Объекта \"level\" нет в объекте \"filters\" файла carousel.xc."},
+     "Объекта «level» нет в объекте «filters» файла carousel.xc."},
     {"ValueOnTheNextLine", &kBattle, "\"scale\": 150", "\"scale\":\n      150", nullptr,
      {"SpinEdit2"},
      "The value of \"scale\" does not stand on its key's line (line 44 of battle.xc): this page "
      "edits only a value written there.",
-     "Значение \"scale\" стоит не в строке ключа (строка 44 файла battle.xc): на этой странице "
+     "Значение «scale» стоит не в строке ключа (строка 44 файла battle.xc): на этой странице "
      "можно изменить только значение, записанное там."},
     {"CommentBeforeTheValue", &kBattle, "\"scale\": 150", "\"scale\": /* was 100 */ 150", nullptr,
      {"SpinEdit2"},
      "A comment stands between \"scale\" and its value (line 44 of battle.xc): this page edits "
      "only a value written right after its key.",
-     "Между ключом \"scale\" и его значением стоит комментарий (строка 44 файла battle.xc): на "
+     "Между ключом «scale» и его значением стоит комментарий (строка 44 файла battle.xc): на "
      "этой странице можно изменить только значение, записанное сразу после ключа."},
     {"ValueIsAReference", &kMinimapAlt, "\"mapBackgroundImageAlpha\": 80",
      "\"mapBackgroundImageAlpha\": ${\"minimap.xc\":\"minimap.mapBackgroundImageAlpha\"}", nullptr,
      {"SpinEdit76", "TrackBar70"},
      "The value of \"mapBackgroundImageAlpha\" (line 9 of minimapAlt.xc) is a reference, "
      "${\"minimap.xc\":\"minimap.mapBackgroundImageAlpha\"}, which this page cannot edit.",
-     "Значение \"mapBackgroundImageAlpha\" (строка 9 файла minimapAlt.xc) — ссылка "
+     "Значение «mapBackgroundImageAlpha» (строка 9 файла minimapAlt.xc) — ссылка "
      "${\"minimap.xc\":\"minimap.mapBackgroundImageAlpha\"}, её на этой странице изменить нельзя."},
     {"ObjectIsAReference", &kMinimapAlt,
      "\"zoom\": {\n      \"pixelsBack\": 220,\n      \"centered\": true\n    },",
@@ -130,36 +130,36 @@ const GreyedCase kGreyedCases[] = {
      {"SpinEdit80", "CheckBox10"},
      "The value of \"zoom\" (line 14 of minimapAlt.xc) is a reference, "
      "${\"minimap.xc\":\"minimap.zoom\"}, which this page cannot edit.",
-     "Значение \"zoom\" (строка 14 файла minimapAlt.xc) — ссылка "
+     "Значение «zoom» (строка 14 файла minimapAlt.xc) — ссылка "
      "${\"minimap.xc\":\"minimap.zoom\"}, её на этой странице изменить нельзя."},
     {"ObjectIsNull", &kMinimapAlt,
      "\"zoom\": {\n      \"pixelsBack\": 220,\n      \"centered\": true\n    },",
      "\"zoom\": null,", nullptr,
      {"SpinEdit80"},
      "The value of \"zoom\" (line 14 of minimapAlt.xc) is null, not an object.",
-     "Значение \"zoom\" (строка 14 файла minimapAlt.xc) — null, а не объект."},
+     "Значение «zoom» (строка 14 файла minimapAlt.xc) — null, а не объект."},
     {"ValueIsAnObject", &kBattle, "\"mirroredVehicleIcons\": true,",
      "\"mirroredVehicleIcons\": { \"enabled\": true },", nullptr,
      {"CheckBox18"},
      "The value of \"mirroredVehicleIcons\" (line 9 of battle.xc) is an object or a list, which "
      "this page cannot edit.",
-     "Значение \"mirroredVehicleIcons\" (строка 9 файла battle.xc) — объект или список, его на "
+     "Значение «mirroredVehicleIcons» (строка 9 файла battle.xc) — объект или список, его на "
      "этой странице изменить нельзя."},
     {"TextValueIsAnObject", &kIconset, "\"battleLoadingAlly\": ${\"iconset.xc\":\"def.contour\"},",
      "\"battleLoadingAlly\": { \"path\": \"contour/\" },", nullptr,
      {"Edit12"},
      "The value of \"battleLoadingAlly\" (line 16 of iconset.xc) is an object or a list, which "
      "this page cannot edit.",
-     "Значение \"battleLoadingAlly\" (строка 16 файла iconset.xc) — объект или список, его на "
+     "Значение «battleLoadingAlly» (строка 16 файла iconset.xc) — объект или список, его на "
      "этой странице изменить нельзя."},
     {"NoBoolean", &kBattle, "\"highlightVehicleIcon\": true,", "\"highlightVehicleIcon\": null,",
      nullptr, {"CheckBox20"},
      "The value of \"highlightVehicleIcon\" (line 15 of battle.xc) is null, not true or false.",
-     "Значение \"highlightVehicleIcon\" (строка 15 файла battle.xc) — null, а не true или false."},
+     "Значение «highlightVehicleIcon» (строка 15 файла battle.xc) — null, а не true или false."},
     {"NoNumber", &kPlayersPanel, "\"iconAlpha\": 100,", "\"iconAlpha\": \"100\",", nullptr,
      {"SpinEdit21", "TrackBar15"},
      "The value of \"iconAlpha\" (line 14 of playersPanel.xc) is \"100\", not a number.",
-     "Значение \"iconAlpha\" (строка 14 файла playersPanel.xc) — \"100\", а не число."},
+     "Значение «iconAlpha» (строка 14 файла playersPanel.xc) — \"100\", а не число."},
     // A number outside its spin edit's range, of every kind of number field:
     // with a bar, with decimals, alone, and one that takes no negative number.
     {"NumberOutOfRangeWithBar", &kCarousel, nullptr, nullptr, "sections/carousel_rows_client.xc",
@@ -191,7 +191,7 @@ const GreyedCase kGreyedCases[] = {
      {"CheckBox20"},
      "The key \"highlightVehicleIcon\" is given twice on line 15 of battle.xc, and the second "
      "counts: this page cannot write it there.",
-     "Ключ \"highlightVehicleIcon\" задан дважды в строке 15 файла battle.xc, и действует второй: "
+     "Ключ «highlightVehicleIcon» задан дважды в строке 15 файла battle.xc, и действует второй: "
      "на этой странице его там не записать."},
     {"GivenAgainFurtherOn", &kBattle, "\"highlightVehicleIcon\": true,",
      "\"highlightVehicleIcon\": true,\n    \"highlightVehicleIcon\": false, "
@@ -200,15 +200,15 @@ const GreyedCase kGreyedCases[] = {
      "The key \"highlightVehicleIcon\" is given again further on: the one that counts, on line 16 "
      "of battle.xc, follows another \"highlightVehicleIcon\" on its line, where this page cannot "
      "write it.",
-     "Ключ \"highlightVehicleIcon\" задан ещё раз ниже: действующий, в строке 16 файла battle.xc, "
-     "стоит после другого \"highlightVehicleIcon\" в той же строке, где эта страница не может его "
+     "Ключ «highlightVehicleIcon» задан ещё раз ниже: действующий, в строке 16 файла battle.xc, "
+     "стоит после другого «highlightVehicleIcon» в той же строке, где эта страница не может его "
      "записать."},
     {"KeyInACommentBeforeIt", &kBattle, "\"mirroredVehicleIcons\": true,",
      "/* \"mirroredVehicleIcons\": false */ \"mirroredVehicleIcons\": true,", nullptr,
      {"CheckBox18"},
      "On line 9 of battle.xc a comment before the key \"mirroredVehicleIcons\" holds it too: this "
      "page cannot write it there.",
-     "В строке 9 файла battle.xc перед ключом \"mirroredVehicleIcons\" стоит комментарий с тем же "
+     "В строке 9 файла battle.xc перед ключом «mirroredVehicleIcons» стоит комментарий с тем же "
      "ключом: на этой странице его там не записать."},
 };
 // clang-format on
@@ -496,8 +496,8 @@ TEST(GreyedControls, HeaderLabelsSayWhyAndTheUrlItsAddressOnceMended)
         { "En", "The key \"configVersion\" is not in @xvm.xc.",
             "The key \"url\" is not in the object \"definition\" of @xvm.xc.",
             "Address - https://example.org/plindor/sample" },
-        { "Ru", "Ключа \"configVersion\" нет в файле @xvm.xc.",
-            "Ключа \"url\" нет в объекте \"definition\" файла @xvm.xc.",
+        { "Ru", "Ключа «configVersion» нет в файле @xvm.xc.",
+            "Ключа «url» нет в объекте «definition» файла @xvm.xc.",
             "Адрес - https://example.org/plindor/sample" },
     };
     for (const Text &t : texts) {
@@ -596,11 +596,11 @@ const ListCase kListCases[] = {
     {"LinesSwitchWithoutItsKey", &kLines, "\"enabled\": true,\n    \"vehicle\": [",
      "\"enabledOld\": true,\n    \"vehicle\": [", "En_MapEnLine",
      "The key \"enabled\" is not in the object \"lines\" of lines.xc.",
-     "Ключа \"enabled\" нет в объекте \"lines\" файла lines.xc."},
+     "Ключа «enabled» нет в объекте «lines» файла lines.xc."},
     {"VehicleNamesWithoutTheirObject", &kVehicleNames, "\"vehicleNames\":", "\"vehicleNamesOld\":",
      "AdvStringGrid1",
      "The object \"vehicleNames\" is not in vehicleNames.xc.",
-     "Объекта \"vehicleNames\" нет в файле vehicleNames.xc."},
+     "Объекта «vehicleNames» нет в файле vehicleNames.xc."},
 };
 // clang-format on
 
@@ -796,14 +796,14 @@ TEST(GreyedControls, EveryGreyedControlOfAListPageSaysWhy)
          "XVM does not use this list: the key \"x\" is given again further on in the same object "
          "(line 14 of alpha.xc), and the later one counts. The list is shown greyed out and is "
          "never changed.",
-         "XVM не использует этот список: ключ \"x\" задан ещё раз ниже в том же объекте (строка "
+         "XVM не использует этот список: ключ «x» задан ещё раз ниже в том же объекте (строка "
          "14 файла alpha.xc), и действует последний. Список показан серым и не изменяется."},
         {"TransparencyNamesOfAnObjectGivenAgain", &kAlphaPage, "alpha_twice.xc", {},
          {"sGroupBoxScrollBox230", "sAlphaValueScrollBox231"},
          "XVM does not use this list: the key \"def\" is given again further on in the same "
          "object (line 17 of alpha.xc), and the later one counts. The list is shown greyed out "
          "and is never changed.",
-         "XVM не использует этот список: ключ \"def\" задан ещё раз ниже в том же объекте "
+         "XVM не использует этот список: ключ «def» задан ещё раз ниже в том же объекте "
          "(строка 17 файла alpha.xc), и действует последний. Список показан серым и не "
          "изменяется."},
         {"ColoursWithoutNamedColours", &kColoursPage, nullptr,
@@ -818,14 +818,14 @@ TEST(GreyedControls, EveryGreyedControlOfAListPageSaysWhy)
          {"Color_GroupBoxScrollBox10", "Color_BitBtnScrollBox10"},
          "XVM does not use this value: the key \"al\" is given again further on in the same "
          "object (line 7 of colors.xc), and the later one counts.",
-         "XVM не использует это значение: ключ \"al\" задан ещё раз ниже в том же объекте (строка "
+         "XVM не использует это значение: ключ «al» задан ещё раз ниже в том же объекте (строка "
          "7 файла colors.xc), и действует последний."},
         {"ColourTableGivenAgain", &kColoursPage, "colors_twice.xc", {},
          {"Color_EditScrollBox80", "Color_BitBtnScrollBox81", "Color_SubStrValueScrollBox80"},
          "XVM does not use this list: the key \"hp\" is given again further on in the same object "
          "(line 25 of colors.xc), and the later one counts. The list is shown greyed out and is "
          "never changed.",
-         "XVM не использует этот список: ключ \"hp\" задан ещё раз ниже в том же объекте (строка "
+         "XVM не использует этот список: ключ «hp» задан ещё раз ниже в том же объекте (строка "
          "25 файла colors.xc), и действует последний. Список показан серым и не изменяется."},
         {"LinesWithoutStyles", &kLinesPage, nullptr, {{"\"def\": {", "\"defOld\": {"}},
          {"sScrollBox11/Pth_CBMapLine0", "sScrollBox13/Pth_CBMapLine0"},
@@ -838,7 +838,7 @@ TEST(GreyedControls, EveryGreyedControlOfAListPageSaysWhy)
          "XVM does not use this style: the key \"dot\" is given again further on in the same "
          "object (line 13 of lines.xc), and the later one counts. The style is shown greyed out "
          "and is never changed.",
-         "XVM не использует этот стиль: ключ \"dot\" задан ещё раз ниже в том же объекте (строка "
+         "XVM не использует этот стиль: ключ «dot» задан ещё раз ниже в том же объекте (строка "
          "13 файла lines.xc), и действует последний. Стиль показан серым и не изменяется."},
         {"LineListGivenAgain", &kLinesPage, nullptr,
          {{"\"traverseAngle\": [", "\"camera\": ${\"other.xc\":\"lines.camera\"},\n    "
@@ -847,7 +847,7 @@ TEST(GreyedControls, EveryGreyedControlOfAListPageSaysWhy)
          "XVM does not use this list: the key \"camera\" is given again further on in the same "
          "object (line 32 of lines.xc), and the later one counts. The lines are shown greyed out "
          "and are never changed.",
-         "XVM не использует этот список: ключ \"camera\" задан ещё раз ниже в том же объекте "
+         "XVM не использует этот список: ключ «camera» задан ещё раз ниже в том же объекте "
          "(строка 32 файла lines.xc), и действует последний. Линии показаны серым и не "
          "изменяются."},
         {"CircleListGivenAgain", &kCirclesPage, "circles_twice.xc", {},
@@ -855,7 +855,7 @@ TEST(GreyedControls, EveryGreyedControlOfAListPageSaysWhy)
          "XVM does not use this list: the key \"view\" is given again further on in the same "
          "object (line 11 of circles.xc), and the later one counts. The circles are shown greyed "
          "out and are never changed.",
-         "XVM не использует этот список: ключ \"view\" задан ещё раз ниже в том же объекте "
+         "XVM не использует этот список: ключ «view» задан ещё раз ниже в том же объекте "
          "(строка 11 файла circles.xc), и действует последний. Круги показаны серым и не "
          "изменяются."},
     };

@@ -351,12 +351,12 @@ TEST(TEdit_XVM, AFieldForAKeyTheFileLacksIsGreyedAndSaysWhy)
     };
     const Field greyed[] = {
         { "Edit5", "sImage5", "The key \"region\" is not in @xvm.xc.",
-            "Ключа \"region\" нет в файле @xvm.xc." },
+            "Ключа «region» нет в файле @xvm.xc." },
         { "Edit9", "sImage10", "The key \"url\" is not in the object \"definition\" of @xvm.xc.",
-            "Ключа \"url\" нет в объекте \"definition\" файла @xvm.xc." },
+            "Ключа «url» нет в объекте «definition» файла @xvm.xc." },
         { "sDateEdit1", "sImage7",
             "The key \"date\" is not in the object \"definition\" of @xvm.xc.",
-            "Ключа \"date\" нет в объекте \"definition\" файла @xvm.xc." },
+            "Ключа «date» нет в объекте «definition» файла @xvm.xc." },
     };
     struct Shown
     {
