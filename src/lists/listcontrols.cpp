@@ -253,16 +253,19 @@ void showColorText(const ColorTrio &trio, const QString &text)
     // Wide enough for what the file holds (a reference is longer than a colour).
     const int wanted = trio.edit->fontMetrics().horizontalAdvance(text) + 16;
     trio.edit->setFixedWidth(qMax(kColorEditWidth, wanted));
-    TColor color = ColorSwatch::kBlankColor;
-    if (text.startsWith(QLatin1Char('#')))
-        color = HexToTColor(text).value_or(ColorSwatch::kBlankColor);
-    trio.swatch->setBrushColor(color);
+    const std::optional<TColor> color
+        = text.startsWith(QLatin1Char('#')) ? HexToTColor(text) : std::nullopt;
+    if (color)
+        trio.swatch->setBrushColor(*color);
+    else
+        trio.swatch->showBlank();
     ControlProps::setHint(trio.swatch, text);
 }
 
 void setTrioEnabled(const ColorTrio &trio, bool enabled)
 {
     trio.edit->setEnabled(enabled);
+    trio.swatch->setEnabled(enabled);
     if (trio.button)
         trio.button->setEnabled(enabled);
 }

@@ -1,5 +1,6 @@
 #include "colorswatch.h"
 
+#include <QEvent>
 #include <QPainter>
 
 static QColor toQColor(TColor color)
@@ -16,10 +17,11 @@ ColorSwatch::ColorSwatch(QWidget *parent)
 void ColorSwatch::setBrushColor(TColor color)
 {
     color &= 0xFFFFFF;
-    if (color == m_color && m_showsColor)
+    if (color == m_color && m_showsColor && !m_blank)
         return;
     m_color = color;
     m_showsColor = true;
+    m_blank = false;
     update();
 }
 
@@ -29,7 +31,21 @@ void ColorSwatch::clearColor()
         return;
     m_color = kBlankColor;
     m_showsColor = false;
+    m_blank = false;
     update();
+}
+
+void ColorSwatch::showBlank()
+{
+    setBrushColor(kBlankColor);
+    m_blank = true;
+}
+
+void ColorSwatch::changeEvent(QEvent *event)
+{
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange && m_blank)
+        update();
 }
 
 QSize ColorSwatch::sizeHint() const
@@ -41,7 +57,7 @@ void ColorSwatch::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const QRect box = rect().adjusted(0, 0, -1, -1);
-    if (m_showsColor)
+    if (showsColor())
         painter.fillRect(box, toQColor(m_color));
     painter.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Dark));

@@ -25,14 +25,19 @@ public:
     // Shows no colour; brushColor() then gives kBlankColor, where a colour
     // picker opened on it would start.
     void clearColor();
-    bool showsColor() const { return m_showsColor; }
+    // Shows kBlankColor for a value that names no colour (null, a
+    // reference): while the swatch is greyed it shows no colour at all.
+    void showBlank();
+    bool showsColor() const { return m_showsColor && (isEnabled() || !m_blank); }
 
     QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     TColor m_color = kBlankColor;
     bool m_showsColor = true;
+    bool m_blank = false; // kBlankColor stands for a value that names no colour
 };

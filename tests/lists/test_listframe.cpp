@@ -2,6 +2,7 @@
 #include "lists/listgroups.h"
 
 #include "sections/bindingservices.h"
+#include "sections/colorswatch.h"
 #include "sections/controlprops.h"
 #include "sections/decimalspinedit.h"
 #include "sections/trackbar.h"
@@ -133,4 +134,26 @@ TEST(ListControls, AKeptValueSwitchesTheControlOffAndTellsWhy)
     ListControls::showKept(&box, true, QStringLiteral("true"));
     EXPECT_TRUE(box.isEnabled());
     EXPECT_TRUE(box.toolTip().isEmpty());
+}
+
+// A colour field greyed with a value that names no colour (a reference, null)
+// shows no colour beside it; enabled, it shows the blank of such a value, and
+// a colour the file holds is shown greyed or not.
+TEST(ListControls, AGreyedColourFieldWithoutAColourShowsNone)
+{
+    QGroupBox group;
+    const ColorTrio trio = ListControls::createColorTrio(&group, QStringLiteral("Clr_Edt0"),
+        QStringLiteral("Clr_Prv0"), QStringLiteral("Clr_Btn0"), 0);
+    ListControls::showColorText(trio, QStringLiteral("${\"colors.xc\":\"def.al\"}"));
+    ListControls::setTrioEnabled(trio, false);
+    EXPECT_FALSE(trio.swatch->showsColor());
+    ListControls::setTrioEnabled(trio, true);
+    EXPECT_TRUE(trio.swatch->showsColor());
+    EXPECT_EQ(trio.swatch->brushColor(), ColorSwatch::kBlankColor);
+
+    group.setEnabled(false);
+    EXPECT_FALSE(trio.swatch->showsColor());
+    ListControls::showColorText(trio, QStringLiteral("#3EB5F1"));
+    EXPECT_TRUE(trio.swatch->showsColor());
+    EXPECT_EQ(trio.swatch->brushColor(), TColor(0xF1B53E));
 }
