@@ -404,6 +404,18 @@ public:
         return it == found.end() ? -1 : *it;
     }
 
+    // objectBraces() of the object row `row` on `line`, worked out once:
+    // every row inside the object asks for them.
+    std::optional<std::pair<qsizetype, qsizetype>> braces(
+        int line, size_t row, const QString &key) const
+    {
+        const quint64 at = (quint64(quint32(line)) << 32) | quint32(row);
+        auto it = m_braces.constFind(at);
+        if (it == m_braces.cend())
+            it = m_braces.insert(at, objectBraces(places(), line, key));
+        return *it;
+    }
+
     // The keys the object whose "{" is at `open` gives more than once, each
     // with the line XVM reads it from (repeatedMembers()), found once per
     // object.
@@ -454,6 +466,7 @@ private:
     std::vector<std::vector<int>> m_linesOf;
     mutable std::unique_ptr<const TextPlaces> m_places;
     mutable QHash<qsizetype, QHash<QString, RepeatedMember>> m_repeated; // repeatedIn(), by object
+    mutable QHash<quint64, std::optional<std::pair<qsizetype, qsizetype>>> m_braces; // braces()
     bool m_commentsRead = false; // keys in comments are passed over
 
 public:
@@ -656,7 +669,7 @@ static Within withinOf(const SectionTable &table, const TablePlan &plan, const K
     const int line = lineOf.value(slot, -1);
     if (from.isLine0() || from.beside || owner < 0 || line < 0)
         return {};
-    const auto braces = objectBraces(index.places(), line, plan.keys[size_t(owner)]);
+    const auto braces = index.braces(line, size_t(owner), plan.keys[size_t(owner)]);
     return { true, owner, line, braces ? braces->first : -1, braces ? braces->second : -1 };
 }
 
