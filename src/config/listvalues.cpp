@@ -271,16 +271,16 @@ static qsizetype outermostObject(const TextPlaces &places)
         : -1;
 }
 
-// The member `key` of the object at `object` that XVM reads: the last.
-static std::optional<TextItem> readMember(
+// The last member of `key` in the object at `object`, which XVM reads.
+static std::optional<TextItem> lastMember(
     const TextPlaces &places, qsizetype object, const QString &key)
 {
-    std::optional<TextItem> found;
+    std::optional<TextItem> last;
     for (const TextItem &item : places.itemsOf(object)) {
         if (item.kind == TextItem::Kind::Member && item.key == key)
-            found = item;
+            last = item;
     }
-    return found;
+    return last;
 }
 
 NameInFile nameInFile(const TextPlaces &places, const QString &name)
@@ -293,7 +293,7 @@ NameInFile nameInFile(const TextPlaces &places, const QString &name)
         const QString &key = keys.at(k);
         const bool last = k == keys.size() - 1;
         std::optional<TextItem> member
-            = object >= 0 ? readMember(places, object, key) : std::nullopt;
+            = object >= 0 ? lastMember(places, object, key) : std::nullopt;
         if (!member && k == 0) {
             // A list the pages find wherever the file gives it.
             for (const QChar open : { QLatin1Char('{'), QLatin1Char('[') }) {
@@ -505,18 +505,6 @@ std::optional<ValueToken> memberToken(const TextPlaces &places, const TextItem &
     if (writable && places.lineSpan(item.start, item.length()).singleLine)
         token.at = item.start;
     return token;
-}
-
-// The last member of `key` in the object at `object`, which XVM reads.
-static std::optional<TextItem> lastMember(
-    const TextPlaces &places, qsizetype object, const QString &key)
-{
-    std::optional<TextItem> last;
-    for (const TextItem &item : places.itemsOf(object)) {
-        if (item.kind == TextItem::Kind::Member && item.key == key)
-            last = item;
-    }
-    return last;
 }
 
 ListBlock listBlockAt(const TextPlaces &places, qsizetype open)

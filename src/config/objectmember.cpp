@@ -11,6 +11,17 @@ static QStringView unquoted(const QString &key)
     return quoted ? QStringView(key).mid(1, key.size() - 2) : QStringView(key);
 }
 
+// Line `line` of the structure's text, its line end included; empty past
+// the last line.
+static QStringView lineText(const TextPlaces &places, int line)
+{
+    const qsizetype start = places.lineStart(line);
+    if (start < 0)
+        return {};
+    const qsizetype next = places.lineStart(line + 1);
+    return QStringView(places.text()).mid(start, (next >= 0 ? next : places.size()) - start);
+}
+
 std::optional<std::pair<qsizetype, qsizetype>> objectBraces(
     const TextPlaces &places, int objectLine, const QString &objectKey)
 {
@@ -18,10 +29,7 @@ std::optional<std::pair<qsizetype, qsizetype>> objectBraces(
     if (lineStart < 0 || objectKey.isEmpty())
         return std::nullopt;
     const QString &text = places.text();
-    const qsizetype nextLine = places.lineStart(objectLine + 1);
-    const qsizetype lineEnd = nextLine >= 0 ? nextLine : text.size();
-    const qsizetype column
-        = keyColumn(QStringView(text).mid(lineStart, lineEnd - lineStart), objectKey);
+    const qsizetype column = keyColumn(lineText(places, objectLine), objectKey);
     if (column < 0)
         return std::nullopt;
     const qsizetype keyAt = lineStart + column;
@@ -41,12 +49,7 @@ std::optional<std::pair<qsizetype, qsizetype>> objectBraces(
 static int reachableLine(const TextPlaces &places, qsizetype keyStart, QStringView key)
 {
     const LineSpan span = places.lineSpan(keyStart, 1);
-    const qsizetype lineStart = places.lineStart(span.line);
-    const qsizetype nextLine = places.lineStart(span.line + 1);
-    const QStringView line
-        = QStringView(places.text())
-              .mid(lineStart, (nextLine >= 0 ? nextLine : places.size()) - lineStart);
-    return keyColumn(line, key) == span.column ? span.line : -1;
+    return keyColumn(lineText(places, span.line), key) == span.column ? span.line : -1;
 }
 
 int memberLine(

@@ -137,8 +137,12 @@ void forEachKey(QStringView line, const std::function<bool(const KeyPlace &)> &v
 qsizetype keyColumn(QStringView line, QStringView key, qsizetype from)
 {
     from = qMax<qsizetype>(from, 0);
-    if (!isQuotedName(key))
-        return key.isEmpty() || from > line.size() ? -1 : line.indexOf(key, from);
+    if (key.isEmpty() || from > line.size())
+        return -1;
+    // The text is looked for first, which most lines lack.
+    const qsizetype at = indexOfText(line.mid(from), key);
+    if (at < 0 || !isQuotedName(key))
+        return at < 0 ? -1 : from + at;
     qsizetype found = -1;
     scanKeys(line, [&](qsizetype column, qsizetype length, bool) {
         if (column >= from && length == key.size() && line.mid(column, length) == key)
@@ -146,14 +150,6 @@ qsizetype keyColumn(QStringView line, QStringView key, qsizetype from)
         return found < 0;
     });
     return found;
-}
-
-// Where `search` stands in `line`: as a key when it is a quoted name, else
-// as it stands. The text is looked for first, which most lines lack.
-static qsizetype searchedColumn(QStringView line, QStringView search)
-{
-    const qsizetype at = indexOfText(line, search);
-    return at < 0 || !isQuotedName(search) ? at : keyColumn(line, search, at);
 }
 
 // The first line at or after `from` that Search_Line takes and that holds
@@ -171,7 +167,7 @@ static std::pair<int, qsizetype> findLine(int from, const QString &search, const
             || (line.at(first) == QLatin1Char('/') && first + 1 < line.size()
                 && line.at(first + 1) == QLatin1Char('/')))
             continue;
-        const qsizetype at = searchedColumn(line, search);
+        const qsizetype at = keyColumn(line, search);
         if (at >= 0)
             return { i, at };
     }
@@ -237,12 +233,10 @@ static std::optional<std::pair<qsizetype, qsizetype>> tokenSpan(
     return std::make_pair(begin, size - begin);
 }
 
-// The colon after the first `key` of `line` (searchedColumn()), or -1.
+// The colon after the first `key` of `line` (keyColumn()), or -1.
 static qsizetype colonAfter(const QString &key, const QString &line)
 {
-    if (key.isEmpty())
-        return -1;
-    const qsizetype k = searchedColumn(line, key);
+    const qsizetype k = keyColumn(line, key);
     return k < 0 ? -1 : line.indexOf(QLatin1Char(':'), k);
 }
 

@@ -218,16 +218,23 @@ int scratchIndex(const SectionTable &table, const KeyRow &row)
     return -1;
 }
 
+// The last object row before row `rowIndex` whose slot is `slot`; -1 when none.
+static int objectRowBefore(const SectionTable &table, int rowIndex, int slot)
+{
+    for (int k = rowIndex - 1; k >= 0; --k) {
+        if (table.rows[k].kind == Kind::Object && table.rows[k].slot == slot)
+            return k;
+    }
+    return -1;
+}
+
 int ownerRow(const SectionTable &table, int rowIndex)
 {
     const From from = table.rows[rowIndex].from;
     if (from.isLine0())
         return -1;
-    for (int k = rowIndex - 1; k >= 0; --k) {
-        if (table.rows[k].kind == Kind::Object && table.rows[k].slot == from.slot)
-            return from.beside ? ownerRow(table, k) : k;
-    }
-    return -1;
+    const int object = objectRowBefore(table, rowIndex, from.slot);
+    return object >= 0 && from.beside ? ownerRow(table, object) : object;
 }
 
 static bool liesInside(const SectionTable &table, int rowIndex, int objectIndex)
@@ -634,15 +641,6 @@ static KeyMiss memberMiss(
     return { KeyMiss::Why::NotFound, -1 };
 }
 
-// Why a key searched from its object's line (`start`) was not found: the
-// object's value may be no object at all.
-static KeyMiss notFoundMiss(const KeyLineIndex &index, int start, const QString &objectKey)
-{
-    if (start >= 0 && !objectKey.isEmpty() && !objectBraces(index.places(), start, objectKey))
-        return { KeyMiss::Why::OwnerNotObject, start };
-    return { KeyMiss::Why::NotFound, -1 };
-}
-
 // The object a row's key (or object) must stand in: that of the object row
 // its search starts from (or of the wider one the row names), as the file
 // holds it on that row's line. A row searched from line 0, from a key row's
@@ -650,7 +648,6 @@ static KeyMiss notFoundMiss(const KeyLineIndex &index, int start, const QString 
 struct Within
 {
     bool held = false; // the row must stand in the object
-    int row = -1; // the object's row
     int line = -1; // the line of the object's key
     qsizetype open = -1; // its "{"; -1: its value is no object
     qsizetype close = -1; // its "}"; -1: never closed
@@ -661,16 +658,21 @@ static Within withinOf(const SectionTable &table, const TablePlan &plan, const K
 {
     const From from = table.rows[rowIndex].from;
     const int slot = from.within >= 0 ? from.within : from.slot;
-    int owner = -1;
-    for (int k = rowIndex - 1; k >= 0 && owner < 0; --k) {
-        if (table.rows[k].kind == Kind::Object && table.rows[k].slot == slot)
-            owner = k;
-    }
+    const int owner = objectRowBefore(table, rowIndex, slot);
     const int line = lineOf.value(slot, -1);
     if (from.isLine0() || from.beside || owner < 0 || line < 0)
         return {};
     const auto braces = index.braces(line, size_t(owner), plan.keys[size_t(owner)]);
-    return { true, owner, line, braces ? braces->first : -1, braces ? braces->second : -1 };
+    return { true, line, braces ? braces->first : -1, braces ? braces->second : -1 };
+}
+
+// Why a row held to an object was not found in it: the object's value may
+// be no object at all (a reference, a plain value).
+static KeyMiss missWithin(const Within &within)
+{
+    if (within.held && within.open < 0)
+        return { KeyMiss::Why::OwnerNotObject, within.line };
+    return { KeyMiss::Why::NotFound, -1 };
 }
 
 // The first line at or after `start` that holds the key of row `row` where a
@@ -720,8 +722,7 @@ static int keyLine(const SectionTable &table, const TablePlan &plan, const KeyLi
         }
         if (line < 0) {
             if (miss)
-                why = within.held ? notFoundMiss(index, within.line, plan.keys[size_t(within.row)])
-                                  : KeyMiss { KeyMiss::Why::NotFound, -1 };
+                why = missWithin(within);
             return line;
         }
         if (!blocks || blocks->empty() || !fromOwnLine || owner < 0)
@@ -782,9 +783,7 @@ static void walkRowsWith(const SectionTable &table, const TablePlan &plan,
         lineOf[row.slot] = line;
         RowWalk walk;
         if (explain && line < 0) {
-            walk.miss = within.held && !passedOver
-                ? notFoundMiss(index, within.line, plan.keys[size_t(within.row)])
-                : KeyMiss { KeyMiss::Why::NotFound, -1 };
+            walk.miss = passedOver ? KeyMiss { KeyMiss::Why::NotFound, -1 } : missWithin(within);
         }
         onObject(row, line >= 0, walk);
         if (line >= 0) {
@@ -830,7 +829,7 @@ static void walkRows(const SectionTable &table, const TablePlan &plan, const Key
             const int rowIndex = rowIndexOf(table, row);
             const int line = objectLines.value(row.slot, -1);
             const QString &key = plan.keys[size_t(rowIndex)];
-            const auto braces = objectBraces(index.places(), line, key);
+            const auto braces = index.braces(line, size_t(rowIndex), key);
             if (!braces)
                 return;
             qsizetype ownerAt = -1;
